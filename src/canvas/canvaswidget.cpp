@@ -1,0 +1,37 @@
+#include "canvaswidget.h"
+
+#include "canvas/rastercanvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace zelk {
+
+CanvasWidget::CanvasWidget(RasterCanvas &canvas, QWidget *parent)
+    : QWidget(parent), canvas_(canvas) {
+    setFixedSize(canvas.width(), canvas.height());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::refresh() {
+    if (canvas_.takeChanged())
+        update();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent *event) {
+    const QPoint p = event->position().toPoint();
+    emit pressed(event->button(), p.x(), p.y());
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent *event) {
+    const QPoint p = event->position().toPoint();
+    emit moved(p.x(), p.y());
+}
+
+} // namespace zelk

@@ -1,0 +1,79 @@
+#include "rastercanvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace zelk {
+
+RasterCanvas::RasterCanvas(int width, int height, QRgb background)
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
+      background_(background) {
+    image_.fill(background_);
+}
+
+void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, image_.width() - 1);
+    y1 = std::min(y1, image_.height() - 1);
+    if (x0 > x1 || y0 > y1)
+        return;
+    changed_ = true;
+    // Direct scanline writes: a full draw paints tens of thousands of small cells.
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *row = reinterpret_cast<QRgb *>(image_.bits()) + qsizetype(y0) * stride;
+    for (int y = y0; y <= y1; ++y, row += stride)
+        std::fill(row + x0, row + x1 + 1, colour);
+}
+
+void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline) {
+    if (x0 > x1)
+        std::swap(x0, x1);
+    if (y0 > y1)
+        std::swap(y0, y1);
+    fillSpan(x0, y0, x1, y0, outline);
+    fillSpan(x0, y1, x1, y1, outline);
+    fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
+    fillSpan(x1, y0 + 1, x1, y1 - 1, outline);
+    fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
+}
+
+void RasterCanvas::line(int x0, int y0, int x1, int y1, int width, QRgb colour) {
+    if (width <= 0)
+        return;
+    const int before = width / 2; // pixels on the low side of the axis
+    if (y0 == y1) {
+        fillSpan(std::min(x0, x1), y0 - before, std::max(x0, x1), y0 - before + width - 1, colour);
+        return;
+    }
+    if (x0 == x1) {
+        fillSpan(x0 - before, std::min(y0, y1), x0 - before + width - 1, std::max(y0, y1), colour);
+        return;
+    }
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(x0, y0, x1, y1);
+    changed_ = true;
+}
+
+void RasterCanvas::picture(int x, int y, const QImage &picture) {
+    if (picture.isNull())
+        return;
+    QPainter painter(&image_);
+    painter.drawImage(x, y, picture);
+    changed_ = true;
+}
+
+void RasterCanvas::clear() {
+    image_.fill(background_);
+    changed_ = true;
+}
+
+bool RasterCanvas::takeChanged() {
+    return std::exchange(changed_, false);
+}
+
+} // namespace zelk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+namespace zelk {
+
+// A fixed-size picture that drawing operations paint into and that stays as painted until
+// something is painted over it. A widget shows it; nothing here knows about widgets.
+class RasterCanvas {
+  public:
+    RasterCanvas(int width, int height, QRgb background);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const QImage &image() const { return image_; }
+    QRgb pixel(int x, int y) const { return image_.pixel(x, y); }
+
+    // Outline on x0, x1, y0 and y1 (so neighbouring cells share an edge and the later one
+    // wins), fill inside.
+    void rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline);
+    // A straight line with flat ends, covering `width` pixels across, centred on its axis.
+    void line(int x0, int y0, int x1, int y1, int width, QRgb colour);
+    void picture(int x, int y, const QImage &picture);
+    // Removes everything painted.
+    void clear();
+
+    // Whether anything was painted since the last call; the widget repaints once per event.
+    bool takeChanged();
+
+  private:
+    void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
+
+    QImage image_;
+    QRgb background_;
+    bool changed_ = true;
+};
+
+} // namespace zelk

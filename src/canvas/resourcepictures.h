@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace zelk {
+
+inline constexpr auto iconFileName = "zelk-icon.png";
+inline constexpr auto logoFileName = "zelk-logo.png";
+
+// The window icon and logo, read from the working directory; the copies built into the
+// program stand in when a file is missing or unreadable there.
+QIcon zelkWindowIcon();
+QImage zelkLogo();
+
+} // namespace zelk

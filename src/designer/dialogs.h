@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace zelk {
+
+struct FileType {
+    QString label;
+    QString extension; // with its dot: ".kzpp"
+};
+
+struct FileDialogRequest {
+    QString title;
+    QList<FileType> types;
+    QString initialPath; // a folder or a file; empty for the dialog's own choice
+};
+
+// Every question and file dialog goes through here: the windows answer with message boxes and
+// file dialogs, tests with scripted answers. The core never opens a dialog itself.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    virtual bool askOkCancel(const QString &title, const QString &question) = 0;
+    // The chosen full path with "/" between folders, or the empty text when cancelled.
+    virtual QString chooseFileToOpen(const FileDialogRequest &request) = 0;
+    virtual QString chooseFileToSave(const FileDialogRequest &request) = 0;
+    virtual void showError(const QString &message) = 0;
+};
+
+} // namespace zelk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/draftmodel.h"
+
+namespace zelk {
+
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+};
+
+// The four loom settings that the settings bar's sliders carry.
+struct Settings {
+    int aantalschachten = 4;
+    int aantaltrappers = 4;
+    int aantaldraden = 150;
+    int vakgr = 10;
+    bool operator==(const Settings &) const = default;
+};
+
+// The number of ends that fit beside the tie-up on this screen, or fewer if fewer were asked.
+int screenLimitedEnds(int requested, int treadles, int cellSize, ScreenSize screen);
+
+// Edges of the three grids and the drawdown on the draft canvas, for the settings last drawn.
+struct DraftGeometry {
+    static DraftGeometry of(const Settings &settings, ScreenSize screen);
+
+    int N = 0, S = 0, T = 0, v = 1;
+    int XminSchacht = 10, YminSchacht = 20, XmaxSchacht = 0, YmaxSchacht = 0;
+    int XminTrap = 0, YminTrap = 20, XmaxTrap = 0, YmaxTrap = 0;
+    int XminInslag = 0, YminInslag = 0, XmaxInslag = 0, YmaxInslag = 0;
+    int aantalinslag = 0;
+    // Picks offered by the treadling grid and the drawdown: the model holds no more than 150.
+    int shownPicks = 0;
+};
+
+} // namespace zelk

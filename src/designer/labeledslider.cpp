@@ -1,0 +1,56 @@
+#include "labeledslider.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace zelk {
+
+LabeledSlider::LabeledSlider(const QString &label, int length, int minimum, int maximum,
+                             const QString &background, QWidget *parent)
+    : QWidget(parent), value_(new QLabel), slider_(new QSlider(Qt::Horizontal)) {
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("QWidget { background: %1; color: white; }").arg(background));
+    slider_->setRange(minimum, maximum);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(1);
+    slider_->setFixedWidth(length);
+    value_->setNum(minimum);
+
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    if (!label.isEmpty())
+        top->addWidget(new QLabel(label));
+    top->addStretch();
+    top->addWidget(value_);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 1, 2, 1);
+    column->setSpacing(0);
+    column->addLayout(top);
+    column->addWidget(slider_);
+
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        value_->setNum(v);
+        emit valueChanged(v);
+    });
+}
+
+int LabeledSlider::value() const {
+    return slider_->value();
+}
+int LabeledSlider::minimum() const {
+    return slider_->minimum();
+}
+int LabeledSlider::maximum() const {
+    return slider_->maximum();
+}
+
+void LabeledSlider::setValueQuietly(int value) {
+    const QSignalBlocker blocker(slider_);
+    slider_->setValue(value);
+    value_->setNum(slider_->value());
+}
+
+} // namespace zelk

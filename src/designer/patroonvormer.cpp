@@ -1,0 +1,269 @@
+#include "patroonvormer.h"
+
+#include "canvas/canvascolour.h"
+#include "designer/dialogs.h"
+#include "model/colourstring.h"
+
+#include <algorithm>
+
+namespace zelk {
+
+namespace {
+
+const auto titlePrefix =
+    QStringLiteral("+Zelk                 patroonontwerpen                                       ");
+const auto quitTitle = QStringLiteral("Quit");
+const auto quitQuestion = QStringLiteral("programma sluiten?");
+
+// 1 on every fifth grid line counted from the grid's edge (k = 0, 5, 10, ...), else 0.
+int longTick(int k) {
+    return floorDiv(floorMod(k - 1, 5), 4);
+}
+
+} // namespace
+
+int paletteRow(int y) {
+    const int yvak = floorDiv(y + 13, 30);
+    const int yrest = floorMod(y + 13, 30);
+    return (yrest < 24 && yvak < 11) ? yvak : -1;
+}
+
+Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
+                             QRgb paletteBackground)
+    : model_(std::move(model)), screen_(screen), dialogs_(dialogs),
+      resultaat1_(screen.width - 246, screen.height - 168, backgroundColour),
+      kleurpal2_(paletteWidth, paletteHeight, paletteBackground) {
+    resultaat1_.rect(0, 0, breed(), hoog(), backgroundColour, namedBlack);
+}
+
+QString Patroonvormer::windowTitle() const {
+    return titlePrefix + model_.projnaam;
+}
+
+QRgb Patroonvormer::threadColour(int thread) const {
+    return canvasColour(model_.draadEigensch[thread].colour);
+}
+
+std::array<QRgb, threadCount> Patroonvormer::threadColours() const {
+    std::array<QRgb, threadCount> colours;
+    for (int k = 0; k < threadCount; ++k)
+        colours[k] = threadColour(k);
+    return colours;
+}
+
+void Patroonvormer::kiesaantallen() {
+    settings_ = sliders_;
+    settings_.aantaldraden = screenLimitedEnds(settings_.aantaldraden, settings_.aantaltrappers,
+                                               settings_.vakgr, screen_);
+    draadpal();
+    patroonbasis(settings_.aantalschachten, settings_.aantaltrappers, settings_.aantaldraden,
+                 settings_.vakgr);
+}
+
+void Patroonvormer::draadpal() {
+    // Separators first: they cover the previous thickness marks, so a thinner mark shows thin.
+    kleurpal2_.line(100, 18, 100, 313, 12, paletteSeparatorColour);
+    kleurpal2_.line(200, 18, 200, 313, 12, paletteSeparatorColour);
+    const auto &table = model_.draadEigensch;
+    for (int k = 1; k <= 10; ++k) {
+        const int y = 30 * k;
+        kleurpal2_.line(20, y, 90, y, 25, threadColour(k));
+        kleurpal2_.line(120, y, 190, y, 25, threadColour(k + 10));
+        kleurpal2_.line(100, y - 12, 100, y + 13, table[k].thickness, thicknessMarkColour);
+        kleurpal2_.line(200, y - 12, 200, y + 13, table[k + 10].thickness, thicknessMarkColour);
+    }
+}
+
+void Patroonvormer::patroonbasis(int S, int T, int N, int v) {
+    N = screenLimitedEnds(N, T, v, screen_);
+    settings_.aantaldraden = N;
+    const DraftGeometry g = geometry();
+    const int rows = g.shownPicks;
+
+    resultaat1_.rect(0, 0, breed(), hoog(), backgroundColour, namedBlack);
+    for (int k = 0; k <= S; ++k)
+        resultaat1_.line(10, 20 + k * v, 10 + N * v, 20 + k * v, 1, gridLineColour);
+    for (int k = 0; k <= N; ++k)
+        resultaat1_.line(10 + k * v, 20 - 10 * longTick(k), 10 + k * v, 20 + S * v, 1,
+                         gridLineColour);
+    for (int k = 1; k <= T + 1; ++k)
+        resultaat1_.line(N * v + 20 + k * v, g.YminInslag, N * v + 20 + k * v,
+                         g.YminInslag + rows * v, 1, gridLineColour);
+    for (int k = 0; k <= rows; ++k)
+        resultaat1_.line(g.XminInslag, g.YminInslag + k * v, g.XmaxInslag + 10 * longTick(k),
+                         g.YminInslag + k * v, 1, gridLineColour);
+    for (int k = 0; k <= S; ++k)
+        resultaat1_.line(g.XminTrap, 20 + k * v, g.XmaxTrap, 20 + k * v, 1, gridLineColour);
+    for (int k = 1; k <= T + 1; ++k)
+        resultaat1_.line((N + k) * v + 20, 20, (N + k) * v + 20, 20 + S * v, 1, gridLineColour);
+
+    if (gevuld_)
+        Herteken();
+    else
+        toontrappers(g.XminTrap, g.YminTrap);
+    gevuld_ = true;
+}
+
+void Patroonvormer::toontrappers(int x0, int y0) {
+    const int v = settings_.vakgr;
+    for (int t = 0; t < settings_.aantaltrappers; ++t)
+        for (int s = 0; s < settings_.aantalschachten; ++s)
+            resultaat1_.rect(x0 + t * v, y0 + s * v, x0 + (t + 1) * v, y0 + (s + 1) * v,
+                             model_.trapper[s + 1][t] ? tieUpOnColour : backgroundColour,
+                             cellOutlineColour);
+}
+
+void Patroonvormer::Herteken() {
+    const DraftGeometry g = geometry();
+    const int v = g.v;
+    for (int c = 0; c < g.N; ++c)
+        TekenKolom(c);
+    toontrappers(g.XminTrap, g.YminTrap);
+    const auto colours = threadColours();
+    for (int p = 1; p <= g.shownPicks; ++p) {
+        const WeftPick &pick = model_.inslag[p];
+        const int x = g.XminInslag + pick.treadle * v;
+        const int y = g.YminInslag + (p - 1) * v;
+        resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
+    }
+    for (int c = 0; c < g.N; ++c) {
+        const WarpEnd &end = model_.draad[c];
+        const int x = g.XminSchacht + c * v;
+        const int y = g.YminSchacht + end.shaft * v;
+        resultaat1_.rect(x, y, x + v, y + v, colours[end.thread], cellOutlineColour);
+    }
+}
+
+QRgb Patroonvormer::bovendraad(int c, int p, const std::array<QRgb, threadCount> &colours) const {
+    const WarpEnd &end = model_.draad[c];
+    const WeftPick &pick = model_.inslag[p];
+    const bool endOnTop = model_.trapper[end.shaft + 1][pick.treadle];
+    return colours[endOnTop ? end.thread : pick.thread];
+}
+
+void Patroonvormer::paintDrawdownCell(int c, int p, QRgb colour) {
+    const int v = settings_.vakgr;
+    const int top = settings_.aantalschachten * v + 35;
+    resultaat1_.rect(10 + c * v, top + (p - 1) * v, 10 + (c + 1) * v, top + p * v, colour,
+                     cellOutlineColour);
+}
+
+void Patroonvormer::TekenKolom(int c) {
+    if (model_.draad[c].thread == 0)
+        return;
+    const auto colours = threadColours();
+    const int picks = geometry().shownPicks;
+    for (int p = 1; p <= picks; ++p)
+        if (model_.inslag[p].thread != 0)
+            paintDrawdownCell(c, p, bovendraad(c, p, colours));
+}
+
+void Patroonvormer::TekenRij(int p) {
+    // No test for empty ends: across them the row shows the pick, or thread 0 where the end
+    // is on top.
+    const auto colours = threadColours();
+    for (int c = 0; c < settings_.aantaldraden; ++c)
+        paintDrawdownCell(c, p, bovendraad(c, p, colours));
+}
+
+void Patroonvormer::fullRedraw() {
+    resultaat1_.clear();
+    Herteken();
+    patroonbasis(settings_.aantalschachten, settings_.aantaltrappers, settings_.aantaldraden,
+                 settings_.vakgr);
+    draadpal();
+}
+
+void Patroonvormer::maakpatroon(int x, int y) {
+    const DraftGeometry g = geometry();
+    selection_.actie = QLatin1Char('G');
+    // The treadling grid and the weft strip end at the last pick offered.
+    const int ymaxInslag = std::min(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
+
+    if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht < y && y < g.YmaxSchacht) {
+        scheringvul(x, y, g.XminSchacht, g.YminSchacht);
+        TekenKolom(floorDiv(x - g.XminSchacht, g.v));
+    } else if (g.XminTrap < x && x < g.XmaxTrap && g.YminTrap < y && y < g.YmaxTrap) {
+        trappervul(x, y, g.XminTrap, g.YminTrap);
+    } else if (g.XminInslag < x && x < g.XmaxInslag && g.YminInslag < y && y < ymaxInslag) {
+        inslagvul(x, y, g.XminInslag, g.YminInslag, g.T);
+        TekenRij(1 + floorDiv(y - g.YminInslag, g.v));
+    } else if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht - 25 < y &&
+               y < g.YminSchacht) {
+        warpSelectionStep(x, y);
+    } else if (g.XmaxInslag < x && x < g.XmaxInslag + 20 && g.YminInslag < y && y < ymaxInslag) {
+        weftSelectionStep(x, y);
+    }
+}
+
+void Patroonvormer::scheringvul(int x, int y, int x0, int y0) {
+    const int v = settings_.vakgr;
+    const int c = floorDiv(x - x0, v);
+    const int r = floorDiv(y - y0, v);
+    model_.draad[c] = {model_.actiefdr, r};
+    const QRgb active = threadColour(model_.actiefdr);
+    for (int k = 0; k < settings_.aantalschachten; ++k)
+        resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
+                         k == r ? active : backgroundColour, cellOutlineColour);
+}
+
+void Patroonvormer::trappervul(int x, int y, int x0, int y0) {
+    const int v = settings_.vakgr;
+    const int t = floorDiv(x - x0, v);
+    const int s = floorDiv(y - y0, v);
+    bool &tied = model_.trapper[s + 1][t];
+    tied = !tied;
+    resultaat1_.rect(x0 + t * v, y0 + s * v, x0 + (t + 1) * v, y0 + (s + 1) * v,
+                     tied ? tieUpOnColour : backgroundColour, cellOutlineColour);
+}
+
+void Patroonvormer::inslagvul(int x, int y, int x0, int y0, int trappers) {
+    const int v = settings_.vakgr;
+    const int t = floorDiv(x - x0, v);
+    const int r = floorDiv(y - y0, v);
+    model_.inslag[r + 1] = {model_.actiefdr, t};
+    const QRgb active = threadColour(model_.actiefdr);
+    for (int k = 0; k < trappers; ++k)
+        resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
+                         k == t ? active : backgroundColour, cellOutlineColour);
+}
+
+void Patroonvormer::kiesactiefdr(int x, int y) {
+    const int row = paletteRow(y);
+    if (row < 0)
+        return;
+    int thread = -1;
+    if (20 < x && x < 90)
+        thread = row;
+    else if (120 < x && x < 190)
+        thread = row + 10;
+    if (thread < 0)
+        return;
+    model_.actiefdr = thread;
+    kleurpal2_.line(20, 360, 190, 360, 35, threadColour(thread));
+}
+
+bool Patroonvormer::on_totclosing() {
+    return dialogs_.askOkCancel(quitTitle, quitQuestion);
+}
+
+// Block selection and edits, the cloth views and the file commands follow in their own
+// classes; until then the commands are wired and do nothing.
+void Patroonvormer::warpSelectionStep(int, int) {}
+void Patroonvormer::weftSelectionStep(int, int) {}
+void Patroonvormer::veranderkleur(int, int) {}
+void Patroonvormer::editIX() {}
+void Patroonvormer::editIS() {}
+void Patroonvormer::editVX() {}
+void Patroonvormer::editVS() {}
+void Patroonvormer::editDEL() {}
+void Patroonvormer::editH() {}
+void Patroonvormer::TekenZwW() {}
+void Patroonvormer::impressie() {}
+void Patroonvormer::achterkant() {}
+void Patroonvormer::openfile() {}
+void Patroonvormer::savefileas() {}
+void Patroonvormer::savefile() {}
+void Patroonvormer::printbinding() {}
+
+} // namespace zelk

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QPushButton;
+
+namespace zelk {
+
+class CanvasWidget;
+class LabeledSlider;
+class Patroonvormer;
+class RasterCanvas;
+
+// The designer window: lays out the canvases, sliders, buttons and menus, forwards every
+// click and command to the designer and shows what it painted.
+class PatroonvormerWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit PatroonvormerWindow(Patroonvormer &designer, QWidget *parent = nullptr);
+    ~PatroonvormerWindow() override;
+
+    CanvasWidget *draftCanvas() const { return draftCanvas_; }
+    CanvasWidget *paletteCanvas() const { return paletteCanvas_; }
+    CanvasWidget *logoCanvas() const { return logoCanvas_; }
+    QWidget *settingsBar() const { return settingsBar_; }
+    QWidget *editButtonField() const { return editButtonField_; }
+    // vakgrootte, aantal schachten, aantal trappers, aantal draden
+    const std::array<LabeledSlider *, 4> &sliders() const { return sliders_; }
+    QPushButton *okButton() const { return okButton_; }
+    QPushButton *editButton(const QString &text) const;
+
+    // Asks the closing question; on OK the program ends.
+    void on_totclosing();
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void buildSettingsBar();
+    void buildEditButtons();
+    void buildMenus();
+    // Runs one command, then shows its result: canvases, sliders and title.
+    template <typename Command>
+    void run(Command command);
+    void showState();
+
+    Patroonvormer &designer_;
+    std::unique_ptr<RasterCanvas> logo_;
+    CanvasWidget *logoCanvas_ = nullptr;
+    CanvasWidget *draftCanvas_ = nullptr;
+    CanvasWidget *paletteCanvas_ = nullptr;
+    QWidget *settingsBar_ = nullptr;
+    QWidget *editButtonField_ = nullptr;
+    std::array<LabeledSlider *, 4> sliders_{};
+    QPushButton *okButton_ = nullptr;
+    bool closing_ = false;
+};
+
+} // namespace zelk

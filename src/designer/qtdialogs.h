@@ -1,0 +1,24 @@
+#pragma once
+
+#include "designer/dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace zelk {
+
+// Message boxes and file dialogs for the real windows.
+class QtDialogs : public Dialogs {
+  public:
+    void setOwner(QWidget *owner) { owner_ = owner; }
+
+    bool askOkCancel(const QString &title, const QString &question) override;
+    QString chooseFileToOpen(const FileDialogRequest &request) override;
+    QString chooseFileToSave(const FileDialogRequest &request) override;
+    void showError(const QString &message) override;
+
+  private:
+    QPointer<QWidget> owner_;
+};
+
+} // namespace zelk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace zelk {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const Rgb &) const = default;
+};
+
+// Packs any three integers into "#rrggbb" in lower case. Components are not checked one by one:
+// they carry and borrow into each other, and only the packed sum is range-checked.
+QString RGBnaarstr(int rood, int groen, int blauw);
+
+// "#" followed by six hexadecimal digits in either case; anything else is no colour string.
+std::optional<Rgb> readColourString(const QString &text);
+
+// The shade companion of a colour: each component floor-halved, then packed.
+QString shadeColour(Rgb components);
+
+// Floor division and a modulo that is never negative, as all pixel arithmetic here needs.
+constexpr int floorDiv(int a, int b) {
+    const int q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+constexpr int floorMod(int a, int b) {
+    return a - floorDiv(a, b) * b;
+}
+
+} // namespace zelk

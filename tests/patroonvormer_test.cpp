@@ -1,0 +1,309 @@
+#include "canvas/canvascolour.h"
+#include "designer/patroonvormer.h"
+#include "scripteddialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace zelk {
+namespace {
+
+constexpr QRgb red = 0xffff0000;
+constexpr QRgb blue = 0xff0000ff;
+constexpr QRgb emptyColour = 0xfff0f0e9;
+constexpr QRgb startThread = 0xffbbbb01;
+
+class DesignerTest : public testing::Test {
+  protected:
+    DesignerTest() : designer(startupModel(), {1920, 1080}, dialogs) { designer.kiesaantallen(); }
+
+    DraftModel &model() { return designer.model(); }
+    QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
+    int v() const { return designer.settings().vakgr; }
+    QRgb threadingCell(int c, int shaft) {
+        return at(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
+    }
+    QRgb drawdownCell(int c, int p) {
+        const int top = designer.geometry().YminInslag;
+        return at(10 + c * v() + v() / 2, top + (p - 1) * v() + v() / 2);
+    }
+    QRgb treadlingCell(int t, int p) {
+        const DraftGeometry g = designer.geometry();
+        return at(g.XminInslag + t * v() + v() / 2, g.YminInslag + (p - 1) * v() + v() / 2);
+    }
+    QRgb tieUpCell(int t, int s) {
+        return at(designer.geometry().XminTrap + t * v() + v() / 2, 20 + s * v() + v() / 2);
+    }
+    void colour(int thread, const char *c) {
+        model().draadEigensch[thread].colour = QString::fromLatin1(c);
+    }
+    // Clicks the centre of a cell of the three grids, in canvas pixels.
+    void clickThreading(int c, int shaft) {
+        designer.maakpatroon(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
+    }
+    void clickTreadling(int t, int p) {
+        const DraftGeometry g = designer.geometry();
+        designer.maakpatroon(g.XminInslag + t * v() + v() / 2,
+                             g.YminInslag + (p - 1) * v() + v() / 2);
+    }
+    void clickTieUp(int t, int s) {
+        designer.maakpatroon(designer.geometry().XminTrap + t * v() + v() / 2,
+                             20 + s * v() + v() / 2);
+    }
+    void apply(Settings s) {
+        designer.sliders() = s;
+        designer.kiesaantallen();
+    }
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+};
+
+TEST_F(DesignerTest, ScreenFiguresAt1920x1080) {
+    EXPECT_EQ(designer.resultaat1().width(), 1674);
+    EXPECT_EQ(designer.resultaat1().height(), 912);
+    const DraftGeometry g = designer.geometry();
+    EXPECT_EQ(g.XminTrap, 1530);
+    EXPECT_EQ(g.XmaxTrap, 1570);
+    EXPECT_EQ(g.YminInslag, 75);
+    EXPECT_EQ(g.aantalinslag, 81);
+    EXPECT_EQ(g.shownPicks, 80);
+    EXPECT_EQ(g.YmaxInslag, 852);
+    EXPECT_EQ(designer.windowTitle(),
+              QStringLiteral("+Zelk                 patroonontwerpen                         "
+                             "              nieuw"));
+}
+
+TEST_F(DesignerTest, EndsAreLimitedToTheScreenWhileTheSliderKeepsItsValue) {
+    apply({4, 4, 400, 10});
+    EXPECT_EQ(designer.settings().aantaldraden, 156);
+    EXPECT_EQ(designer.sliders().aantaldraden, 400);
+    EXPECT_EQ(designer.geometry().XminTrap, 157 * 10 + 20);
+}
+
+TEST_F(DesignerTest, FirstDrawPaintsGridLinesAndTieUpCellsOnly) {
+    const QRgb line = 0xff888887;
+    EXPECT_EQ(at(10, 50), line); // left edge of the threading grid
+    EXPECT_EQ(at(15, 20), line); // its top edge
+    EXPECT_EQ(at(15, 25), emptyColour);
+    EXPECT_EQ(at(0, 0), 0xff000000u); // black outline of the background
+    // Long ticks: vertical lines 0, 5 and 10 start at y = 10, the others at 20.
+    EXPECT_EQ(at(10, 12), line);
+    EXPECT_EQ(at(60, 12), line);
+    EXPECT_EQ(at(110, 12), line);
+    EXPECT_EQ(at(20, 12), emptyColour);
+    // Treadling grid: horizontal lines 0, 5 and 10 run 10 pixels past its right edge.
+    EXPECT_EQ(at(1575, 75), line);
+    EXPECT_EQ(at(1575, 125), line);
+    EXPECT_EQ(at(1575, 175), line);
+    EXPECT_EQ(at(1575, 85), emptyColour);
+    for (int t = 0; t < 4; ++t)
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(tieUpCell(t, s), t == s ? 0xffff8888 : emptyColour) << t << ", " << s;
+    EXPECT_EQ(threadingCell(0, 0), emptyColour);
+    EXPECT_EQ(treadlingCell(0, 1), emptyColour);
+    EXPECT_EQ(drawdownCell(0, 1), emptyColour);
+}
+
+TEST_F(DesignerTest, FullDrawPaintsTheThreadOnTopAndLeavesEmptyEndsAndPicksBackground) {
+    colour(1, "#ff0000");
+    colour(2, "#0000ff");
+    model().draad[0] = {1, 0};
+    model().draad[1] = {1, 1};
+    model().draad[3] = {1, 11}; // beyond the four shafts: drawn below the grid, tied to nothing
+    model().inslag[1] = {2, 0};
+    model().inslag[2] = {2, 1};
+    model().inslag[4] = {2, 9}; // beyond the four treadles
+    designer.kiesaantallen();
+    // Straight tie-up: end on shaft k lies on top of a pick on treadle k.
+    EXPECT_EQ(drawdownCell(0, 1), red);
+    EXPECT_EQ(drawdownCell(0, 2), blue);
+    EXPECT_EQ(drawdownCell(1, 1), blue);
+    EXPECT_EQ(drawdownCell(1, 2), red);
+    EXPECT_EQ(drawdownCell(3, 1), blue);
+    EXPECT_EQ(drawdownCell(2, 1), emptyColour); // empty end
+    EXPECT_EQ(drawdownCell(0, 3), emptyColour); // empty pick
+    EXPECT_EQ(threadingCell(0, 0), red);
+    EXPECT_EQ(threadingCell(3, 11), red);
+    EXPECT_EQ(threadingCell(2, 0), emptyColour); // empty end: thread 0's colour on shaft 0
+    EXPECT_EQ(treadlingCell(0, 1), blue);
+    EXPECT_EQ(treadlingCell(9, 4), blue);
+    EXPECT_EQ(at(10 + 10, designer.geometry().YminInslag + 5), 0xff888888); // cell outline
+}
+
+TEST_F(DesignerTest, TekenRijPaintsAcrossEmptyEnds) {
+    colour(2, "#0000ff");
+    colour(0, "#00ff00");
+    model().inslag[1] = {2, 0};
+    model().draad[0] = {0, 0}; // empty end on shaft 0: tie-up puts the end on top
+    model().draad[1] = {0, 1}; // empty end on shaft 1: the pick lies on top
+    designer.TekenRij(1);
+    EXPECT_EQ(drawdownCell(0, 1), 0xff00ff00);
+    EXPECT_EQ(drawdownCell(1, 1), blue);
+}
+
+TEST(PaletteBandRule, NamesTheRowOfAClick) {
+    const std::pair<int, int> cases[] = {{30, 1},  {300, 10}, {5, 0},   {0, 0},    {-13, 0},
+                                         {41, -1}, {40, 1},   {42, -1}, {311, -1}, {317, -1}};
+    for (const auto &[y, row] : cases)
+        EXPECT_EQ(paletteRow(y), row) << "y = " << y;
+}
+
+TEST_F(DesignerTest, ActiveThreadByTheBandRule) {
+    struct Case {
+        int x, y, thread;
+    };
+    const Case cases[] = {{50, 30, 1},  {150, 30, 11}, {150, 300, 20}, {50, 5, 0},
+                          {150, 5, 10}, {50, 41, -1},  {50, 311, -1},  {20, 30, -1},
+                          {90, 30, -1}, {120, 30, -1}, {190, 30, -1}};
+    for (const Case &c : cases) {
+        model().actiefdr = 7;
+        designer.kiesactiefdr(c.x, c.y);
+        EXPECT_EQ(model().actiefdr, c.thread < 0 ? 7 : c.thread) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(DesignerTest, ActiveThreadBarAppearsOnlyWhenAThreadIsChosen) {
+    const QRgb before = designer.kleurpal2().pixel(100, 360);
+    EXPECT_NE(before, startThread);
+    EXPECT_EQ(designer.kleurpal2().pixel(50, 30), startThread);
+    EXPECT_EQ(designer.kleurpal2().pixel(100, 30), 0xff101010); // thickness mark, 8 wide
+    EXPECT_EQ(designer.kleurpal2().pixel(95, 30), 0xffeeeeee);
+    designer.kiesactiefdr(50, 5);
+    EXPECT_EQ(designer.kleurpal2().pixel(100, 360), emptyColour);
+    EXPECT_EQ(designer.kleurpal2().pixel(100, 343), emptyColour);
+    EXPECT_EQ(designer.kleurpal2().pixel(100, 377), emptyColour);
+    EXPECT_EQ(designer.kleurpal2().pixel(100, 378), before);
+}
+
+TEST_F(DesignerTest, CellEntryWritesTheActiveThreadAndRepaintsWhatItTouched) {
+    colour(1, "#ff0000");
+    clickTreadling(1, 2);
+    EXPECT_EQ(model().inslag[2], (WeftPick{1, 1}));
+    EXPECT_EQ(treadlingCell(1, 2), red);
+    EXPECT_EQ(treadlingCell(0, 2), emptyColour);
+    clickThreading(4, 1);
+    EXPECT_EQ(model().draad[4], (WarpEnd{1, 1}));
+    EXPECT_EQ(threadingCell(4, 1), red);
+    EXPECT_EQ(drawdownCell(4, 2), red);         // end on shaft 1 tied to treadle 1: end on top
+    EXPECT_EQ(drawdownCell(4, 1), emptyColour); // empty pick
+    EXPECT_EQ(designer.selection().actie, QLatin1Char('G'));
+}
+
+TEST_F(DesignerTest, EnteringAnEndWithThreadZeroLeavesItsDrawdownColumn) {
+    colour(1, "#ff0000");
+    clickTreadling(0, 1);
+    clickThreading(0, 0);
+    ASSERT_EQ(drawdownCell(0, 1), red);
+    model().actiefdr = 0;
+    clickThreading(0, 0);
+    EXPECT_EQ(model().draad[0], (WarpEnd{0, 0}));
+    EXPECT_EQ(threadingCell(0, 0), emptyColour);
+    EXPECT_EQ(drawdownCell(0, 1), red);
+    designer.kiesaantallen();
+    EXPECT_EQ(drawdownCell(0, 1), emptyColour);
+}
+
+TEST_F(DesignerTest, EnteringAPickWithThreadZeroRepaintsItsRow) {
+    colour(1, "#ff0000");
+    clickThreading(0, 0);
+    clickThreading(1, 1);
+    clickTreadling(0, 1);
+    model().actiefdr = 0;
+    clickTreadling(0, 1);
+    EXPECT_EQ(drawdownCell(0, 1), red);         // the end on top
+    EXPECT_EQ(drawdownCell(1, 1), emptyColour); // the empty pick on top
+    designer.kiesaantallen();
+    EXPECT_EQ(drawdownCell(0, 1), emptyColour);
+}
+
+TEST_F(DesignerTest, TieUpSwitchReachesTheDrawdownAtTheNextFullDraw) {
+    colour(1, "#ff0000");
+    colour(2, "#0000ff");
+    clickThreading(0, 1);
+    model().actiefdr = 2;
+    clickTreadling(0, 1);
+    ASSERT_EQ(drawdownCell(0, 1), blue);
+    clickTieUp(0, 1);
+    EXPECT_TRUE(model().trapper[2][0]);
+    EXPECT_EQ(tieUpCell(0, 1), 0xffff8888);
+    EXPECT_EQ(drawdownCell(0, 1), blue);
+    designer.kiesaantallen();
+    EXPECT_EQ(drawdownCell(0, 1), red);
+    clickTieUp(0, 1);
+    EXPECT_FALSE(model().trapper[2][0]);
+    EXPECT_EQ(tieUpCell(0, 1), emptyColour);
+}
+
+TEST_F(DesignerTest, ClicksOnOuterEdgesMissAndInnerLinesBelongRightAndBelow) {
+    const DraftModel before = model();
+    for (const auto &[x, y] : std::initializer_list<std::pair<int, int>>{{10, 25},
+                                                                         {1510, 25},
+                                                                         {15, 20},
+                                                                         {15, 60},
+                                                                         {1530, 25},
+                                                                         {1570, 25},
+                                                                         {1535, 20},
+                                                                         {1535, 60},
+                                                                         {1530, 80},
+                                                                         {1570, 80},
+                                                                         {1535, 75},
+                                                                         {1535, 852}})
+        designer.maakpatroon(x, y);
+    EXPECT_EQ(model(), before);
+    designer.maakpatroon(20, 30); // on the line between ends 0 and 1, shafts 0 and 1
+    EXPECT_EQ(model().draad[1], (WarpEnd{1, 1}));
+    EXPECT_EQ(model().draad[0], (WarpEnd{0, 0}));
+}
+
+TEST_F(DesignerTest, Picks1To78TakeClicksAnd79And80DoNot) {
+    clickTreadling(0, 78);
+    EXPECT_EQ(model().inslag[78].thread, 1);
+    clickTreadling(0, 79);
+    clickTreadling(0, 80);
+    EXPECT_EQ(model().inslag[79].thread, 0);
+    EXPECT_EQ(model().inslag[80].thread, 0);
+}
+
+TEST_F(DesignerTest, NoRowPastPick150IsOfferedOnATallScreen) {
+    ScriptedDialogs tallDialogs;
+    Patroonvormer tall(startupModel(), {1920, 2160}, tallDialogs);
+    tall.sliders() = {4, 4, 150, 4};
+    tall.kiesaantallen();
+    const DraftGeometry g = tall.geometry();
+    ASSERT_GT(g.aantalinslag - 1, 150);
+    EXPECT_EQ(g.shownPicks, 150);
+    const int x = g.XminInslag + 2;
+    tall.maakpatroon(x, g.YminInslag + 149 * 4 + 2); // pick 150
+    EXPECT_EQ(tall.model().inslag[150].thread, 1);
+    const DraftModel before = tall.model();
+    tall.maakpatroon(x, g.YminInslag + 150 * 4 + 2); // pick 151 would be
+    EXPECT_EQ(tall.model(), before);
+    EXPECT_EQ(tall.resultaat1().pixel(x, g.YminInslag + 150 * 4 + 2), emptyColour);
+}
+
+TEST_F(DesignerTest, EndsOnShaftsAboveTheCountSurviveAndShowAgain) {
+    apply({6, 4, 150, 10});
+    clickThreading(3, 5);
+    EXPECT_EQ(model().draad[3], (WarpEnd{1, 5}));
+    apply({4, 4, 150, 10});
+    EXPECT_EQ(model().draad[3], (WarpEnd{1, 5}));
+    apply({6, 4, 150, 10});
+    EXPECT_EQ(threadingCell(3, 5), startThread);
+}
+
+TEST_F(DesignerTest, EveryCanvasClickEndsUndo) {
+    designer.selection().actie = QLatin1Char('X');
+    designer.maakpatroon(1660, 900); // outside every area
+    EXPECT_EQ(designer.selection().actie, QLatin1Char('G'));
+}
+
+TEST_F(DesignerTest, ClosingQuestionAsksQuit) {
+    dialogs.answers = {false, true};
+    EXPECT_FALSE(designer.on_totclosing());
+    EXPECT_TRUE(designer.on_totclosing());
+    EXPECT_EQ(dialogs.questions, QStringList({QStringLiteral("Quit|programma sluiten?"),
+                                              QStringLiteral("Quit|programma sluiten?")}));
+}
+
+} // namespace
+} // namespace zelk

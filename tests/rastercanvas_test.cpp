@@ -1,0 +1,60 @@
+#include "canvas/canvascolour.h"
+#include "canvas/rastercanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace zelk {
+namespace {
+
+constexpr QRgb bg = 0xff010203;
+constexpr QRgb fill = 0xff00ff00;
+constexpr QRgb edge = 0xffff0000;
+
+TEST(RasterCanvas, RectangleOutlinesItsCornersAndLaterCellsWinSharedEdges) {
+    RasterCanvas canvas(20, 20, bg);
+    canvas.rect(2, 2, 6, 6, fill, edge);
+    EXPECT_EQ(canvas.pixel(2, 2), edge);
+    EXPECT_EQ(canvas.pixel(6, 4), edge);
+    EXPECT_EQ(canvas.pixel(4, 6), edge);
+    EXPECT_EQ(canvas.pixel(3, 3), fill);
+    EXPECT_EQ(canvas.pixel(7, 7), bg);
+    canvas.rect(6, 2, 10, 6, fill, 0xff0000ff);
+    EXPECT_EQ(canvas.pixel(6, 4), 0xff0000ffu);
+}
+
+TEST(RasterCanvas, LinesCoverTheirWidthAcrossWithFlatEnds) {
+    RasterCanvas canvas(60, 60, bg);
+    canvas.line(20, 30, 40, 30, 25, fill); // rows 18 to 42
+    EXPECT_EQ(canvas.pixel(20, 18), fill);
+    EXPECT_EQ(canvas.pixel(40, 42), fill);
+    EXPECT_EQ(canvas.pixel(30, 17), bg);
+    EXPECT_EQ(canvas.pixel(30, 43), bg);
+    EXPECT_EQ(canvas.pixel(19, 30), bg);
+    EXPECT_EQ(canvas.pixel(41, 30), bg);
+    canvas.line(10, 0, 10, 50, 8, edge); // columns 6 to 13
+    EXPECT_EQ(canvas.pixel(6, 5), edge);
+    EXPECT_EQ(canvas.pixel(13, 5), edge);
+    EXPECT_EQ(canvas.pixel(5, 5), bg);
+    EXPECT_EQ(canvas.pixel(14, 5), bg);
+    canvas.line(50, 0, 50, 50, 0, edge);
+    EXPECT_EQ(canvas.pixel(50, 5), bg);
+}
+
+TEST(RasterCanvas, PaintingOutsideIsClippedAndClearRestoresTheBackground) {
+    RasterCanvas canvas(10, 10, bg);
+    canvas.rect(-5, -5, 30, 30, fill, edge);
+    EXPECT_EQ(canvas.pixel(0, 0), fill);
+    canvas.clear();
+    EXPECT_EQ(canvas.pixel(5, 5), bg);
+}
+
+TEST(CanvasColour, NamedColoursAndColourStrings) {
+    EXPECT_EQ(canvasColour(QStringLiteral("grey")), 0xffbebebeu);
+    EXPECT_EQ(canvasColour(QStringLiteral("red")), 0xffff0000u);
+    EXPECT_EQ(canvasColour(QStringLiteral("white")), 0xffffffffu);
+    EXPECT_EQ(canvasColour(QStringLiteral("black")), 0xff000000u);
+    EXPECT_EQ(canvasColour(QStringLiteral("#F0f0E9")), 0xfff0f0e9u);
+}
+
+} // namespace
+} // namespace zelk
