@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <functional>
+
 namespace zelk {
 
 namespace {
@@ -138,7 +140,7 @@ void PatroonvormerWindow::buildEditButtons() {
         button->move(spec.x, spec.y);
         const auto command = spec.command;
         connect(button, &QPushButton::clicked, this,
-                [this, command] { run([this, command] { (designer_.*command)(); }); });
+                [this, command] { run([this, command] { std::invoke(command, designer_); }); });
     }
 }
 
@@ -151,7 +153,7 @@ QPushButton *PatroonvormerWindow::editButton(const QString &text) const {
 
 void PatroonvormerWindow::buildMenus() {
     const auto command = [this](void (Patroonvormer::*op)()) {
-        return [this, op] { run([this, op] { (designer_.*op)(); }); };
+        return [this, op] { run([this, op] { std::invoke(op, designer_); }); };
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile));
@@ -176,8 +178,7 @@ void PatroonvormerWindow::buildMenus() {
     help->addAction(QStringLiteral("over"), this, [] {});
 }
 
-template <typename Command>
-void PatroonvormerWindow::run(Command command) {
+void PatroonvormerWindow::run(const std::function<void()> &command) {
     command();
     showState();
 }

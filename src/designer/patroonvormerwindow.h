@@ -3,6 +3,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QPushButton;
 
@@ -43,8 +45,7 @@ class PatroonvormerWindow : public QMainWindow {
     void buildEditButtons();
     void buildMenus();
     // Runs one command, then shows its result: canvases, sliders and title.
-    template <typename Command>
-    void run(Command command);
+    void run(const std::function<void()> &command);
     void showState();
 
     Patroonvormer &designer_;
