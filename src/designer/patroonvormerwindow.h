@@ -34,6 +34,8 @@ class PatroonvormerWindow : public QMainWindow {
     QPushButton *okButton() const { return okButton_; }
     QPushButton *editButton(const QString &text) const;
 
+    // Shows what the designer painted and holds: canvases, sliders and title.
+    void refreshFromDesigner() { showState(); }
     // Asks the closing question; on OK the program ends.
     void on_totclosing();
 
