@@ -85,7 +85,8 @@ QString filePage() {
         Bewaar
             Menu "File", keuze "Bewaar". Is de naam van het patroonbestand (".kzpp")
             bekend, dan wordt het zonder vragen onder die naam bewaard; anders opent
-            "Bewaar als".
+            "Bewaar als". Na het bewaren van een plaatje of een binding vraagt "Bewaar"
+            weer om een naam.
 
         Print binding
             Menu "File", keuze "print binding": een afdrukbaar bestand van de binding.
@@ -114,7 +115,7 @@ QString filePage() {
                 Kies een letter met vaste breedte, zoals Courier New.
 
         Exit
-            Menu "File", keuze "Exit": het programma stopt na de vraag
+            Menu "File", keuze "Exit": het programma stopt na "OK" op de vraag
             "programma sluiten?". Er wordt niets vanzelf bewaard.
 )"));
 }
@@ -181,14 +182,14 @@ QString editPage() {
             rode blokje in de plaats van wat daar stond.
 
         Herstel:
-            De knop "Herstel" maakt de laatste bewerking ongedaan. Bijna elke andere
-            handeling maakt dat onmogelijk: elke klik in het patroonveld, ook een
-            selectieklik of het invullen van een vakje. Elke bewerking behalve het
-            herstellen zelf is te herstellen.
+            De knop "Herstel" maakt de laatste bewerking ongedaan. Elke klik in het
+            patroonveld, ook een selectieklik of het invullen van een vakje, maakt dat
+            onmogelijk; "Ok", de weergaven en het bewaren niet. Elke bewerking behalve
+            het herstellen zelf is te herstellen.
 
         WIS:
             De knop "WIS" wist het blok onder de groene balk; wat erachter staat schuift
-            aan. Een rood blokje is niet nodig, en na maar een klik wist "WIS" die ene
+            aan. Een rood blokje is niet nodig, en na maar één klik wist "WIS" die ene
             draad.
 
         Draad vervangen:
