@@ -153,7 +153,12 @@ QPushButton *PatroonvormerWindow::editButton(const QString &text) const {
 
 void PatroonvormerWindow::buildMenus() {
     const auto command = [this](void (Patroonvormer::*op)()) {
-        return [this, op] { run([this, op] { (designer_.*op)(); }); };
+        return [this, op] {
+            // Not `this` again: captured through three nested lambdas, GCC 12 reads it from
+            // outside the closure (AddressSanitizer stops on it).
+            Patroonvormer &designer = designer_;
+            run([&designer, op] { (designer.*op)(); });
+        };
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile));
