@@ -252,6 +252,8 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
     HelpNed *help = openHelp();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), QStringLiteral("+Zelk          hulp bij het programma"));
+    // No icon file lies in the tests' working directory: the compiled-in copy stands in.
+    EXPECT_FALSE(help->windowIcon().isNull());
     ASSERT_EQ(help->menuBar()->actions().size(), 1);
     QAction *items = help->menuBar()->actions().first();
     EXPECT_EQ(items->text(), QStringLiteral("helpitems"));
@@ -272,6 +274,7 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
     const QList<OverNed *> abouts = openWindows<OverNed>();
     ASSERT_EQ(abouts.size(), 1);
     EXPECT_EQ(abouts[0]->windowTitle(), QStringLiteral("+Zelk                over dit programma"));
+    EXPECT_FALSE(abouts[0]->windowIcon().isNull());
     EXPECT_EQ(abouts[0]->text()->toPlainText(), aboutText());
     EXPECT_TRUE(abouts[0]->text()->isReadOnly());
     EXPECT_EQ(abouts[0]->text()->size(), area->size());
