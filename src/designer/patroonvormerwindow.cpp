@@ -6,6 +6,8 @@
 #include "canvas/resourcepictures.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
+#include "help/helpned.h"
+#include "help/overned.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -174,8 +176,8 @@ void PatroonvormerWindow::buildMenus() {
     threads->addAction(QStringLiteral("Kies draden"), this, [] {});
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("help"), this, [] {});
-    help->addAction(QStringLiteral("over"), this, [] {});
+    help->addAction(QStringLiteral("help"), this, [] { HelpNed::open(); });
+    help->addAction(QStringLiteral("over"), this, [] { OverNed::open(); });
 }
 
 void PatroonvormerWindow::run(const std::function<void()> &command) {
