@@ -137,8 +137,7 @@ void PatroonvormerWindow::buildEditButtons() {
         button->adjustSize();
         button->move(spec.x, spec.y);
         const auto command = spec.command;
-        connect(button, &QPushButton::clicked, this,
-                [this, command] { run([this, command] { (designer_.*command)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
     }
 }
 
@@ -151,7 +150,7 @@ QPushButton *PatroonvormerWindow::editButton(const QString &text) const {
 
 void PatroonvormerWindow::buildMenus() {
     const auto command = [this](void (Patroonvormer::*op)()) {
-        return [this, op] { run([this, op] { (designer_.*op)(); }); };
+        return [this, op] { runCommand(op); };
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile));
@@ -179,6 +178,13 @@ void PatroonvormerWindow::buildMenus() {
 template <typename Command>
 void PatroonvormerWindow::run(Command command) {
     command();
+    showState();
+}
+
+void PatroonvormerWindow::runCommand(void (Patroonvormer::*command)()) {
+    // Called directly rather than from a lambda nested in the slot's lambda: the sanitizer
+    // build stopped on a stack read there when the inner lambda held a member-function pointer.
+    (designer_.*command)();
     showState();
 }
 

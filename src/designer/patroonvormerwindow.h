@@ -45,6 +45,7 @@ class PatroonvormerWindow : public QMainWindow {
     // Runs one command, then shows its result: canvases, sliders and title.
     template <typename Command>
     void run(Command command);
+    void runCommand(void (Patroonvormer::*command)());
     void showState();
 
     Patroonvormer &designer_;
