@@ -28,9 +28,11 @@ Range weftRange(const SelectionState &s) {
 }
 
 // The lowest index an edit writes: the weft's slot 0 holds no pick.
-template <typename Array>
-constexpr int lowestIndex() {
-    return std::tuple_size_v<Array> == weftSlots ? 1 : 0;
+constexpr int lowestIndex(const Threading &) {
+    return 0;
+}
+constexpr int lowestIndex(const Treadling &) {
+    return 1;
 }
 
 // Entry `at` takes snapshot entry `from`. Indices outside the array are skipped, so a copy that
@@ -38,7 +40,7 @@ constexpr int lowestIndex() {
 template <typename Array>
 void put(Array &array, int at, const Buffer &buffer, int from) {
     const int size = int(array.size());
-    if (at < lowestIndex<Array>() || at >= size || from < 0 || from >= size)
+    if (at < lowestIndex(array) || at >= size || from < 0 || from >= size)
         return;
     array[at] = {buffer[from].thread, buffer[from].place};
 }
@@ -59,14 +61,14 @@ void deleteBlock(Array &array, const Buffer &buffer, const Range &r) {
     const int size = int(array.size());
     for (int at = r.first; at <= size - 1 - r.length; ++at)
         put(array, at, buffer, at + r.length);
-    for (int at = std::max(size - r.length, lowestIndex<Array>()); at < size; ++at)
+    for (int at = std::max(size - r.length, lowestIndex(array)); at < size; ++at)
         array[at] = {};
 }
 
 template <typename Array>
 void replaceThread(Array &array, const Range &r, int from, int to) {
     const int last = std::min(r.last, int(array.size()) - 1);
-    for (int at = std::max(r.first, lowestIndex<Array>()); at <= last; ++at)
+    for (int at = std::max(r.first, lowestIndex(array)); at <= last; ++at)
         if (array[at].thread == from)
             array[at].thread = to;
 }

@@ -21,10 +21,9 @@ class BlockSelection {
     // (x, y) lies in the weft strip; the row it names is the pick minus one.
     void weftStep(int x, int y);
 
+  private:
     void takeWarpSnapshot();
     void takeWeftSnapshot();
-
-  private:
     void eraseMarkerTracks(const DraftGeometry &g);
     void warpMarker(const DraftGeometry &g, int first, int last, QRgb colour);
     void weftMarker(const DraftGeometry &g, int first, int last, QRgb colour);
