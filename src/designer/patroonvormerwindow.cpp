@@ -141,8 +141,7 @@ void PatroonvormerWindow::buildEditButtons() {
         button->adjustSize();
         button->move(spec.x, spec.y);
         const auto command = spec.command;
-        connect(button, &QPushButton::clicked, this,
-                [this, command] { run([this, command] { std::invoke(command, designer_); }); });
+        connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
     }
 }
 
@@ -155,7 +154,7 @@ QPushButton *PatroonvormerWindow::editButton(const QString &text) const {
 
 void PatroonvormerWindow::buildMenus() {
     const auto command = [this](void (Patroonvormer::*op)()) {
-        return [this, op] { run([this, op] { std::invoke(op, designer_); }); };
+        return [this, op] { runCommand(op); };
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile));
@@ -182,6 +181,13 @@ void PatroonvormerWindow::buildMenus() {
 
 void PatroonvormerWindow::run(const std::function<void()> &command) {
     command();
+    showState();
+}
+
+void PatroonvormerWindow::runCommand(void (Patroonvormer::*command)()) {
+    // Called directly rather than from a lambda nested in the slot's lambda: the sanitizer
+    // build stopped on a stack read there when the inner lambda held a member-function pointer.
+    (designer_.*command)();
     showState();
 }
 

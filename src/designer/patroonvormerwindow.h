@@ -48,6 +48,7 @@ class PatroonvormerWindow : public QMainWindow {
     void buildMenus();
     // Runs one command, then shows its result: canvases, sliders and title.
     void run(const std::function<void()> &command);
+    void runCommand(void (Patroonvormer::*command)());
     void showState();
 
     Patroonvormer &designer_;
