@@ -2,6 +2,7 @@
 
 #include "canvas/canvascolour.h"
 #include "designer/dialogs.h"
+#include "files/draftprintout.h"
 #include "model/colourstring.h"
 
 #include <algorithm>
@@ -264,6 +265,8 @@ void Patroonvormer::achterkant() {}
 void Patroonvormer::openfile() {}
 void Patroonvormer::savefileas() {}
 void Patroonvormer::savefile() {}
-void Patroonvormer::printbinding() {}
+void Patroonvormer::printbinding() {
+    runPrintbinding(dialogs_, filename_, model_, settings_);
+}
 
 } // namespace zelk
