@@ -1,9 +1,13 @@
 #include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
 #include "files/draftprintout.h"
 #include "scripteddialogs.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -382,6 +386,21 @@ TEST_F(PrintbindingTest, AFailedWriteIsReportedInDutch) {
                              "met die naam is niet veranderd.")
                   .arg(name));
     EXPECT_FALSE(QFile::exists(name));
+}
+
+TEST_F(PrintbindingTest, TheMenuEntryOfTheWindowWritesThePrintout) {
+    PatroonvormerWindow window(designer);
+    QAction *entry = nullptr;
+    for (QAction *menu : window.menuBar()->actions())
+        if (menu->text() == QStringLiteral("File"))
+            for (QAction *a : menu->menu()->actions())
+                if (a->text() == QStringLiteral("print binding"))
+                    entry = a;
+    ASSERT_NE(entry, nullptr);
+    dialogs.fileNames.push_back(path("venster.rtf"));
+    entry->trigger();
+    EXPECT_EQ(readAll(path("venster.rtf")), readAll(dataFile("printout_worked_example.rtf")));
+    EXPECT_EQ(window.windowTitle(), designer.windowTitle());
 }
 
 } // namespace
