@@ -4,6 +4,7 @@
 #include "designer/dialogs.h"
 #include "editing/blockedits.h"
 #include "editing/blockselection.h"
+#include "files/draftprintout.h"
 #include "model/colourstring.h"
 
 #include <algorithm>
@@ -285,6 +286,8 @@ void Patroonvormer::achterkant() {}
 void Patroonvormer::openfile() {}
 void Patroonvormer::savefileas() {}
 void Patroonvormer::savefile() {}
-void Patroonvormer::printbinding() {}
+void Patroonvormer::printbinding() {
+    runPrintbinding(dialogs_, filename_, model_, settings_);
+}
 
 } // namespace zelk
