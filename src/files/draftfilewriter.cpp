@@ -79,18 +79,30 @@ bool DraftFileWriter::write(const QString &fileName, DraftFileKind kind, const S
     error_.clear();
     const QByteArray bytes = text(kind, settings, model);
     QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written)
-        written = file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError;
-    if (written)
-        written = file.commit();
-    else
+    // Unbuffered, so that a short write (a full disk) shows here: a buffered one is lost
+    // silently at commit, which would then replace the old file with a truncated one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        fail(fileName, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        fail(fileName, file.error() != QFileDevice::NoError
+                           ? file.errorString()
+                           : QStringLiteral("de schijf is vol of het bestand wordt te groot"));
         file.cancelWriting();
-    if (!written)
-        error_ = QStringLiteral("Het bestand \"%1\" is niet bewaard (%2). Een bestaand bestand "
-                                "met deze naam is niet veranderd.")
-                     .arg(fileName, file.errorString());
-    return written;
+        return false;
+    }
+    if (!file.commit()) {
+        fail(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void DraftFileWriter::fail(const QString &fileName, const QString &reason) {
+    error_ = QStringLiteral("Het bestand \"%1\" is niet bewaard (%2). Een bestaand bestand met "
+                            "deze naam is niet veranderd.")
+                 .arg(fileName, reason);
 }
 
 } // namespace zelk

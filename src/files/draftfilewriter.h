@@ -21,6 +21,8 @@ class DraftFileWriter {
     const QString &errorString() const { return error_; }
 
   private:
+    void fail(const QString &fileName, const QString &reason);
+
     QString error_;
 };
 
