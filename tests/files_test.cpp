@@ -427,7 +427,8 @@ TEST_F(FilesTest, BadFileLoadsNothingAndNamesTheFirstBadLine) {
     QList<QByteArray> twoFaults = linesOf(pattern);
     twoFaults[20 - 1] = "#12345";
     twoFaults[12 - 1] = "x";
-    const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0", 33);
+    const char pngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0";
+    const QByteArray picture(pngStart, sizeof pngStart - 1);
     // Cut inside line 500: what is left of it still reads as a number.
     const QByteArray insideLine = cut(pattern, 499) + linesOf(pattern)[499].left(1);
 

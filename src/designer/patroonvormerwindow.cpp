@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <functional>
+
 namespace zelk {
 
 namespace {
@@ -138,7 +140,7 @@ void PatroonvormerWindow::buildEditButtons() {
         button->move(spec.x, spec.y);
         const auto command = spec.command;
         connect(button, &QPushButton::clicked, this,
-                [this, command] { run([this, command] { (designer_.*command)(); }); });
+                [this, command] { run([this, command] { std::invoke(command, designer_); }); });
     }
 }
 
@@ -149,9 +151,11 @@ QPushButton *PatroonvormerWindow::editButton(const QString &text) const {
     return nullptr;
 }
 
+// Commands are called through std::invoke: GCC 12 under AddressSanitizer reports a stack
+// underflow for a member-function pointer called with .* inside these nested lambdas.
 void PatroonvormerWindow::buildMenus() {
     const auto command = [this](void (Patroonvormer::*op)()) {
-        return [this, op] { run([this, op] { (designer_.*op)(); }); };
+        return [this, op] { run([this, op] { std::invoke(op, designer_); }); };
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile));
