@@ -505,11 +505,17 @@ TEST_F(FilesTest, BadFileLoadsNothingAndNamesTheFirstBadLine) {
 }
 
 TEST_F(FilesTest, FileThatCannotBeReadIsReported) {
-    open(path("ontbreekt.kzpp"));
-    ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors.first().contains(path("ontbreekt.kzpp")));
-    EXPECT_EQ(designer.filename(), QStringLiteral("/"));
-    EXPECT_EQ(designer.model().projnaam, QStringLiteral("nieuw"));
+    QDir(dir.path()).mkdir(QStringLiteral("map.kzpp"));
+    writeBytes(path("groot.kzpp"), QByteArray(2 * 1024 * 1024, '1'));
+    for (const char *name : {"ontbreekt.kzpp", "map.kzpp", "groot.kzpp"}) {
+        SCOPED_TRACE(name);
+        dialogs.errors.clear();
+        open(path(name));
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.first().contains(path(name)));
+        EXPECT_EQ(designer.filename(), QStringLiteral("/"));
+        EXPECT_EQ(firstDifference(designer.model(), startupModel()), QString());
+    }
 }
 
 // Makes every file write beyond a few bytes fail, as on a full disk.
