@@ -15,8 +15,12 @@ const auto titlePrefix = QStringLiteral(
 const auto quitTitle = QStringLiteral("Quit");
 const auto quitQuestion = QStringLiteral("draadkeuze sluiten?");
 
+// The pixel of the colour string RGBnaarstr makes of the components.
+QRgb packed(int r, int g, int b) {
+    return 0xff000000u | QRgb(RGBnaargetal(r, g, b));
+}
 QRgb packed(Rgb c) {
-    return canvasColour(RGBnaarstr(c.red, c.green, c.blue));
+    return packed(c.red, c.green, c.blue);
 }
 
 } // namespace
@@ -52,7 +56,7 @@ void Kleurkiezer::drawColourField() {
     colourField_.rect(0, 0, colourFieldWidth, colourFieldHeight, colourFieldBackground, namedBlack);
     for (int R = startkleur; R < std::min(h, 252); R += 4)
         for (int G = std::max(0, h - R - 252); G < std::min(h - R, 252); G += 4)
-            colourField_.line(R + G, G, R + G + 4, G, 4, packed({R, G, h - R - G}));
+            colourField_.line(R + G, G, R + G + 4, G, 4, packed(R, G, h - R - G));
 }
 
 void Kleurkiezer::kleurmotion(int x, int y) {
