@@ -60,6 +60,26 @@ TEST(RasterCanvas, PaintingOutsideIsClippedAndClearRestoresTheBackground) {
     EXPECT_EQ(canvas.pixel(5, 5), bg);
 }
 
+TEST(RasterCanvas, BackgroundsOverTheWholeCanvasKeepTheirOutlineOnTop) {
+    struct Corners {
+        int x0, y0, x1, y1;
+    };
+    const Corners rects[] = {
+        {0, 0, 10, 10}, {0, 0, 9, 9}, {-1, -1, 11, 11}, {-3, 0, 9, 12}, {1, 0, 9, 9}};
+    for (const Corners &r : rects) {
+        RasterCanvas canvas(10, 10, bg);
+        canvas.rect(r.x0, r.y0, r.x1, r.y1, fill, edge);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool inside = r.x0 <= x && x <= r.x1 && r.y0 <= y && y <= r.y1;
+                const bool onOutline = x == r.x0 || x == r.x1 || y == r.y0 || y == r.y1;
+                const QRgb expected = !inside ? bg : onOutline ? edge : fill;
+                EXPECT_EQ(canvas.pixel(x, y), expected)
+                    << r.x0 << "," << r.y0 << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(CanvasColour, NamedColoursAndColourStrings) {
     EXPECT_EQ(canvasColour(QStringLiteral("grey")), 0xffbebebeu);
     EXPECT_EQ(canvasColour(QStringLiteral("red")), 0xffff0000u);

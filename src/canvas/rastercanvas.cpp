@@ -34,11 +34,18 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
     if (y0 > y1)
         std::swap(y0, y1);
     if (x0 < 0 || y0 < 0 || x1 >= image_.width() || y1 >= image_.height()) {
+        // A background over the whole canvas: the image's own fill is several times faster
+        // than filling row by row.
+        if (x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 && y1 >= image_.height() - 1) {
+            image_.fill(fill);
+            changed_ = true;
+        } else {
+            fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
+        }
         fillSpan(x0, y0, x1, y0, outline);
         fillSpan(x0, y1, x1, y1, outline);
         fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
         fillSpan(x1, y0 + 1, x1, y1 - 1, outline);
-        fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
         return;
     }
     // The common case, a cell wholly inside: one pass over its rows.
