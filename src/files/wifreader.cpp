@@ -311,7 +311,11 @@ bool Fitter::readCounts() {
 
 bool Fitter::readThreading() {
     bool severalShafts = false;
-    for (auto it = p.lines[Threading].cbegin(); it != p.lines[Threading].cend(); ++it) {
+    // In end order, so that a refusal names the first offending line.
+    for (int e = 1; e <= maxEnds; ++e) {
+        const auto it = p.lines[Threading].constFind(e);
+        if (it == p.lines[Threading].cend())
+            continue;
         int first = 0, listed = 0;
         for (const std::optional<int> &shaft : listItems(it->text)) {
             if (!shaft || *shaft <= 0)
@@ -327,7 +331,7 @@ bool Fitter::readThreading() {
                 first = *shaft;
             highestShaft = std::max(highestShaft, *shaft);
         }
-        shaftOfEnd[it.key()] = first;
+        shaftOfEnd[e] = first;
         severalShafts = severalShafts || listed > 1;
     }
     if (severalShafts)
@@ -367,8 +371,11 @@ bool Fitter::readPicks() {
                           .arg(shaft)
                           .arg(maxShafts));
     };
-    for (auto it = p.lines[source].cbegin(); it != p.lines[source].cend(); ++it) {
-        Pick &pick = pickOf[it.key()];
+    for (int k = 1; k <= maxPicks; ++k) {
+        const auto it = p.lines[source].constFind(k);
+        if (it == p.lines[source].cend())
+            continue;
+        Pick &pick = pickOf[k];
         for (const std::optional<int> &item : listItems(it->text)) {
             if (!item || *item <= 0)
                 continue;
