@@ -94,6 +94,7 @@ struct Quirk {
 };
 
 const Quirk quirks[] = {
+    // Also a program's private section and notes, which say nothing about the draft.
     {"comments.wif",
      "settings 4 4 4\n"
      "ends 1/1 2/1 3/1 4/1\n"
@@ -149,7 +150,7 @@ const Quirk quirks[] = {
      "threads 1=#000000/8 2=#ffff00/8",
      ""},
     // One treadle per distinct lift, in the order the picks first use them; a pick that lifts
-    // nothing is no pick.
+    // nothing is no pick. The empty tie-up and treadling sections do not count.
     {"liftplan-only.wif",
      "settings 4 6 4\n"
      "ends 1/1 2/1 3/1 4/1\n"
