@@ -1,4 +1,6 @@
+#include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
 #include "files/wifreader.h"
 #include "files/wifwriter.h"
 #include "model/colourstring.h"
@@ -6,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -505,6 +509,22 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
         EXPECT_EQ(designer.resultaat1().image(), canvas) << r.file;
         EXPECT_EQ(designer.filename(), name) << r.file;
     }
+}
+
+// The menu entry runs the import and the window shows its sliders and title.
+TEST(WifWindow, ImportFromTheMenuShowsTheNewDraft) {
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    PatroonvormerWindow window(designer);
+    dialogs.fileNames = {dataFile("liftplan-only.wif")};
+    for (QAction *menu : window.menuBar()->actions())
+        for (QAction *entry : menu->menu()->actions())
+            if (entry->text() == QStringLiteral("WIF importeren"))
+                entry->trigger();
+    EXPECT_EQ(window.sliders()[2]->value(), 6); // aantal trappers
+    EXPECT_EQ(window.sliders()[3]->value(), 4); // aantal draden
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" liftplan-only")))
+        << window.windowTitle().toStdString();
 }
 
 } // namespace
