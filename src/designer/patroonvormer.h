@@ -93,6 +93,9 @@ class Patroonvormer {
     void savefileas();
     void savefile();
     void printbinding();
+    // Exchange with other weaving programs and loom controllers.
+    void wifimporteren();
+    void wifexporteren();
 
   private:
     std::array<QRgb, threadCount> threadColours() const;

@@ -165,6 +165,8 @@ void PatroonvormerWindow::buildMenus() {
     file->addAction(QStringLiteral("Bewaar als"), this, command(&Patroonvormer::savefile));
     file->addSeparator();
     file->addAction(QStringLiteral("print binding"), this, command(&Patroonvormer::printbinding));
+    file->addAction(QStringLiteral("WIF importeren"), this, command(&Patroonvormer::wifimporteren));
+    file->addAction(QStringLiteral("WIF exporteren"), this, command(&Patroonvormer::wifexporteren));
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, [this] { on_totclosing(); });
 

@@ -114,6 +114,21 @@ QString filePage() {
                 teksteditors lezen en afdrukken. Het deel over de draden ontbreekt.
                 Kies een letter met vaste breedte, zoals Courier New.
 
+        WIF importeren en WIF exporteren
+            Menu "File". WIF (Weaving Information File, ".wif") is het bestand waarmee
+            weefprogramma's en computergestuurde getouwen patronen uitwisselen.
+            "WIF exporteren" bewaart inrijging, opbinding, trapping (ook als liftplan),
+            de kleuren en dikten van de draden en de projectnaam als titel.
+            "WIF importeren" leest een WIF bestand van een ander programma en vervangt
+            het patroon, net als "Open". De projectnaam wordt de naam van het bestand
+            zonder ".wif". Een liftplan, of meer trappers tegelijk, wordt een trapper
+            per combinatie van schachten. De gebruikte kleuren worden draden 1 tot 20;
+            de dikte wordt 1 tot 10, naar verhouding van de dikste draad.
+            Meer dan 12 schachten of meer dan 10 trappers: er wordt niets ingelezen en
+            een melding zegt waarom. Draden na de 400ste en inslagen na de 150ste vallen
+            weg, meer dan 20 draden worden samengevoegd; een melding zegt dat erna.
+            Daarna schrijft "Bewaar" niet over het WIF bestand, maar vraagt om een naam.
+
         Exit
             Menu "File", keuze "Exit": het programma stopt na "OK" op de vraag
             "programma sluiten?". Er wordt niets vanzelf bewaard.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "designer/draftgeometry.h"
+#include "model/draftmodel.h"
+
+#include <QString>
+
+namespace zelk {
+
+// Writes a draft as a WIF 1.1 file that strict readers accept.
+class WifWriter {
+  public:
+    // The whole file; lines end in CR LF as the format's home platform writes them.
+    static QString text(const DraftModel &model, const Settings &settings);
+    // Writes the text as UTF-8 through QSaveFile, so a failed write leaves the old file whole.
+    // Empty on success, else a Dutch message.
+    static QString write(const QString &fileName, const DraftModel &model,
+                         const Settings &settings);
+};
+
+} // namespace zelk

@@ -1,0 +1,34 @@
+// libFuzzer target for the WIF reader. Every input must give either a draft that fits the model
+// or a refusal, and nothing else.
+#include "files/wifreader.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const zelk::WifReadResult r = zelk::WifReader::read(bytes, QStringLiteral("/fuzz/x.wif"));
+    if (r.draft.has_value() == !r.refusal.isEmpty())
+        std::abort();
+    if (!r.draft)
+        return 0;
+    const zelk::WifDraft &d = *r.draft;
+    const zelk::Settings &s = d.settings;
+    if (s.aantalschachten < 2 || s.aantalschachten > 12 || s.aantaltrappers < 2 ||
+        s.aantaltrappers > 10 || s.aantaldraden < 2 || s.aantaldraden > 400)
+        std::abort();
+    for (const zelk::WarpEnd &e : d.draad)
+        if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft >= s.aantalschachten)
+            std::abort();
+    for (const zelk::WeftPick &p : d.inslag)
+        if (p.thread < 0 || p.thread > 20 || p.treadle < 0 || p.treadle >= s.aantaltrappers)
+            std::abort();
+    for (int t = 1; t <= 20; ++t)
+        if (d.threads[t].thickness < 1 || d.threads[t].thickness > 10 ||
+            d.threads[t].colour.size() != 7)
+            std::abort();
+    return 0;
+}

@@ -1,0 +1,531 @@
+#include "designer/labeledslider.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+#include "files/wifreader.h"
+#include "files/wifwriter.h"
+#include "model/colourstring.h"
+#include "scripteddialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace zelk {
+namespace {
+
+QString dataFile(const char *name) {
+    return QString::fromLocal8Bit(qgetenv("ZELK_TEST_DATA")) + QStringLiteral("/wif/") +
+           QLatin1String(name);
+}
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The draft as a weaver reads it: settings, each end as shaft/thread, each pick as
+// treadle/thread ("-" when empty), the tie-up treadle by treadle, and the threads in use.
+std::string describe(const Settings &s, const ThreadTable &threads, const Threading &draad,
+                     const Treadling &inslag, const TieUp &trapper) {
+    QStringList lines;
+    lines << QStringLiteral("settings %1 %2 %3")
+                 .arg(s.aantalschachten)
+                 .arg(s.aantaltrappers)
+                 .arg(s.aantaldraden);
+    std::set<int> used;
+    QStringList items;
+    for (int c = 0; c < s.aantaldraden; ++c) {
+        const WarpEnd &e = draad[c];
+        items << (e.thread ? QStringLiteral("%1/%2").arg(e.shaft + 1).arg(e.thread)
+                           : QStringLiteral("-"));
+        if (e.thread)
+            used.insert(e.thread);
+    }
+    lines << QStringLiteral("ends ") + items.join(QLatin1Char(' '));
+    items.clear();
+    int last = 0;
+    for (int p = 1; p <= lastPick; ++p)
+        if (inslag[p].thread)
+            last = p;
+    for (int p = 1; p <= last; ++p) {
+        const WeftPick &k = inslag[p];
+        items << (k.thread ? QStringLiteral("%1/%2").arg(k.treadle + 1).arg(k.thread)
+                           : QStringLiteral("-"));
+        if (k.thread)
+            used.insert(k.thread);
+    }
+    lines << QStringLiteral("picks ") + items.join(QLatin1Char(' '));
+    items.clear();
+    for (int t = 0; t < s.aantaltrappers; ++t) {
+        QStringList shafts;
+        for (int r = 1; r <= s.aantalschachten; ++r)
+            if (trapper[r][t])
+                shafts << QString::number(r);
+        items << QString::number(t + 1) + QLatin1Char(':') + shafts.join(QLatin1Char(','));
+    }
+    lines << QStringLiteral("tieup ") + items.join(QLatin1Char(' '));
+    items.clear();
+    for (int t : used)
+        items << QStringLiteral("%1=%2/%3").arg(t).arg(threads[t].colour).arg(threads[t].thickness);
+    lines << QStringLiteral("threads ") + items.join(QLatin1Char(' '));
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string describe(const WifDraft &d) {
+    return describe(d.settings, d.threads, d.draad, d.inslag, d.trapper);
+}
+
+std::string noticesOf(const WifDraft &d) {
+    return d.notices.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What real files do, one fixture per habit, each with the draft it must give.
+
+struct Quirk {
+    const char *file;
+    const char *draft;
+    const char *notices;
+};
+
+const Quirk quirks[] = {
+    // Also a program's private section and notes, which say nothing about the draft.
+    {"comments.wif",
+     "settings 4 4 4\n"
+     "ends 1/1 2/1 3/1 4/1\n"
+     "picks 1/2 3/2\n"
+     "tieup 1:1,2 2:2,3 3:3,4 4:1,4\n"
+     "threads 1=#ff0000/8 2=#0000ff/8",
+     ""},
+    {"keycase.wif",
+     "settings 3 2 3\n"
+     "ends 3/1 2/1 1/1\n"
+     "picks 2/2 1/2\n"
+     "tieup 1:1 2:2,3\n"
+     "threads 1=#008000/8 2=#ffffff/8",
+     ""},
+    // Ends without a colour line take the warp's colour, also when their index is not in the
+    // table.
+    {"sparse-colours.wif",
+     "settings 2 2 6\n"
+     "ends 1/1 2/1 1/2 2/1 1/3 2/1\n"
+     "picks 1/2 2/3 1/2\n"
+     "tieup 1:1 2:2\n"
+     "threads 1=#ff0000/8 2=#00ff00/8 3=#0000ff/8",
+     ""},
+    // Range 0 to 999, and a palette far larger than the colours used.
+    {"range999.wif",
+     "settings 2 2 2\n"
+     "ends 1/3 2/3\n"
+     "picks 1/1 2/2\n"
+     "tieup 1:1 2:2\n"
+     "threads 1=#ff0000/8 2=#007fff/8 3=#ffffff/8",
+     ""},
+    {"old-colours.wif",
+     "settings 2 2 2\n"
+     "ends 1/1 2/1\n"
+     "picks 2/2 1/2\n"
+     "tieup 1:1 2:2\n"
+     "threads 1=#ffff00/8 2=#008000/8",
+     ""},
+    // The last of a duplicated key holds, also across a repeated section.
+    {"duplicates.wif",
+     "settings 4 2 3\n"
+     "ends 3/1 2/1 4/1\n"
+     "picks 1/1 2/1\n"
+     "tieup 1:4 2:2\n"
+     "threads 1=#000000/8",
+     ""},
+    // Text before [WIF], CR LF, a lone CR and a lone LF in one file.
+    {"text-before.wif",
+     "settings 2 2 2\n"
+     "ends 1/1 2/1\n"
+     "picks 2/2 1/2\n"
+     "tieup 1:1 2:2\n"
+     "threads 1=#000000/8 2=#ffff00/8",
+     ""},
+    // One treadle per distinct lift, in the order the picks first use them; a pick that lifts
+    // nothing is no pick. The empty tie-up and treadling sections do not count.
+    {"liftplan-only.wif",
+     "settings 4 6 4\n"
+     "ends 1/1 2/1 3/1 4/1\n"
+     "picks 1/2 2/2 3/2 4/2 1/2 5/2 - 6/2\n"
+     "tieup 1:1,2 2:2,3 3:3,4 4:1,4 5:1,3 6:2,4\n"
+     "threads 1=#ffffff/8 2=#800000/8",
+     ""},
+    {"multi-treadling.wif",
+     "settings 4 5 4\n"
+     "ends 1/1 2/1 3/1 4/1\n"
+     "picks 1/2 2/2 3/2 4/2 1/2 5/2\n"
+     "tieup 1:1,2 2:2,3 3:3,4 4:1,4 5:3\n"
+     "threads 1=#ffffff/8 2=#000080/8",
+     "De trapping is omgezet in één trapper per combinatie van schachten: 5 trappers."},
+    // The listed shafts sink; in our tie-up the others rise.
+    {"sinking-shed.wif",
+     "settings 4 4 4\n"
+     "ends 1/1 2/1 3/1 4/1\n"
+     "picks 1/2 2/2 3/2 4/2\n"
+     "tieup 1:2,3,4 2:1,3,4 3:1,2,4 4:2,3\n"
+     "threads 1=#ffffff/8 2=#000000/8",
+     ""},
+    // Treadles=4, but the treadling presses treadle 6 of the tie-up: the loom grows to six.
+    {"wide-tieup.wif",
+     "settings 4 6 4\n"
+     "ends 1/1 2/1 3/1 4/1\n"
+     "picks 1/2 2/2 6/2\n"
+     "tieup 1:1,2 2:2,3 3:3,4 4:1,4 5:1,3 6:2,4\n"
+     "threads 1=#ffffff/8 2=#000000/8",
+     ""},
+    // "Inches " with its trailing space still means inches: the warp is twice the weft.
+    {"thickness-units.wif",
+     "settings 2 2 2\n"
+     "ends 1/1 2/1\n"
+     "picks 1/2 2/2\n"
+     "tieup 1:1 2:2\n"
+     "threads 1=#ffffff/10 2=#000000/5",
+     ""},
+};
+
+TEST(WifReader, RealWorldHabits) {
+    for (const Quirk &q : quirks) {
+        const WifReadResult r = WifReader::read(readAll(dataFile(q.file)), dataFile(q.file));
+        ASSERT_TRUE(r.draft) << q.file << ": " << r.refusal.toStdString();
+        EXPECT_EQ(describe(*r.draft), q.draft) << q.file;
+        EXPECT_EQ(noticesOf(*r.draft), q.notices) << q.file;
+    }
+}
+
+// A file too large for our loom: ends past 400 and picks past 150 are cut off, and 25 yarns
+// become 20 threads, the rarest merged into the nearest kept.
+TEST(WifReader, CutsOffAndMergesWhatDoesNotFit) {
+    QString text = QStringLiteral("[WIF]\nVersion=1.1\n[WEAVING]\nShafts=2\nTreadles=2\n"
+                                  "[WARP]\nThreads=500\nColor=1\n[WEFT]\nThreads=200\nColor=1\n"
+                                  "[TIEUP]\n1=1\n2=2\n[COLOR TABLE]\n");
+    for (int i = 1; i <= 25; ++i) // 21 to 25 lie just off 1 to 5
+        text += QStringLiteral("%1=%2,0,0\n").arg(i).arg(i <= 20 ? 10 * i : 10 * (i - 20) + 1);
+    text += QStringLiteral("[THREADING]\n");
+    for (int e = 1; e <= 500; ++e)
+        text += QStringLiteral("%1=%2\n").arg(e).arg(1 + e % 2);
+    text += QStringLiteral("[WARP COLORS]\n");
+    for (int e = 1; e <= 400; ++e) // colours 21 to 25 on one end each, the others on many
+        text += QStringLiteral("%1=%2\n").arg(e).arg(e <= 5 ? 20 + e : 1 + e % 20);
+    text += QStringLiteral("[TREADLING]\n");
+    for (int p = 1; p <= 200; ++p)
+        text += QStringLiteral("%1=%2\n").arg(p).arg(1 + p % 2);
+
+    const WifReadResult r = WifReader::read(text.toUtf8(), QStringLiteral("/a/groot.WIF"));
+    ASSERT_TRUE(r.draft) << r.refusal.toStdString();
+    const WifDraft &d = *r.draft;
+    EXPECT_EQ(d.settings, (Settings{2, 2, 400, 10}));
+    EXPECT_EQ(d.projnaam, QStringLiteral("groot"));
+    EXPECT_EQ(noticesOf(d),
+              "De schering heeft 500 draden; alleen de eerste 400 zijn ingelezen.\n"
+              "Het patroon heeft 200 inslagen; alleen de eerste 150 zijn ingelezen.\n"
+              "Het patroon gebruikt 25 verschillende draden (kleur en dikte); +Zelk heeft er 20, "
+              "dus de overige zijn samengevoegd met de draad die er het meest op lijkt.");
+    for (int e = 1; e <= 5; ++e) // colour 20 + e (10e - 9 red) is nearest to colour e (10e red)
+        EXPECT_EQ(d.draad[e - 1], (WarpEnd{e, (1 + e % 2) - 1})) << e;
+    EXPECT_EQ(d.draad[399], (WarpEnd{1, 0}));
+    EXPECT_EQ(d.draad[400], WarpEnd{});
+    EXPECT_EQ(d.inslag[150], (WeftPick{1, 0}));
+    EXPECT_EQ(d.threads[20].colour, QStringLiteral("#c80000"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Export, then import: the draft comes back within the mapping (colours as RGB, thicknesses
+// relative to the thickest thread used).
+
+struct Draft {
+    const char *name;
+    std::function<void(DraftModel &, Settings &)> make;
+    Settings expected; // what the import sets: the file names every shaft and treadle in use
+};
+
+void twill(DraftModel &m, int ends, int picks, int shafts, int treadles) {
+    for (int c = 0; c < ends; ++c)
+        m.draad[c] = {1 + c % 2, c % shafts};
+    for (int p = 1; p <= picks; ++p)
+        m.inslag[p] = {3, (p - 1) % treadles};
+    for (int t = 0; t < treadles; ++t)
+        for (int s = 0; s < shafts; ++s)
+            m.trapper[s + 1][t] = floorMod(s - t, shafts) < shafts / 2;
+}
+
+const Draft drafts[] = {
+    {"start threads in a 2/2 twill",
+     [](DraftModel &m, Settings &) { twill(m, 8, 8, 4, 4); },
+     {4, 4, 8, 10}},
+    {"twenty threads over the whole loom",
+     [](DraftModel &m, Settings &s) {
+         s = {12, 10, 400, 10};
+         for (int t = 1; t <= 20; ++t)
+             m.draadEigensch[t] = {RGBnaarstr(12 * t, 255 - 12 * t, t % 3 * 100), 1 + (t - 1) % 10,
+                                   std::nullopt};
+         m.draadEigensch[7].colour = QStringLiteral("#ABCDEF"); // read back in lower case
+         for (int c = 0; c < 400; ++c)
+             m.draad[c] = {1 + c % 20, (c * 5) % 12};
+         for (int p = 1; p <= 150; ++p)
+             m.inslag[p] = {1 + (p * 7) % 20, (p * 3) % 10};
+         for (int t = 0; t < 10; ++t)
+             for (int s = 1; s <= 12; ++s)
+                 m.trapper[s][t] = (s * 7 + t * 3) % 5 < 2;
+     },
+     {12, 10, 400, 10}},
+    {"gaps, and threads 3 and 17 only",
+     [](DraftModel &m, Settings &s) {
+         s = {6, 5, 40, 10};
+         m.draadEigensch[3] = {QStringLiteral("#102030"), 10, std::nullopt};
+         m.draadEigensch[17] = {QStringLiteral("#fefefe"), 4, std::nullopt};
+         for (int c : {1, 3, 4, 8, 20})
+             m.draad[c] = {c % 2 ? 3 : 17, c % 6};
+         for (int p : {2, 3, 7, 40})
+             m.inslag[p] = {p % 2 ? 17 : 3, p % 5};
+     },
+     {6, 5, 21, 10}},
+    {"ends and picks stored above the settings in force",
+     [](DraftModel &m, Settings &) {
+         twill(m, 6, 6, 4, 4);
+         m.draad[2].shaft = 5;
+         m.inslag[4].treadle = 6;
+         m.trapper[6][6] = true;
+     },
+     {6, 7, 6, 10}},
+    {"thin threads only: the thickest becomes 10",
+     [](DraftModel &m, Settings &) {
+         twill(m, 4, 4, 4, 4);
+         m.draadEigensch[1].thickness = 2;
+         m.draadEigensch[2].thickness = 3;
+         m.draadEigensch[3].thickness = 6;
+     },
+     {4, 4, 4, 10}},
+    {"nothing entered", [](DraftModel &, Settings &) {}, {4, 4, 2, 10}},
+};
+
+// The draft as the import should give it back: colours in lower case, thicknesses scaled.
+DraftModel asImported(DraftModel m) {
+    int thickest = 0;
+    std::set<int> used;
+    for (int c = 0; c < 400; ++c)
+        if (m.draad[c].thread)
+            used.insert(m.draad[c].thread);
+    for (int p = 1; p <= lastPick; ++p)
+        if (m.inslag[p].thread)
+            used.insert(m.inslag[p].thread);
+    for (int t : used)
+        thickest = std::max(thickest, m.draadEigensch[t].thickness);
+    for (int t : used) {
+        ThreadEntry &e = m.draadEigensch[t];
+        e.colour = e.colour.toLower();
+        e.thickness = int(std::lround(10.0 * e.thickness / thickest));
+    }
+    return m;
+}
+
+TEST(WifRoundTrip, ExportThenImportGivesTheDraftBack) {
+    for (const Draft &row : drafts) {
+        DraftModel m = startupModel();
+        Settings s;
+        row.make(m, s);
+        const QString text = WifWriter::text(m, s);
+        const WifReadResult r = WifReader::read(text.toUtf8(), QStringLiteral("/x/rt.wif"));
+        ASSERT_TRUE(r.draft) << row.name << ": " << r.refusal.toStdString();
+        const DraftModel e = asImported(m);
+        EXPECT_EQ(describe(*r.draft),
+                  describe(row.expected, e.draadEigensch, e.draad, e.inslag, e.trapper))
+            << row.name;
+        EXPECT_EQ(noticesOf(*r.draft), "") << row.name;
+        // Every thread comes back by its own number with its colour, used or not.
+        for (int t = 1; t < threadCount; ++t)
+            EXPECT_EQ(r.draft->threads[t].colour, e.draadEigensch[t].colour.toLower())
+                << row.name << " thread " << t;
+    }
+}
+
+TEST(WifWriter, WritesTheFormatStrictReadersExpect) {
+    DraftModel m = startupModel();
+    m.projnaam = QStringLiteral("Köper; proef");
+    m.draadEigensch[2] = {QStringLiteral("#0000ff"), 10, std::nullopt};
+    m.draad[0] = {1, 0};
+    m.draad[2] = {2, 1};
+    m.inslag[1] = {2, 1};
+    m.inslag[2] = {1, 0};
+    const QString text = WifWriter::text(m, Settings{2, 2, 150, 10});
+    const QString expected = QString::fromUtf8(readAll(dataFile("export-small.wif")));
+    EXPECT_EQ(text.toStdString(), expected.toStdString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two commands on the designer.
+
+class WifCommands : public testing::Test {
+  protected:
+    WifCommands() : designer(startupModel(), {1920, 1080}, dialogs) { designer.kiesaantallen(); }
+
+    QString path(const char *name) const {
+        return dir.path() + QLatin1Char('/') + QLatin1String(name);
+    }
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+    QTemporaryDir dir;
+};
+
+TEST_F(WifCommands, DialogsAndCancel) {
+    designer.filename() = QStringLiteral("/map/oud.kzpp");
+    designer.wifimporteren();
+    designer.wifexporteren();
+    ASSERT_EQ(dialogs.requests.size(), 2);
+    EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("+Zelk   WIF importeren"));
+    EXPECT_EQ(dialogs.requests[1].title, QStringLiteral("+Zelk   WIF exporteren"));
+    for (const FileDialogRequest &r : dialogs.requests) {
+        ASSERT_EQ(r.types.size(), 1);
+        EXPECT_EQ(r.types[0].label, QStringLiteral("WIF bestand"));
+        EXPECT_EQ(r.types[0].extension, QStringLiteral(".wif"));
+    }
+    EXPECT_EQ(designer.filename(), QStringLiteral("/map/oud.kzpp"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
+    twill(designer.model(), 300, 150, 4, 4);
+    designer.model().draadEigensch[3] = {QStringLiteral("#ff0000"), 10, std::nullopt};
+    designer.sliders() = {4, 4, 300, 6};
+    designer.kiesaantallen();
+    const DraftModel before = designer.model();
+    dialogs.fileNames = {path("keper.wif"), path("keper.wif")};
+    designer.wifexporteren();
+    EXPECT_EQ(designer.filename(), path("keper.wif"));
+
+    designer.model() = startupModel();
+    designer.sliders() = {2, 2, 2, 14};
+    designer.kiesaantallen();
+    designer.wifimporteren();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(designer.model().projnaam, QStringLiteral("keper"));
+    EXPECT_EQ(designer.windowTitle().right(6), QStringLiteral(" keper"));
+    EXPECT_EQ(designer.filename(), path("keper.wif"));
+    // 300 ends do not fit beside the tie-up at the cell size in force: the screen limit holds.
+    const Settings limited{4, 4, screenLimitedEnds(300, 4, 14, designer.screen()), 14};
+    EXPECT_EQ(designer.settings(), limited);
+    EXPECT_EQ(designer.sliders(), limited);
+    EXPECT_EQ(designer.model().draad, before.draad);
+    EXPECT_EQ(designer.model().inslag, before.inslag);
+    for (int t = 0; t < 4; ++t)
+        for (int s = 1; s <= 4; ++s)
+            EXPECT_EQ(designer.model().trapper[s][t], before.trapper[s][t]);
+    EXPECT_EQ(designer.model().draadEigensch[3].shade, std::optional(QStringLiteral("#7f0000")));
+    // The full redraw shows the drawdown: pick 1 on treadle 1 lifts shaft 1, so end 0 is on top.
+    const DraftGeometry g = designer.geometry();
+    const int v = g.v;
+    EXPECT_EQ(designer.resultaat1().pixel(10 + v / 2, g.YminInslag + v / 2),
+              qRgb(0xbb, 0xbb, 0x01));
+    EXPECT_EQ(designer.resultaat1().pixel(10 + 2 * v + v / 2, g.YminInslag + v / 2),
+              qRgb(0xff, 0, 0));
+}
+
+TEST_F(WifCommands, NoticesFollowTheImport) {
+    QFile file(path("breed.wif"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[WIF]\n[WEAVING]\nShafts=2\n[WARP]\nThreads=450\n[THREADING]\n1=1\n");
+    file.close();
+    dialogs.fileNames = {path("breed.wif")};
+    designer.wifimporteren();
+    EXPECT_EQ(dialogs.errors,
+              QStringList{QStringLiteral("Het WIF bestand %1 is ingelezen, met deze aanpassingen:\n"
+                                         "De schering heeft 450 draden; alleen de eerste 400 zijn "
+                                         "ingelezen.\nDraden zonder bruikbare kleur in het "
+                                         "bestand zijn wit (schering) of zwart (inslag) gemaakt.")
+                              .arg(path("breed.wif"))});
+    EXPECT_EQ(designer.model().draad[0], (WarpEnd{1, 0}));
+    EXPECT_EQ(designer.model().draadEigensch[1].colour, QStringLiteral("#ffffff"));
+}
+
+TEST_F(WifCommands, ExportThatCannotBeWrittenSaysSo) {
+    dialogs.fileNames = {path("geen/map/x.wif")};
+    designer.wifexporteren();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith(
+        QStringLiteral("Het WIF bestand %1 kon niet worden geschreven: ")
+            .arg(path("geen/map/x.wif"))))
+        << dialogs.errors[0].toStdString();
+    EXPECT_EQ(designer.filename(), path("geen/map/x.wif"));
+}
+
+struct Refusal {
+    const char *file;
+    const char *message;
+};
+
+const Refusal refusals[] = {
+    {"refuse-16-shafts.wif",
+     "regel 24 rijgt een draad op schacht 13 in; +Zelk heeft hoogstens 12 schachten."},
+    {"refuse-11-lifts.wif",
+     "het patroon heft 11 verschillende combinaties van schachten; +Zelk heeft hoogstens 10 "
+     "trappers."},
+    {"refuse-threads-2000000000.wif",
+     "regel 7 noemt 2000000000 draden in de schering; zo veel kan geen weefgetouw aan."},
+    {"binary.wif", "dit is geen WIF bestand maar een binair bestand."},
+    {"no-wif-section.wif", "dit is geen WIF bestand: de sectie [WIF] ontbreekt."},
+    {"missing.wif", "het kan niet worden geopend (No such file or directory)."},
+};
+
+TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
+    QFile binary(path("binary.wif"));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[WIF]\n", 21));
+    binary.close();
+    QFile text(path("no-wif-section.wif"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("[WEAVING]\nShafts=4\n");
+    text.close();
+
+    twill(designer.model(), 20, 20, 4, 4);
+    designer.sliders() = {4, 4, 20, 10};
+    designer.kiesaantallen();
+    const DraftModel model = designer.model();
+    const Settings settings = designer.settings();
+    const QImage canvas = designer.resultaat1().image();
+    for (const Refusal &r : refusals) {
+        const QString name = QFile::exists(dataFile(r.file)) ? dataFile(r.file) : path(r.file);
+        dialogs.errors.clear();
+        dialogs.fileNames = {name};
+        designer.wifimporteren();
+        EXPECT_EQ(dialogs.errors.join(QLatin1Char('\n')).toStdString(),
+                  QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2")
+                      .arg(name, QString::fromUtf8(r.message))
+                      .toStdString());
+        EXPECT_EQ(designer.model(), model) << r.file;
+        EXPECT_EQ(designer.settings(), settings) << r.file;
+        EXPECT_EQ(designer.sliders(), settings) << r.file;
+        EXPECT_EQ(designer.resultaat1().image(), canvas) << r.file;
+        EXPECT_EQ(designer.filename(), name) << r.file;
+    }
+}
+
+// The menu entry runs the import and the window shows its sliders and title.
+TEST(WifWindow, ImportFromTheMenuShowsTheNewDraft) {
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    PatroonvormerWindow window(designer);
+    dialogs.fileNames = {dataFile("liftplan-only.wif")};
+    for (QAction *menu : window.menuBar()->actions())
+        for (QAction *entry : menu->menu()->actions())
+            if (entry->text() == QStringLiteral("WIF importeren"))
+                entry->trigger();
+    EXPECT_EQ(window.sliders()[2]->value(), 6); // aantal trappers
+    EXPECT_EQ(window.sliders()[3]->value(), 4); // aantal draden
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" liftplan-only")))
+        << window.windowTitle().toStdString();
+}
+
+} // namespace
+} // namespace zelk
