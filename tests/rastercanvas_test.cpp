@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace zelk {
 namespace {
 
@@ -20,6 +22,30 @@ TEST(RasterCanvas, RectangleOutlinesItsCornersAndLaterCellsWinSharedEdges) {
     EXPECT_EQ(canvas.pixel(7, 7), bg);
     canvas.rect(6, 2, 10, 6, fill, 0xff0000ff);
     EXPECT_EQ(canvas.pixel(6, 4), 0xff0000ffu);
+}
+
+TEST(RasterCanvas, ASolidBlockCoversWhatARectOfOneColourDoes) {
+    RasterCanvas blocks(20, 20, bg), rects(20, 20, bg);
+    for (const auto &[x0, y0, x1, y1] : {std::array{2, 3, 6, 9}, {12, 8, 9, 4}, {-3, 15, 4, 25}}) {
+        blocks.fill(x0, y0, x1, y1, fill);
+        rects.rect(x0, y0, x1, y1, fill, fill);
+    }
+    EXPECT_TRUE(blocks.image() == rects.image());
+}
+
+TEST(RasterCanvas, WideBlocksCoverExactlyTheirPixels) {
+    for (const int width : {31, 32, 33, 64, 87, 117}) {
+        RasterCanvas canvas(120, 10, bg);
+        canvas.fill(2, 3, 1 + width, 6, fill);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const bool in = 2 <= x && x <= 1 + width && 3 <= y && y <= 6;
+                (in ? inside : outside) += canvas.pixel(x, y) == (in ? fill : bg);
+            }
+        EXPECT_EQ(inside, 4 * width) << width;
+        EXPECT_EQ(outside, 1200 - 4 * width) << width;
+    }
 }
 
 TEST(RasterCanvas, LinesCoverTheirWidthAcrossWithFlatEnds) {
