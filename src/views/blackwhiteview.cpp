@@ -18,7 +18,7 @@ void BlackWhiteView::TekenZwW() {
     RasterCanvas &canvas = designer_.resultaat1();
     const int v = g.v;
 
-    canvas.clear();
+    // The background rectangle covers the whole canvas: it removes everything painted before.
     canvas.rect(0, 0, designer_.breed(), designer_.hoog(), backgroundColour, namedBlack);
     // aantaldraden already obeys the screen limit, so the grid is drawn for exactly N ends and
     // nothing is stored.
@@ -45,12 +45,16 @@ void BlackWhiteView::TekenKolomZwW(int c) {
     RasterCanvas &canvas = designer_.resultaat1();
     const int v = g.v;
     const int x = g.XminSchacht + c * v;
+    if (g.shownPicks <= 0)
+        return;
+    // Every cell of the column is outlined grey: one grey strip, then the cells' insides.
+    canvas.fill(x, g.YminInslag, x + v, g.YminInslag + g.shownPicks * v, namedGrey);
     // Empty ends and picks are judged by the shaft or treadle they hold, like any other.
     const auto &tieUpRow = model.trapper[model.draad[c].shaft + 1];
     for (int p = 1; p <= g.shownPicks; ++p) {
         const int y = g.YminInslag + (p - 1) * v;
         const bool endOnTop = tieUpRow[model.inslag[p].treadle];
-        canvas.rect(x, y, x + v, y + v, endOnTop ? namedBlack : namedWhite, namedGrey);
+        canvas.fill(x + 1, y + 1, x + v - 1, y + v - 1, endOnTop ? namedBlack : namedWhite);
     }
 }
 

@@ -41,7 +41,7 @@ ImpressionBands ImpressionBands::of(const DraftModel &model, int breed, int hoog
 void ImpressionView::paint(bool backSide) {
     const DraftModel &model = designer_.model();
     RasterCanvas &canvas = designer_.resultaat1();
-    canvas.clear();
+    // The background rectangle covers the whole canvas: it removes everything painted before.
     canvas.rect(0, 0, designer_.breed(), designer_.hoog(), backgroundColour, namedBlack);
 
     std::array<ThreadPaint, threadCount> paints;
@@ -69,7 +69,7 @@ void ImpressionView::paint(bool backSide) {
             const bool endOnTop = model.trapper[end.shaft + 1][pick.treadle] != backSide;
             const ThreadPaint &top = paints[endOnTop ? end.thread : pick.thread];
             const int x0 = xs[i], x1 = xs[i + 1], y0 = ys[j], y1 = ys[j + 1];
-            canvas.rect(x0, y0, x1, y1, top.colour, top.colour);
+            canvas.fill(x0, y0, x1, y1, top.colour);
             if (!top.hasShade)
                 continue;
             if (endOnTop) {
