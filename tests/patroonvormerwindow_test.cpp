@@ -97,6 +97,35 @@ TEST_F(WindowTest, ClicksReachTheDesigner) {
     EXPECT_EQ(designer.model().draad[1], (WarpEnd{0, 0}));
 }
 
+TEST_F(WindowTest, EditButtonsAndPaletteReplacementWorkOnTheSelection) {
+    auto &draad = designer.model().draad;
+    for (int i = 0; i < 10; ++i)
+        draad[i] = {i + 1, i % 4};
+    designer.model().draadEigensch[3].colour = QStringLiteral("#0000FF");
+    const Threading original = draad;
+    // Block 0 to 2 and target 6 in the warp strip above the threading grid.
+    for (int x : {15, 35, 75})
+        QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(x, 10));
+    QTest::mouseClick(window.editButton(QStringLiteral("Ins, Spiegel")), Qt::LeftButton);
+    EXPECT_EQ(draad[6], (WarpEnd{3, 2}));
+    EXPECT_EQ(draad[8], (WarpEnd{1, 0}));
+    EXPECT_EQ(draad[9], (WarpEnd{7, 2}));
+    // At once on the canvas: end 6 now carries thread 3 on shaft 2.
+    EXPECT_EQ(designer.resultaat1().pixel(10 + 6 * 10 + 5, 20 + 2 * 10 + 5), 0xff0000ffu);
+    QTest::mouseClick(window.editButton(QStringLiteral("Herstel")), Qt::LeftButton);
+    EXPECT_EQ(draad, original);
+
+    for (int x : {15, 35})
+        QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(x, 10));
+    QTest::mouseClick(window.editButton(QStringLiteral("WIS")), Qt::LeftButton);
+    EXPECT_EQ(draad[0], original[3]);
+
+    for (int x : {15, 45})
+        QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(x, 10));
+    QTest::mouseClick(window.paletteCanvas(), Qt::MiddleButton, {}, QPoint(50, 120));
+    EXPECT_EQ(draad[0], (WarpEnd{1, 3})) << "thread 4 became the active thread 1";
+}
+
 TEST_F(WindowTest, ClosingAsksAndCancelKeepsEverything) {
     dialogs.answers = {false};
     menuEntry(QStringLiteral("File"), QStringLiteral("Exit"))->trigger();

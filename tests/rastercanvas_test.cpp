@@ -66,6 +66,18 @@ TEST(RasterCanvas, LinesCoverTheirWidthAcrossWithFlatEnds) {
     EXPECT_EQ(canvas.pixel(50, 5), bg);
 }
 
+TEST(RasterCanvas, DegenerateRectanglesPaintOnlyTheirOutline) {
+    RasterCanvas canvas(10, 10, bg);
+    canvas.rect(3, 1, 3, 5, fill, edge); // one pixel wide
+    canvas.rect(5, 4, 8, 4, fill, edge); // one pixel high
+    for (int y = 1; y <= 5; ++y)
+        EXPECT_EQ(canvas.pixel(3, y), edge) << y;
+    for (int x = 5; x <= 8; ++x)
+        EXPECT_EQ(canvas.pixel(x, 4), edge) << x;
+    EXPECT_EQ(canvas.pixel(4, 3), bg);
+    EXPECT_EQ(canvas.pixel(6, 5), bg);
+}
+
 TEST(RasterCanvas, PaintingOutsideIsClippedAndClearRestoresTheBackground) {
     RasterCanvas canvas(10, 10, bg);
     canvas.rect(-5, -5, 30, 30, fill, edge);

@@ -33,10 +33,6 @@ class ViewsTest : public testing::Test {
     DraftModel &model() { return designer.model(); }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
     DraftGeometry g() const { return designer.geometry(); }
-    void apply(Settings s) {
-        designer.sliders() = s;
-        designer.kiesaantallen();
-    }
     void thread(int k, const char *colour, const char *shade) {
         model().draadEigensch[k].colour = QString::fromLatin1(colour);
         model().draadEigensch[k].shade = QString::fromLatin1(shade);
@@ -142,8 +138,9 @@ TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
 }
 
 // The views are pictures: the draft, the settings, the sliders, the selection with its undo
-// marker and snapshot, and the thread palette stay as they were.
-TEST_F(ViewsTest, ViewsChangeNoDataNorTheSelection) {
+// marker and snapshot, and the thread palette stay as they were, so "Herstel" still undoes the
+// edit made before the view. A click on the canvas keeps its standard meaning.
+TEST(ViewsKeepTheDraft, NoDataNorSelectionChangesAndUndoSurvives) {
     const std::pair<const char *, void (Patroonvormer::*)()> views[] = {
         {"Zwart-Wit", &Patroonvormer::TekenZwW},
         {"Impressie", &Patroonvormer::impressie},
@@ -151,44 +148,43 @@ TEST_F(ViewsTest, ViewsChangeNoDataNorTheSelection) {
     };
     for (const auto &[name, view] : views) {
         SCOPED_TRACE(name);
-        for (int c = 0; c < 30; ++c)
-            model().draad[c] = {1 + c % 3, c % 4};
-        for (int p = 1; p < 20; ++p)
-            model().inslag[p] = {2, p % 4};
-        apply({5, 6, 140, 8});
+        ScriptedDialogs dialogs;
+        Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+        designer.sliders() = {5, 6, 140, 8};
+        designer.kiesaantallen();
         designer.sliders().aantaldraden = 400;
-        SelectionState &sel = designer.selection();
-        sel.actie = QLatin1Char('X');
-        sel.XCopieerStart = 3;
-        sel.Xinvoeg = 12;
-        sel.kliknr = 3;
-        sel.bufferdraden[5] = {7, 2};
-        const DraftModel modelBefore = model();
-        const Settings settingsBefore = designer.settings();
-        const Settings slidersBefore = designer.sliders();
-        const SelectionState selectionBefore = sel;
-        const QImage paletteBefore = designer.kleurpal2().image().copy();
+        DraftModel &model = designer.model();
+        for (int c = 0; c < 30; ++c)
+            model.draad[c] = {1 + c % 3, c % 4};
+        for (int p = 1; p < 20; ++p)
+            model.inslag[p] = {2, p % 4};
+        const DraftModel original = model;
+        for (const int c : {5, 7, 2}) // block 5 to 7, copied in at end 2
+            designer.maakpatroon(10 + c * 8 + 4, 10);
+        designer.editIX();
+        ASSERT_EQ(designer.selection().actie, QLatin1Char('X'));
+        ASSERT_NE(model, original);
+
+        const DraftModel edited = model;
+        const Settings settings = designer.settings();
+        const Settings sliders = designer.sliders();
+        const SelectionState selection = designer.selection();
+        const QImage palette = designer.kleurpal2().image().copy();
+        (designer.*view)();
+        EXPECT_EQ(model, edited);
+        EXPECT_EQ(designer.settings(), settings);
+        EXPECT_EQ(designer.sliders(), sliders);
+        EXPECT_TRUE(designer.selection() == selection);
+        EXPECT_TRUE(designer.kleurpal2().image() == palette);
+        designer.editH();
+        EXPECT_EQ(model, original);
 
         (designer.*view)();
-
-        EXPECT_EQ(model(), modelBefore);
-        EXPECT_EQ(designer.settings(), settingsBefore);
-        EXPECT_EQ(designer.sliders(), slidersBefore);
-        EXPECT_EQ(sel.actie, QLatin1Char('X'));
-        EXPECT_EQ(sel.kliknr, selectionBefore.kliknr);
-        EXPECT_EQ(sel.XCopieerStart, selectionBefore.XCopieerStart);
-        EXPECT_EQ(sel.Xinvoeg, selectionBefore.Xinvoeg);
-        EXPECT_EQ(sel.bufferdraden, selectionBefore.bufferdraden);
-        EXPECT_TRUE(designer.kleurpal2().image() == paletteBefore);
-
-        // A click keeps its standard meaning and paints a standard cell over the view.
-        model().actiefdr = 3;
-        thread(3, "#ff0000", "#000000");
+        model.actiefdr = 3;
+        model.draadEigensch[3].colour = QStringLiteral("#ff0000");
         designer.maakpatroon(10 + 4, 20 + 8 + 4); // end 0, shaft 1
-        EXPECT_EQ(model().draad[0], (WarpEnd{3, 1}));
-        EXPECT_EQ(sel.actie, QLatin1Char('G'));
-        EXPECT_EQ(at(10 + 4, 20 + 8 + 4), red);
-        designer.model() = startupModel();
+        EXPECT_EQ(model.draad[0], (WarpEnd{3, 1}));
+        EXPECT_EQ(designer.resultaat1().pixel(10 + 4, 20 + 8 + 4), red);
     }
 }
 

@@ -54,11 +54,30 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         std::swap(x0, x1);
     if (y0 > y1)
         std::swap(y0, y1);
-    fillSpan(x0, y0, x1, y0, outline);
-    fillSpan(x0, y1, x1, y1, outline);
-    fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
-    fillSpan(x1, y0 + 1, x1, y1 - 1, outline);
-    fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
+    if (x0 < 0 || y0 < 0 || x1 >= image_.width() || y1 >= image_.height()) {
+        fillSpan(x0, y0, x1, y0, outline);
+        fillSpan(x0, y1, x1, y1, outline);
+        fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
+        fillSpan(x1, y0 + 1, x1, y1 - 1, outline);
+        fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
+        return;
+    }
+    // The common case, a cell wholly inside: one pass over its rows.
+    changed_ = true;
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *row = reinterpret_cast<QRgb *>(image_.bits()) + qsizetype(y0) * stride + x0;
+    const int span = x1 - x0;
+    std::fill(row, row + span + 1, outline);
+    for (int y = y0 + 1; y < y1; ++y) {
+        row += stride;
+        row[0] = outline;
+        if (span > 0) {
+            std::fill(row + 1, row + span, fill);
+            row[span] = outline;
+        }
+    }
+    if (y1 > y0)
+        std::fill(row + stride, row + stride + span + 1, outline);
 }
 
 void RasterCanvas::fill(int x0, int y0, int x1, int y1, QRgb colour) {

@@ -1,6 +1,5 @@
 #include "labeledslider.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -19,16 +18,17 @@ LabeledSlider::LabeledSlider(const QString &label, int length, int minimum, int 
     slider_->setFixedWidth(length);
     value_->setNum(minimum);
 
-    auto *top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    if (!label.isEmpty())
-        top->addWidget(new QLabel(label));
-    top->addStretch();
-    top->addWidget(value_);
+    // Label, then the value, then the scale: three short rows that fit the 62-pixel bar.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    setFont(small);
+    value_->setAlignment(Qt::AlignHCenter);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(2, 1, 2, 1);
+    column->setContentsMargins(2, 0, 2, 0);
     column->setSpacing(0);
-    column->addLayout(top);
+    if (!label.isEmpty())
+        column->addWidget(new QLabel(label));
+    column->addWidget(value_);
     column->addWidget(slider_);
 
     connect(slider_, &QSlider::valueChanged, this, [this](int v) {

@@ -2,6 +2,8 @@
 
 #include "canvas/canvascolour.h"
 #include "designer/dialogs.h"
+#include "editing/blockedits.h"
+#include "editing/blockselection.h"
 #include "model/colourstring.h"
 #include "views/blackwhiteview.h"
 #include "views/impressionview.h"
@@ -266,17 +268,36 @@ bool Patroonvormer::on_totclosing() {
     return dialogs_.askOkCancel(quitTitle, quitQuestion);
 }
 
-// Block selection and edits and the file commands follow in their own
-// classes; until then the commands are wired and do nothing.
-void Patroonvormer::warpSelectionStep(int, int) {}
-void Patroonvormer::weftSelectionStep(int, int) {}
-void Patroonvormer::veranderkleur(int, int) {}
-void Patroonvormer::editIX() {}
-void Patroonvormer::editIS() {}
-void Patroonvormer::editVX() {}
-void Patroonvormer::editVS() {}
-void Patroonvormer::editDEL() {}
-void Patroonvormer::editH() {}
+void Patroonvormer::warpSelectionStep(int x, int y) {
+    BlockSelection(*this).warpStep(x, y);
+}
+void Patroonvormer::weftSelectionStep(int x, int y) {
+    BlockSelection(*this).weftStep(x, y);
+}
+void Patroonvormer::veranderkleur(int x, int y) {
+    BlockEdits(*this).veranderkleur(x, y);
+}
+void Patroonvormer::editIX() {
+    BlockEdits(*this).editIX();
+}
+void Patroonvormer::editIS() {
+    BlockEdits(*this).editIS();
+}
+void Patroonvormer::editVX() {
+    BlockEdits(*this).editVX();
+}
+void Patroonvormer::editVS() {
+    BlockEdits(*this).editVS();
+}
+void Patroonvormer::editDEL() {
+    BlockEdits(*this).editDEL();
+}
+void Patroonvormer::editH() {
+    BlockEdits(*this).editH();
+}
+
+// The file commands follow in their own classes; until then the commands are wired and do
+// nothing.
 void Patroonvormer::openfile() {}
 void Patroonvormer::savefileas() {}
 void Patroonvormer::savefile() {}

@@ -6,12 +6,16 @@
 #include "canvas/resourcepictures.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
+#include "help/helpned.h"
+#include "help/overned.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <functional>
 
 namespace zelk {
 
@@ -137,8 +141,7 @@ void PatroonvormerWindow::buildEditButtons() {
         button->adjustSize();
         button->move(spec.x, spec.y);
         const auto command = spec.command;
-        connect(button, &QPushButton::clicked, this,
-                [this, command] { run([this, command] { (designer_.*command)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
     }
 }
 
@@ -151,7 +154,7 @@ QPushButton *PatroonvormerWindow::editButton(const QString &text) const {
 
 void PatroonvormerWindow::buildMenus() {
     const auto command = [this](void (Patroonvormer::*op)()) {
-        return [this, op] { run([this, op] { (designer_.*op)(); }); };
+        return [this, op] { runCommand(op); };
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile));
@@ -172,13 +175,19 @@ void PatroonvormerWindow::buildMenus() {
     threads->addAction(QStringLiteral("Kies draden"), this, [] {});
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("help"), this, [] {});
-    help->addAction(QStringLiteral("over"), this, [] {});
+    help->addAction(QStringLiteral("help"), this, [] { HelpNed::open(); });
+    help->addAction(QStringLiteral("over"), this, [] { OverNed::open(); });
 }
 
-template <typename Command>
-void PatroonvormerWindow::run(Command command) {
+void PatroonvormerWindow::run(const std::function<void()> &command) {
     command();
+    showState();
+}
+
+void PatroonvormerWindow::runCommand(void (Patroonvormer::*command)()) {
+    // Called directly rather than from a lambda nested in the slot's lambda: the sanitizer
+    // build stopped on a stack read there when the inner lambda held a member-function pointer.
+    (designer_.*command)();
     showState();
 }
 

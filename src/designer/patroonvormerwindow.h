@@ -3,6 +3,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QPushButton;
 
@@ -32,6 +34,8 @@ class PatroonvormerWindow : public QMainWindow {
     QPushButton *okButton() const { return okButton_; }
     QPushButton *editButton(const QString &text) const;
 
+    // Shows what the designer painted and holds: canvases, sliders and title.
+    void refreshFromDesigner() { showState(); }
     // Asks the closing question; on OK the program ends.
     void on_totclosing();
 
@@ -43,8 +47,8 @@ class PatroonvormerWindow : public QMainWindow {
     void buildEditButtons();
     void buildMenus();
     // Runs one command, then shows its result: canvases, sliders and title.
-    template <typename Command>
-    void run(Command command);
+    void run(const std::function<void()> &command);
+    void runCommand(void (Patroonvormer::*command)());
     void showState();
 
     Patroonvormer &designer_;

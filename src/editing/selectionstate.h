@@ -29,6 +29,7 @@ struct SelectionState {
     bool Ykopie = false;
     QChar actie = QLatin1Char('G'); // 'X' or 'Y' after an edit that can be undone
     std::array<BufferEntry, bufferEntries> bufferdraden{};
+    bool operator==(const SelectionState &) const = default;
 };
 
 } // namespace zelk

@@ -1,0 +1,41 @@
+#include "helpned.h"
+
+#include "canvas/resourcepictures.h"
+#include "help/helptextarea.h"
+
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace zelk {
+
+HelpNed::HelpNed(QWidget *parent) : QMainWindow(parent) {
+    setWindowTitle(helpWindowTitle());
+    setWindowIcon(zelkWindowIcon());
+
+    QMenu *items = menuBar()->addMenu(helpMenuTitle());
+    for (const HelpPage page : helpPagesInMenuOrder)
+        items->addAction(helpMenuLabel(page), this, [this, page] { showPage(page); });
+
+    auto *central = new QWidget;
+    auto *grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+    helptext_ = makeHelpTextArea();
+    grid->addWidget(helptext_, 0, 0);
+    setCentralWidget(central);
+
+    Inhoudsopgave();
+}
+
+HelpNed *HelpNed::open() {
+    auto *window = new HelpNed;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+void HelpNed::showPage(HelpPage page) {
+    showHelpText(helptext_, helpPageText(page));
+}
+
+} // namespace zelk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "help/helptexts.h"
+
+#include <QMainWindow>
+
+class QPlainTextEdit;
+
+namespace zelk {
+
+// The help window: a "helpitems" menu of six pages over a read-only text area. Each window
+// has its own area and menu and starts on the index page.
+class HelpNed : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit HelpNed(QWidget *parent = nullptr);
+
+    // Opens a new help window; it deletes itself when closed.
+    static HelpNed *open();
+
+    QPlainTextEdit *helptext() const { return helptext_; }
+    void showPage(HelpPage page);
+
+    void helpdraad() { showPage(HelpPage::draad); }
+    void helpfile() { showPage(HelpPage::file); }
+    void helppatroon() { showPage(HelpPage::patroon); }
+    void helpedit() { showPage(HelpPage::edit); }
+    void helpweerg() { showPage(HelpPage::weergave); }
+    void Inhoudsopgave() { showPage(HelpPage::index); }
+
+  private:
+    QPlainTextEdit *helptext_ = nullptr;
+};
+
+} // namespace zelk

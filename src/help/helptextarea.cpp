@@ -1,0 +1,38 @@
+#include "helptextarea.h"
+
+#include "help/helptexts.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <cmath>
+
+namespace zelk {
+
+QPlainTextEdit *makeHelpTextArea() {
+    auto *area = new QPlainTextEdit;
+    area->setReadOnly(true);
+    area->setLineWrapMode(QPlainTextEdit::NoWrap);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    const QFontMetricsF metrics(area->font());
+    const qreal margins = 2 * area->document()->documentMargin() + 2 * area->frameWidth();
+    const int width =
+        int(std::ceil(helpAreaColumns * metrics.horizontalAdvance(QLatin1Char('0')) + margins));
+    const int height = int(std::ceil(helpAreaLines * metrics.lineSpacing() + margins));
+    area->setFixedSize(width, height);
+    return area;
+}
+
+void showHelpText(QPlainTextEdit *area, const QString &text) {
+    area->setPlainText(text);
+    area->moveCursor(QTextCursor::Start);
+    area->verticalScrollBar()->setValue(0);
+    area->horizontalScrollBar()->setValue(0);
+}
+
+} // namespace zelk

@@ -1,0 +1,353 @@
+#include "helptexts.h"
+
+namespace zelk {
+
+namespace {
+
+// Each page starts right after the opening parenthesis and ends with one line end, which the
+// accessor drops, so that the page's first and last lines stand where they are seen.
+QString page(QString text) {
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+QString draadPage() {
+    return page(QStringLiteral(R"(
+        Draadkeuze
+            Er zijn twintig draden te kiezen, elk met twee eigenschappen: kleur en
+            dikte. U stelt ze in in het venster dat het menu "Kies draden", keuze
+            "Kies draden", opent.
+
+        Kleur:
+            Links ligt het kleurenveld. Beweeg de muis erover: het vierkant rechts toont
+            de aangewezen kleur. Een linkerklik bewaart die kleur; ze verschijnt dan
+            boven het vierkant. Een linkerklik op een van de draadbalken geeft de
+            bewaarde kleur aan de draad van die balk. Zo kleurt u ook de andere draden.
+            Een andere reeks kleuren krijgt u door de helderheidsschuif boven het veld
+            in te stellen en dat te bevestigen met de knop "Bevestig Helderheid"
+            eronder. Een linkerklik in de goot van de schuif, links of rechts van het
+            knopje, verschuift hem een stap.
+            Bij stand 60 vallen rood, groen en blauw duidelijk op, bij 120 geel, cyaan
+            en magenta. Naar het midden van het veld worden de kleuren minder zuiver; in
+            het midden liggen de grijzen, van zwart via grijs naar wit naarmate de
+            helderheid stijgt.
+
+        Dikte:
+            Kies een dikte met een linkerklik op een van de zwarte lijnen helemaal
+            rechts. Ze verschijnt dan als een liggende lijn onder het kleurvierkant. Een
+            klik op het staande zwarte streepje naast een draadbalk geeft die draad deze
+            dikte.
+
+        Afsluiten:
+            Sluit het venster als de keuzes gemaakt zijn, met de knop "Sluit Draadkeuze"
+            of met de sluitknop rechtsboven in de titelbalk en "OK" op de vraag
+            "draadkeuze sluiten?". Niet elke draad hoeft ingesteld te worden.
+            Het venster mag open blijven. Kiest u dan opnieuw "Kies draden", dan komt
+            het open venster naar voren; er komt geen tweede venster bij.
+            De gekozen draden verschijnen in het ontwerpvenster na een klik op de rode
+            knop "Ok".
+)"));
+}
+
+QString filePage() {
+    return page(QStringLiteral(R"(
+        Files
+
+        Openen
+            Menu "File", keuze "Open". Er zijn twee soorten bestanden te openen.
+            Patroonbestand, extensie ".kzpp":
+                laadt het patroon met zijn draden en instellingen en toont het.
+                HET PATROON DAT ER STOND WORDT GEWIST. Bewaar het dus eerst.
+            Dradenfile, extensie ".kzpk":
+                laadt de kleuren en dikten van de draden en de vier instellingen, en
+                toont ze. DE DRADEN DIE ER STONDEN WORDEN GEWIST. Bewaar ze dus eerst.
+            Een bestand dat niet klopt, wordt niet geladen: een melding noemt het
+            bestand en de eerste foute regel, en het patroon blijft zoals het was.
+
+        Bewaar als
+            Menu "File", keuze "Bewaar als". Er zijn vier soorten bewaren.
+            Patroonbestand, ".kzpp":
+                bewaart het patroon samen met zijn draden. De naam van het bestand wordt
+                de projectnaam in de titel van het venster.
+            Dradenfile, ".kzpk":
+                bewaart de kleuren en dikten van de draden.
+            Patroonplaatje, ".jpg":
+                bewaart het deel van het patroon dat op dat moment getoond wordt, in elk
+                van de vier weergaven van de pagina "Weergave", precies zoals het
+                patroonveld het toont.
+            Patroonplaatje, ".png":
+                hetzelfde, in duidelijk betere kwaliteit.
+            De extensie telt met kleine letters: een naam die niet eindigt op ".kzpp",
+            ".jpg" of ".png" wordt als dradenfile bewaard. Lukt het bewaren niet, dan
+            zegt een melding dat, en blijft een bestaand bestand zoals het was.
+
+        Bewaar
+            Menu "File", keuze "Bewaar". Is de naam van het patroonbestand (".kzpp")
+            bekend, dan wordt het zonder vragen onder die naam bewaard; anders opent
+            "Bewaar als". Na het bewaren van een plaatje of een binding vraagt "Bewaar"
+            weer om een naam.
+
+        Print binding
+            Menu "File", keuze "print binding": een afdrukbaar bestand van de binding.
+            Er zijn twee bestandstypen, en beide moeten getoond worden in een letter met
+            vaste breedte. Gekozen is Courier New; andere zijn bijvoorbeeld Andale Mono,
+            Consolas, Lucida Console, Monaco en Luxi Mono.
+            RTF, ".rtf":
+                Eerst de gekozen draden, elk met zijn letter, zijn dikte in willekeurige
+                eenheden, vijf kruisjes in de kleur van de draad (printer en scherm
+                kunnen die kleur wat veranderen) en zijn waarden voor rood, groen en
+                blauw (wit is 255,255,255, zwart 0,0,0), geordend als op het scherm.
+                Dan de inrijging van de schering in liggende rijen: de telling van de
+                draden, de schacht en de soort draad. Dan hoe de trappers aan de
+                schachten gebonden zijn. Dan de inslagen in liggende rijen: de telling,
+                de draadletter en de trapper die getrapt wordt. Ten vijfde, als andere
+                keuze dan het derde en vierde blok, staande rijen met de telling, de
+                draadletter en elke schacht die voor die inslag opgetild wordt.
+                Veel tekstverwerkers lezen RTF, de eenvoudigste teksteditors niet. Het
+                bestand is eerst af te drukken, te veranderen of aan te vullen, of in
+                delen te kopiëren. Een plaatje van het patroon erbij (zie de bestanden
+                ".jpg" en ".png") kan helpen. Een kopie vraagt een kolom van minstens
+                19,5 cm breed en een letter met vaste breedte.
+            TXT, ".txt" of elke andere naam:
+                Zwart-witte tekst met een minimale opmaak, die de eenvoudigste
+                teksteditors lezen en afdrukken. Het deel over de draden ontbreekt.
+                Kies een letter met vaste breedte, zoals Courier New.
+
+        Exit
+            Menu "File", keuze "Exit": het programma stopt na "OK" op de vraag
+            "programma sluiten?". Er wordt niets vanzelf bewaard.
+)"));
+}
+
+QString patroonPage() {
+    return page(QStringLiteral(R"(
+            Het patroon maken
+
+            Kies eerst de draden (zie "Draad eigenschappen"). Stel dan met de schuiven
+            "aantal schachten", "aantal trappers" en "aantal draden" de aantallen in, en
+            vul de opbinding (het rooster rechtsboven) in door LINKS te klikken op de
+            vakjes. Elke klik zet een vakje aan of uit, zodat een fout vakje snel
+            hersteld is. Al deze instellingen zijn later te veranderen, maar breng dan
+            eerst de kettingdraden en inslagen die in gebruik zijn binnen de grenzen die
+            daarna gelden. Kies vervolgens met "vakgrootte" de grootte van de vakjes,
+            ook later te veranderen, en klik LINKS op de rode knop "Ok". De schuiven
+            werken pas na "Ok" (of "Standaard" in het menu "Weergave"); een verandering
+            van de opbinding is in het weefsel ook pas na "Ok" te zien.
+
+            Kies de draad waarmee u werkt door LINKS te klikken op zijn balk in het
+            dradenpalet rechts op het scherm; hij verschijnt dan onder het palet. Met
+            de lege draad, LINKS boven de eerste balk van de linker kolom, haalt u
+            draden weer weg.
+
+            Maak het patroon door LINKS te klikken in de vakjes van de inrijging (het
+            rooster linksboven) en van de trapvolgorde (het rooster onder de opbinding).
+            Bedenkt u zich, of klikt u verkeerd, klik dan LINKS op het goede vakje.
+
+            Een andere weergave kiezen, of LINKS klikken op "Ok", geeft een helder beeld
+            van het patroon. Voor ingewikkelder veranderingen: zie "Edit functies".
+)"));
+}
+
+QString editPage() {
+    return page(QStringLiteral(R"( Scrol voor de onderste tekst met het muis wieltje
+
+        Elke bewerking begint met het selecteren van een aantal draden, van de schering
+        of van de inslag. Daarna kiest u een doelpunt en voert u de bewerking uit. De
+        laatste bewerking is direct daarna ongedaan te maken.
+
+        selectie:
+            Een linkerklik net boven het inrijgrooster (schering) of net rechts van het
+            trapvolgorderooster (inslag) toont een groen blokje. Een tweede klik maakt
+            er een groene balk van; twee keer op dezelfde plek klikken mag, het blokje
+            telt dan als een korte balk. Een derde klik toont een rood blokje, het
+            doelpunt. Dat mag niet binnen het groene gebied liggen: zo'n klik doet
+            niets. Een selectie op de schering heft een selectie op de inslag op, en
+            omgekeerd. Na een bewerking is de selectie verdwenen.
+
+        Insert:
+            De knop "Insert" kopieert het blok onder de groene balk en voegt het vanaf
+            het rode blokje in. Wat daar stond schuift op.
+
+        Insert en spiegel:
+            De knop "Ins, Spiegel" kopieert het blok en voegt het gespiegeld (in
+            omgekeerde volgorde) vanaf het rode blokje in.
+
+        Vervang:
+            De knop "Vervang" kopieert het blok en zet het vanaf het rode blokje in de
+            plaats van wat daar stond.
+
+        Vervang en spiegel:
+            De knop "Verv, Spiegel" kopieert het blok en zet het gespiegeld vanaf het
+            rode blokje in de plaats van wat daar stond.
+
+        Herstel:
+            De knop "Herstel" maakt de laatste bewerking ongedaan. Elke klik in het
+            patroonveld, ook een selectieklik of het invullen van een vakje, maakt dat
+            onmogelijk; "Ok", de weergaven en het bewaren niet. Elke bewerking behalve
+            het herstellen zelf is te herstellen.
+
+        WIS:
+            De knop "WIS" wist het blok onder de groene balk; wat erachter staat schuift
+            aan. Een rood blokje is niet nodig, en na maar één klik wist "WIS" die ene
+            draad.
+
+        Draad vervangen:
+            Binnen het geselecteerde blok (groene balk) is de ene draad door een andere
+            te vervangen. Maak de nieuwe draad de actieve draad, zodat hij in de balk
+            onder het palet staat. Een RECHTS klik (of een klik met de middelste knop)
+            op de te vervangen draad in het palet vervangt die draad dan door de actieve
+            draad, in het hele blok onder de groene balk.
+)"));
+}
+
+QString weergavePage() {
+    return page(QStringLiteral(R"(
+        Weergave van het patroon
+            Het patroon is op vier manieren te tonen: kies in het menu "Weergave".
+            Een klik in het patroonveld vult in elke weergave het vakje van de
+            standaardweergave in.
+
+        Standaard
+            De gewone weergave, waarin het patroon opgebouwd wordt door de schering en
+            de inslag in te vullen. Kleuren zijn te zien, dikten niet. De vakgrootte is
+            in te stellen. Na bijna elke handeling keert het programma terug naar deze
+            weergave.
+
+        Zwart-Wit
+            Alle kettingdraden zwart en alle inslagdraden wit, zonder kleuren of dikten.
+            De vakgrootte is in te stellen. Zo zijn de lengte van de flotteringen en de
+            structuur van de binding goed te beoordelen.
+
+        Impressie
+            Een beeld van het weefsel zonder de roosters van inrijging, trapvolgorde en
+            opbinding, met de dikten van de draden in hun ware verhoudingen. De
+            vakgrootte is hier niet in te stellen.
+
+        Achterzijde
+            Als "Impressie", maar gezien van de achterkant van het weefsel.
+)"));
+}
+
+QString indexPage() {
+    return page(QStringLiteral(R"(   
+
+                1 Draadeigenschappen
+                    Kleur
+                    Dikte
+                2 File handling
+                    Openen
+                        Project
+                        Draadeigenschappen
+                    Bewaren
+                        Project
+                        Draadeigenschappen
+                        Afbeeldingen
+                    Afdrukbaarbestand Patroon bindingen
+                    Exit
+                3 Patronen maken
+                    Instellingen
+                    Actieve draad kiezen
+                    Patroon maken
+                4 Edit functies
+                    Selecteren
+                    Kopiëren, Spiegelen
+                    Wissen, Herstel
+                    Kleur aanpassen.
+                5 Weergave mogelijkheden
+                6 Hulponderwerpen
+
+
+        Kies links boven een onderwerp, in het menu "helpitems".
+        Lange pagina's zijn te scrollen met het muiswieltje.
+)"));
+}
+
+} // namespace
+
+QString helpWindowTitle() {
+    return QStringLiteral("+Zelk          hulp bij het programma");
+}
+
+QString aboutWindowTitle() {
+    return QStringLiteral("+Zelk                over dit programma");
+}
+
+QString helpMenuTitle() {
+    return QStringLiteral("helpitems");
+}
+
+QString helpMenuLabel(HelpPage page) {
+    switch (page) {
+    case HelpPage::draad:
+        return QStringLiteral("Draad eigenschappen");
+    case HelpPage::file:
+        return QStringLiteral("File handling");
+    case HelpPage::patroon:
+        return QStringLiteral("Maak patroon");
+    case HelpPage::edit:
+        return QStringLiteral("Edit");
+    case HelpPage::weergave:
+        return QStringLiteral("Weergave");
+    case HelpPage::index:
+        return QStringLiteral("Hulpindex");
+    }
+    return {};
+}
+
+QString helpPageText(HelpPage page) {
+    switch (page) {
+    case HelpPage::draad:
+        return draadPage();
+    case HelpPage::file:
+        return filePage();
+    case HelpPage::patroon:
+        return patroonPage();
+    case HelpPage::edit:
+        return editPage();
+    case HelpPage::weergave:
+        return weergavePage();
+    case HelpPage::index:
+        return indexPage();
+    }
+    return {};
+}
+
+QString aboutText() {
+    return page(QStringLiteral(R"(
+    This program is distributed in the hope that it will be useful, but WITHOUT ANY
+    WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A
+    PARTICULAR PURPOSE.
+
+    +Zelk is made by the +Zelk developers.
+    Contact: the issue tracker of the +Zelk project, where its source code is kept.
+
+    +Zelk is free software: you can redistribute it and/or modify it under the terms of
+    the GNU General Public License as published by the Free Software Foundation, either
+    version 3 of the License, or (at your option) any later version. The full text of
+    the License is in the file LICENSE that comes with the program, and can also be read
+    at https://www.gnu.org/licenses/gpl-3.0.html.
+
+    You may run the program for any purpose.
+
+    You may study how the program works and change it to your needs; its source code
+    is available to you for that.
+
+    You may pass on exact copies of the program's source code, free of charge or for a
+    fee, provided you keep its copyright and license notices intact and give every
+    recipient a copy of the License.
+
+    You may pass on changed versions as well, marked as changed, as a whole under this
+    same License.
+
+    If you pass on the program in compiled form, you must also make its complete source
+    code available under this License.
+
+    You may not impose any further restrictions on the rights the License gives to
+    those who receive the program from you.
+
+    Made with C++, Qt 6 and CMake.
+)"));
+}
+
+} // namespace zelk

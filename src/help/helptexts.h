@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace zelk {
+
+// The pages of the help window, in the order of its "helpitems" menu.
+enum class HelpPage { draad, file, patroon, edit, weergave, index };
+
+inline constexpr std::array<HelpPage, 6> helpPagesInMenuOrder{HelpPage::draad,    HelpPage::file,
+                                                              HelpPage::patroon,  HelpPage::edit,
+                                                              HelpPage::weergave, HelpPage::index};
+
+// The help and about texts are shown in an area of this many characters and lines; no line
+// of them is longer than helpLineLimit, so that none wraps.
+inline constexpr int helpAreaColumns = 92;
+inline constexpr int helpAreaLines = 40;
+inline constexpr int helpLineLimit = 88;
+
+QString helpWindowTitle();
+QString aboutWindowTitle();
+QString helpMenuTitle();
+
+// The label of the page's entry in the "helpitems" menu.
+QString helpMenuLabel(HelpPage page);
+// The page's whole text, lines separated by '\n', without a final line end.
+QString helpPageText(HelpPage page);
+// The text of the about window, in English.
+QString aboutText();
+
+} // namespace zelk

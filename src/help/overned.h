@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace zelk {
+
+// The about window: the about text in a read-only text area.
+class OverNed : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit OverNed(QWidget *parent = nullptr);
+
+    // Opens a new about window; it deletes itself when closed.
+    static OverNed *open();
+
+    QPlainTextEdit *text() const { return text_; }
+
+  private:
+    QPlainTextEdit *text_ = nullptr;
+};
+
+} // namespace zelk

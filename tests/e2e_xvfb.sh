@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X display at 1920x1080, clicks with real X events and
+# checks the drawn cells on a screenshot of the screen.
+#   usage: e2e_xvfb.sh PATH/TO/zelk RESOURCE_DIR
+set -euo pipefail
+zelk=$(realpath "$1")
+resources=$(realpath "$2")
+work=$(mktemp -d)
+trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+
+for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }; done
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+
+(cd "$resources" && XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$zelk") &
+app=$!
+for _ in $(seq 100); do xdotool search --name 'patroonontwerpen' >/dev/null 2>&1 && break; sleep 0.2; done
+sleep 1
+
+shot() { import -display "$DISPLAY" -window root "$work/shot.png"; }
+pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
+
+# The draft canvas starts at the window's left edge, right below the menu bar and the 62-pixel
+# settings bar; its background rectangle has a black outline, so its top is the first black
+# pixel in column 0.
+shot
+top=$(convert "$work/shot.png" -crop 1x200+0+0 +repage txt:- |
+      awk -F'[,: ]+' '!found && /#000000/ { print $2; found = 1 }')
+[ -n "$top" ] || { echo "draft canvas not found"; exit 1; }
+paletteTop=$((top + 912 - 430))
+
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+click 15 $((top + 25))          # threading: end 0 on shaft 0, thread 1
+click 1535 $((top + 80))        # treadling: pick 1 on treadle 0
+click 1545 $((top + 35))        # tie-up: treadle 1 with shaft 1 switched off
+click $((1674 + 50)) $((paletteTop + 5))  # palette: thread 0 (the band above the first bar)
+click 25 $((top + 35))          # threading: end 1 on shaft 1, thread 0
+sleep 0.5
+shot
+
+failed=0
+expect() {
+    local got
+    got=$(pixel "$1" "$2")
+    if [ "$got" != "$3" ]; then echo "FAIL $4: pixel ($1, $2) is #$got, expected #$3"; failed=1;
+    else echo "ok   $4"; fi
+}
+expect 15 $((top + 25)) bbbb01 "threading cell of end 0"
+expect 15 $((top + 80)) bbbb01 "drawdown cell of end 0, pick 1"
+expect 1535 $((top + 80)) bbbb01 "treadling cell of pick 1"
+expect 1545 $((top + 35)) f0f0e9 "tie-up cell switched off"
+expect 25 $((top + 35)) f0f0e9 "threading cell entered with thread 0"
+expect 25 $((top + 80)) f0f0e9 "drawdown of the empty end stays background"
+expect $((1674 + 100)) $((paletteTop + 360)) f0f0e9 "active-thread bar in thread 0's colour"
+if [ $failed -ne 0 ]; then
+    cp "$work/shot.png" /tmp/zelk-e2e-failure.png
+    echo "screenshot kept at /tmp/zelk-e2e-failure.png"
+    echo "0 passed, 1 failed"
+    exit 1
+fi
+echo "1 passed, 0 failed"

@@ -1,0 +1,394 @@
+#include "canvas/canvaswidget.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+#include "help/helpned.h"
+#include "help/helptexts.h"
+#include "help/overned.h"
+#include "scripteddialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zelk {
+namespace {
+
+QStringList linesOf(const QString &text) {
+    return text.split(QLatin1Char('\n'));
+}
+
+int indentOf(const QString &line) {
+    int n = 0;
+    while (n < line.size() && line[n] == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+bool isBlank(const QString &line) {
+    return line.trimmed().isEmpty();
+}
+
+// Every text line of a page or of the about text: indentations, length, no tabs.
+struct LineShape {
+    std::set<int> indents;
+    int longest = 0;
+    bool tabs = false;
+};
+
+LineShape shapeOf(const QStringList &lines) {
+    LineShape shape;
+    for (const QString &line : lines) {
+        shape.longest = std::max<int>(shape.longest, line.size());
+        shape.tabs = shape.tabs || line.contains(QLatin1Char('\t'));
+        if (!isBlank(line))
+            shape.indents.insert(indentOf(line));
+    }
+    return shape;
+}
+
+struct PageCase {
+    HelpPage page;
+    const char *menuLabel;
+    const char *firstLine;
+    // The first line that carries text, as shown: the heading, or the scroll hint of "Edit",
+    // or the first entry of the index.
+    const char *heading;
+    // Lines that must appear whole, in this order, with their indentation.
+    std::vector<const char *> sections;
+    std::set<int> indents;
+    bool longerThanArea;
+};
+
+const std::vector<PageCase> pageCases = {
+    {HelpPage::draad,
+     "Draad eigenschappen",
+     "",
+     "        Draadkeuze",
+     {"        Kleur:", "        Dikte:", "        Afsluiten:"},
+     {8, 12},
+     false},
+    {HelpPage::file,
+     "File handling",
+     "",
+     "        Files",
+     {"        Openen", "        Bewaar als", "        Bewaar", "        Print binding",
+      "            RTF, \".rtf\":", "            TXT, \".txt\" of elke andere naam:",
+      "        Exit"},
+     {8, 12, 16},
+     true},
+    {HelpPage::patroon, "Maak patroon", "", "            Het patroon maken", {}, {12}, false},
+    {HelpPage::edit,
+     "Edit",
+     " Scrol voor de onderste tekst met het muis wieltje",
+     " Scrol voor de onderste tekst met het muis wieltje",
+     {"        selectie:", "        Insert:", "        Insert en spiegel:", "        Vervang:",
+      "        Vervang en spiegel:", "        Herstel:", "        WIS:",
+      "        Draad vervangen:"},
+     {1, 8, 12},
+     true},
+    {HelpPage::weergave,
+     "Weergave",
+     "",
+     "        Weergave van het patroon",
+     {"        Standaard", "        Zwart-Wit", "        Impressie", "        Achterzijde"},
+     {8, 12},
+     false},
+    {HelpPage::index,
+     "Hulpindex",
+     "   ",
+     "                1 Draadeigenschappen",
+     {"                2 File handling", "                        Afbeeldingen",
+      "                3 Patronen maken", "                4 Edit functies",
+      "                    Kopiëren, Spiegelen", "                5 Weergave mogelijkheden",
+      "                6 Hulponderwerpen",
+      "        Kies links boven een onderwerp, in het menu \"helpitems\".",
+      "        Lange pagina's zijn te scrollen met het muiswieltje."},
+     {8, 16, 20, 24},
+     false},
+};
+
+TEST(HelpPages, LayoutOfEveryPage) {
+    ASSERT_EQ(pageCases.size(), helpPagesInMenuOrder.size());
+    for (size_t i = 0; i < pageCases.size(); ++i) {
+        const PageCase &c = pageCases[i];
+        SCOPED_TRACE(c.menuLabel);
+        EXPECT_EQ(helpPagesInMenuOrder[i], c.page);
+        EXPECT_EQ(helpMenuLabel(c.page), QString::fromUtf8(c.menuLabel));
+
+        const QStringList lines = linesOf(helpPageText(c.page));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstLine));
+        const auto firstText = std::find_if_not(lines.begin(), lines.end(), isBlank);
+        ASSERT_NE(firstText, lines.end());
+        EXPECT_EQ(*firstText, QString::fromUtf8(c.heading));
+
+        qsizetype from = 0;
+        for (const char *section : c.sections) {
+            const qsizetype at = lines.indexOf(QString::fromUtf8(section), from);
+            EXPECT_GE(at, 0) << "missing or out of order: " << section;
+            from = at + 1;
+        }
+
+        const LineShape shape = shapeOf(lines);
+        EXPECT_EQ(shape.indents, c.indents);
+        EXPECT_LE(shape.longest, helpLineLimit);
+        EXPECT_FALSE(shape.tabs);
+        EXPECT_EQ(lines.size() > helpAreaLines, c.longerThanArea) << lines.size() << " lines";
+    }
+}
+
+TEST(HelpPages, AboutTextParagraphsInOrder) {
+    const QStringList lines = linesOf(aboutText());
+    EXPECT_EQ(lines.first(), QString());
+    const LineShape shape = shapeOf(lines);
+    EXPECT_EQ(shape.indents, std::set<int>{4});
+    EXPECT_LE(shape.longest, helpLineLimit);
+    EXPECT_LE(lines.size(), helpAreaLines);
+
+    QList<QStringList> paragraphs{QStringList()};
+    for (const QString &line : lines.mid(1)) {
+        if (isBlank(line))
+            paragraphs.append(QStringList());
+        else
+            paragraphs.last().append(line.trimmed());
+    }
+    ASSERT_GE(paragraphs.size(), 4);
+    const QString warranty = paragraphs[0].join(QLatin1Char(' '));
+    EXPECT_EQ(paragraphs[0].size(), 3);
+    EXPECT_TRUE(warranty.contains(QStringLiteral("WITHOUT ANY WARRANTY")))
+        << warranty.toStdString();
+    EXPECT_TRUE(warranty.contains(QStringLiteral("MERCHANTABILITY or FITNESS FOR A PARTICULAR")));
+    EXPECT_EQ(paragraphs[1].size(), 2);
+    EXPECT_TRUE(paragraphs[1][0].contains(QStringLiteral("+Zelk developers")));
+    EXPECT_TRUE(paragraphs[1][1].startsWith(QStringLiteral("Contact:")));
+    const QString terms = paragraphs[2].join(QLatin1Char(' '));
+    EXPECT_TRUE(terms.contains(QStringLiteral("GNU General Public License")));
+    EXPECT_TRUE(
+        terms.contains(QStringLiteral("version 3 of the License, or (at your option) any later")));
+    EXPECT_TRUE(terms.contains(QStringLiteral("LICENSE")));
+    EXPECT_EQ(paragraphs.last(), QStringList{QStringLiteral("Made with C++, Qt 6 and CMake.")});
+
+    // The licence text the about window points to ships with the sources.
+    QFile licence(qEnvironmentVariable("ZELK_TEST_DATA") + QStringLiteral("/../../LICENSE"));
+    ASSERT_TRUE(licence.open(QIODevice::ReadOnly));
+    const QByteArray head = licence.read(200);
+    EXPECT_TRUE(head.contains("GNU GENERAL PUBLIC LICENSE")) << head.constData();
+    EXPECT_TRUE(head.contains("Version 3, 29 June 2007"));
+}
+
+class HelpWindowTest : public testing::Test {
+  protected:
+    HelpWindowTest() : designer(startupModel(), {1920, 1080}, dialogs), window(designer) {
+        window.show();
+    }
+
+    ~HelpWindowTest() override {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<HelpNed *>(w) || qobject_cast<OverNed *>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QAction *menuEntry(QMenuBar *bar, const QString &menu, const QString &entry) {
+        for (QAction *m : bar->actions())
+            if (m->text() == menu)
+                for (QAction *a : m->menu()->actions())
+                    if (a->text() == entry)
+                        return a;
+        return nullptr;
+    }
+
+    template <typename Window>
+    QList<Window *> openWindows() {
+        QList<Window *> found;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
+                found << window;
+        return found;
+    }
+
+    // Opens a help window through the designer's menu and returns it.
+    HelpNed *openHelp() {
+        const QList<HelpNed *> before = openWindows<HelpNed>();
+        menuEntry(window.menuBar(), QStringLiteral("Help"), QStringLiteral("help"))->trigger();
+        for (HelpNed *help : openWindows<HelpNed>())
+            if (!before.contains(help))
+                return help;
+        return nullptr;
+    }
+
+    void choose(HelpNed *help, HelpPage page) {
+        QAction *entry = menuEntry(help->menuBar(), helpMenuTitle(), helpMenuLabel(page));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+    }
+
+    static void scrollDown(QPlainTextEdit *area) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+    }
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+    PatroonvormerWindow window;
+};
+
+TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
+    HelpNed *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("+Zelk          hulp bij het programma"));
+    // No icon file lies in the tests' working directory: the compiled-in copy stands in.
+    EXPECT_FALSE(help->windowIcon().isNull());
+    ASSERT_EQ(help->menuBar()->actions().size(), 1);
+    QAction *items = help->menuBar()->actions().first();
+    EXPECT_EQ(items->text(), QStringLiteral("helpitems"));
+    EXPECT_FALSE(items->menu()->isTearOffEnabled());
+    QStringList labels;
+    for (QAction *a : items->menu()->actions())
+        labels << a->text();
+    EXPECT_EQ(
+        labels.join(QLatin1Char(',')),
+        QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,Hulpindex"));
+
+    QPlainTextEdit *area = help->helptext();
+    EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));
+    EXPECT_TRUE(area->isReadOnly());
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    OverNed::open();
+    const QList<OverNed *> abouts = openWindows<OverNed>();
+    ASSERT_EQ(abouts.size(), 1);
+    EXPECT_EQ(abouts[0]->windowTitle(), QStringLiteral("+Zelk                over dit programma"));
+    EXPECT_FALSE(abouts[0]->windowIcon().isNull());
+    EXPECT_EQ(abouts[0]->text()->toPlainText(), aboutText());
+    EXPECT_TRUE(abouts[0]->text()->isReadOnly());
+    EXPECT_EQ(abouts[0]->text()->size(), area->size());
+}
+
+// The area holds 92 characters by 40 lines: exactly the pages longer than 40 lines scroll,
+// with the mouse wheel, and every line fits across.
+TEST_F(HelpWindowTest, OnlyLongPagesScrollAndAPageOpensAtItsTop) {
+    HelpNed *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    QPlainTextEdit *area = help->helptext();
+    const QFontMetricsF metrics(area->font());
+    EXPECT_GE(area->viewport()->width(),
+              helpAreaColumns * metrics.horizontalAdvance(QLatin1Char('0')));
+    EXPECT_GE(area->viewport()->height(), helpAreaLines * metrics.lineSpacing());
+    EXPECT_LT(area->viewport()->height(), (helpAreaLines + 1) * metrics.lineSpacing());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+              metrics.horizontalAdvance(QLatin1Char('W')));
+
+    for (const PageCase &c : pageCases) {
+        SCOPED_TRACE(c.menuLabel);
+        choose(help, c.page);
+        EXPECT_EQ(area->toPlainText(), helpPageText(c.page));
+        QScrollBar *bar = area->verticalScrollBar();
+        EXPECT_EQ(bar->maximum() > 0, c.longerThanArea) << bar->maximum();
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        scrollDown(area);
+        EXPECT_EQ(bar->value() > 0, c.longerThanArea);
+        // The same page again: shown afresh from its first line.
+        choose(help, c.page);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(area->toPlainText(), helpPageText(c.page));
+        EXPECT_EQ(area->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    }
+}
+
+TEST_F(HelpWindowTest, TwoHelpWindowsAreIndependent) {
+    HelpNed *first = openHelp();
+    HelpNed *second = openHelp();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(second->helptext()->toPlainText(), helpPageText(HelpPage::index));
+
+    choose(first, HelpPage::edit);
+    scrollDown(first->helptext());
+    EXPECT_EQ(first->helptext()->toPlainText(), helpPageText(HelpPage::edit));
+    EXPECT_EQ(second->helptext()->toPlainText(), helpPageText(HelpPage::index));
+    EXPECT_EQ(second->helptext()->verticalScrollBar()->value(), 0);
+
+    // A page chosen earlier does not carry over to a new window.
+    HelpNed *third = openHelp();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->helptext()->toPlainText(), helpPageText(HelpPage::index));
+
+    QPointer<HelpNed> closed = first;
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(second->helptext()->toPlainText(), helpPageText(HelpPage::index));
+}
+
+TEST_F(HelpWindowTest, ClosingHelpLeavesTheDesignerAndTheDraft) {
+    QTest::mouseClick(window.paletteCanvas(), Qt::LeftButton, {}, QPoint(150, 60));
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(35, 35));
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(1545, 95));
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(15, 10));
+    const DraftModel model = designer.model();
+    const QImage canvas = designer.resultaat1().image();
+    const QImage palette = designer.kleurpal2().image();
+    const QString title = window.windowTitle();
+    const int kliknr = designer.selection().kliknr;
+
+    HelpNed *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    choose(help, HelpPage::file);
+    OverNed *about = OverNed::open();
+    help->close();
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_TRUE(designer.model() == model);
+    EXPECT_TRUE(designer.resultaat1().image() == canvas);
+    EXPECT_TRUE(designer.kleurpal2().image() == palette);
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_EQ(designer.selection().kliknr, kliknr);
+}
+
+// The pages name the designer's menu entries and buttons by the labels the window shows.
+TEST_F(HelpWindowTest, PagesUseTheWindowsLabels) {
+    QString all;
+    for (HelpPage page : helpPagesInMenuOrder)
+        all += helpPageText(page) + QLatin1Char('\n');
+    const QStringList lines = linesOf(all);
+    const auto named = [&](const QString &label) {
+        return all.contains(QLatin1Char('"') + label + QLatin1Char('"')) ||
+               std::any_of(lines.begin(), lines.end(),
+                           [&](const QString &line) { return line.trimmed() == label; });
+    };
+    QStringList labels;
+    for (QAction *menu : window.menuBar()->actions())
+        if (menu->text() != QStringLiteral("Help"))
+            for (QAction *a : menu->menu()->actions())
+                if (!a->isSeparator())
+                    labels << a->text();
+    for (QPushButton *button : window.editButtonField()->findChildren<QPushButton *>())
+        labels << button->text();
+    labels << window.okButton()->text().trimmed();
+    EXPECT_GE(labels.size(), 17);
+    for (const QString &label : labels)
+        EXPECT_TRUE(named(label)) << label.toStdString();
+}
+
+} // namespace
+} // namespace zelk
