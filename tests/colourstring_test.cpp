@@ -19,9 +19,13 @@ TEST(RGBnaarstr, PacksComponentsWithCarryBorrowAndRangeCheck) {
         {255, 255, 257, "#000002"}, {300, 0, 0, "#000002"},     {-1, 0, 0, "#000002"},
         {0, 0, -1, "#000002"},
     };
-    for (const PackCase &c : cases)
+    for (const PackCase &c : cases) {
         EXPECT_EQ(RGBnaarstr(c.r, c.g, c.b).toStdString(), c.expected)
             << c.r << ", " << c.g << ", " << c.b;
+        // The number drawing uses must be the very colour of the string.
+        EXPECT_EQ(RGBnaargetal(c.r, c.g, c.b), std::stoi(c.expected + 1, nullptr, 16))
+            << c.r << ", " << c.g << ", " << c.b;
+    }
 }
 
 TEST(ColourString, ReadsBothCasesAndRejectsWhatIsNoColour) {

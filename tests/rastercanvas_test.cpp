@@ -33,21 +33,6 @@ TEST(RasterCanvas, ASolidBlockCoversWhatARectOfOneColourDoes) {
     EXPECT_TRUE(blocks.image() == rects.image());
 }
 
-TEST(RasterCanvas, WideBlocksCoverExactlyTheirPixels) {
-    for (const int width : {31, 32, 33, 64, 87, 117}) {
-        RasterCanvas canvas(120, 10, bg);
-        canvas.fill(2, 3, 1 + width, 6, fill);
-        int inside = 0, outside = 0;
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 120; ++x) {
-                const bool in = 2 <= x && x <= 1 + width && 3 <= y && y <= 6;
-                (in ? inside : outside) += canvas.pixel(x, y) == (in ? fill : bg);
-            }
-        EXPECT_EQ(inside, 4 * width) << width;
-        EXPECT_EQ(outside, 1200 - 4 * width) << width;
-    }
-}
-
 TEST(RasterCanvas, LinesCoverTheirWidthAcrossWithFlatEnds) {
     RasterCanvas canvas(60, 60, bg);
     canvas.line(20, 30, 40, 30, 25, fill); // rows 18 to 42
@@ -84,6 +69,26 @@ TEST(RasterCanvas, PaintingOutsideIsClippedAndClearRestoresTheBackground) {
     EXPECT_EQ(canvas.pixel(0, 0), fill);
     canvas.clear();
     EXPECT_EQ(canvas.pixel(5, 5), bg);
+}
+
+TEST(RasterCanvas, BackgroundsOverTheWholeCanvasKeepTheirOutlineOnTop) {
+    struct Corners {
+        int x0, y0, x1, y1;
+    };
+    const Corners rects[] = {
+        {0, 0, 10, 10}, {0, 0, 9, 9}, {-1, -1, 11, 11}, {-3, 0, 9, 12}, {1, 0, 9, 9}};
+    for (const Corners &r : rects) {
+        RasterCanvas canvas(10, 10, bg);
+        canvas.rect(r.x0, r.y0, r.x1, r.y1, fill, edge);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool inside = r.x0 <= x && x <= r.x1 && r.y0 <= y && y <= r.y1;
+                const bool onOutline = x == r.x0 || x == r.x1 || y == r.y0 || y == r.y1;
+                const QRgb expected = !inside ? bg : onOutline ? edge : fill;
+                EXPECT_EQ(canvas.pixel(x, y), expected)
+                    << r.x0 << "," << r.y0 << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(CanvasColour, NamedColoursAndColourStrings) {

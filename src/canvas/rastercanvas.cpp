@@ -3,16 +3,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace zelk {
-
-namespace {
-
-constexpr std::size_t wideSpan = 32;
-
-} // namespace
 
 RasterCanvas::RasterCanvas(int width, int height, QRgb background)
     : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
@@ -30,23 +23,9 @@ void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
     changed_ = true;
     // Direct scanline writes: a full draw paints tens of thousands of small cells.
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb *row = reinterpret_cast<QRgb *>(image_.bits()) + qsizetype(y0) * stride + x0;
-    const std::size_t count = std::size_t(x1 - x0 + 1);
-    if (count < wideSpan) {
-        for (int y = y0; y <= y1; ++y, row += stride)
-            std::fill(row, row + count, colour);
-        return;
-    }
-    // Wide spans (backgrounds, whole views) go at memcpy's speed: the first row is filled by
-    // doubling what is already written, the other rows are copies of it.
-    const QRgb *first = row;
-    std::fill(row, row + wideSpan, colour);
-    for (std::size_t done = wideSpan; done < count; done *= 2)
-        std::memcpy(row + done, row, std::min(done, count - done) * sizeof(QRgb));
-    for (int y = y0 + 1; y <= y1; ++y) {
-        row += stride;
-        std::memcpy(row, first, count * sizeof(QRgb));
-    }
+    QRgb *row = reinterpret_cast<QRgb *>(image_.bits()) + qsizetype(y0) * stride;
+    for (int y = y0; y <= y1; ++y, row += stride)
+        std::fill(row + x0, row + x1 + 1, colour);
 }
 
 void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline) {
@@ -55,11 +34,18 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
     if (y0 > y1)
         std::swap(y0, y1);
     if (x0 < 0 || y0 < 0 || x1 >= image_.width() || y1 >= image_.height()) {
+        // A background over the whole canvas: the image's own fill is several times faster
+        // than filling row by row.
+        if (x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 && y1 >= image_.height() - 1) {
+            image_.fill(fill);
+            changed_ = true;
+        } else {
+            fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
+        }
         fillSpan(x0, y0, x1, y0, outline);
         fillSpan(x0, y1, x1, y1, outline);
         fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
         fillSpan(x1, y0 + 1, x1, y1 - 1, outline);
-        fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
         return;
     }
     // The common case, a cell wholly inside: one pass over its rows.

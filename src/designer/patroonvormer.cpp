@@ -4,6 +4,10 @@
 #include "designer/dialogs.h"
 #include "editing/blockedits.h"
 #include "editing/blockselection.h"
+#include "files/draftfilereader.h"
+#include "files/draftfilewriter.h"
+#include "files/draftprintout.h"
+#include "files/pictureexport.h"
 #include "model/colourstring.h"
 #include "views/blackwhiteview.h"
 #include "views/impressionview.h"
@@ -18,6 +22,9 @@ const auto titlePrefix =
     QStringLiteral("+Zelk                 patroonontwerpen                                       ");
 const auto quitTitle = QStringLiteral("Quit");
 const auto quitQuestion = QStringLiteral("programma sluiten?");
+const auto saveDialogTitle = QStringLiteral("+Zelk   kies file");
+const auto firstOpenDialogTitle = QStringLiteral("+Zelk   filekeuze");
+const auto openDialogTitle = QStringLiteral("+Zelk kies file");
 
 // 1 on every fifth grid line counted from the grid's edge (k = 0, 5, 10, ...), else 0.
 int longTick(int k) {
@@ -296,11 +303,93 @@ void Patroonvormer::editH() {
     BlockEdits(*this).editH();
 }
 
-// The file commands follow in their own classes; until then the commands are wired and do
-// nothing.
-void Patroonvormer::openfile() {}
-void Patroonvormer::savefileas() {}
-void Patroonvormer::savefile() {}
-void Patroonvormer::printbinding() {}
+void Patroonvormer::printbinding() {
+    runPrintbinding(dialogs_, filename_, model_, settings_);
+}
+
+void Patroonvormer::openfile() {
+    const QString fileres = filename_;
+    FileDialogRequest request{openDialogTitle,
+                              {{QStringLiteral("patroon file"), QStringLiteral(".kzpp")},
+                               {QStringLiteral("draden keuze"), QStringLiteral(".kzpk")}},
+                              filename_};
+    if (filename_.isEmpty() || filename_ == QLatin1String("/")) {
+        request.title = firstOpenDialogTitle;
+        request.initialPath = QStringLiteral("/");
+    }
+    filename_ = dialogs_.chooseFileToOpen(request);
+    if (filename_.isEmpty()) {
+        filename_ = fileres;
+        return;
+    }
+    if (isDraftFileName(filename_)) {
+        const DraftFileReadResult result = DraftFileReader::read(filename_);
+        const DraftFileContent *loaded = result.loaded();
+        if (!loaded) {
+            // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
+            filename_ = fileres;
+            dialogs_.showError(result.errorMessage());
+            return;
+        }
+        settings_ = loaded->settings;
+        settings_.aantaldraden = screenLimitedEnds(settings_.aantaldraden, settings_.aantaltrappers,
+                                                   settings_.vakgr, screen_);
+        sliders_ = settings_;
+        applyDraftFile(*loaded, model_);
+        if (loaded->kind == DraftFileKind::Pattern)
+            model_.projnaam = projectNameOf(filename_);
+    }
+    fullRedraw();
+}
+
+void Patroonvormer::savefileas() {
+    if (isPatternFileName(filename_))
+        writeDraftFile(DraftFileKind::Pattern);
+    else
+        savefile();
+}
+
+void Patroonvormer::savefile() {
+    const QString fileres = filename_;
+    const FileDialogRequest request{
+        saveDialogTitle,
+        {{QStringLiteral("patroonfiles"), QStringLiteral(".kzpp")},
+         {QStringLiteral("kleurpalet bewaren"), QStringLiteral(".kzpk")},
+         {QStringLiteral("patroon plaatje bewaren als jpeg file"), QStringLiteral(".jpg")},
+         {QStringLiteral("patroon plaatje bewaren als png file"), QStringLiteral(".png")}},
+        QString()};
+    filename_ = dialogs_.chooseFileToSave(request);
+    if (filename_.isEmpty()) {
+        filename_ = fileres;
+        return;
+    }
+    if (pictureFormatFor(filename_)) {
+        exportPicture(filename_);
+        return;
+    }
+    const bool pattern = isPatternFileName(filename_);
+    const QString projnaam = model_.projnaam;
+    if (pattern)
+        model_.projnaam = projectNameOf(filename_);
+    if (!writeDraftFile(pattern ? DraftFileKind::Pattern : DraftFileKind::Palette)) {
+        // The title names the project last saved or opened, and "Bewaar" keeps its target.
+        model_.projnaam = projnaam;
+        filename_ = fileres;
+    }
+}
+
+bool Patroonvormer::writeDraftFile(DraftFileKind kind) {
+    DraftFileWriter writer;
+    if (writer.write(filename_, kind, settings_, model_))
+        return true;
+    dialogs_.showError(writer.errorString());
+    return false;
+}
+
+void Patroonvormer::exportPicture(const QString &fileName) {
+    QString error;
+    if (!zelk::exportPicture(resultaat1_, fileName, &error))
+        dialogs_.showError(error);
+}
 
 } // namespace zelk

@@ -12,6 +12,7 @@
 namespace zelk {
 
 class Dialogs;
+enum class DraftFileKind;
 
 // Drawing colours of the standard view.
 inline constexpr QRgb backgroundColour = 0xfff0f0e9;
@@ -100,6 +101,10 @@ class Patroonvormer {
     QRgb threadColour(int thread) const;
     QRgb bovendraad(int c, int p, const std::array<QRgb, threadCount> &colours) const;
     void paintDrawdownCell(int c, int p, QRgb colour);
+    // Hand-off for "Bewaar als" to a ".jpg" or ".png" name.
+    void exportPicture(const QString &fileName);
+    // Writes the draft to filename_; false after telling the user why not.
+    bool writeDraftFile(DraftFileKind kind);
 
     DraftModel model_;
     ScreenSize screen_;

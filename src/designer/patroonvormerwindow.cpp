@@ -4,6 +4,7 @@
 #include "canvas/canvaswidget.h"
 #include "canvas/rastercanvas.h"
 #include "canvas/resourcepictures.h"
+#include "chooser/kleurkiezerwindow.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "help/helpned.h"
@@ -98,7 +99,9 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     run([this] { designer_.kiesaantallen(); });
 }
 
-PatroonvormerWindow::~PatroonvormerWindow() = default;
+PatroonvormerWindow::~PatroonvormerWindow() {
+    delete chooser_;
+}
 
 void PatroonvormerWindow::buildSettingsBar() {
     settingsBar_ = plainField(designer_.breed(), 62, fieldStyle);
@@ -172,7 +175,7 @@ void PatroonvormerWindow::buildMenus() {
     view->addAction(QStringLiteral("Achterzijde"), this, command(&Patroonvormer::achterkant));
 
     QMenu *threads = menuBar()->addMenu(QStringLiteral("Kies draden"));
-    threads->addAction(QStringLiteral("Kies draden"), this, [] {});
+    threads->addAction(QStringLiteral("Kies draden"), this, [this] { kieskleur(); });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("help"), this, [] { HelpNed::open(); });
@@ -206,6 +209,22 @@ void PatroonvormerWindow::on_totclosing() {
     close(); // the close request asks the question
 }
 
+KleurkiezerWindow *PatroonvormerWindow::chooser() const {
+    return chooser_;
+}
+
+void PatroonvormerWindow::kieskleur() {
+    if (!chooser_ || chooser_->isHidden()) { // a closed one is on its way out
+        // Assignments reach the designer's canvases only at its next full redraw.
+        chooser_ = new KleurkiezerWindow(designer_.draadEigensch(), designer_.model().projnaam,
+                                         designer_.dialogs());
+    }
+    chooser_->setWindowState(chooser_->windowState() & ~Qt::WindowMinimized);
+    chooser_->show();
+    chooser_->raise();
+    chooser_->activateWindow();
+}
+
 void PatroonvormerWindow::closeEvent(QCloseEvent *event) {
     if (!closing_ && !designer_.on_totclosing()) {
         event->ignore();
@@ -213,6 +232,9 @@ void PatroonvormerWindow::closeEvent(QCloseEvent *event) {
     }
     closing_ = true;
     event->accept();
+    // The chooser goes with the program, without its own closing question.
+    if (chooser_)
+        chooser_->sluitvenster();
     // Every other window of the program goes with it.
     QApplication::closeAllWindows();
     QApplication::quit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -11,6 +12,7 @@ class QPushButton;
 namespace zelk {
 
 class CanvasWidget;
+class KleurkiezerWindow;
 class LabeledSlider;
 class Patroonvormer;
 class RasterCanvas;
@@ -38,6 +40,10 @@ class PatroonvormerWindow : public QMainWindow {
     void refreshFromDesigner() { showState(); }
     // Asks the closing question; on OK the program ends.
     void on_totclosing();
+    // Opens the thread chooser on the designer's own thread table, or brings the open one to
+    // the front.
+    void kieskleur();
+    KleurkiezerWindow *chooser() const;
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -60,6 +66,7 @@ class PatroonvormerWindow : public QMainWindow {
     QWidget *editButtonField_ = nullptr;
     std::array<LabeledSlider *, 4> sliders_{};
     QPushButton *okButton_ = nullptr;
+    QPointer<KleurkiezerWindow> chooser_;
     bool closing_ = false;
 };
 

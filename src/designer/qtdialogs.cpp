@@ -1,5 +1,6 @@
 #include "qtdialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -18,7 +19,10 @@ QString filterOf(const FileDialogRequest &request) {
 } // namespace
 
 bool QtDialogs::askOkCancel(const QString &title, const QString &question) {
-    return QMessageBox::question(owner_, title, question, QMessageBox::Ok | QMessageBox::Cancel) ==
+    // The window that asks is the active one (the designer or the thread chooser): the box
+    // belongs over it.
+    QWidget *asker = QApplication::activeWindow() ? QApplication::activeWindow() : owner_.data();
+    return QMessageBox::question(asker, title, question, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
 }
 

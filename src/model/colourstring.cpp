@@ -2,15 +2,18 @@
 
 namespace zelk {
 
-QString RGBnaarstr(int rood, int groen, int blauw) {
+int RGBnaargetal(int rood, int groen, int blauw) {
     constexpr qint64 guard = 16777216;      // 2^24: keeps the leading zeros
-    constexpr qint64 upper = 33554432;      // 2^25 itself still passes
+    constexpr qint64 upper = 33554432;      // 2^25 itself still passes, and wraps to 0
     constexpr qint64 outOfRange = 16777218; // reads as "#000002"
     qint64 rgbsom = qint64(rood) * 65536 + qint64(groen) * 256 + blauw + guard;
     if (rgbsom < guard || rgbsom > upper)
         rgbsom = outOfRange;
-    const QString digits = QString::number(rgbsom, 16);
-    return QLatin1Char('#') + digits.mid(1);
+    return int(rgbsom & 0xffffff); // the digits after the leading one
+}
+
+QString RGBnaarstr(int rood, int groen, int blauw) {
+    return QStringLiteral("#%1").arg(RGBnaargetal(rood, groen, blauw), 6, 16, QLatin1Char('0'));
 }
 
 static int hexValue(QChar c) {

@@ -1,0 +1,56 @@
+// Drawing the thread chooser's colour field at its busiest brightness (slider 94, 2977 squares),
+// beside the reference of painting every pixel of the same canvas once.
+// Run: build/default/bench/chooser_bench
+#include "chooser/kleurkiezer.h"
+#include "designer/dialogs.h"
+#include "model/draftmodel.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace zelk {
+namespace {
+
+class NoDialogs : public Dialogs {
+  public:
+    bool askOkCancel(const QString &, const QString &) override { return false; }
+    QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
+    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
+    void showError(const QString &) override {}
+};
+
+NoDialogs noDialogs;
+
+void BM_ReferenceFill(benchmark::State &state) {
+    ThreadTable table = startupModel().draadEigensch;
+    Kleurkiezer chooser(table, QStringLiteral("nieuw"), noDialogs);
+    QImage &image = const_cast<QImage &>(chooser.colourField().image());
+    unsigned shade = 0;
+    for (auto _ : state) {
+        image.fill(0xff000000u | (++shade & 0xff));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_ColourField(benchmark::State &state) {
+    ThreadTable table = startupModel().draadEigensch;
+    Kleurkiezer chooser(table, QStringLiteral("nieuw"), noDialogs);
+    for (auto _ : state) {
+        chooser.show_values(94);
+        benchmark::DoNotOptimize(chooser.colourField().image().constBits());
+    }
+}
+
+BENCHMARK(BM_ReferenceFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColourField)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace zelk
+
+int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

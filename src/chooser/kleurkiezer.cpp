@@ -1,0 +1,109 @@
+#include "kleurkiezer.h"
+
+#include "canvas/canvascolour.h"
+#include "designer/dialogs.h"
+#include "designer/patroonvormer.h"
+
+#include <algorithm>
+
+namespace zelk {
+
+namespace {
+
+const auto titlePrefix = QStringLiteral(
+    "+Zelk       Draad keuze                                                       ");
+const auto quitTitle = QStringLiteral("Quit");
+const auto quitQuestion = QStringLiteral("draadkeuze sluiten?");
+
+// The pixel of the colour string RGBnaarstr makes of the components.
+QRgb packed(int r, int g, int b) {
+    return 0xff000000u | QRgb(RGBnaargetal(r, g, b));
+}
+QRgb packed(Rgb c) {
+    return packed(c.red, c.green, c.blue);
+}
+
+} // namespace
+
+Kleurkiezer::Kleurkiezer(ThreadTable &draadEigensch, const QString &projnaam, Dialogs &dialogs,
+                         QRgb emptyBackground)
+    : draadEigensch_(draadEigensch), dialogs_(dialogs), title_(titlePrefix + projnaam),
+      colourField_(colourFieldWidth, colourFieldHeight, emptyBackground),
+      kleurpal_(kleurpalWidth, kleurpalHeight, kleurpalBackground),
+      kleurvak_(kleurvakSize, kleurvakSize, emptyBackground) {
+    draadpal();
+    drawColourField();
+}
+
+void Kleurkiezer::draadpal() {
+    // Cover the old marks first, so a mark that became thinner shows at its new width.
+    kleurpal_.line(260, 18, 260, 313, 12, kleurpalBackground);
+    kleurpal_.line(360, 18, 360, 313, 12, kleurpalBackground);
+    for (int k = 1; k <= 10; ++k) {
+        const int y = 30 * k;
+        kleurpal_.line(180, y, 250, y, 25, canvasColour(draadEigensch_[k].colour));
+        kleurpal_.line(280, y, 350, y, 25, canvasColour(draadEigensch_[k + 10].colour));
+        kleurpal_.line(260, y - 12, 260, y + 13, draadEigensch_[k].thickness, sampleColour);
+        kleurpal_.line(360, y - 12, 360, y + 13, draadEigensch_[k + 10].thickness, sampleColour);
+        kleurpal_.line(400, y, 440, y, k, sampleColour);
+    }
+}
+
+void Kleurkiezer::drawColourField() {
+    const int h = helderheid();
+    const int startkleur = std::max(0, h - 504);
+    // The rectangle covers the whole canvas, so it also removes everything drawn before.
+    colourField_.rect(0, 0, colourFieldWidth, colourFieldHeight, colourFieldBackground, namedBlack);
+    for (int R = startkleur; R < std::min(h, 252); R += 4)
+        for (int G = std::max(0, h - R - 252); G < std::min(h - R, 252); G += 4)
+            colourField_.line(R + G, G, R + G + 4, G, 4, packed(R, G, h - R - G));
+}
+
+void Kleurkiezer::kleurmotion(int x, int y) {
+    // Exact to the pixel: inside a square the pointed colour may differ from the square's own.
+    pointed_ = {x - y, y, helderheid() - x};
+    kleurpal_.line(10, 120, 100, 120, 80, packed(pointed_));
+}
+
+void Kleurkiezer::klikvoorkleur() {
+    kept_ = pointed_;
+    kleurpal_.line(10, 20, 100, 20, 80, packed(kept_));
+}
+
+void Kleurkiezer::assignKept(int thread) {
+    ThreadEntry &entry = draadEigensch_[thread];
+    entry.colour = RGBnaarstr(kept_.red, kept_.green, kept_.blue);
+    // Halve the kept components, not the packed colour: they may lie outside 0 to 255.
+    entry.shade = shadeColour(kept_);
+}
+
+void Kleurkiezer::kleurbinden(int x, int y) {
+    const int yvak = paletteRow(y);
+    if (yvak >= 0) {
+        if (180 < x && x < 250) {
+            assignKept(yvak);
+        } else if (280 < x && x < 350) {
+            assignKept(yvak + 10);
+        } else if (255 < x && x < 270) {
+            draadEigensch_[yvak].thickness = dikte_;
+        } else if (355 < x && x < 370) {
+            draadEigensch_[yvak + 10].thickness = dikte_;
+        } else if (400 < x && x < 440) {
+            dikte_ = yvak;
+            kleurpal_.line(10, 200, 100, 200, 10, kleurpalBackground);
+            kleurpal_.line(10, 200, 100, 200, dikte_, sampleColour);
+        }
+    }
+    draadpal();
+}
+
+void Kleurkiezer::show_values(int sliderValue) {
+    waarde1_ = std::clamp(sliderValue, 0, brightnessMaximum);
+    drawColourField();
+}
+
+bool Kleurkiezer::on_closing() {
+    return dialogs_.askOkCancel(quitTitle, quitQuestion);
+}
+
+} // namespace zelk

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "canvas/rastercanvas.h"
+#include "model/colourstring.h"
+#include "model/draftmodel.h"
+
+#include <QString>
+
+namespace zelk {
+
+class Dialogs;
+
+inline constexpr int colourFieldWidth = 600;
+inline constexpr int colourFieldHeight = 400;
+inline constexpr int kleurpalWidth = 600;
+inline constexpr int kleurpalHeight = 400;
+inline constexpr int kleurvakSize = 40;
+inline constexpr int brightnessMaximum = 187;
+inline constexpr int startWaarde1 = 90;
+inline constexpr int startDikte = 8;
+
+inline constexpr QRgb colourFieldBackground = 0xff888888;
+inline constexpr QRgb kleurpalBackground = 0xffeeeeee;
+inline constexpr QRgb sampleColour = 0xff101010;
+
+// The thread chooser: a colour field that is a slice of the colour cube at one brightness, and a
+// palette on which the kept colour and the picked thickness are given to threads. It works on the
+// designer's own thread table, so every assignment takes effect there at once.
+class Kleurkiezer {
+  public:
+    // Draws the palette and then the colour field, as the window shows them on opening.
+    Kleurkiezer(ThreadTable &draadEigensch, const QString &projnaam, Dialogs &dialogs,
+                QRgb emptyBackground = 0xffefefef);
+
+    QString windowTitle() const { return title_; }
+    RasterCanvas &colourField() { return colourField_; }
+    RasterCanvas &kleurpal() { return kleurpal_; }
+    RasterCanvas &kleurvak() { return kleurvak_; }
+
+    int waarde1() const { return waarde1_; }
+    int helderheid() const { return 4 * waarde1_; }
+    Rgb pointed() const { return pointed_; }
+    Rgb kept() const { return kept_; }
+    int dikte() const { return dikte_; }
+
+    // Repaints the bars, thickness marks and picker lines from the thread table.
+    void draadpal();
+    void drawColourField();
+    // Pointer motion over the colour field: the preview swatch shows the colour under it.
+    void kleurmotion(int x, int y);
+    // Left button on the colour field: keeps the colour the last pointer motion pointed at.
+    void klikvoorkleur();
+    // Left button on the palette: assigns colour or thickness, or picks a thickness.
+    void kleurbinden(int x, int y);
+    // Confirms the brightness slider's value and redraws the colour field.
+    void show_values(int sliderValue);
+    // True when the user agreed to close the chooser.
+    bool on_closing();
+
+  private:
+    void assignKept(int thread);
+
+    ThreadTable &draadEigensch_;
+    Dialogs &dialogs_;
+    QString title_;
+    int waarde1_ = startWaarde1;
+    Rgb pointed_;
+    Rgb kept_;
+    int dikte_ = startDikte;
+    RasterCanvas colourField_;
+    RasterCanvas kleurpal_;
+    RasterCanvas kleurvak_;
+};
+
+} // namespace zelk

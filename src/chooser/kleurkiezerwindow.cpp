@@ -1,0 +1,95 @@
+#include "kleurkiezerwindow.h"
+
+#include "canvas/canvaswidget.h"
+#include "canvas/resourcepictures.h"
+#include "chooser/kleurkiezer.h"
+#include "designer/labeledslider.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QPalette>
+#include <QPushButton>
+
+namespace zelk {
+
+namespace {
+
+const auto sliderBackground = QStringLiteral("#999999");
+const auto buttonStyle = QStringLiteral(
+    "QPushButton { background: #999999; border: 1px solid black; padding: 2px 4px; }");
+const auto confirmText = QStringLiteral("   Bevestig Helderheid    ");
+const auto closeText = QStringLiteral("     Sluit Draadkeuze     ");
+
+} // namespace
+
+KleurkiezerWindow::KleurkiezerWindow(ThreadTable &draadEigensch, const QString &projnaam,
+                                     Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window),
+      chooser_(std::make_unique<Kleurkiezer>(draadEigensch, projnaam, dialogs,
+                                             palette().color(QPalette::Window).rgb())) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(zelkWindowIcon());
+    setWindowTitle(chooser_->windowTitle());
+
+    w1_ = new LabeledSlider(QString(), 500, 0, brightnessMaximum, sliderBackground);
+    w1_->setValueQuietly(startWaarde1);
+    confirmButton_ = new QPushButton(confirmText);
+    closeButton_ = new QPushButton(closeText);
+    for (QPushButton *button : {confirmButton_, closeButton_})
+        button->setStyleSheet(buttonStyle);
+    colourField_ = new CanvasWidget(chooser_->colourField());
+    colourField_->setMouseTracking(true); // motion without a button paints the preview
+    kleurpal_ = new CanvasWidget(chooser_->kleurpal());
+    kleurvak_ = new CanvasWidget(chooser_->kleurvak());
+
+    // Row 0 holds nothing.
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(w1_, 1, 0, topLeft);
+    grid->addWidget(confirmButton_, 2, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(closeButton_, 2, 0, topLeft);
+    grid->addWidget(colourField_, 3, 0, topLeft);
+    grid->addWidget(kleurpal_, 3, 1, topLeft);
+    grid->addWidget(kleurvak_, 4, 1, topLeft);
+
+    connect(colourField_, &CanvasWidget::moved, this,
+            [this](int x, int y) { run([&] { chooser_->kleurmotion(x, y); }); });
+    connect(colourField_, &CanvasWidget::pressed, this, [this](Qt::MouseButton button, int, int) {
+        if (button == Qt::LeftButton)
+            run([&] { chooser_->klikvoorkleur(); });
+    });
+    connect(kleurpal_, &CanvasWidget::pressed, this, [this](Qt::MouseButton button, int x, int y) {
+        if (button == Qt::LeftButton)
+            run([&] { chooser_->kleurbinden(x, y); });
+    });
+    // Moving the slider alone changes nothing; only the confirmation reads it.
+    connect(confirmButton_, &QPushButton::clicked, this,
+            [this] { run([this] { chooser_->show_values(w1_->value()); }); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { sluitvenster(); });
+}
+
+KleurkiezerWindow::~KleurkiezerWindow() = default;
+
+template <typename Command>
+void KleurkiezerWindow::run(Command command) {
+    command();
+    colourField_->refresh();
+    kleurpal_->refresh();
+}
+
+void KleurkiezerWindow::sluitvenster() {
+    closeQuietly_ = true;
+    close();
+}
+
+void KleurkiezerWindow::closeEvent(QCloseEvent *event) {
+    if (!closeQuietly_ && !chooser_->on_closing()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace zelk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/draftmodel.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+
+namespace zelk {
+
+class CanvasWidget;
+class Dialogs;
+class Kleurkiezer;
+class LabeledSlider;
+
+// The thread chooser window: a top-level window of its own beside the designer, working on the
+// designer's thread table. It deletes itself when closed.
+class KleurkiezerWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    KleurkiezerWindow(ThreadTable &draadEigensch, const QString &projnaam, Dialogs &dialogs,
+                      QWidget *parent = nullptr);
+    ~KleurkiezerWindow() override;
+
+    Kleurkiezer &chooser() { return *chooser_; }
+    LabeledSlider *brightnessSlider() const { return w1_; }
+    QPushButton *confirmButton() const { return confirmButton_; }
+    QPushButton *closeButton() const { return closeButton_; }
+    CanvasWidget *colourField() const { return colourField_; }
+    CanvasWidget *kleurpal() const { return kleurpal_; }
+    CanvasWidget *kleurvak() const { return kleurvak_; }
+
+    // Closes at once, without the question.
+    void sluitvenster();
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    template <typename Command>
+    void run(Command command);
+
+    std::unique_ptr<Kleurkiezer> chooser_;
+    LabeledSlider *w1_ = nullptr;
+    QPushButton *confirmButton_ = nullptr;
+    QPushButton *closeButton_ = nullptr;
+    CanvasWidget *colourField_ = nullptr;
+    CanvasWidget *kleurpal_ = nullptr;
+    CanvasWidget *kleurvak_ = nullptr;
+    bool closeQuietly_ = false;
+};
+
+} // namespace zelk

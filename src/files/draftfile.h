@@ -1,0 +1,55 @@
+#pragma once
+
+#include "designer/draftgeometry.h"
+#include "model/draftmodel.h"
+
+#include <QString>
+
+namespace zelk {
+
+// A pattern file holds the whole draft; a palette file only the settings and the threads, and
+// is the first lines of the same layout.
+enum class DraftFileKind { Pattern, Palette };
+
+inline constexpr int paletteFileLines = 57;
+inline constexpr int patternFileLines = 1413;
+
+// Line numbers of the layout, counted from 1.
+inline constexpr int tagLine = 3;
+inline constexpr int lineCountLine = 4;
+inline constexpr int firstSettingLine = 12;
+inline constexpr int firstThreadLine = 16;    // colour of thread n on 16 + 2n, thickness on 17 + 2n
+inline constexpr int firstThreadingLine = 58; // thread of end p on 58 + 2p, shaft on 59 + 2p
+inline constexpr int firstTreadlingLine = 860; // thread of slot k on 860 + 2k, treadle on 861 + 2k
+inline constexpr int firstTieUpLine = 1162;    // cell [r][c] on 1162 + 12r + c
+
+inline const auto patternExtension = QStringLiteral(".kzpp");
+inline const auto paletteExtension = QStringLiteral(".kzpk");
+
+// What a draft file holds, read and checked whole before any of it reaches the draft.
+struct DraftFileContent {
+    DraftFileKind kind = DraftFileKind::Palette;
+    Settings settings;         // as stored, before any screen limit
+    ThreadTable draadEigensch; // shade colours follow from the colours read
+    Threading draad{};         // pattern files only
+    Treadling inslag{};        // pattern files only
+    TieUp trapper{};           // pattern files only
+};
+
+// Names are told apart by their exact, case-sensitive ending.
+inline bool isPatternFileName(const QString &fileName) {
+    return fileName.endsWith(patternExtension);
+}
+inline bool isDraftFileName(const QString &fileName) {
+    return isPatternFileName(fileName) || fileName.endsWith(paletteExtension);
+}
+
+// The part after the last "/" without its last four characters: "C:/ontwerpen/test.kzpp"
+// gives "test.". A name without any "/" is taken whole.
+QString projectNameOf(const QString &fileName);
+
+// Overwrites the settings-free part of the draft in place: the threads, and for a pattern file
+// the threading, treadling and tie-up. The containers stay the same objects.
+void applyDraftFile(const DraftFileContent &content, DraftModel &model);
+
+} // namespace zelk

@@ -1,0 +1,236 @@
+#include "draftfilereader.h"
+
+#include "model/colourstring.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace zelk {
+
+namespace {
+
+// A pattern file is some 8 KB; anything far larger is no draft file and is not read into memory.
+constexpr qint64 largestFile = 1024 * 1024;
+
+const auto patternTag = QByteArrayView("KZPP");
+const auto paletteTag = QByteArrayView("KZPK");
+const auto trueLine = QByteArrayView("True");
+
+QString messageFor(const QString &fileName, const QString &fault) {
+    return QStringLiteral("Het bestand \"%1\" is niet geopend: %2 Het ontwerp is niet veranderd.")
+        .arg(fileName, fault);
+}
+
+// LF, CR LF and CR all end a line, also mixed; a last line without a line end still counts.
+std::vector<QByteArrayView> splitLines(QByteArrayView bytes) {
+    std::vector<QByteArrayView> lines;
+    lines.reserve(patternFileLines);
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        lines.emplace_back(data + start, i - start);
+        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.emplace_back(data + start, size - start);
+    return lines;
+}
+
+// A line quoted in a message: short, and without control or non-ASCII bytes.
+QString shown(QByteArrayView line) {
+    constexpr qsizetype longest = 20;
+    QString text;
+    for (qsizetype i = 0; i < line.size() && i < longest; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        text += (c >= 0x20 && c < 0x7f) ? QLatin1Char(char(c)) : QLatin1Char('?');
+    }
+    if (line.size() > longest)
+        text += QStringLiteral("...");
+    return text;
+}
+
+struct Fault {
+    int line = 0;
+    QString text;
+};
+
+class LineChecker {
+  public:
+    explicit LineChecker(const std::vector<QByteArrayView> &lines) : lines_(lines) {}
+
+    const std::optional<Fault> &fault() const { return fault_; }
+
+    // Line n (from 1), or nothing after recording it as missing.
+    std::optional<QByteArrayView> line(int n) {
+        if (fault_)
+            return std::nullopt;
+        if (n > int(lines_.size())) {
+            fail(n, QStringLiteral("regel %1 ontbreekt; het bestand is te kort.").arg(n));
+            return std::nullopt;
+        }
+        return lines_[n - 1];
+    }
+
+    // A whole number from lo to hi; surrounding blanks are allowed.
+    int number(int n, int lo, int hi, const char *what) {
+        const auto text = line(n);
+        if (!text)
+            return lo;
+        const QByteArrayView digits = text->trimmed();
+        bool isNumber = !digits.isEmpty();
+        qint64 value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') {
+                isNumber = false;
+                break;
+            }
+            value = std::min<qint64>(value * 10 + (c - '0'), qint64(1) << 40);
+        }
+        if (!isNumber) {
+            fail(
+                n,
+                QStringLiteral("regel %1 (\"%2\") is geen geheel getal.").arg(n).arg(shown(*text)));
+            return lo;
+        }
+        if (value < lo || value > hi) {
+            fail(n, QStringLiteral("regel %1: %2 %3 ligt niet tussen %4 en %5.")
+                        .arg(n)
+                        .arg(QLatin1String(what), shown(digits))
+                        .arg(lo)
+                        .arg(hi));
+            return lo;
+        }
+        return int(value);
+    }
+
+    // The first seven characters as stored, if they are "#" and six hex digits.
+    std::optional<std::pair<QString, Rgb>> colour(int n) {
+        const auto text = line(n);
+        if (!text)
+            return std::nullopt;
+        const QString stored =
+            QString::fromLatin1(text->first(std::min<qsizetype>(7, text->size())));
+        const std::optional<Rgb> rgb = readColourString(stored);
+        if (!rgb) {
+            fail(n, QStringLiteral("regel %1 (\"%2\") is geen kleur: \"#\" en zes hexadecimale "
+                                   "cijfers.")
+                        .arg(n)
+                        .arg(shown(*text)));
+            return std::nullopt;
+        }
+        return std::pair{stored, *rgb};
+    }
+
+    void fail(int n, QString text) {
+        if (!fault_)
+            fault_ = Fault{n, std::move(text)};
+    }
+
+  private:
+    const std::vector<QByteArrayView> &lines_;
+    std::optional<Fault> fault_;
+};
+
+} // namespace
+
+DraftFileReadResult DraftFileReadResult::success(DraftFileContent content) {
+    DraftFileReadResult result;
+    result.content_ = std::move(content);
+    return result;
+}
+
+DraftFileReadResult DraftFileReadResult::failure(QString message, int badLine) {
+    DraftFileReadResult result;
+    result.error_ = std::move(message);
+    result.badLine_ = badLine;
+    return result;
+}
+
+DraftFileReadResult DraftFileReader::read(const QString &fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return DraftFileReadResult::failure(
+            messageFor(fileName,
+                       QStringLiteral("het kan niet worden gelezen (%1).").arg(file.errorString())),
+            0);
+    const QByteArray bytes = file.read(largestFile + 1);
+    if (file.error() != QFileDevice::NoError)
+        return DraftFileReadResult::failure(
+            messageFor(fileName,
+                       QStringLiteral("het kan niet worden gelezen (%1).").arg(file.errorString())),
+            0);
+    if (bytes.size() > largestFile)
+        return DraftFileReadResult::failure(
+            messageFor(fileName, QStringLiteral("het is te groot voor een patroonfile of "
+                                                "kleurpalet.")),
+            0);
+    return parse(bytes, fileName);
+}
+
+DraftFileReadResult DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
+    if (bytes.isEmpty())
+        return DraftFileReadResult::failure(messageFor(fileName, QStringLiteral("het is leeg.")),
+                                            0);
+    const std::vector<QByteArrayView> lines = splitLines(bytes);
+    LineChecker check(lines);
+    const auto failed = [&] {
+        return DraftFileReadResult::failure(messageFor(fileName, check.fault()->text),
+                                            check.fault()->line);
+    };
+
+    DraftFileContent content;
+    // Lines 1, 2 and 4 to 11 are fixed texts that nothing depends on.
+    const auto tag = check.line(tagLine);
+    if (!tag)
+        return failed();
+    if (*tag == patternTag)
+        content.kind = DraftFileKind::Pattern;
+    else if (*tag == paletteTag)
+        content.kind = DraftFileKind::Palette;
+    else
+        check.fail(tagLine, QStringLiteral("regel 3 (\"%1\") is geen \"KZPP\" of \"KZPK\"; dit "
+                                           "is geen patroonfile of kleurpalet.")
+                                .arg(shown(*tag)));
+
+    Settings &s = content.settings;
+    s.aantalschachten = check.number(firstSettingLine, 2, 12, "aantal schachten");
+    s.aantaltrappers = check.number(firstSettingLine + 1, 2, 10, "aantal trappers");
+    s.aantaldraden = check.number(firstSettingLine + 2, 2, 400, "aantal draden");
+    s.vakgr = check.number(firstSettingLine + 3, 4, 14, "vakgrootte");
+    for (int n = 0; n < threadCount && !check.fault(); ++n) {
+        const auto colour = check.colour(firstThreadLine + 2 * n);
+        const int thickness = check.number(firstThreadLine + 2 * n + 1, 0, 10, "draaddikte");
+        if (colour)
+            content.draadEigensch[n] = {colour->first, thickness, shadeColour(colour->second)};
+    }
+    if (content.kind == DraftFileKind::Pattern) {
+        for (int p = 0; p < warpPositions && !check.fault(); ++p) {
+            const int line = firstThreadingLine + 2 * p;
+            content.draad[p] = {check.number(line, 0, threadCount - 1, "draadnummer"),
+                                check.number(line + 1, 0, 11, "schacht")};
+        }
+        for (int k = 0; k < weftSlots && !check.fault(); ++k) {
+            const int line = firstTreadlingLine + 2 * k;
+            content.inslag[k] = {check.number(line, 0, threadCount - 1, "draadnummer"),
+                                 check.number(line + 1, 0, 9, "trapper")};
+        }
+        // Exactly "True" sets a cell; any other text clears it.
+        for (int r = 0; r < tieUpRows && !check.fault(); ++r)
+            for (int c = 0; c < tieUpColumns; ++c) {
+                const auto text = check.line(firstTieUpLine + tieUpColumns * r + c);
+                content.trapper[r][c] = text && *text == trueLine;
+            }
+    }
+    if (check.fault())
+        return failed();
+    return DraftFileReadResult::success(std::move(content));
+}
+
+} // namespace zelk

@@ -1,0 +1,108 @@
+#include "draftfilewriter.h"
+
+#include <QSaveFile>
+
+namespace zelk {
+
+namespace {
+
+const char headerLine[] = "Datafile bij Kovs zelkprogramma patroonfile";
+const char versionLine[] = "versie 1.0";
+const char patternTag[] = "KZPP";
+const char paletteTag[] = "KZPK";
+const char fillerLine[] = "XXXXXX";
+const char trueLine[] = "True";
+const char falseLine[] = "False";
+
+#ifdef Q_OS_WIN
+const char lineEnd[] = "\r\n";
+#else
+const char lineEnd[] = "\n";
+#endif
+
+class LineWriter {
+  public:
+    explicit LineWriter(QByteArray &out) : out_(out) {}
+    void text(const char *line) { out_.append(line).append(lineEnd); }
+    void number(int value) { out_.append(QByteArray::number(value)).append(lineEnd); }
+    // Colours are "#" and six hex digits, ASCII by construction.
+    void colour(const QString &colour) { out_.append(colour.toLatin1()).append(lineEnd); }
+
+  private:
+    QByteArray &out_;
+};
+
+} // namespace
+
+QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
+                                 const DraftModel &model) {
+    const bool pattern = kind == DraftFileKind::Pattern;
+    QByteArray out;
+    out.reserve(pattern ? 8 * 1024 : 512);
+    LineWriter line(out);
+    line.text(headerLine);
+    line.text(versionLine);
+    line.text(pattern ? patternTag : paletteTag);
+    if (pattern)
+        line.number(patternFileLines);
+    else
+        line.text(fillerLine);
+    for (int k = 5; k < firstSettingLine; ++k)
+        line.text(fillerLine);
+    line.number(settings.aantalschachten);
+    line.number(settings.aantaltrappers);
+    line.number(settings.aantaldraden);
+    line.number(settings.vakgr);
+    for (const ThreadEntry &thread : model.draadEigensch) {
+        line.colour(thread.colour);
+        line.number(thread.thickness);
+    }
+    if (!pattern)
+        return out;
+    // Written whole, position 400, slot 0 and the unreachable tie-up cells included.
+    for (const WarpEnd &end : model.draad) {
+        line.number(end.thread);
+        line.number(end.shaft);
+    }
+    for (const WeftPick &pick : model.inslag) {
+        line.number(pick.thread);
+        line.number(pick.treadle);
+    }
+    for (const auto &row : model.trapper)
+        for (bool cell : row)
+            line.text(cell ? trueLine : falseLine);
+    return out;
+}
+
+bool DraftFileWriter::write(const QString &fileName, DraftFileKind kind, const Settings &settings,
+                            const DraftModel &model) {
+    error_.clear();
+    const QByteArray bytes = text(kind, settings, model);
+    QSaveFile file(fileName);
+    // Unbuffered, so that a short write (a full disk) shows here: a buffered one is lost
+    // silently at commit, which would then replace the old file with a truncated one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        fail(fileName, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        fail(fileName, file.error() != QFileDevice::NoError
+                           ? file.errorString()
+                           : QStringLiteral("de schijf is vol of het bestand wordt te groot"));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        fail(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void DraftFileWriter::fail(const QString &fileName, const QString &reason) {
+    error_ = QStringLiteral("Het bestand \"%1\" is niet bewaard (%2). Een bestaand bestand met "
+                            "deze naam is niet veranderd.")
+                 .arg(fileName, reason);
+}
+
+} // namespace zelk

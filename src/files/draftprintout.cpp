@@ -1,0 +1,345 @@
+#include "draftprintout.h"
+
+#include "designer/dialogs.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace zelk {
+
+namespace {
+
+const auto dialogTitle = QStringLiteral("+Zelk   print binding naar rtf file");
+const auto rtfTypeLabel = QStringLiteral("patroon binding bewaren als tekst file");
+const auto textTypeLabel = QStringLiteral("onopgemaakte tekst");
+const auto writeFailed = QStringLiteral(
+    "De binding kon niet bewaard worden in \"%1\". Een bestaand bestand met die naam is niet "
+    "veranderd.");
+
+#ifdef Q_OS_WIN
+const auto platformLineEnd = QLatin1String("\r\n");
+#else
+const auto platformLineEnd = QLatin1String("\n");
+#endif
+
+const auto letters = QLatin1String("_ABCDEFGHIKLMNOPQRSTUVW");
+
+struct Tables {
+    std::array<QString, 100> cijf2;
+    std::array<QString, 400> cijf3;
+
+    Tables() {
+        cijf2[0] = QStringLiteral(" _");
+        for (int n = 1; n < 100; ++n)
+            cijf2[n] = QString::number(n).leftJustified(2);
+        for (int n = 0; n < 400; ++n)
+            cijf3[n] = QString::number(n).leftJustified(3);
+    }
+};
+
+const Tables &tables() {
+    static const Tables built;
+    return built;
+}
+
+// One entry of a block: an end or a pick with its number, thread and 0-based shaft or treadle.
+struct BlockEntry {
+    int number;
+    int thread;
+    int lift;
+};
+
+struct Layout {
+    QString prefix;    // before each line of the blocks, tie-up and lift list
+    QString separator; // opens every block, follows every fifth tie-up row
+};
+
+// The three lines of a block, read downwards: numbers, shafts or treadles, thread letters.
+void appendBlock(QStringList &items, const Layout &layout, const std::vector<BlockEntry> &entries) {
+    QString hevelnummer = QStringLiteral("   ");
+    QString schachtnummer = QStringLiteral("  ");
+    QString draadkleur = QStringLiteral(" ");
+    for (int j = 0; j < int(entries.size()); ++j) {
+        const BlockEntry &entry = entries[j];
+        if (j % 5 == 0) {
+            hevelnummer += QLatin1Char(' ');
+            schachtnummer += QLatin1Char(' ');
+            draadkleur += QLatin1Char(' ');
+            hevelnummer += DraftPrintout::cijf3(entry.number);
+            hevelnummer += QLatin1String("            ");
+        }
+        const QChar DraadPrLetter = DraftPrintout::draadletter(entry.thread);
+        if (DraadPrLetter != QLatin1Char('_')) {
+            schachtnummer += QLatin1Char(' ');
+            schachtnummer += DraftPrintout::cijf2(entry.lift + 1);
+        } else {
+            schachtnummer += QLatin1String(" _ ");
+        }
+        draadkleur += QLatin1String("  ");
+        draadkleur += DraadPrLetter;
+    }
+    items << layout.prefix + hevelnummer << layout.prefix + schachtnummer
+          << layout.prefix + draadkleur;
+}
+
+// Full blocks of 25, each after a separator; then a separator, the last block and a separator.
+// entryAt(i) gives the i-th entry, 0-based; count entries in all.
+template <typename EntryAt>
+void appendBlocks(QStringList &items, const Layout &layout, int fullBlocks, int lastCount,
+                  EntryAt entryAt) {
+    std::vector<BlockEntry> entries;
+    entries.reserve(25);
+    for (int b = 0; b < fullBlocks; ++b) {
+        entries.clear();
+        for (int i = 25 * b; i < 25 * b + 25; ++i)
+            entries.push_back(entryAt(i));
+        items << layout.separator;
+        appendBlock(items, layout, entries);
+    }
+    entries.clear();
+    for (int i = 25 * fullBlocks; i < 25 * fullBlocks + lastCount; ++i)
+        entries.push_back(entryAt(i));
+    items << layout.separator;
+    appendBlock(items, layout, entries);
+    items << layout.separator;
+}
+
+// Backslashes and braces are RTF syntax; characters outside ASCII become Unicode escapes (in
+// UTF-16 units, as RTF counts them, with "?" for readers that cannot show them).
+QString rtfText(const QString &text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (u > 127) {
+            out += QLatin1String("\\u");
+            out += QString::number(int(int16_t(u)));
+            out += QLatin1Char('?');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Red, green and blue of a colour string's three hexadecimal pairs, in either letter case.
+std::array<int, 3> components(const QString &colour) {
+    std::array<int, 3> rgb{};
+    for (int k = 0; k < 3; ++k) {
+        bool ok = false;
+        const int value = colour.mid(1 + 2 * k, 2).toInt(&ok, 16);
+        rgb[k] = ok ? value : 0;
+    }
+    return rgb;
+}
+
+} // namespace
+
+DraftPrintout::Form DraftPrintout::formFor(const QString &fileName) {
+    return fileName.endsWith(QLatin1String(".rtf"), Qt::CaseSensitive) ? Form::Rtf
+                                                                       : Form::PlainText;
+}
+
+DraftPrintout::DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers)
+    : model_(model), aantalschachten_(std::clamp(aantalschachten, 0, tieUpRows - 1)),
+      aantaltrappers_(std::clamp(aantaltrappers, 0, tieUpColumns)) {}
+
+QChar DraftPrintout::draadletter(int thread) {
+    return thread >= 0 && thread < letters.size() ? letters[thread] : QLatin1Char('?');
+}
+
+QString DraftPrintout::cijf2(int n) {
+    return n >= 0 && n < 100 ? tables().cijf2[n] : QString::number(n).leftJustified(2);
+}
+
+QString DraftPrintout::cijf3(int n) {
+    return n >= 0 && n < 400 ? tables().cijf3[n] : QString::number(n).leftJustified(3);
+}
+
+QStringList DraftPrintout::tekstregel(Form form) const {
+    const bool rtf = form == Form::Rtf;
+    const Layout layout = rtf ? Layout{QStringLiteral("\\line "), QStringLiteral("\\line \n")}
+                              : Layout{QString(), QStringLiteral("\n")};
+    const QString &line = layout.prefix;
+    const QString &separator = layout.separator;
+    const QString lineEnd = QStringLiteral("\n");
+
+    int warpLast = 0;
+    for (int p = 0; p < warpPositions; ++p)
+        if (model_.draad[p].thread != 0)
+            warpLast = p;
+    int weftLast = 0;
+    for (int k = 0; k < weftSlots; ++k)
+        if (model_.inslag[k].thread != 0)
+            weftLast = k;
+
+    QStringList items;
+    items.reserve(rtf ? 700 : 650);
+
+    if (rtf) {
+        items << QStringLiteral(
+            "{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0\\fmodern Courier New;}}\\f0\\fs22\\margl460"
+            "\\margr260 \\margt440 \\margb440 {\\colortbl \n;");
+        for (int n = 1; n <= 20; ++n) {
+            const auto rgb = components(model_.draadEigensch[n].colour);
+            items
+                << QStringLiteral("\\red%1\\green%2\\blue%3;").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]);
+        }
+        items << QStringLiteral(" } ");
+        items << QStringLiteral("    patroonnaam:  ") + rtfText(model_.projnaam) + lineEnd;
+        items << QStringLiteral("\\line       Kleurcodering van de draden");
+        items << QStringLiteral("\\line       Draadletter,  dikte, kleur,  RGB waarde \\line");
+        const auto legendColumn = [this](int n, const char *closing) {
+            const ThreadEntry &entry = model_.draadEigensch[n];
+            const auto rgb = components(entry.colour);
+            return QString(draadletter(n)) + QLatin1Char(' ') + cijf3(entry.thickness) +
+                   QLatin1Char(' ') + QStringLiteral("{\\cf%1\\b XXXXX").arg(n) +
+                   QLatin1String(closing) + cijf3(rgb[0]) + QLatin1String(", ") + cijf3(rgb[1]) +
+                   QLatin1String(", ") + cijf3(rgb[2]);
+        };
+        for (int n = 1; n <= 10; ++n)
+            items << QStringLiteral("\\line      ") + legendColumn(n, "  }") +
+                         QLatin1String("       ") + legendColumn(n + 10, "   }");
+        items << QStringLiteral("\\line   \\line");
+        items << QStringLiteral("\\line Schering:");
+        items << QStringLiteral("\\line onder elkaar: telling, schachtnummers en draadkleuren");
+    } else {
+        items << QString() + lineEnd;
+        items << QStringLiteral("patroonnaam:  ") + model_.projnaam + lineEnd;
+        items << QStringLiteral("Schering:");
+        items << lineEnd;
+        items << QStringLiteral("onderelkaar: telling, schachtnummers en draadkleuren");
+    }
+
+    // The warp counts positions from 0, so its last block reaches warpLast and is never empty.
+    appendBlocks(items, layout, warpLast / 25, warpLast % 25 + 1, [this](int p) {
+        return BlockEntry{p + 1, model_.draad[p].thread, model_.draad[p].shaft};
+    });
+
+    if (rtf) {
+        items << QStringLiteral("\\page\\line Trapper binding:") << separator;
+        items << QStringLiteral("\\line aantal trappers : ") + QString::number(aantaltrappers_);
+        items << QStringLiteral("\\line aantal schachten:") + QString::number(aantalschachten_);
+    } else {
+        items << QStringLiteral("Trapper binding:") << separator;
+        items << QStringLiteral("aantaltrappers : ") + QString::number(aantaltrappers_);
+        items << QStringLiteral("aantalschachten:") + QString::number(aantalschachten_);
+    }
+    items << separator;
+
+    for (int s = 1; s <= aantalschachten_; ++s) {
+        QString TrapRegel = QStringLiteral("schacht   ") + cijf2(s) + QLatin1String("    ");
+        for (int t = 0; t < aantaltrappers_; ++t) {
+            TrapRegel += model_.trapper[s][t] ? QLatin1String(" x ") : QLatin1String(" . ");
+            if (t % 5 == 4)
+                TrapRegel += QLatin1String("  ");
+        }
+        items << line + TrapRegel;
+        if (s % 5 == 0)
+            items << separator;
+    }
+
+    if (rtf) {
+        items << QStringLiteral("\\line Inslag met gebruik trappers ") << separator;
+        items << QStringLiteral("\\line onder elkaar: telling, trappers en draadkleuren");
+    } else {
+        items << QStringLiteral("Inslag met gebruik trappers ") << separator;
+        items << QStringLiteral("onderelkaar: telling, trappers en draadkleuren");
+    }
+
+    // Picks count from 1, so the last weft block holds at most 24 and may be empty.
+    appendBlocks(items, layout, weftLast / 25, weftLast % 25, [this](int i) {
+        const WeftPick &pick = model_.inslag[i + 1];
+        return BlockEntry{i + 1, pick.thread, pick.treadle};
+    });
+
+    if (rtf) {
+        items << QStringLiteral("\\page  \n");
+        items << QStringLiteral("\\line Inslag met optillen schachten ");
+        items << QStringLiteral("\\line  Inslagnummer, draad, op te tillen schachten");
+    } else {
+        items << lineEnd;
+        items << QStringLiteral("Inslag met optillen schachten ") << lineEnd;
+        items << QStringLiteral(" inslagnummer, draad, op te tillen schachten") << lineEnd;
+    }
+
+    for (int k = 1; k <= weftLast; ++k) {
+        QString inslagregel;
+        if (k % 5 == 1) {
+            items << separator;
+            inslagregel = cijf3(k) + QLatin1Char(' ');
+        } else {
+            inslagregel = QStringLiteral("    ");
+        }
+        const WeftPick &pick = model_.inslag[k];
+        const QChar letter = draadletter(pick.thread);
+        inslagregel += letter;
+        inslagregel += QLatin1String("  ");
+        if (letter != QLatin1Char('_') && pick.treadle >= 0 && pick.treadle < tieUpColumns) {
+            // Row 0 is never set by the editor; the highest shaft is included.
+            for (int r = 0; r <= aantalschachten_; ++r)
+                if (model_.trapper[r][pick.treadle])
+                    inslagregel += QLatin1String(", ") + QString::number(r);
+        }
+        items << line + inslagregel;
+    }
+
+    if (rtf)
+        items << QStringLiteral("  } ");
+    return items;
+}
+
+QByteArray DraftPrintout::document(Form form) const {
+    const QStringList items = tekstregel(form);
+    qsizetype size = 0;
+    for (const QString &item : items)
+        size += item.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString &item : items) {
+        text += item;
+        text += QLatin1Char('\n');
+    }
+    if (platformLineEnd != QLatin1String("\n"))
+        text.replace(QLatin1Char('\n'), platformLineEnd);
+    // The RTF is ASCII by construction: the project name is its only free text and is escaped.
+    return form == Form::Rtf ? text.toLatin1() : text.toUtf8();
+}
+
+bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const Settings &settings,
+                        QString *error) {
+    const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers);
+    const QByteArray bytes = printout.document(DraftPrintout::formFor(fileName));
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    file.cancelWriting();
+    if (error)
+        *error = writeFailed.arg(fileName);
+    return false;
+}
+
+void runPrintbinding(Dialogs &dialogs, QString &filename, const DraftModel &model,
+                     const Settings &settings) {
+    const QString kept = filename;
+    const FileDialogRequest request{
+        dialogTitle,
+        {{rtfTypeLabel, QStringLiteral(".rtf")}, {textTypeLabel, QStringLiteral(".txt")}},
+        QString()};
+    filename = dialogs.chooseFileToSave(request);
+    if (filename.isEmpty()) {
+        filename = kept;
+        return;
+    }
+    QString error;
+    if (!writeDraftPrintout(filename, model, settings, &error))
+        dialogs.showError(error);
+}
+
+} // namespace zelk

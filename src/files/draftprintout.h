@@ -1,0 +1,58 @@
+#pragma once
+
+#include "designer/draftgeometry.h"
+#include "model/draftmodel.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace zelk {
+
+class Dialogs;
+
+// The description of a draft that the weaver prints and takes to the loom: the threading in
+// numbered blocks, the tie-up, the treadling and the shafts each pick lifts, laid out in fixed
+// columns for a monospaced font. As RTF it also holds a legend of the threads in their colours.
+class DraftPrintout {
+  public:
+    enum class Form { Rtf, PlainText };
+
+    // RTF only for a name ending exactly in ".rtf"; every other name gets plain text.
+    static Form formFor(const QString &fileName);
+
+    DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers);
+
+    // The items of the document in order. Each is written followed by one line end; "\n"
+    // inside an item is a line end of its own.
+    QStringList tekstregel(Form form) const;
+
+    // The file's bytes, with the platform's line end: RTF is pure ASCII (other characters of
+    // the project name become Unicode escapes), plain text is UTF-8.
+    QByteArray document(Form form) const;
+
+    // The character tables. A thread is shown by its letter ("_" for the empty thread, no "J");
+    // cijf2 and cijf3 give a number left-aligned in two and three characters. Numbers past the
+    // tables (end 401) are written the same way.
+    static QChar draadletter(int thread);
+    static QString cijf2(int n);
+    static QString cijf3(int n);
+
+  private:
+    const DraftModel &model_;
+    int aantalschachten_;
+    int aantaltrappers_;
+};
+
+// Writes the printout in the form the name asks for, through a save file: on failure an
+// existing file of that name stays whole and *error holds a Dutch message.
+bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const Settings &settings,
+                        QString *error);
+
+// The "print binding" command: asks for a name (which becomes filename; a cancel restores it)
+// and writes the printout there, reporting a failure through the dialogs.
+void runPrintbinding(Dialogs &dialogs, QString &filename, const DraftModel &model,
+                     const Settings &settings);
+
+} // namespace zelk

@@ -1,0 +1,736 @@
+#include "canvas/canvaswidget.h"
+#include "designer/labeledslider.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+#include "files/draftfile.h"
+#include "files/draftfilereader.h"
+#include "files/draftfilewriter.h"
+#include "model/colourstring.h"
+#include "scripteddialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <ostream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace zelk {
+namespace {
+
+const Settings richSettings{12, 10, 100, 8};
+
+// A draft with every kind of content a file must carry: colours in both letter cases, every
+// thickness, position 400 and slot 0 filled, and tie-up rows the editor never reaches.
+DraftModel richModel() {
+    DraftModel m = startupModel();
+    m.draadEigensch[3].colour = QStringLiteral("#bbbb01");
+    m.draadEigensch[3].thickness = 0;
+    m.draadEigensch[5].colour = QStringLiteral("#0A141e");
+    m.draadEigensch[5].thickness = 10;
+    m.draadEigensch[20].thickness = 1;
+    for (int p = 0; p < warpPositions; ++p)
+        m.draad[p] = {p % 21, p % 12};
+    m.draad[400] = {20, 11};
+    for (int k = 0; k < weftSlots; ++k)
+        m.inslag[k] = {(k * 7) % 21, k % 10};
+    m.inslag[0] = {13, 9};
+    m.inslag[150] = {19, 8};
+    m.trapper[0][0] = true;
+    m.trapper[0][11] = true;
+    for (int r = 13; r < tieUpRows; ++r)
+        m.trapper[r][r % 12] = true;
+    m.trapper[20][11] = true;
+    m.actiefdr = 7;
+    m.projnaam = QStringLiteral("mijn.");
+    return m;
+}
+
+// The first difference between two drafts in words, empty when they are equal.
+QString firstDifference(const DraftModel &a, const DraftModel &b) {
+    for (int n = 0; n < threadCount; ++n)
+        if (a.draadEigensch[n] != b.draadEigensch[n])
+            return QStringLiteral("thread %1: %2 %3 %4 / %5 %6 %7")
+                .arg(n)
+                .arg(a.draadEigensch[n].colour)
+                .arg(a.draadEigensch[n].thickness)
+                .arg(a.draadEigensch[n].shade.value_or(QStringLiteral("-")))
+                .arg(b.draadEigensch[n].colour)
+                .arg(b.draadEigensch[n].thickness)
+                .arg(b.draadEigensch[n].shade.value_or(QStringLiteral("-")));
+    for (int p = 0; p < warpPositions; ++p)
+        if (a.draad[p] != b.draad[p])
+            return QStringLiteral("draad[%1]").arg(p);
+    for (int k = 0; k < weftSlots; ++k)
+        if (a.inslag[k] != b.inslag[k])
+            return QStringLiteral("inslag[%1]").arg(k);
+    for (int r = 0; r < tieUpRows; ++r)
+        if (a.trapper[r] != b.trapper[r])
+            return QStringLiteral("trapper[%1]").arg(r);
+    if (a.actiefdr != b.actiefdr)
+        return QStringLiteral("actiefdr");
+    if (a.projnaam != b.projnaam)
+        return QStringLiteral("projnaam %1 / %2").arg(a.projnaam, b.projnaam);
+    return {};
+}
+
+// What opening a file must turn the threads into: colours as stored, shades by the rule.
+ThreadTable withShadesByRule(ThreadTable threads) {
+    for (ThreadEntry &t : threads)
+        t.shade = shadeColour(*readColourString(t.colour));
+    return threads;
+}
+
+QByteArray contentsOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QList<QByteArray> linesOf(const QByteArray &bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray> &lines) {
+    QByteArray out;
+    for (const QByteArray &line : lines)
+        out += line + '\n';
+    return out;
+}
+
+class FilesTest : public testing::Test {
+  protected:
+    FilesTest() : designer(startupModel(), {1920, 1080}, dialogs) { designer.kiesaantallen(); }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString path(const char *name) const { return path(QString::fromLatin1(name)); }
+
+    // The draft of the rich model shown with the rich settings, as a user would have it.
+    void makeRich(Patroonvormer &d) {
+        d.model() = richModel();
+        d.sliders() = richSettings;
+        d.kiesaantallen();
+    }
+    void saveAs(const QString &name) {
+        dialogs.fileNames.push_back(name);
+        designer.savefile();
+    }
+    void open(const QString &name) {
+        dialogs.fileNames.push_back(name);
+        designer.openfile();
+    }
+    QByteArray richPatternText() const {
+        return DraftFileWriter::text(DraftFileKind::Pattern, richSettings, richModel());
+    }
+    QByteArray richPaletteText() const {
+        return DraftFileWriter::text(DraftFileKind::Palette, richSettings, richModel());
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+};
+
+TEST_F(FilesTest, SavedDraftOpensAgainExactlyWithShadesByTheRule) {
+    makeRich(designer);
+    saveAs(path("test.kzpp"));
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+
+    ScriptedDialogs otherDialogs;
+    Patroonvormer other(startupModel(), {1920, 1080}, otherDialogs);
+    other.kiesaantallen();
+    otherDialogs.fileNames.push_back(path("test.kzpp"));
+    other.openfile();
+
+    ASSERT_TRUE(otherDialogs.errors.isEmpty());
+    DraftModel expected = richModel();
+    expected.draadEigensch = withShadesByRule(expected.draadEigensch);
+    expected.actiefdr = 1; // opening leaves the active thread alone
+    expected.projnaam = QStringLiteral("test.");
+    EXPECT_EQ(firstDifference(other.model(), expected), QString());
+    EXPECT_EQ(other.settings(), richSettings);
+    EXPECT_EQ(other.sliders(), richSettings);
+    EXPECT_EQ(other.windowTitle(), designer.windowTitle());
+    EXPECT_TRUE(other.windowTitle().endsWith(QStringLiteral("                    test.")));
+    // Start-up colours in either case and thread 0 all get their shade by the rule.
+    EXPECT_EQ(other.model().draadEigensch[1].colour, QStringLiteral("#BBBB01"));
+    EXPECT_EQ(other.model().draadEigensch[1].shade, QStringLiteral("#5d5d00"));
+    EXPECT_EQ(other.model().draadEigensch[3].colour, QStringLiteral("#bbbb01"));
+    EXPECT_EQ(other.model().draadEigensch[3].shade, QStringLiteral("#5d5d00"));
+    EXPECT_EQ(other.model().draadEigensch[0].shade, QStringLiteral("#787874"));
+    // The full redraw shows what was read: end 1 on shaft 1 in thread 1's colour.
+    EXPECT_EQ(other.resultaat1().pixel(10 + 8 + 4, 20 + 8 + 4), 0xffbbbb01);
+}
+
+TEST_F(FilesTest, PatternFileLayoutAtItsBoundaries) {
+    makeRich(designer);
+    saveAs(path("test.kzpp"));
+    const QByteArray bytes = contentsOf(path("test.kzpp"));
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_TRUE(bytes.endsWith('\n'));
+    for (char c : bytes)
+        ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
+    const QList<QByteArray> lines = linesOf(bytes);
+    ASSERT_EQ(lines.size(), 1413);
+
+    struct Row {
+        int line;
+        const char *text;
+    };
+    const Row rows[] = {
+        {1, "Datafile bij Kovs zelkprogramma patroonfile"},
+        {2, "versie 1.0"},
+        {3, "KZPP"},
+        {4, "1413"},
+        {5, "XXXXXX"},
+        {11, "XXXXXX"},
+        {12, "12"},
+        {13, "10"},
+        {14, "100"},
+        {15, "8"},
+        {16, "#F0F0E9"},
+        {17, "0"},
+        {18, "#BBBB01"},
+        {19, "8"},
+        {22, "#bbbb01"},
+        {23, "0"},
+        {26, "#0A141e"},
+        {27, "10"},
+        {56, "#BBBB01"},
+        {57, "1"},
+        {58, "0"},
+        {59, "0"},
+        {60, "1"},
+        {61, "1"},
+        {858, "20"},
+        {859, "11"},
+        {860, "13"},
+        {861, "9"},
+        {862, "7"},
+        {863, "1"},
+        {1160, "19"},
+        {1161, "8"},
+        {1162, "True"},
+        {1163, "False"},
+        {1173, "True"},
+        {1174, "True"},
+        {1175, "False"},
+        {1412, "False"},
+        {1413, "True"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(QString::fromLatin1(lines[row.line - 1]), QString::fromLatin1(row.text))
+            << "line " << row.line;
+}
+
+TEST_F(FilesTest, PaletteFileIsTheFirstLinesOfThePatternLayout) {
+    makeRich(designer);
+    saveAs(path("kleuren.kzpk"));
+    QList<QByteArray> expected = linesOf(richPatternText()).mid(0, 57);
+    expected[2] = "KZPK";
+    expected[3] = "XXXXXX";
+    EXPECT_EQ(contentsOf(path("kleuren.kzpk")), joined(expected));
+    EXPECT_EQ(designer.model().projnaam, QStringLiteral("mijn."));
+}
+
+TEST_F(FilesTest, KindWrittenFollowsTheExactNameEnding) {
+    struct Row {
+        const char *name;
+        int lines; // 0: a picture of the draft canvas
+        const char *projnaam;
+    };
+    const Row rows[] = {
+        {"test.kzpp", 1413, "test."}, {"x.kzpk", 57, "nieuw"}, {"x.txt", 57, "nieuw"},
+        {"x.KZPP", 57, "nieuw"},      {"x", 57, "nieuw"},      {"x.kzpp.txt", 57, "nieuw"},
+        {"x.PNG", 57, "nieuw"},       {"x.png", 0, "nieuw"},   {"x.jpg", 0, "nieuw"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        designer.model().projnaam = QStringLiteral("nieuw");
+        const QString name = path(row.name);
+        saveAs(name);
+        EXPECT_EQ(designer.filename(), name);
+        EXPECT_EQ(designer.model().projnaam, QString::fromLatin1(row.projnaam));
+        EXPECT_TRUE(designer.windowTitle().endsWith(QString::fromLatin1(row.projnaam)));
+        if (row.lines == 0) {
+            EXPECT_EQ(QImage(name).size(), designer.resultaat1().image().size());
+            continue;
+        }
+        const QList<QByteArray> lines = linesOf(contentsOf(name));
+        ASSERT_EQ(lines.size(), row.lines);
+        EXPECT_EQ(lines[2], row.lines == 1413 ? QByteArray("KZPP") : QByteArray("KZPK"));
+        EXPECT_EQ(lines[3], row.lines == 1413 ? QByteArray("1413") : QByteArray("XXXXXX"));
+    }
+    // Nothing else appeared: no extension was added to any name.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 9);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(FilesTest, ProjectNameRule) {
+    const std::pair<const char *, const char *> rows[] = {
+        {"C:/ontwerpen/test.kzpp", "test."},
+        {"C:/ontwerpen/a.b.kzpp", "a.b."},
+        {"/home/wever/x.kzpk", "x."},
+        {"test.kzpp", "test."}, // no "/" at all: the whole name
+    };
+    for (const auto &[name, expected] : rows)
+        EXPECT_EQ(projectNameOf(QString::fromLatin1(name)), QString::fromLatin1(expected)) << name;
+}
+
+TEST_F(FilesTest, TagOnLineThreeDecidesWhatIsLoaded) {
+    writeBytes(path("x.kzpk"), richPatternText());
+    open(path("x.kzpk"));
+    EXPECT_EQ(designer.model().draad, richModel().draad);
+    EXPECT_EQ(designer.model().trapper, richModel().trapper);
+    EXPECT_EQ(designer.model().projnaam, QStringLiteral("x."));
+
+    // A palette under a pattern name: settings and threads only.
+    Patroonvormer fresh(startupModel(), {1920, 1080}, dialogs);
+    fresh.kiesaantallen();
+    writeBytes(path("y.kzpp"), richPaletteText());
+    dialogs.fileNames.push_back(path("y.kzpp"));
+    fresh.openfile();
+    DraftModel expected = startupModel();
+    expected.draadEigensch = withShadesByRule(richModel().draadEigensch);
+    EXPECT_EQ(firstDifference(fresh.model(), expected), QString());
+    EXPECT_EQ(fresh.settings(), richSettings);
+    EXPECT_EQ(fresh.sliders(), richSettings);
+    EXPECT_EQ(fresh.windowTitle(), Patroonvormer(startupModel(), {}, dialogs).windowTitle());
+    EXPECT_EQ(fresh.filename(), path("y.kzpp"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(FilesTest, EveryLineEndReadsTheSame) {
+    const QByteArray lf = richPatternText();
+    const DraftFileReadResult reference = DraftFileReader::parse(lf, QStringLiteral("lf.kzpp"));
+    ASSERT_NE(reference.loaded(), nullptr) << reference.errorMessage().toStdString();
+    QByteArray mixed = lf;
+    for (qsizetype i = 0, n = 0; i < mixed.size(); ++i)
+        if (mixed[i] == '\n' && ++n % 3 == 0)
+            mixed.replace(i, 1, "\r\n"), ++i;
+        else if (mixed[i] == '\n' && n % 3 == 1)
+            mixed[i] = '\r';
+    const std::pair<const char *, QByteArray> rows[] = {
+        {"CR LF", QByteArray(lf).replace("\n", "\r\n")},
+        {"CR", QByteArray(lf).replace('\n', '\r')},
+        {"mixed", mixed},
+        {"no line end after the last line", lf.chopped(1)},
+    };
+    for (const auto &[name, bytes] : rows) {
+        const DraftFileReadResult result = DraftFileReader::parse(bytes, QStringLiteral("x.kzpp"));
+        ASSERT_NE(result.loaded(), nullptr) << name << ": " << result.errorMessage().toStdString();
+        const DraftFileContent &a = *result.loaded();
+        const DraftFileContent &b = *reference.loaded();
+        EXPECT_EQ(a.kind, b.kind) << name;
+        EXPECT_EQ(a.settings, b.settings) << name;
+        EXPECT_EQ(a.draadEigensch, b.draadEigensch) << name;
+        EXPECT_EQ(a.draad, b.draad) << name;
+        EXPECT_EQ(a.inslag, b.inslag) << name;
+        EXPECT_EQ(a.trapper, b.trapper) << name;
+    }
+}
+
+TEST_F(FilesTest, OnlyExactTrueSetsATieUpCell) {
+    QList<QByteArray> lines = linesOf(richPatternText());
+    lines[1162 - 1] = "true";
+    lines[1173 - 1] = "True ";
+    lines[1174 - 1] = "TRUE";
+    lines[1175 - 1] = "True";
+    const DraftFileReadResult result = DraftFileReader::parse(joined(lines), QStringLiteral("t"));
+    ASSERT_NE(result.loaded(), nullptr);
+    const TieUp &t = result.loaded()->trapper;
+    EXPECT_FALSE(t[0][0]);
+    EXPECT_FALSE(t[0][11]);
+    EXPECT_FALSE(t[1][0]);
+    EXPECT_TRUE(t[1][1]);
+}
+
+TEST_F(FilesTest, NarrowerScreenLimitsTheEndsButKeepsEveryPosition) {
+    ScriptedDialogs wideDialogs;
+    Patroonvormer wide(richModel(), {3840, 2160}, wideDialogs);
+    wide.sliders() = {4, 4, 400, 4};
+    wide.kiesaantallen();
+    ASSERT_EQ(wide.settings().aantaldraden, 400);
+    wideDialogs.fileNames.push_back(path("breed.kzpp"));
+    wide.savefile();
+
+    Patroonvormer narrow(startupModel(), {1024, 768}, dialogs);
+    narrow.kiesaantallen();
+    dialogs.fileNames.push_back(path("breed.kzpp"));
+    narrow.openfile();
+    const int fits = (1024 - 314 - 4 * 4) / 4;
+    EXPECT_EQ(narrow.settings(), (Settings{4, 4, fits, 4}));
+    EXPECT_EQ(narrow.sliders(), (Settings{4, 4, fits, 4}));
+    EXPECT_EQ(narrow.model().draad, richModel().draad);
+    EXPECT_EQ(narrow.geometry().XminTrap, (fits + 1) * 4 + 20);
+    // Written again whole, position 400 included.
+    dialogs.fileNames.push_back(path("weer.kzpp"));
+    narrow.savefile();
+    const QList<QByteArray> lines = linesOf(contentsOf(path("weer.kzpp")));
+    ASSERT_EQ(lines.size(), 1413);
+    EXPECT_EQ(lines[858 - 1], "20");
+    EXPECT_EQ(lines[14 - 1], QByteArray::number(fits));
+}
+
+// Everything a user can see or save, to show that a bad file changed none of it.
+struct Snapshot {
+    DraftModel model;
+    Settings settings, sliders;
+    QString title, filename;
+    QImage canvas, palette;
+
+    static Snapshot of(Patroonvormer &d) {
+        return {d.model(),
+                d.settings(),
+                d.sliders(),
+                d.windowTitle(),
+                d.filename(),
+                d.resultaat1().image().copy(),
+                d.kleurpal2().image().copy()};
+    }
+};
+
+TEST_F(FilesTest, BadFileLoadsNothingAndNamesTheFirstBadLine) {
+    const QByteArray pattern = richPatternText();
+    const auto withLine = [&](int n, const char *text) {
+        QList<QByteArray> lines = linesOf(pattern);
+        lines[n - 1] = text;
+        return joined(lines);
+    };
+    const auto cut = [](const QByteArray &bytes, int lineCount) {
+        return joined(linesOf(bytes).mid(0, lineCount));
+    };
+    QList<QByteArray> twoFaults = linesOf(pattern);
+    twoFaults[20 - 1] = "#12345";
+    twoFaults[12 - 1] = "x";
+    const char pngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0\x08\x06\0\0\0";
+    const QByteArray picture(pngStart, sizeof pngStart - 1);
+    // Cut inside line 500: what is left of it still reads as a number.
+    const QByteArray insideLine = cut(pattern, 499) + linesOf(pattern)[499].left(1);
+
+    struct Row {
+        const char *name;
+        const char *fileName;
+        QByteArray bytes;
+        int badLine; // 0: a fault of the whole file
+    };
+    const Row rows[] = {
+        {"empty file", "a.kzpp", QByteArray(), 0},
+        {"two lines", "a.kzpp", cut(pattern, 2), 3},
+        {"palette cut short", "a.kzpk", cut(richPaletteText(), 40), 41},
+        {"pattern cut after the threads", "a.kzpp", cut(pattern, 57), 58},
+        {"pattern cut at 1000 lines", "a.kzpp", cut(pattern, 1000), 1001},
+        {"pattern one line short", "a.kzpp", cut(pattern, 1412), 1413},
+        {"pattern cut inside a line", "a.kzpp", insideLine, 501},
+        {"picture file", "a.kzpp", picture, 3},
+        {"tag in lower case", "a.kzpp", withLine(3, "kzpp"), 3},
+        {"tag with a space", "a.kzpk", withLine(3, "KZPK "), 3},
+        {"letter in a setting", "a.kzpp", withLine(12, "1x"), 12},
+        {"letter in the threading", "a.kzpp", withLine(500, "a"), 500},
+        {"empty number line", "a.kzpp", withLine(13, ""), 13},
+        {"negative treadle", "a.kzpp", withLine(861, "-1"), 861},
+        {"short colour", "a.kzpp", withLine(20, "#12345"), 20},
+        {"colour without #", "a.kzpp", withLine(16, "F0F0E9a"), 16},
+        {"colour not hex", "a.kzpp", withLine(18, "#BBBG01"), 18},
+        {"too many shafts", "a.kzpp", withLine(12, "13"), 12},
+        {"too few treadles", "a.kzpp", withLine(13, "1"), 13},
+        {"too many ends", "a.kzpp", withLine(14, "401"), 14},
+        {"cell too small", "a.kzpp", withLine(15, "3"), 15},
+        {"thickness above 10", "a.kzpp", withLine(17, "11"), 17},
+        {"thread above 20", "a.kzpp", withLine(58, "21"), 58},
+        {"shaft above 11", "a.kzpp", withLine(859, "12"), 859},
+        {"treadle above 9", "a.kzpp", withLine(1161, "10"), 1161},
+        {"huge number", "a.kzpp", withLine(1000, "99999999999999999999"), 1000},
+        {"first of two faults", "a.kzpp", joined(twoFaults), 12},
+    };
+
+    makeRich(designer);
+    saveAs(path("mijn.kzpp"));
+    designer.resultaat1().rect(0, 0, 5, 5, 0xffff0000, 0xffff0000);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.errors.clear();
+        const QString name = path(row.fileName);
+        writeBytes(name, row.bytes);
+        const Snapshot before = Snapshot::of(designer);
+        open(name);
+        const Snapshot after = Snapshot::of(designer);
+        EXPECT_EQ(firstDifference(after.model, before.model), QString());
+        EXPECT_EQ(after.settings, before.settings);
+        EXPECT_EQ(after.sliders, before.sliders);
+        EXPECT_EQ(after.title, before.title);
+        EXPECT_EQ(after.filename, before.filename);
+        EXPECT_TRUE(after.canvas == before.canvas);
+        EXPECT_TRUE(after.palette == before.palette);
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        const QString message = dialogs.errors.first();
+        EXPECT_TRUE(message.contains(name)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("niet geopend"))) << message.toStdString();
+        if (row.badLine > 0) {
+            EXPECT_TRUE(message.contains(
+                QRegularExpression(QStringLiteral("regel %1\\b(?!\\d)").arg(row.badLine))))
+                << message.toStdString();
+        }
+        const DraftFileReadResult direct = DraftFileReader::parse(row.bytes, name);
+        EXPECT_EQ(direct.loaded(), nullptr);
+        EXPECT_EQ(direct.badLine(), row.badLine);
+    }
+    // "Bewaar" still writes where it did before the bad file.
+    designer.savefileas();
+    EXPECT_EQ(contentsOf(path("mijn.kzpp")), pattern);
+}
+
+TEST_F(FilesTest, FileThatCannotBeReadIsReported) {
+    QDir(dir.path()).mkdir(QStringLiteral("map.kzpp"));
+    writeBytes(path("groot.kzpp"), QByteArray(2 * 1024 * 1024, '1'));
+    for (const char *name : {"ontbreekt.kzpp", "map.kzpp", "groot.kzpp"}) {
+        SCOPED_TRACE(name);
+        dialogs.errors.clear();
+        open(path(name));
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.first().contains(path(name)));
+        EXPECT_EQ(designer.filename(), QStringLiteral("/"));
+        EXPECT_EQ(firstDifference(designer.model(), startupModel()), QString());
+    }
+}
+
+// Makes every file write beyond a few bytes fail, as on a full disk.
+class FullDisk {
+  public:
+    FullDisk() {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit tiny = old_;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
+    const QByteArray old("oud bestand\n");
+    struct Row {
+        const char *name;
+        const char *fileName;
+        bool fullDisk;
+        bool readOnlyFolder;
+    };
+    const Row rows[] = {
+        {"folder that does not exist", "ontbreekt/test.kzpp", false, false},
+        {"full disk, pattern", "test.kzpp", true, false},
+        {"full disk, palette", "kleuren.kzpk", true, false},
+        {"read-only folder", "alleenlezen/test.kzpp", false, true},
+    };
+    makeRich(designer);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.readOnlyFolder && geteuid() == 0)
+            continue; // the superuser writes anywhere
+        const QString name = path(row.fileName);
+        if (row.readOnlyFolder) {
+            QDir(dir.path()).mkdir(QStringLiteral("alleenlezen"));
+            writeBytes(name, old);
+            QFile::setPermissions(path("alleenlezen"), QFile::ReadOwner | QFile::ExeOwner);
+        } else if (QFileInfo(name).dir().exists()) {
+            writeBytes(name, old);
+        }
+        dialogs.errors.clear();
+        const Snapshot before = Snapshot::of(designer);
+        const QStringList filesBefore = QFileInfo(name).dir().entryList(QDir::Files);
+        {
+            std::optional<FullDisk> full;
+            if (row.fullDisk)
+                full.emplace();
+            saveAs(name);
+        }
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.first().contains(name)) << dialogs.errors.first().toStdString();
+        EXPECT_TRUE(dialogs.errors.first().contains(QStringLiteral("niet bewaard")));
+        if (QFileInfo(name).dir().exists()) {
+            EXPECT_EQ(contentsOf(name), old);
+        }
+        // No temporary file left behind.
+        EXPECT_EQ(QFileInfo(name).dir().entryList(QDir::Files), filesBefore);
+        EXPECT_EQ(designer.filename(), before.filename);
+        EXPECT_EQ(designer.model().projnaam, before.model.projnaam);
+        EXPECT_EQ(designer.windowTitle(), before.title);
+        if (row.readOnlyFolder)
+            QFile::setPermissions(path("alleenlezen"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // "Bewaar" to the current pattern file on a full disk.
+    saveAs(path("goed.kzpp"));
+    const QByteArray good = contentsOf(path("goed.kzpp"));
+    designer.model().draad[5] = {2, 2};
+    dialogs.errors.clear();
+    {
+        FullDisk full;
+        designer.savefileas();
+    }
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(contentsOf(path("goed.kzpp")), good);
+    EXPECT_EQ(designer.filename(), path("goed.kzpp"));
+}
+
+TEST_F(FilesTest, DialogsAndTheCurrentFileName) {
+    // Right after start-up "Bewaar" asks for a name; cancelling keeps "/".
+    designer.savefileas();
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    const FileDialogRequest save = dialogs.requests.takeFirst();
+    EXPECT_EQ(save.title, QStringLiteral("+Zelk   kies file"));
+    QStringList types;
+    for (const FileType &t : save.types)
+        types << t.label + QLatin1Char('|') + t.extension;
+    EXPECT_EQ(types.join(QLatin1Char(',')),
+              QStringLiteral("patroonfiles|.kzpp,kleurpalet bewaren|.kzpk,"
+                             "patroon plaatje bewaren als jpeg file|.jpg,"
+                             "patroon plaatje bewaren als png file|.png"));
+    EXPECT_EQ(designer.filename(), QStringLiteral("/"));
+
+    // "Open" with no file chosen yet starts at the root folder; cancelling redraws nothing.
+    designer.resultaat1().rect(0, 0, 5, 5, 0xffff0000, 0xffff0000);
+    designer.openfile();
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    const FileDialogRequest first = dialogs.requests.takeFirst();
+    EXPECT_EQ(first.title, QStringLiteral("+Zelk   filekeuze"));
+    EXPECT_EQ(first.initialPath, QStringLiteral("/"));
+    types.clear();
+    for (const FileType &t : first.types)
+        types << t.label + QLatin1Char('|') + t.extension;
+    EXPECT_EQ(types.join(QLatin1Char(',')),
+              QStringLiteral("patroon file|.kzpp,draden keuze|.kzpk"));
+    EXPECT_EQ(designer.filename(), QStringLiteral("/"));
+    EXPECT_EQ(designer.resultaat1().pixel(2, 2), 0xffff0000u);
+
+    // After "Bewaar als" to a pattern file, "Bewaar" writes there without asking.
+    saveAs(path("test.kzpp"));
+    dialogs.requests.clear();
+    designer.model().draad[5] = {9, 3};
+    designer.savefileas();
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_EQ(linesOf(contentsOf(path("test.kzpp")))[58 + 10 - 1], "9");
+    EXPECT_EQ(designer.model().projnaam, QStringLiteral("test."));
+
+    // "Open" now starts at the current file, and cancelling keeps it.
+    designer.openfile();
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    EXPECT_EQ(dialogs.requests.first().title, QStringLiteral("+Zelk kies file"));
+    EXPECT_EQ(dialogs.requests.first().initialPath, path("test.kzpp"));
+    EXPECT_EQ(designer.filename(), path("test.kzpp"));
+    dialogs.requests.clear();
+
+    // A cancelled "Bewaar als" keeps it too.
+    designer.savefile();
+    EXPECT_EQ(designer.filename(), path("test.kzpp"));
+
+    // After a picture name "Bewaar" asks again.
+    saveAs(path("plaatje.png"));
+    dialogs.requests.clear();
+    designer.savefileas();
+    EXPECT_EQ(dialogs.requests.size(), 1);
+    EXPECT_EQ(designer.filename(), path("plaatje.png"));
+}
+
+TEST_F(FilesTest, OpeningANameOfAnotherKindReadsNothingButRedraws) {
+    writeBytes(path("x.txt"), richPatternText());
+    designer.resultaat1().rect(0, 0, 5, 5, 0xffff0000, 0xffff0000);
+    const DraftModel before = designer.model();
+    open(path("x.txt"));
+    EXPECT_EQ(firstDifference(designer.model(), before), QString());
+    EXPECT_EQ(designer.filename(), path("x.txt"));
+    EXPECT_NE(designer.resultaat1().pixel(2, 2), 0xffff0000u);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(FilesTest, OpeningAPaletteKeepsTheDraft) {
+    makeRich(designer);
+    saveAs(path("mijn.kzpp"));
+    QList<QByteArray> lines = linesOf(richPaletteText());
+    lines[12 - 1] = "6";
+    lines[18 - 1] = "#00ff00";
+    writeBytes(path("groen.kzpk"), joined(lines));
+    const DraftModel before = designer.model();
+    open(path("groen.kzpk"));
+    EXPECT_EQ(designer.settings(), (Settings{6, 10, 100, 8}));
+    EXPECT_EQ(designer.sliders(), (Settings{6, 10, 100, 8}));
+    EXPECT_EQ(designer.model().draadEigensch[1].colour, QStringLiteral("#00ff00"));
+    EXPECT_EQ(designer.model().draadEigensch[1].shade, QStringLiteral("#007f00"));
+    EXPECT_EQ(designer.model().draad, before.draad);
+    EXPECT_EQ(designer.model().inslag, before.inslag);
+    EXPECT_EQ(designer.model().trapper, before.trapper);
+    EXPECT_EQ(designer.model().projnaam, QStringLiteral("mijn."));
+    // "Bewaar" now asks, since the current file is a palette.
+    dialogs.requests.clear();
+    designer.savefileas();
+    EXPECT_EQ(dialogs.requests.size(), 1);
+}
+
+QAction *menuEntry(PatroonvormerWindow &window, const char *menu, const char *entry) {
+    for (QAction *m : window.menuBar()->actions())
+        if (m->text() == QLatin1String(menu))
+            for (QAction *a : m->menu()->actions())
+                if (a->text() == QLatin1String(entry))
+                    return a;
+    return nullptr;
+}
+
+TEST_F(FilesTest, DraftDrawnInTheWindowSurvivesSaveAndOpen) {
+    const QString name = path("venster.kzpp");
+    {
+        PatroonvormerWindow window(designer);
+        window.show();
+        window.sliders()[1]->slider()->setValue(6);
+        QTest::mouseClick(window.okButton(), Qt::LeftButton);
+        QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(15, 75));
+        dialogs.fileNames.push_back(name);
+        menuEntry(window, "File", "Bewaar als")->trigger();
+        EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" venster.")));
+    }
+    ASSERT_EQ(designer.model().draad[0], (WarpEnd{1, 5}));
+
+    ScriptedDialogs otherDialogs;
+    Patroonvormer other(startupModel(), {1920, 1080}, otherDialogs);
+    PatroonvormerWindow window(other);
+    window.show();
+    otherDialogs.fileNames.push_back(name);
+    menuEntry(window, "File", "Open")->trigger();
+    EXPECT_EQ(other.model().draad, designer.model().draad);
+    EXPECT_EQ(window.sliders()[1]->value(), 6);
+    EXPECT_EQ(window.windowTitle(), designer.windowTitle());
+}
+
+} // namespace
+} // namespace zelk

@@ -1,0 +1,118 @@
+// libFuzzer target for the pattern and palette file reader. After every input either the file
+// was rejected and the draft is exactly as it was, or it was accepted, the draft is valid, and
+// saving it again reproduces the same lines.
+#include "designer/dialogs.h"
+#include "designer/patroonvormer.h"
+#include "files/draftfilereader.h"
+#include "files/draftfilewriter.h"
+#include "model/draftmodel.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace zelk;
+
+class OpenOneFile : public Dialogs {
+  public:
+    QString fileName;
+    QString error;
+    bool askOkCancel(const QString &, const QString &) override { return false; }
+    QString chooseFileToOpen(const FileDialogRequest &) override { return fileName; }
+    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
+    void showError(const QString &message) override { error = message; }
+};
+
+void check(bool condition, const char *what) {
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+bool modelIsValid(const DraftModel &m) {
+    for (const WarpEnd &e : m.draad)
+        if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft > 11)
+            return false;
+    for (const WeftPick &p : m.inslag)
+        if (p.thread < 0 || p.thread > 20 || p.treadle < 0 || p.treadle > 9)
+            return false;
+    for (const ThreadEntry &t : m.draadEigensch)
+        if (t.thickness < 0 || t.thickness > 10)
+            return false;
+    return m.actiefdr >= 0 && m.actiefdr <= 20;
+}
+
+struct Harness {
+    QTemporaryDir dir;
+    OpenOneFile dialogs;
+    std::unique_ptr<Patroonvormer> designer;
+};
+
+Harness *harness = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    harness = new Harness;
+    harness->designer = std::make_unique<Patroonvormer>(startupModel(), ScreenSize{1920, 1080},
+                                                        harness->dialogs);
+    harness->designer->kiesaantallen();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString name = QStringLiteral("fuzz.kzpp");
+
+    // The reader on its own: an accepted file saves back to lines that read the same again.
+    const DraftFileReadResult result = DraftFileReader::parse(bytes, name);
+    if (const DraftFileContent *content = result.loaded()) {
+        DraftModel model = startupModel();
+        applyDraftFile(*content, model);
+        check(modelIsValid(model), "accepted file gives a valid draft");
+        const QByteArray saved = DraftFileWriter::text(content->kind, content->settings, model);
+        const DraftFileReadResult again = DraftFileReader::parse(saved, name);
+        check(again.loaded() != nullptr, "a saved file opens again");
+        DraftModel reread = startupModel();
+        applyDraftFile(*again.loaded(), reread);
+        check(reread == model, "saved and opened again, the draft is the same");
+        check(DraftFileWriter::text(content->kind, again.loaded()->settings, reread) == saved,
+              "saving again reproduces the same lines");
+    } else {
+        check(!result.errorMessage().isEmpty(), "a rejected file is explained");
+    }
+
+    // Through the "Open" command: a rejected file leaves the draft and settings as they were.
+    Patroonvormer &designer = *harness->designer;
+    const QString path = harness->dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    file.write(bytes);
+    file.close();
+    const DraftModel before = designer.model();
+    const Settings settingsBefore = designer.settings();
+    harness->dialogs.fileName = path;
+    harness->dialogs.error.clear();
+    designer.openfile();
+    if (result.loaded()) {
+        check(harness->dialogs.error.isEmpty(), "an accepted file opens without a message");
+        check(modelIsValid(designer.model()), "the opened draft is valid");
+    } else {
+        check(!harness->dialogs.error.isEmpty(), "a rejected file gets a message");
+        check(designer.model() == before, "a rejected file leaves the draft");
+        check(designer.settings() == settingsBefore, "a rejected file leaves the settings");
+    }
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "canvas/rastercanvas.h"
+#include "designer/patroonvormer.h"
+#include "files/pictureexport.h"
+#include "scripteddialogs.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace zelk {
+namespace {
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST(PictureExportTest, OnlyExactLowerCaseEndingsArePictureNames) {
+    struct Case {
+        const char *name;
+        const char *format;
+    };
+    const Case cases[] = {
+        {"/x/a.jpg", "JPEG"},  {"/x/a.png", "PNG"},    {"/x/a.JPG", nullptr},
+        {"/x/a.PNG", nullptr}, {"/x/a.jpeg", nullptr}, {"/x/a.png.kzpp", nullptr},
+        {"/x/ajpg", nullptr},  {"", nullptr},
+    };
+    for (const Case &c : cases) {
+        const char *format = pictureFormatFor(QLatin1String(c.name));
+        EXPECT_TRUE(format == c.format || (format && c.format && !std::strcmp(format, c.format)))
+            << c.name;
+    }
+}
+
+class PictureExportDesignerTest : public testing::Test {
+  protected:
+    PictureExportDesignerTest() : designer(startupModel(), {1920, 1080}, dialogs) {
+        DraftModel &m = designer.model();
+        for (int c = 0; c < 150; ++c)
+            m.draad[c] = {1 + c % 20, c % 4};
+        for (int p = 1; p <= 80; ++p)
+            m.inslag[p] = {1 + (p * 7) % 20, p % 4};
+        for (int k = 1; k <= 20; ++k)
+            m.draadEigensch[k].colour =
+                QStringLiteral("#%1").arg(k * 12345, 6, 16, QLatin1Char('0'));
+        designer.kiesaantallen();
+    }
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+};
+
+TEST_F(PictureExportDesignerTest, APictureHoldsTheCanvasPixelsInEveryView) {
+    struct View {
+        const char *name;
+        void (Patroonvormer::*command)();
+    };
+    const View views[] = {
+        {"Standaard", &Patroonvormer::kiesaantallen},
+        {"Zwart-Wit", &Patroonvormer::TekenZwW},
+        {"Impressie", &Patroonvormer::impressie},
+        {"Achterzijde", &Patroonvormer::achterkant},
+    };
+    for (const View &view : views) {
+        SCOPED_TRACE(view.name);
+        (designer.*view.command)();
+        const QImage &canvas = designer.resultaat1().image();
+
+        QString error;
+        ASSERT_TRUE(exportPicture(designer.resultaat1(), path("v.png"), &error))
+            << qPrintable(error);
+        QImageReader png(path("v.png"));
+        EXPECT_EQ(png.format(), QByteArray("png"));
+        const QImage saved = png.read().convertToFormat(canvas.format());
+        EXPECT_EQ(saved.size(), QSize(1674, 912));
+        EXPECT_TRUE(saved == canvas);
+
+        ASSERT_TRUE(exportPicture(designer.resultaat1(), path("v.jpg"), &error))
+            << qPrintable(error);
+        QImageReader jpeg(path("v.jpg"));
+        EXPECT_EQ(jpeg.format(), QByteArray("jpeg"));
+        EXPECT_EQ(jpeg.read().size(), canvas.size());
+    }
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST(PictureExportTest, AFailedExportLeavesTheOldFileWholeAndSaysWhyInDutch) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("oud.jpg"));
+    const QByteArray old("the picture saved before");
+    ASSERT_TRUE(writeAll(name, old));
+
+    // Wider than any JPEG can be: the encoder refuses after the save file was opened.
+    const RasterCanvas tooWide(70000, 2, 0xff336699);
+    QString error;
+    EXPECT_FALSE(exportPicture(tooWide, name, &error));
+    EXPECT_EQ(error, QStringLiteral("Het plaatje kon niet bewaard worden in \"%1\". Een bestaand "
+                                    "bestand met die naam is niet veranderd.")
+                         .arg(name));
+    EXPECT_EQ(readAll(name), old);
+
+    const QString missing = dir.filePath(QStringLiteral("ontbreekt/x.png"));
+    EXPECT_FALSE(exportPicture(RasterCanvas(10, 10, 0xff000000), missing, &error));
+    EXPECT_TRUE(error.contains(missing));
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(PictureExportTest, ANameThatIsNoPictureNameWritesNothing) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("a.PNG"));
+    QString error;
+    EXPECT_FALSE(exportPicture(RasterCanvas(10, 10, 0xff000000), name, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(name));
+}
+
+} // namespace
+} // namespace zelk

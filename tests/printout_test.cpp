@@ -1,0 +1,407 @@
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+#include "files/draftprintout.h"
+#include "scripteddialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Failures show the texts themselves.
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace zelk {
+namespace {
+
+using Form = DraftPrintout::Form;
+
+QString dataFile(const char *name) {
+    return QDir(qEnvironmentVariable("ZELK_TEST_DATA")).filePath(QLatin1String(name));
+}
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
+// 1 2 3 4 1 2 3, a straight tie-up where treadle 2 also lifts shaft 1.
+DraftModel workedExample() {
+    DraftModel m = startupModel();
+    m.projnaam = QStringLiteral("test.");
+    const int shafts[] = {1, 2, 3, 4, 1, 2, 0, 4};
+    for (int p = 0; p < 8; ++p)
+        m.draad[p] = shafts[p] ? WarpEnd{1, shafts[p] - 1} : WarpEnd{0, 0};
+    const WeftPick picks[] = {{2, 0}, {2, 1}, {1, 2}, {2, 3}, {2, 0}, {2, 1}, {2, 2}};
+    for (int k = 0; k < 7; ++k)
+        m.inslag[k + 1] = picks[k];
+    m.trapper[1][1] = true;
+    m.draadEigensch[1].colour = QStringLiteral("#ff0000");
+    m.draadEigensch[1].thickness = 3;
+    return m;
+}
+
+QStringList linesOf(const QByteArray &document) {
+    QStringList lines = QString::fromUtf8(document).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.takeLast(), QString()) << "the document ends with a line end";
+    return lines;
+}
+
+void expectSameLines(const QByteArray &actual, const QByteArray &expected) {
+    const QStringList got = linesOf(actual);
+    const QStringList want = linesOf(expected);
+    for (int i = 0; i < std::min(got.size(), want.size()); ++i)
+        EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+    EXPECT_EQ(got.size(), want.size());
+}
+
+// Depth of RTF groups: never below zero, and zero at the end; escaped characters don't count.
+bool bracesBalanced(const QByteArray &rtf) {
+    int depth = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\')
+            ++i;
+        else if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+TEST(PrintoutTest, WorkedExampleAsPlainTextMatchesTheGoldenFileLineForLine) {
+    const DraftModel model = workedExample();
+    const QByteArray text = DraftPrintout(model, 4, 4).document(Form::PlainText);
+    const QByteArray golden = readAll(dataFile("printout_worked_example.txt"));
+    ASSERT_EQ(linesOf(golden).size(), 56);
+    expectSameLines(text, golden);
+    EXPECT_EQ(text, golden);
+}
+
+TEST(PrintoutTest, WorkedExampleAsRtfMatchesTheGoldenFileWithItsColouredLegend) {
+    const DraftModel model = workedExample();
+    const DraftPrintout printout(model, 4, 4);
+    const QStringList items = printout.tekstregel(Form::Rtf);
+    const QString firstLegendItem = QStringLiteral(
+        "\\line      A 3   {\\cf1\\b XXXXX  }255, 0  , 0         L 8   {\\cf11\\b XXXXX   }187, "
+        "187, 1  ");
+    ASSERT_EQ(firstLegendItem.size(), 90);
+    ASSERT_GT(items.size(), 34);
+    EXPECT_EQ(items[25], firstLegendItem);
+    EXPECT_EQ(items[34].size(), 91) << qPrintable(items[34]);
+    EXPECT_TRUE(items[34].startsWith(QStringLiteral("\\line      K 8   {\\cf10\\b XXXXX  }")));
+
+    const QByteArray rtf = printout.document(Form::Rtf);
+    expectSameLines(rtf, readAll(dataFile("printout_worked_example.rtf")));
+    EXPECT_TRUE(bracesBalanced(rtf));
+}
+
+TEST(PrintoutTest, ColourTableReadsHexPairsInEitherCase) {
+    DraftModel model = startupModel();
+    model.draadEigensch[5].colour = QStringLiteral("#bbbb01");
+    model.draadEigensch[6].colour = QStringLiteral("#BBBB01");
+    model.draadEigensch[7].colour = QStringLiteral("#0aFf10");
+    const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::Rtf);
+    EXPECT_EQ(items[5], QStringLiteral("\\red187\\green187\\blue1;"));
+    EXPECT_EQ(items[6], items[5]);
+    EXPECT_EQ(items[7], QStringLiteral("\\red10\\green255\\blue16;"));
+    // Legend row 5 shows threads 5 and 15, both "#BBBB01" in effect.
+    EXPECT_TRUE(items[29].endsWith(QStringLiteral("}187, 187, 1  ")));
+    EXPECT_TRUE(items[29].contains(QStringLiteral("}187, 187, 1         P 8   {\\cf15")));
+}
+
+TEST(PrintoutTest, CharacterTablesHaveNoJAndPadNumbersOnTheRight) {
+    QString letters;
+    for (int n = 0; n <= 20; ++n)
+        letters += DraftPrintout::draadletter(n);
+    EXPECT_EQ(letters, QStringLiteral("_ABCDEFGHIKLMNOPQRSTU"));
+    EXPECT_EQ(DraftPrintout::cijf2(0), QStringLiteral(" _"));
+    EXPECT_EQ(DraftPrintout::cijf2(7), QStringLiteral("7 "));
+    EXPECT_EQ(DraftPrintout::cijf3(0), QStringLiteral("0  "));
+    EXPECT_EQ(DraftPrintout::cijf3(42), QStringLiteral("42 "));
+    EXPECT_EQ(DraftPrintout::cijf3(399), QStringLiteral("399"));
+}
+
+// The items between a section's heading and the next heading, in the plain text.
+QStringList section(const QStringList &items, const QString &from, const QString &to) {
+    const qsizetype begin = items.indexOf(from);
+    const qsizetype end = items.indexOf(to);
+    EXPECT_GE(begin, 0);
+    EXPECT_GT(end, begin);
+    return items.mid(begin + 1, end - begin - 1);
+}
+
+const auto warpHeading = QStringLiteral("onderelkaar: telling, schachtnummers en draadkleuren");
+const auto weftHeading = QStringLiteral("onderelkaar: telling, trappers en draadkleuren");
+const auto liftHeading = QStringLiteral(" inslagnummer, draad, op te tillen schachten");
+const auto fullNumbers = QStringLiteral(
+    "    1               6               11              16              21             ");
+
+struct BlockCase {
+    const char *name;
+    bool warp;
+    int last; // the last end or pick that holds a thread, counted from 1; 0 for none
+    int fullBlocks;
+    QStringList lastBlock;
+};
+
+TEST(PrintoutTest, BlocksOfTwentyFiveEndAtTheLastThread) {
+    const QStringList emptyBlock{QStringLiteral("   "), QStringLiteral("  "), QStringLiteral(" ")};
+    const BlockCase cases[] = {
+        {"last end 25",
+         true,
+         25,
+         0,
+         {fullNumbers,
+          QStringLiteral("    1  2  3  4  1   2  3  4  1  2   3  4  1  2  3   4  1  2  3  4   1  2 "
+                         " 3  4  1 "),
+          QStringLiteral("    A  A  A  A  A   A  A  A  A  A   A  A  A  A  A   A  A  A  A  A   A  A "
+                         " A  A  A")}},
+        {"last end 26",
+         true,
+         26,
+         1,
+         {QStringLiteral("    26             "), QStringLiteral("    2 "),
+          QStringLiteral("    A")}},
+        {"no end",
+         true,
+         0,
+         0,
+         {QStringLiteral("    1              "), QStringLiteral("    _ "),
+          QStringLiteral("    _")}},
+        {"last pick 25", false, 25, 1, emptyBlock},
+        {"last pick 26",
+         false,
+         26,
+         1,
+         {QStringLiteral("    26             "), QStringLiteral("    1 "),
+          QStringLiteral("    B")}},
+        {"no pick", false, 0, 0, emptyBlock},
+    };
+    for (const BlockCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        DraftModel model = startupModel();
+        model.draad = {};
+        model.inslag = {};
+        for (int n = 1; n <= c.last; ++n) {
+            if (c.warp)
+                model.draad[n - 1] = {1, (n - 1) % 4};
+            else
+                model.inslag[n] = {2, 0};
+        }
+        const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
+        const QStringList blocks =
+            c.warp ? section(items, warpHeading, QStringLiteral("Trapper binding:"))
+                   : section(items, weftHeading, QStringLiteral("Inslag met optillen schachten "))
+                         .mid(0, 4 * c.fullBlocks + 5);
+        QStringList expected;
+        for (int b = 0; b < c.fullBlocks; ++b)
+            expected << QStringLiteral("\n") << blocks.mid(4 * b + 1, 3);
+        expected << QStringLiteral("\n") << c.lastBlock << QStringLiteral("\n");
+        EXPECT_EQ(blocks, expected);
+        if (c.fullBlocks > 0) {
+            EXPECT_EQ(blocks[1], fullNumbers);
+        }
+
+        // One lift line per pick up to the last, a separator before picks 1, 6, 11, ...
+        const QStringList lifts = items.mid(items.indexOf(liftHeading) + 2);
+        const int picks = c.warp ? 0 : c.last;
+        EXPECT_EQ(lifts.size(), picks + (picks + 4) / 5);
+        if (picks == 26) {
+            EXPECT_EQ(lifts.mid(lifts.size() - 2),
+                      (QStringList{QStringLiteral("\n"), QStringLiteral("26  B  , 1")}));
+        }
+    }
+}
+
+TEST(PrintoutTest, EmptyEndsAndPicksBeforeTheLastAreListedWithAnUnderscore) {
+    DraftModel model = startupModel();
+    model.draad[2] = {3, 1};
+    model.inslag[1] = {0, 3};
+    model.inslag[2] = {20, 3};
+    const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
+    const QStringList warp = section(items, warpHeading, QStringLiteral("Trapper binding:"));
+    EXPECT_EQ(warp.mid(1, 3),
+              (QStringList{QStringLiteral("    1              "), QStringLiteral("    _  _  2 "),
+                           QStringLiteral("    _  _  C")}));
+    const qsizetype lifts = items.indexOf(liftHeading) + 2;
+    EXPECT_EQ(items.mid(lifts), (QStringList{QStringLiteral("\n"), QStringLiteral("1   _  "),
+                                             QStringLiteral("    U  , 4")}));
+}
+
+TEST(PrintoutTest, TwelveShaftsAndTenTreadlesKeepTheirColumns) {
+    DraftModel model = startupModel();
+    model.trapper[12][9] = true;
+    model.draad[0] = {1, 11};
+    model.inslag[1] = {1, 9};
+    const DraftPrintout printout(model, 12, 10);
+    const QStringList items = printout.tekstregel(Form::PlainText);
+
+    const QStringList tieUp = section(items, QStringLiteral("aantalschachten:12"),
+                                      QStringLiteral("Inslag met gebruik trappers "));
+    const QStringList expected{
+        QStringLiteral("\n"),
+        QStringLiteral("schacht   1      x  .  .  .  .    .  .  .  .  .   "),
+        QStringLiteral("schacht   2      .  x  .  .  .    .  .  .  .  .   "),
+        QStringLiteral("schacht   3      .  .  x  .  .    .  .  .  .  .   "),
+        QStringLiteral("schacht   4      .  .  .  x  .    .  .  .  .  .   "),
+        QStringLiteral("schacht   5      .  .  .  .  x    .  .  .  .  .   "),
+        QStringLiteral("\n"),
+        QStringLiteral("schacht   6      .  .  .  .  .    x  .  .  .  .   "),
+        QStringLiteral("schacht   7      .  .  .  .  .    .  x  .  .  .   "),
+        QStringLiteral("schacht   8      .  .  .  .  .    .  .  x  .  .   "),
+        QStringLiteral("schacht   9      .  .  .  .  .    .  .  .  x  .   "),
+        QStringLiteral("schacht   10     .  .  .  .  .    .  .  .  .  x   "),
+        QStringLiteral("\n"),
+        QStringLiteral("schacht   11     .  .  .  .  .    .  .  .  .  .   "),
+        QStringLiteral("schacht   12     .  .  .  .  .    .  .  .  .  x   "),
+    };
+    EXPECT_EQ(tieUp, expected);
+    EXPECT_TRUE(items.contains(QStringLiteral("    12")));
+    EXPECT_TRUE(items.contains(QStringLiteral("    10")));
+    EXPECT_EQ(items.last(), QStringLiteral("1   A  , 10, 12"));
+
+    const QStringList rtf = printout.tekstregel(Form::Rtf);
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\line aantal trappers : 10")));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\line aantal schachten:12")));
+    EXPECT_TRUE(
+        rtf.contains(QStringLiteral("\\line schacht   12     .  .  .  .  .    .  .  .  .  x   ")));
+    EXPECT_EQ(rtf[rtf.size() - 2], QStringLiteral("\\line 1   A  , 10, 12"));
+    EXPECT_EQ(rtf.last(), QStringLiteral("  } "));
+}
+
+TEST(PrintoutTest, AThreadAtTheLastWarpPositionIsEnd401) {
+    DraftModel model = startupModel();
+    model.draad[400] = {4, 2};
+    const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
+    const QStringList warp = section(items, warpHeading, QStringLiteral("Trapper binding:"));
+    ASSERT_EQ(warp.size(), 16 * 4 + 5);
+    EXPECT_EQ(warp.mid(16 * 4 + 1, 3),
+              (QStringList{QStringLiteral("    401            "), QStringLiteral("    3 "),
+                           QStringLiteral("    D")}));
+    EXPECT_EQ(warp[15 * 4 + 1].left(12), QStringLiteral("    376     "));
+}
+
+struct NameCase {
+    const char *name;
+    QString projnaam;
+    QString inRtf;
+};
+
+TEST(PrintoutTest, ProjectNamesStayTextInTheRtfAndUnchangedInPlainText) {
+    const NameCase cases[] = {
+        {"braces and backslash", QStringLiteral("a{b}\\c."), QStringLiteral("a\\{b\\}\\\\c.")},
+        {"unbalanced brace", QStringLiteral("}{{x."), QStringLiteral("\\}\\{\\{x.")},
+        {"accents", QStringLiteral("\u00e9\u00e9n \u20ac."),
+         QStringLiteral("\\u233?\\u233?n \\u8364?.")},
+        {"beyond 16 bits", QStringLiteral("\U0001D11E."), QStringLiteral("\\u-10188?\\u-8930?.")},
+    };
+    for (const NameCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        DraftModel model = workedExample();
+        model.projnaam = c.projnaam;
+        const DraftPrintout printout(model, 4, 4);
+        EXPECT_EQ(printout.tekstregel(Form::Rtf)[22],
+                  QStringLiteral("    patroonnaam:  ") + c.inRtf + QLatin1Char('\n'));
+        const QByteArray rtf = printout.document(Form::Rtf);
+        EXPECT_TRUE(bracesBalanced(rtf));
+        EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char ch) { return ch > 0; }));
+        const QByteArray text = printout.document(Form::PlainText);
+        EXPECT_EQ(linesOf(text)[2], QStringLiteral("patroonnaam:  ") + c.projnaam);
+    }
+}
+
+class PrintbindingTest : public testing::Test {
+  protected:
+    PrintbindingTest() : designer(workedExample(), {1920, 1080}, dialogs) {
+        designer.kiesaantallen();
+    }
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+};
+
+TEST_F(PrintbindingTest, AsksForANameAndWritesTheFormItsEndingAsksFor) {
+    struct Case {
+        const char *name;
+        bool rtf;
+    };
+    const Case cases[] = {{"a.rtf", true},  {"b.txt", false}, {"c.RTF", false},
+                          {"d.doc", false}, {"e", false},     {"f.rtf.txt", false}};
+    const QByteArray golden = readAll(dataFile("printout_worked_example.txt"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.fileNames.push_back(path(c.name));
+        designer.printbinding();
+        EXPECT_EQ(designer.filename(), path(c.name));
+        const QByteArray written = readAll(path(c.name));
+        if (c.rtf)
+            EXPECT_TRUE(written.startsWith("{\\rtf1\\ansi\\deff0 "));
+        else
+            EXPECT_EQ(written, golden);
+    }
+    ASSERT_FALSE(dialogs.requests.isEmpty());
+    const FileDialogRequest &request = dialogs.requests.first();
+    EXPECT_EQ(request.title, QStringLiteral("+Zelk   print binding naar rtf file"));
+    ASSERT_EQ(request.types.size(), 2);
+    EXPECT_EQ(request.types[0].label, QStringLiteral("patroon binding bewaren als tekst file"));
+    EXPECT_EQ(request.types[0].extension, QStringLiteral(".rtf"));
+    EXPECT_EQ(request.types[1].label, QStringLiteral("onopgemaakte tekst"));
+    EXPECT_EQ(request.types[1].extension, QStringLiteral(".txt"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(designer.model(), workedExample());
+    EXPECT_EQ(designer.windowTitle().right(5), QStringLiteral("test."));
+}
+
+TEST_F(PrintbindingTest, CancelKeepsTheFileNameAndWritesNothing) {
+    dialogs.fileNames.push_back(path("first.txt"));
+    designer.printbinding();
+    designer.printbinding(); // the script is empty: cancelled
+    EXPECT_EQ(designer.filename(), path("first.txt"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("first.txt")});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(PrintbindingTest, AFailedWriteIsReportedInDutch) {
+    const QString name = path("ontbreekt/x.rtf");
+    dialogs.fileNames.push_back(name);
+    designer.printbinding();
+    EXPECT_EQ(designer.filename(), name);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0],
+              QStringLiteral("De binding kon niet bewaard worden in \"%1\". Een bestaand bestand "
+                             "met die naam is niet veranderd.")
+                  .arg(name));
+    EXPECT_FALSE(QFile::exists(name));
+}
+
+TEST_F(PrintbindingTest, TheMenuEntryOfTheWindowWritesThePrintout) {
+    PatroonvormerWindow window(designer);
+    QAction *entry = nullptr;
+    for (QAction *menu : window.menuBar()->actions())
+        if (menu->text() == QStringLiteral("File"))
+            for (QAction *a : menu->menu()->actions())
+                if (a->text() == QStringLiteral("print binding"))
+                    entry = a;
+    ASSERT_NE(entry, nullptr);
+    dialogs.fileNames.push_back(path("venster.rtf"));
+    entry->trigger();
+    EXPECT_EQ(readAll(path("venster.rtf")), readAll(dataFile("printout_worked_example.rtf")));
+    EXPECT_EQ(window.windowTitle(), designer.windowTitle());
+}
+
+} // namespace
+} // namespace zelk
