@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace zelk {
 namespace {
 
@@ -20,6 +22,15 @@ TEST(RasterCanvas, RectangleOutlinesItsCornersAndLaterCellsWinSharedEdges) {
     EXPECT_EQ(canvas.pixel(7, 7), bg);
     canvas.rect(6, 2, 10, 6, fill, 0xff0000ff);
     EXPECT_EQ(canvas.pixel(6, 4), 0xff0000ffu);
+}
+
+TEST(RasterCanvas, ASolidBlockCoversWhatARectOfOneColourDoes) {
+    RasterCanvas blocks(20, 20, bg), rects(20, 20, bg);
+    for (const auto &[x0, y0, x1, y1] : {std::array{2, 3, 6, 9}, {12, 8, 9, 4}, {-3, 15, 4, 25}}) {
+        blocks.fill(x0, y0, x1, y1, fill);
+        rects.rect(x0, y0, x1, y1, fill, fill);
+    }
+    EXPECT_TRUE(blocks.image() == rects.image());
 }
 
 TEST(RasterCanvas, LinesCoverTheirWidthAcrossWithFlatEnds) {

@@ -66,6 +66,10 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         std::fill(row + stride, row + stride + span + 1, outline);
 }
 
+void RasterCanvas::fill(int x0, int y0, int x1, int y1, QRgb colour) {
+    fillSpan(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), colour);
+}
+
 void RasterCanvas::line(int x0, int y0, int x1, int y1, int width, QRgb colour) {
     if (width <= 0)
         return;

@@ -19,6 +19,9 @@ class RasterCanvas {
     // Outline on x0, x1, y0 and y1 (so neighbouring cells share an edge and the later one
     // wins), fill inside.
     void rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline);
+    // A solid block from (x0, y0) to (x1, y1), both corners included: the pixels of a rect
+    // whose fill and outline are the same colour, in one pass.
+    void fill(int x0, int y0, int x1, int y1, QRgb colour);
     // A straight line with flat ends, covering `width` pixels across, centred on its axis.
     void line(int x0, int y0, int x1, int y1, int width, QRgb colour);
     void picture(int x, int y, const QImage &picture);

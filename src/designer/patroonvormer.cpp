@@ -9,6 +9,8 @@
 #include "files/draftprintout.h"
 #include "files/pictureexport.h"
 #include "model/colourstring.h"
+#include "views/blackwhiteview.h"
+#include "views/impressionview.h"
 
 #include <algorithm>
 
@@ -87,9 +89,20 @@ void Patroonvormer::patroonbasis(int S, int T, int N, int v) {
     N = screenLimitedEnds(N, T, v, screen_);
     settings_.aantaldraden = N;
     const DraftGeometry g = geometry();
-    const int rows = g.shownPicks;
 
     resultaat1_.rect(0, 0, breed(), hoog(), backgroundColour, namedBlack);
+    drawGridLines(S, T, N, v);
+
+    if (gevuld_)
+        Herteken();
+    else
+        toontrappers(g.XminTrap, g.YminTrap);
+    gevuld_ = true;
+}
+
+void Patroonvormer::drawGridLines(int S, int T, int N, int v) {
+    const DraftGeometry g = geometry();
+    const int rows = g.shownPicks;
     for (int k = 0; k <= S; ++k)
         resultaat1_.line(10, 20 + k * v, 10 + N * v, 20 + k * v, 1, gridLineColour);
     for (int k = 0; k <= N; ++k)
@@ -105,12 +118,6 @@ void Patroonvormer::patroonbasis(int S, int T, int N, int v) {
         resultaat1_.line(g.XminTrap, 20 + k * v, g.XmaxTrap, 20 + k * v, 1, gridLineColour);
     for (int k = 1; k <= T + 1; ++k)
         resultaat1_.line((N + k) * v + 20, 20, (N + k) * v + 20, 20 + S * v, 1, gridLineColour);
-
-    if (gevuld_)
-        Herteken();
-    else
-        toontrappers(g.XminTrap, g.YminTrap);
-    gevuld_ = true;
 }
 
 void Patroonvormer::toontrappers(int x0, int y0) {
@@ -181,6 +188,18 @@ void Patroonvormer::fullRedraw() {
     patroonbasis(settings_.aantalschachten, settings_.aantaltrappers, settings_.aantaldraden,
                  settings_.vakgr);
     draadpal();
+}
+
+void Patroonvormer::TekenZwW() {
+    BlackWhiteView(*this).TekenZwW();
+}
+
+void Patroonvormer::impressie() {
+    ImpressionView(*this).impressie();
+}
+
+void Patroonvormer::achterkant() {
+    ImpressionView(*this).achterkant();
 }
 
 void Patroonvormer::maakpatroon(int x, int y) {
@@ -284,11 +303,6 @@ void Patroonvormer::editH() {
     BlockEdits(*this).editH();
 }
 
-// The cloth views follow in their own classes; until then the commands
-// are wired and do nothing.
-void Patroonvormer::TekenZwW() {}
-void Patroonvormer::impressie() {}
-void Patroonvormer::achterkant() {}
 void Patroonvormer::printbinding() {
     runPrintbinding(dialogs_, filename_, model_, settings_);
 }

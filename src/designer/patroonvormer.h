@@ -62,6 +62,8 @@ class Patroonvormer {
     void draadpal();
     void patroonbasis(int schachten, int trappers, int draden, int vakgrootte);
     void Herteken();
+    // The six families of grid lines of the standard view, for N ends.
+    void drawGridLines(int S, int T, int N, int v);
     void toontrappers(int x0, int y0);
     void TekenKolom(int c);
     void TekenRij(int p);

@@ -1,0 +1,110 @@
+// The three cloth views at the largest grid, each beside the reference of painting every pixel
+// of the same canvas once. Each view's row carries its ratio to that reference, measured in
+// alternation with it in the same loop. Run: build/default/bench/views_bench
+#include "designer/dialogs.h"
+#include "designer/patroonvormer.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <time.h>
+
+namespace zelk {
+namespace {
+
+class NoDialogs : public Dialogs {
+  public:
+    bool askOkCancel(const QString &, const QString &) override { return false; }
+    QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
+    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
+    void showError(const QString &) override {}
+};
+
+NoDialogs noDialogs;
+
+// 3840 x 2160, cell size 4, every end and pick entered, with a tie-up that varies the thread
+// on top.
+std::unique_ptr<Patroonvormer> filledDesigner() {
+    DraftModel model = startupModel();
+    for (int c = 0; c < warpPositions; ++c)
+        model.draad[c] = {1 + c % 20, c % 4};
+    for (int p = 1; p < weftSlots; ++p)
+        model.inslag[p] = {1 + (p * 7) % 20, p % 4};
+    for (int k = 1; k <= 20; ++k)
+        model.draadEigensch[k].colour = QStringLiteral("#%1").arg(k * 12, 6, 16, QLatin1Char('0'));
+    auto designer =
+        std::make_unique<Patroonvormer>(std::move(model), ScreenSize{3840, 2160}, noDialogs);
+    designer->sliders() = {4, 4, 400, 4};
+    designer->kiesaantallen();
+    designer->kiesaantallen(); // the first draw paints only the tie-up
+    return designer;
+}
+
+void fillOnce(QImage &image, unsigned &shade) {
+    image.fill(0xff000000u | (++shade & 0xff));
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_ReferenceFill(benchmark::State &state) {
+    auto designer = filledDesigner();
+    QImage &image = const_cast<QImage &>(designer->resultaat1().image());
+    unsigned shade = 0;
+    for (auto _ : state)
+        fillOnce(image, shade);
+}
+
+// This thread's processor time in nanoseconds: on a machine shared with other work, wall time
+// would charge the view or the reference with whatever else ran.
+long long threadNanos() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
+
+void runView(benchmark::State &state, void (Patroonvormer::*view)()) {
+    auto designer = filledDesigner();
+    QImage &image = const_cast<QImage &>(designer->resultaat1().image());
+    unsigned shade = 0;
+    long long viewTime = 0, fillTime = 0;
+    for (auto _ : state) {
+        const long long start = threadNanos();
+        (designer.get()->*view)();
+        benchmark::DoNotOptimize(designer->resultaat1().image().constBits());
+        const long long viewed = threadNanos();
+        state.PauseTiming();
+        const long long fillStart = threadNanos();
+        fillOnce(image, shade);
+        fillTime += threadNanos() - fillStart;
+        state.ResumeTiming();
+        viewTime += viewed - start;
+    }
+    state.counters["x_fill"] = double(viewTime) / double(fillTime);
+}
+
+void BM_TekenZwW(benchmark::State &state) {
+    runView(state, &Patroonvormer::TekenZwW);
+}
+void BM_impressie(benchmark::State &state) {
+    runView(state, &Patroonvormer::impressie);
+}
+void BM_achterkant(benchmark::State &state) {
+    runView(state, &Patroonvormer::achterkant);
+}
+
+BENCHMARK(BM_ReferenceFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TekenZwW)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_impressie)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_achterkant)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace zelk
+
+int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,359 @@
+#include "canvas/canvaswidget.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+#include "scripteddialogs.h"
+#include "views/impressionview.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace zelk {
+namespace {
+
+constexpr QRgb black = 0xff000000;
+constexpr QRgb white = 0xffffffff;
+constexpr QRgb grey = 0xffbebebe;
+constexpr QRgb emptyColour = 0xfff0f0e9;
+constexpr QRgb weftMarker = 0xffeeccff;
+constexpr QRgb tieUpOn = 0xffff8888;
+constexpr QRgb red = 0xffff0000;
+constexpr QRgb blue = 0xff0000ff;
+constexpr QRgb startShade = 0xff444400;
+
+class ViewsTest : public testing::Test {
+  protected:
+    explicit ViewsTest(ScreenSize screen = {1920, 1080})
+        : designer(startupModel(), screen, dialogs) {
+        designer.kiesaantallen();
+    }
+
+    DraftModel &model() { return designer.model(); }
+    QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
+    DraftGeometry g() const { return designer.geometry(); }
+    void thread(int k, const char *colour, const char *shade) {
+        model().draadEigensch[k].colour = QString::fromLatin1(colour);
+        model().draadEigensch[k].shade = QString::fromLatin1(shade);
+    }
+    // Centres of the standard grid's cells.
+    QRgb drawdownCell(int c, int p) {
+        return at(10 + c * g().v + g().v / 2, g().YminInslag + (p - 1) * g().v + g().v / 2);
+    }
+    QRgb threadingCell(int c, int shaft) {
+        return at(10 + c * g().v + g().v / 2, 20 + shaft * g().v + g().v / 2);
+    }
+    QRgb treadlingCell(int t, int p) {
+        return at(g().XminInslag + t * g().v + g().v / 2,
+                  g().YminInslag + (p - 1) * g().v + g().v / 2);
+    }
+    QRgb tieUpCell(int t, int s) {
+        return at(g().XminTrap + t * g().v + g().v / 2, 20 + s * g().v + g().v / 2);
+    }
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+};
+
+TEST_F(ViewsTest, BlackWhiteShowsTheStructureWhateverTheColours) {
+    thread(1, "#ff0000", "#000000");
+    thread(2, "#0000ff", "#000000");
+    const int shafts[] = {0, 1, 2, 3, 2, 1, 3};
+    const int treadles[] = {0, 1, 2, 3, 1, 0};
+    for (int c = 0; c < 7; ++c)
+        model().draad[c] = {1, shafts[c]};
+    model().draad[4].thread = 0; // taken out: still judged by its shaft
+    for (int p = 1; p <= 6; ++p)
+        model().inslag[p] = {2, treadles[p - 1]};
+    model().inslag[5].thread = 0;
+    designer.kiesaantallen();
+    designer.TekenZwW();
+
+    // Ends 7 on and pick 7 on were never entered: shaft 0 and treadle 0.
+    const auto shaftOf = [&](int c) { return c < 7 ? shafts[c] : 0; };
+    const auto treadleOf = [&](int p) { return p <= 6 ? treadles[p - 1] : 0; };
+    for (int c = 0; c < 9; ++c)
+        for (int p = 1; p <= 8; ++p)
+            EXPECT_EQ(drawdownCell(c, p), shaftOf(c) == treadleOf(p) ? black : white)
+                << "end " << c << ", pick " << p;
+    for (int c = 0; c < 9; ++c)
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(threadingCell(c, s), s == shaftOf(c) ? black : emptyColour)
+                << "end " << c << ", shaft " << s;
+    for (int p = 1; p <= 8; ++p)
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(treadlingCell(t, p), t == treadleOf(p) ? weftMarker : emptyColour)
+                << "pick " << p << ", treadle " << t;
+    for (int t = 0; t < 4; ++t)
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(tieUpCell(t, s), t == s ? tieUpOn : emptyColour) << t << ", " << s;
+
+    const int top = g().YminInslag;
+    EXPECT_EQ(at(10 + 10, top + 5), grey);              // edge between drawdown ends 0 and 1
+    EXPECT_EQ(at(10 + 5, top), grey);                   // top edge of pick 1
+    EXPECT_EQ(at(10 + 5, 20 + 10), 0xff888888);         // outline of a threading marker
+    EXPECT_EQ(at(60, 12), 0xff888887);                  // long tick of the threading grid
+    EXPECT_EQ(at(g().XmaxInslag + 5, top), 0xff888887); // and of the treadling grid
+    EXPECT_EQ(at(0, 0), black);                         // the background's outline
+}
+
+TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
+    struct Case {
+        const char *name;
+        ScreenSize screen;
+        Settings settings;
+    };
+    const Case cases[] = {
+        {"1920 x 1080, start-up settings", {1920, 1080}, {4, 4, 150, 10}},
+        {"1920 x 2160, cell size 4", {1920, 2160}, {4, 4, 150, 4}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        ScriptedDialogs otherDialogs;
+        Patroonvormer other(startupModel(), k.screen, otherDialogs);
+        other.sliders() = k.settings;
+        other.kiesaantallen();
+        other.TekenZwW();
+        const DraftGeometry geo = other.geometry();
+        const int v = geo.v;
+        const auto pixel = [&](int x, int y) { return other.resultaat1().pixel(x, y); };
+        const auto rowY = [&](int p) { return geo.YminInslag + (p - 1) * v + v / 2; };
+        int wrong = 0;
+        for (int p = 1; p <= geo.shownPicks; ++p)
+            for (int c = 0; c < geo.N; ++c)
+                wrong += pixel(10 + c * v + v / 2, rowY(p)) != black;
+        EXPECT_EQ(wrong, 0);
+        for (int c = 0; c < geo.N; ++c)
+            ASSERT_EQ(pixel(10 + c * v + v / 2, 20 + v / 2), black) << "end " << c;
+        for (int p = 1; p <= geo.shownPicks; ++p)
+            ASSERT_EQ(pixel(geo.XminInslag + v / 2, rowY(p)), weftMarker) << "pick " << p;
+        // Below the last pick offered nothing is painted.
+        int painted = 0;
+        for (int y = geo.YminInslag + geo.shownPicks * v + 1; y < other.hoog(); ++y)
+            for (int x = 1; x < other.breed(); ++x)
+                painted += pixel(x, y) != emptyColour;
+        EXPECT_EQ(painted, 0);
+    }
+}
+
+// The views are pictures: the draft, the settings, the sliders, the selection with its undo
+// marker and snapshot, and the thread palette stay as they were, so "Herstel" still undoes the
+// edit made before the view. A click on the canvas keeps its standard meaning.
+TEST(ViewsKeepTheDraft, NoDataNorSelectionChangesAndUndoSurvives) {
+    const std::pair<const char *, void (Patroonvormer::*)()> views[] = {
+        {"Zwart-Wit", &Patroonvormer::TekenZwW},
+        {"Impressie", &Patroonvormer::impressie},
+        {"Achterzijde", &Patroonvormer::achterkant},
+    };
+    for (const auto &[name, view] : views) {
+        SCOPED_TRACE(name);
+        ScriptedDialogs dialogs;
+        Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+        designer.sliders() = {5, 6, 140, 8};
+        designer.kiesaantallen();
+        designer.sliders().aantaldraden = 400;
+        DraftModel &model = designer.model();
+        for (int c = 0; c < 30; ++c)
+            model.draad[c] = {1 + c % 3, c % 4};
+        for (int p = 1; p < 20; ++p)
+            model.inslag[p] = {2, p % 4};
+        const DraftModel original = model;
+        for (const int c : {5, 7, 2}) // block 5 to 7, copied in at end 2
+            designer.maakpatroon(10 + c * 8 + 4, 10);
+        designer.editIX();
+        ASSERT_EQ(designer.selection().actie, QLatin1Char('X'));
+        ASSERT_NE(model, original);
+
+        const DraftModel edited = model;
+        const Settings settings = designer.settings();
+        const Settings sliders = designer.sliders();
+        const SelectionState selection = designer.selection();
+        const QImage palette = designer.kleurpal2().image().copy();
+        (designer.*view)();
+        EXPECT_EQ(model, edited);
+        EXPECT_EQ(designer.settings(), settings);
+        EXPECT_EQ(designer.sliders(), sliders);
+        EXPECT_TRUE(designer.selection() == selection);
+        EXPECT_TRUE(designer.kleurpal2().image() == palette);
+        designer.editH();
+        EXPECT_EQ(model, original);
+
+        (designer.*view)();
+        model.actiefdr = 3;
+        model.draadEigensch[3].colour = QStringLiteral("#ff0000");
+        designer.maakpatroon(10 + 4, 20 + 8 + 4); // end 0, shaft 1
+        EXPECT_EQ(model.draad[0], (WarpEnd{3, 1}));
+        EXPECT_EQ(designer.resultaat1().pixel(10 + 4, 20 + 8 + 4), red);
+    }
+}
+
+// Every end and pick with a thread of thickness 8 (the start-up table), slot 0 empty: bands of
+// 9 pixels from x = 10 and from y = 11 below the 1-pixel band of slot 0.
+TEST_F(ViewsTest, ImpressionBandsAndTheBandsLeftUnpainted) {
+    thread(2, "#0000ff", "#00ff00");
+    for (int c = 0; c < warpPositions; ++c)
+        model().draad[c] = {1, 0};
+    for (int p = 1; p < weftSlots; ++p)
+        model().inslag[p] = {p == 101 ? 2 : 1, 1}; // treadle 1: the pick lies on top
+    designer.impressie();
+
+    const ImpressionBands bands = ImpressionBands::of(model(), designer.breed(), designer.hoog());
+    EXPECT_EQ(bands.drtel, 185);
+    ASSERT_EQ(bands.SchBre.size(), 186u);
+    EXPECT_EQ(bands.SchBre[183], 1657);
+    EXPECT_EQ(bands.SchBre[184], 1666);
+    EXPECT_EQ(bands.SchBre[185], 1675);
+    EXPECT_EQ(bands.insltel, 102);
+    ASSERT_EQ(bands.InslBre.size(), 103u);
+    EXPECT_EQ(bands.InslBre[1], 11);
+    EXPECT_EQ(bands.InslBre[101], 911);
+
+    const QRgb threadColour = 0xffbbbb01;
+    EXPECT_EQ(at(10 + 182 * 9 + 4, 15), threadColour); // end 182, pick 1
+    EXPECT_EQ(at(10 + 183 * 9 + 4, 15), emptyColour);  // end 183 fits, but is not painted
+    EXPECT_EQ(at(14, 10), emptyColour);                // the band of slot 0
+    EXPECT_EQ(at(14, 11), startShade);                 // top edge of pick 1
+    EXPECT_EQ(at(14, 11 + 99 * 9 + 4), threadColour);  // pick 100
+    // Pick 100's lower shade line: pick 101 (with a green shade) is not painted over it.
+    EXPECT_EQ(at(14, 911), startShade);
+}
+
+TEST_F(ViewsTest, WhenEverythingFitsTheLastTwoEndsAndPick150StayUnpainted) {
+    model().draadEigensch[1].thickness = 1; // bands of 2 pixels
+    for (int c = 0; c < warpPositions; ++c)
+        model().draad[c] = {1, 0};
+    for (int p = 1; p < weftSlots; ++p)
+        model().inslag[p] = {1, 0}; // the end lies on top
+    const ImpressionBands bands = ImpressionBands::of(model(), designer.breed(), designer.hoog());
+    ASSERT_EQ(bands.drtel, 401);
+    ASSERT_EQ(bands.insltel, 151);
+    for (const auto &[name, view] :
+         {std::pair{"front", &Patroonvormer::impressie}, {"back", &Patroonvormer::achterkant}}) {
+        SCOPED_TRACE(name);
+        (designer.*view)();
+        const auto endX = [](int i) { return 10 + 2 * i + 1; };
+        const auto pickY = [](int j) { return 11 + 2 * (j - 1) + 1; };
+        EXPECT_NE(at(endX(398), pickY(149)), emptyColour);
+        EXPECT_EQ(at(endX(399), pickY(1)), emptyColour);
+        EXPECT_EQ(at(endX(400), pickY(1)), emptyColour);
+        EXPECT_EQ(at(endX(0), pickY(150)), emptyColour);
+        EXPECT_EQ(at(endX(0), 10), emptyColour); // slot 0 holds no thread
+    }
+}
+
+TEST_F(ViewsTest, AThreadInSlot0IsPaintedLikeAPick) {
+    thread(1, "#ff0000", "#000000");
+    model().draad[0] = {1, 0};
+    model().inslag[0] = {1, 0};
+    model().inslag[1] = {1, 0};
+    designer.impressie();
+    EXPECT_EQ(at(14, 14), red); // slot 0 spans 10 to 19
+    EXPECT_EQ(ImpressionBands::of(model(), designer.breed(), designer.hoog()).InslBre[1], 19);
+}
+
+// The neighbours of an empty end or pick abut: each keeps its own edge, and nothing is painted
+// for the empty one.
+TEST_F(ViewsTest, EmptyEndsAndPicksTakeOnePixelAndArePassedOver) {
+    thread(1, "#ff0000", "#00ff00");
+    for (int c = 0; c < 6; ++c)
+        model().draad[c] = {c == 2 ? 0 : 1, 0};
+    for (int p = 1; p < 5; ++p)
+        model().inslag[p] = {p == 2 ? 0 : 1, 0};
+    const ImpressionBands bands = ImpressionBands::of(model(), designer.breed(), designer.hoog());
+    const std::vector<int> xs(bands.SchBre.begin(), bands.SchBre.begin() + 7);
+    const std::vector<int> ys(bands.InslBre.begin(), bands.InslBre.begin() + 6);
+    EXPECT_EQ(xs, (std::vector<int>{10, 19, 28, 29, 38, 47, 56}));
+    EXPECT_EQ(ys, (std::vector<int>{10, 11, 20, 21, 30, 39}));
+    designer.impressie();
+    EXPECT_EQ(at(33, 15), red);             // end 3, pick 1
+    EXPECT_EQ(at(28, 25), 0xff00ff00);      // end 1's right shade line at pick 3
+    EXPECT_EQ(at(29, 25), 0xff00ff00);      // end 3's left one
+    EXPECT_EQ(at(33, 20), red);             // pick 1's lower edge under end 3
+    EXPECT_EQ(at(60, 15), emptyColour);     // end 6 was never entered
+    EXPECT_EQ(at(33, 40 + 5), emptyColour); // pick 5 neither
+}
+
+// Threads 1 (red, green shade) on the ends and 2 (blue, magenta shade) on the picks, with a twill
+// tie-up: every kind of neighbour occurs. A cell's top and left edges show what it painted last,
+// since its upper and left neighbours were painted before it; its right and bottom edges belong
+// to the cells painted after it.
+TEST_F(ViewsTest, FrontAndBackSwapTheThreadOnTopWithShadeLinesOnItsSides) {
+    thread(1, "#ff0000", "#00ff00");
+    thread(2, "#0000ff", "#ff00ff");
+    const QRgb endShade = 0xff00ff00, pickShade = 0xffff00ff;
+    for (int s = 0; s < 4; ++s)
+        for (int t = 0; t < 4; ++t)
+            model().trapper[s + 1][t] = (s - t + 4) % 4 < 2;
+    for (int c = 0; c < 12; ++c)
+        model().draad[c] = {1, (c * 3) % 4};
+    for (int p = 1; p <= 12; ++p)
+        model().inslag[p] = {2, p % 4};
+    const auto x0 = [](int i) { return 10 + 9 * i; };
+    const auto y0 = [](int j) { return 11 + 9 * (j - 1); };
+
+    std::array<std::array<QRgb, 13>, 12> frontCentres{};
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back" : "front");
+        back ? designer.achterkant() : designer.impressie();
+        const auto endOnTop = [&](int i, int j) {
+            return model().trapper[model().draad[i].shaft + 1][model().inslag[j].treadle] != back;
+        };
+        for (int i = 0; i < 12; ++i)
+            for (int j = 1; j <= 12; ++j) {
+                const bool end = endOnTop(i, j);
+                const QRgb centre = at(x0(i) + 4, y0(j) + 4);
+                EXPECT_EQ(centre, end ? red : blue) << i << ", " << j;
+                if (back) {
+                    EXPECT_EQ(centre, frontCentres[i][j] == red ? blue : red) << i << ", " << j;
+                } else {
+                    frontCentres[i][j] = centre;
+                }
+                EXPECT_EQ(at(x0(i) + 4, y0(j)), end ? red : pickShade) << i << ", " << j;
+                EXPECT_EQ(at(x0(i), y0(j) + 4), end ? endShade : blue) << i << ", " << j;
+            }
+        // The last cells painted keep both their shade lines.
+        EXPECT_EQ(at(x0(11) + 4, y0(13)), endOnTop(11, 12) ? red : pickShade);
+        EXPECT_EQ(at(x0(12), y0(12) + 4), endOnTop(11, 12) ? endShade : blue);
+    }
+}
+
+TEST(ViewMenus, EntriesShowTheirViewInTheWindow) {
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    PatroonvormerWindow window(designer);
+    window.show();
+    DraftModel &model = designer.model();
+    model.draadEigensch[1].colour = QStringLiteral("#ff0000");
+    model.draadEigensch[2].colour = QStringLiteral("#0000ff");
+    for (int c = 0; c < 20; ++c)
+        model.draad[c] = {1, 0};
+    for (int p = 1; p < 20; ++p)
+        model.inslag[p] = {2, 0}; // straight tie-up: the end lies on top
+    struct Case {
+        const char *entry;
+        int x, y;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {"Zwart-Wit", 15, 80, black}, // drawdown cell of end 0, pick 1
+        {"Impressie", 14, 15, red},   // impression cell of end 0, pick 1
+        {"Achterzijde", 14, 15, blue},
+        {"Standaard", 15, 80, red},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.entry);
+        QAction *entry = nullptr;
+        for (QAction *m : window.menuBar()->actions())
+            if (m->text() == QStringLiteral("Weergave"))
+                for (QAction *a : m->menu()->actions())
+                    if (a->text() == QLatin1String(k.entry))
+                        entry = a;
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        EXPECT_EQ(window.draftCanvas()->grab().toImage().pixel(k.x, k.y), k.colour);
+    }
+}
+
+} // namespace
+} // namespace zelk
