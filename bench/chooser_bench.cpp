@@ -2,23 +2,13 @@
 // beside the reference of painting every pixel of the same canvas once.
 // Run: build/default/bench/chooser_bench
 #include "chooser/kleurkiezer.h"
-#include "designer/dialogs.h"
 #include "model/draftmodel.h"
-
-#include <QGuiApplication>
+#include "nodialogs.h"
 
 #include <benchmark/benchmark.h>
 
 namespace zelk {
 namespace {
-
-class NoDialogs : public Dialogs {
-  public:
-    bool askOkCancel(const QString &, const QString &) override { return false; }
-    QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
-    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
-    void showError(const QString &) override {}
-};
 
 NoDialogs noDialogs;
 
@@ -47,10 +37,3 @@ BENCHMARK(BM_ColourField)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelk
-
-int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -1,9 +1,7 @@
 // Full standard draw and single-column/row repaints, each beside the reference of painting
 // every pixel of the same canvas once. Run: build/default/bench/draw_bench
-#include "designer/dialogs.h"
 #include "designer/patroonvormer.h"
-
-#include <QGuiApplication>
+#include "nodialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +9,6 @@
 
 namespace zelk {
 namespace {
-
-class NoDialogs : public Dialogs {
-  public:
-    bool askOkCancel(const QString &, const QString &) override { return false; }
-    QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
-    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
-    void showError(const QString &) override {}
-};
 
 NoDialogs noDialogs;
 
@@ -84,10 +74,3 @@ BENCHMARK(BM_TekenRij)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelk
-
-int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -6,7 +6,6 @@
 #include "files/draftfilewriter.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -128,10 +127,3 @@ BENCHMARK(BM_SaveCommand)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelk
-
-int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

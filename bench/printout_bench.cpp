@@ -3,7 +3,6 @@
 #include "files/draftprintout.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -66,10 +65,3 @@ BENCHMARK(BM_BuildPrintouts)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelk
-
-int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -1,10 +1,8 @@
 // The three cloth views at the largest grid, each beside the reference of painting every pixel
 // of the same canvas once. Each view's row carries its ratio to that reference, measured in
 // alternation with it in the same loop. Run: build/default/bench/views_bench
-#include "designer/dialogs.h"
 #include "designer/patroonvormer.h"
-
-#include <QGuiApplication>
+#include "nodialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,14 +12,6 @@
 
 namespace zelk {
 namespace {
-
-class NoDialogs : public Dialogs {
-  public:
-    bool askOkCancel(const QString &, const QString &) override { return false; }
-    QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
-    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
-    void showError(const QString &) override {}
-};
 
 NoDialogs noDialogs;
 
@@ -101,10 +91,3 @@ BENCHMARK(BM_achterkant)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelk
-
-int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

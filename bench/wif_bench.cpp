@@ -77,5 +77,3 @@ BENCHMARK(BM_WifWrite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelk
-
-BENCHMARK_MAIN();
