@@ -137,13 +137,13 @@ void PatroonvormerWindow::buildSettingsBar() {
 
 void PatroonvormerWindow::buildEditButtons() {
     editButtonField_ = plainField(300, 130, fieldStyle);
-    for (const EditButton &spec : editButtons) {
-        auto *button = new QPushButton(QString::fromLatin1(spec.text), editButtonField_);
+    for (const EditButton &entry : editButtons) {
+        auto *button = new QPushButton(QString::fromLatin1(entry.text), editButtonField_);
         button->setStyleSheet(editButtonStyle);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10 + 10);
         button->adjustSize();
-        button->move(spec.x, spec.y);
-        const auto command = spec.command;
+        button->move(entry.x, entry.y);
+        const auto command = entry.command;
         connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
     }
 }

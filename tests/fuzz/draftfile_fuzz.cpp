@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     harness = new Harness;
-    harness->designer = std::make_unique<Patroonvormer>(startupModel(), ScreenSize{1920, 1080},
-                                                        harness->dialogs);
+    harness->designer =
+        std::make_unique<Patroonvormer>(startupModel(), ScreenSize{1920, 1080}, harness->dialogs);
     harness->designer->kiesaantallen();
     return 0;
 }
