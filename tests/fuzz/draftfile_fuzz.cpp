@@ -65,8 +65,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     harness = new Harness;
+    // A small screen keeps the redraw after each accepted file cheap.
     harness->designer =
-        std::make_unique<Patroonvormer>(startupModel(), ScreenSize{1920, 1080}, harness->dialogs);
+        std::make_unique<Patroonvormer>(startupModel(), ScreenSize{800, 600}, harness->dialogs);
     harness->designer->kiesaantallen();
     return 0;
 }
