@@ -12,12 +12,18 @@ for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display"; exit 1; }
 
 (cd "$resources" && XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$zelk") &
 app=$!
-for _ in $(seq 100); do xdotool search --name 'patroonontwerpen' >/dev/null 2>&1 && break; sleep 0.2; done
-sleep 1
+shown=""
+for _ in $(seq 300); do
+    kill -0 $app 2>/dev/null || { echo "zelk stopped before its window appeared"; exit 1; }
+    if xdotool search --onlyvisible --name 'patroonontwerpen' >/dev/null 2>&1; then shown=1; break; fi
+    sleep 0.2
+done
+[ -n "$shown" ] || { echo "the designer window did not appear within a minute"; exit 1; }
 
 shot() { import -display "$DISPLAY" -window root "$work/shot.png"; }
 pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
@@ -25,10 +31,17 @@ pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 |
 # The draft canvas starts at the window's left edge, right below the menu bar and the 62-pixel
 # settings bar; its background rectangle has a black outline, so its top is the first black
 # pixel in column 0.
-shot
-top=$(convert "$work/shot.png" -crop 1x200+0+0 +repage txt:- |
-      awk -F'[,: ]+' '!found && /#000000/ { print $2; found = 1 }')
-[ -n "$top" ] || { echo "draft canvas not found"; exit 1; }
+# Poll: a loaded machine may take a while to paint the window once it is mapped.
+top=""
+for _ in $(seq 60); do
+    shot
+    top=$(convert "$work/shot.png" -crop 1x200+0+0 +repage txt:- |
+          awk -F'[,: ]+' '!found && /#000000/ { print $2; found = 1 }')
+    [ -n "$top" ] && [ "$top" -gt 0 ] && break
+    top=""
+    sleep 0.5
+done
+[ -n "$top" ] || { cp "$work/shot.png" /tmp/zelk-e2e-failure.png; echo "draft canvas not found"; exit 1; }
 paletteTop=$((top + 912 - 430))
 
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
@@ -37,6 +50,12 @@ click 1535 $((top + 80))        # treadling: pick 1 on treadle 0
 click 1545 $((top + 35))        # tie-up: treadle 1 with shaft 1 switched off
 click $((1674 + 50)) $((paletteTop + 5))  # palette: thread 0 (the band above the first bar)
 click 25 $((top + 35))          # threading: end 1 on shaft 1, thread 0
+# Wait until the clicks have been handled: the active-thread bar appears with the fourth.
+for _ in $(seq 40); do
+    shot
+    [ "$(pixel $((1674 + 100)) $((paletteTop + 360)))" = "f0f0e9" ] && break
+    sleep 0.5
+done
 sleep 0.5
 shot
 
