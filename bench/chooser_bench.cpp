@@ -1,9 +1,9 @@
 // Drawing the thread chooser's colour field at its busiest brightness (slider 94, 2977 squares),
 // beside the reference of painting every pixel of the same canvas once.
 // Run: build/default/bench/chooser_bench
+#include "benchsupport.h"
 #include "chooser/kleurkiezer.h"
 #include "model/draftmodel.h"
-#include "nodialogs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Full standard draw and single-column/row repaints, each beside the reference of painting
 // every pixel of the same canvas once. Run: build/default/bench/draw_bench
+#include "benchsupport.h"
 #include "designer/patroonvormer.h"
-#include "nodialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,13 +24,7 @@ const Scene scenes[] = {
 
 // Every end and pick entered, with a tie-up that varies the thread on top.
 std::unique_ptr<Patroonvormer> filledDesigner(const Scene &scene) {
-    DraftModel model = startupModel();
-    for (int c = 0; c < warpPositions; ++c)
-        model.draad[c] = {1 + c % 20, c % 4};
-    for (int p = 1; p < weftSlots; ++p)
-        model.inslag[p] = {1 + (p * 7) % 20, p % 4};
-    for (int k = 1; k <= 20; ++k)
-        model.draadEigensch[k].colour = QStringLiteral("#%1").arg(k * 12, 6, 16, QLatin1Char('0'));
+    DraftModel model = filledDraft(4, 4);
     auto designer = std::make_unique<Patroonvormer>(std::move(model), scene.screen, noDialogs);
     designer->sliders() = scene.settings;
     designer->kiesaantallen(); // the first draw paints only the tie-up

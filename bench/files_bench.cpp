@@ -1,5 +1,6 @@
 // Opening and saving a pattern file, beside plain stream reading and writing of the same 1413
 // lines. Run: build/default/bench/files_bench
+#include "benchsupport.h"
 #include "designer/dialogs.h"
 #include "designer/patroonvormer.h"
 #include "files/draftfilereader.h"
@@ -29,13 +30,8 @@ class OneFileDialogs : public Dialogs {
 const Settings settings{12, 10, 150, 10};
 
 DraftModel filledModel() {
-    DraftModel model = startupModel();
-    for (int c = 0; c < warpPositions; ++c)
-        model.draad[c] = {1 + c % 20, c % 12};
-    for (int p = 0; p < weftSlots; ++p)
-        model.inslag[p] = {1 + (p * 7) % 20, p % 10};
-    for (int k = 1; k <= 20; ++k)
-        model.draadEigensch[k].colour = QStringLiteral("#%1").arg(k * 12, 6, 16, QLatin1Char('0'));
+    DraftModel model = filledDraft(12, 10);
+    model.inslag[0] = {1, 0}; // slot 0 is written to files like the others
     for (int r = 0; r < tieUpRows; ++r)
         model.trapper[r][r % tieUpColumns] = true;
     return model;

@@ -1,8 +1,8 @@
 // The three cloth views at the largest grid, each beside the reference of painting every pixel
 // of the same canvas once. Each view's row carries its ratio to that reference, measured in
 // alternation with it in the same loop. Run: build/default/bench/views_bench
+#include "benchsupport.h"
 #include "designer/patroonvormer.h"
-#include "nodialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +18,7 @@ NoDialogs noDialogs;
 // 3840 x 2160, cell size 4, every end and pick entered, with a tie-up that varies the thread
 // on top.
 std::unique_ptr<Patroonvormer> filledDesigner() {
-    DraftModel model = startupModel();
-    for (int c = 0; c < warpPositions; ++c)
-        model.draad[c] = {1 + c % 20, c % 4};
-    for (int p = 1; p < weftSlots; ++p)
-        model.inslag[p] = {1 + (p * 7) % 20, p % 4};
-    for (int k = 1; k <= 20; ++k)
-        model.draadEigensch[k].colour = QStringLiteral("#%1").arg(k * 12, 6, 16, QLatin1Char('0'));
+    DraftModel model = filledDraft(4, 4);
     auto designer =
         std::make_unique<Patroonvormer>(std::move(model), ScreenSize{3840, 2160}, noDialogs);
     designer->sliders() = {4, 4, 400, 4};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "designer/dialogs.h"
+#include "model/draftmodel.h"
+
+namespace zelk {
+
+// Benchmarks time the work, never a dialog: every question is cancelled.
+class NoDialogs : public Dialogs {
+  public:
+    bool askOkCancel(const QString &, const QString &) override { return false; }
+    QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
+    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
+    void showError(const QString &) override {}
+};
+
+// Every end and pick entered in twenty distinct colours, shafts and treadles cycling, so that
+// the straight tie-up varies the thread on top.
+inline DraftModel filledDraft(int shafts, int treadles) {
+    DraftModel model = startupModel();
+    for (int c = 0; c < warpPositions; ++c)
+        model.draad[c] = {1 + c % 20, c % shafts};
+    for (int p = 1; p < weftSlots; ++p)
+        model.inslag[p] = {1 + (p * 7) % 20, p % treadles};
+    for (int k = 1; k <= 20; ++k)
+        model.draadEigensch[k].colour = QStringLiteral("#%1").arg(k * 12, 6, 16, QLatin1Char('0'));
+    return model;
+}
+
+} // namespace zelk
