@@ -3,6 +3,7 @@
 // Run: build/default/bench/chooser_bench
 #include "benchsupport.h"
 #include "chooser/kleurkiezer.h"
+#include "designer/draftdocument.h"
 #include "model/draftmodel.h"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,8 @@ namespace {
 NoDialogs noDialogs;
 
 void BM_ReferenceFill(benchmark::State &state) {
-    ThreadTable table = startupModel().draadEigensch;
-    Kleurkiezer chooser(table, QStringLiteral("nieuw"), noDialogs);
+    DraftDocument document(startupModel());
+    Kleurkiezer chooser(document, noDialogs);
     QImage &image = const_cast<QImage &>(chooser.colourField().image());
     unsigned shade = 0;
     for (auto _ : state) {
@@ -24,8 +25,8 @@ void BM_ReferenceFill(benchmark::State &state) {
 }
 
 void BM_ColourField(benchmark::State &state) {
-    ThreadTable table = startupModel().draadEigensch;
-    Kleurkiezer chooser(table, QStringLiteral("nieuw"), noDialogs);
+    DraftDocument document(startupModel());
+    Kleurkiezer chooser(document, noDialogs);
     for (auto _ : state) {
         chooser.show_values(94);
         benchmark::DoNotOptimize(chooser.colourField().image().constBits());

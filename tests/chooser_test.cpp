@@ -2,10 +2,12 @@
 #include "canvas/canvaswidget.h"
 #include "chooser/kleurkiezer.h"
 #include "chooser/kleurkiezerwindow.h"
+#include "designer/draftdocument.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +38,8 @@ QString hex(QRgb c) {
 class ChooserTest : public testing::Test {
   protected:
     ChooserTest()
-        : table(startupModel().draadEigensch), chooser(table, QStringLiteral("nieuw"), dialogs) {}
+        : document(startupModel()), table(document.model().draadEigensch),
+          chooser(document, dialogs) {}
 
     QRgb field(int x, int y) { return chooser.colourField().pixel(x, y); }
     QRgb pal(int x, int y) { return chooser.kleurpal().pixel(x, y); }
@@ -45,7 +48,8 @@ class ChooserTest : public testing::Test {
         chooser.klikvoorkleur();
     }
 
-    ThreadTable table;
+    DraftDocument document;
+    const ThreadTable &table;
     ScriptedDialogs dialogs;
     Kleurkiezer chooser;
 };
@@ -207,8 +211,9 @@ TEST_F(ChooserTest, KeptColourGoesToTheBarClickedWithTheShadeOfItsHalves) {
         {"row 0 right", 90, {200, 100}, {315, 10}, 10, "#6464a0", "#323250"},
     };
     for (const Case &c : cases) {
-        ThreadTable fresh = startupModel().draadEigensch;
-        Kleurkiezer k(fresh, QStringLiteral("nieuw"), dialogs);
+        DraftDocument document(startupModel());
+        const ThreadTable &fresh = document.model().draadEigensch;
+        Kleurkiezer k(document, dialogs);
         k.show_values(c.slider);
         if (c.keep.x() >= 0) {
             k.kleurmotion(c.keep.x(), c.keep.y());
@@ -239,7 +244,7 @@ TEST_F(ChooserTest, KeptSwatchShowsTheKeptColour) {
 }
 
 TEST_F(ChooserTest, ThicknessIsPickedAndAssigned) {
-    table[1].thickness = 2;
+    TestAccess::model(document).draadEigensch[1].thickness = 2;
     chooser.kleurbinden(262, 30); // before any pick: the start thickness
     EXPECT_EQ(table[1].thickness, 8);
 
@@ -332,7 +337,7 @@ class ChooserWindowTest : public testing::Test {
 };
 
 TEST_F(ChooserWindowTest, LayoutTitleAndControls) {
-    designer.model().projnaam = QStringLiteral("sjaal");
+    designer.document().setProjectName(QStringLiteral("sjaal"));
     kiesDraden();
     KleurkiezerWindow *c = window.chooser();
     ASSERT_NE(c, nullptr);

@@ -1,6 +1,7 @@
 #include "designer/patroonvormer.h"
 #include "editing/blockselection.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,8 @@ class Loom {
         designer.kiesaantallen();
     }
 
-    DraftModel &model() { return designer.model(); }
-    SelectionState &selection() { return designer.selection(); }
+    DraftModel &model() { return TestAccess::model(designer); }
+    SelectionState &selection() { return TestAccess::selection(designer); }
     DraftGeometry geometry() const { return designer.geometry(); }
     int v() const { return designer.settings().vakgr; }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }

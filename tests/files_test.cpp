@@ -7,6 +7,7 @@
 #include "files/draftfilewriter.h"
 #include "model/colourstring.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <QAction>
 #include <QDir>
@@ -132,7 +133,7 @@ class FilesTest : public testing::Test {
 
     // The draft of the rich model shown with the rich settings, as a user would have it.
     void makeRich(Patroonvormer &d) {
-        d.model() = richModel();
+        TestAccess::model(d) = richModel();
         d.sliders() = richSettings;
         d.kiesaantallen();
     }
@@ -271,7 +272,7 @@ TEST_F(FilesTest, KindWrittenFollowsTheExactNameEnding) {
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        designer.model().projnaam = QStringLiteral("nieuw");
+        designer.document().setProjectName(QStringLiteral("nieuw"));
         const QString name = path(row.name);
         saveAs(name);
         EXPECT_EQ(designer.filename(), name);
@@ -594,7 +595,7 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     // "Bewaar" to the current pattern file on a full disk.
     saveAs(path("goed.kzpp"));
     const QByteArray good = contentsOf(path("goed.kzpp"));
-    designer.model().draad[5] = {2, 2};
+    TestAccess::model(designer).draad[5] = {2, 2};
     dialogs.errors.clear();
     {
         FullDisk full;
@@ -638,7 +639,7 @@ TEST_F(FilesTest, DialogsAndTheCurrentFileName) {
     // After "Bewaar als" to a pattern file, "Bewaar" writes there without asking.
     saveAs(path("test.kzpp"));
     dialogs.requests.clear();
-    designer.model().draad[5] = {9, 3};
+    TestAccess::model(designer).draad[5] = {9, 3};
     designer.savefileas();
     EXPECT_TRUE(dialogs.requests.isEmpty());
     EXPECT_EQ(linesOf(contentsOf(path("test.kzpp")))[58 + 10 - 1], "9");

@@ -1,6 +1,8 @@
 #include "canvas/canvascolour.h"
+#include "canvas/draftstyle.h"
 #include "designer/patroonvormer.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ class DesignerTest : public testing::Test {
   protected:
     DesignerTest() : designer(startupModel(), {1920, 1080}, dialogs) { designer.kiesaantallen(); }
 
-    DraftModel &model() { return designer.model(); }
+    DraftModel &model() { return TestAccess::model(designer); }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
     int v() const { return designer.settings().vakgr; }
     QRgb threadingCell(int c, int shaft) {
@@ -292,7 +294,7 @@ TEST_F(DesignerTest, EndsOnShaftsAboveTheCountSurviveAndShowAgain) {
 }
 
 TEST_F(DesignerTest, EveryCanvasClickEndsUndo) {
-    designer.selection().actie = QLatin1Char('X');
+    TestAccess::selection(designer).actie = QLatin1Char('X');
     designer.maakpatroon(1660, 900); // outside every area
     EXPECT_EQ(designer.selection().actie, QLatin1Char('G'));
 }

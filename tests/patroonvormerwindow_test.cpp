@@ -3,6 +3,7 @@
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <QAction>
 #include <QMenu>
@@ -75,6 +76,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
         seen.join(QLatin1Char(',')),
         QStringLiteral(
             "File:,Open,Bewaar,Bewaar als,-,print binding,WIF importeren,WIF exporteren,-,Exit,"
+            "Bewerken:,Ongedaan maken,Opnieuw,"
             "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,"
             "Kies draden:,Kies draden,Help:,help,over"));
 }
@@ -100,10 +102,10 @@ TEST_F(WindowTest, ClicksReachTheDesigner) {
 }
 
 TEST_F(WindowTest, EditButtonsAndPaletteReplacementWorkOnTheSelection) {
-    auto &draad = designer.model().draad;
+    auto &draad = TestAccess::model(designer).draad;
     for (int i = 0; i < 10; ++i)
         draad[i] = {i + 1, i % 4};
-    designer.model().draadEigensch[3].colour = QStringLiteral("#0000FF");
+    TestAccess::model(designer).draadEigensch[3].colour = QStringLiteral("#0000FF");
     const Threading original = draad;
     // Block 0 to 2 and target 6 in the warp strip above the threading grid.
     for (int x : {15, 35, 75})

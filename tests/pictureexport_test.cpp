@@ -2,6 +2,7 @@
 #include "designer/patroonvormer.h"
 #include "files/pictureexport.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -44,7 +45,7 @@ TEST(PictureExportTest, OnlyExactLowerCaseEndingsArePictureNames) {
 class PictureExportDesignerTest : public testing::Test {
   protected:
     PictureExportDesignerTest() : designer(startupModel(), {1920, 1080}, dialogs) {
-        DraftModel &m = designer.model();
+        DraftModel &m = TestAccess::model(designer);
         for (int c = 0; c < 150; ++c)
             m.draad[c] = {1 + c % 20, c % 4};
         for (int p = 1; p <= 80; ++p)

@@ -58,7 +58,7 @@ class Soak {
   public:
     Soak(unsigned seed, ScreenSize screen)
         : random_(seed), designer_(startupModel(), screen, dialogs_),
-          chooser_(designer_.draadEigensch(), designer_.model().projnaam, dialogs_) {
+          chooser_(designer_.document(), dialogs_) {
         designer_.kiesaantallen();
     }
 

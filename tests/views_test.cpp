@@ -2,6 +2,7 @@
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 #include "views/impressionview.h"
 
 #include <QAction>
@@ -30,7 +31,7 @@ class ViewsTest : public testing::Test {
         designer.kiesaantallen();
     }
 
-    DraftModel &model() { return designer.model(); }
+    DraftModel &model() { return TestAccess::model(designer); }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
     DraftGeometry g() const { return designer.geometry(); }
     void thread(int k, const char *colour, const char *shade) {
@@ -153,7 +154,7 @@ TEST(ViewsKeepTheDraft, NoDataNorSelectionChangesAndUndoSurvives) {
         designer.sliders() = {5, 6, 140, 8};
         designer.kiesaantallen();
         designer.sliders().aantaldraden = 400;
-        DraftModel &model = designer.model();
+        DraftModel &model = TestAccess::model(designer);
         for (int c = 0; c < 30; ++c)
             model.draad[c] = {1 + c % 3, c % 4};
         for (int p = 1; p < 20; ++p)
@@ -323,7 +324,7 @@ TEST(ViewMenus, EntriesShowTheirViewInTheWindow) {
     Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
     PatroonvormerWindow window(designer);
     window.show();
-    DraftModel &model = designer.model();
+    DraftModel &model = TestAccess::model(designer);
     model.draadEigensch[1].colour = QStringLiteral("#ff0000");
     model.draadEigensch[2].colour = QStringLiteral("#0000ff");
     for (int c = 0; c < 20; ++c)

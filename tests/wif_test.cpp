@@ -5,6 +5,7 @@
 #include "files/wifwriter.h"
 #include "model/colourstring.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -380,7 +381,7 @@ class WifCommands : public testing::Test {
 };
 
 TEST_F(WifCommands, DialogsAndCancel) {
-    designer.filename() = QStringLiteral("/map/oud.kzpp");
+    TestAccess::filename(designer) = QStringLiteral("/map/oud.kzpp");
     designer.wifimporteren();
     designer.wifexporteren();
     ASSERT_EQ(dialogs.requests.size(), 2);
@@ -396,8 +397,8 @@ TEST_F(WifCommands, DialogsAndCancel) {
 }
 
 TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
-    twill(designer.model(), 300, 150, 4, 4);
-    designer.model().draadEigensch[3] = {QStringLiteral("#ff0000"), 10, std::nullopt};
+    twill(TestAccess::model(designer), 300, 150, 4, 4);
+    TestAccess::model(designer).draadEigensch[3] = {QStringLiteral("#ff0000"), 10, std::nullopt};
     designer.sliders() = {4, 4, 300, 6};
     designer.kiesaantallen();
     const DraftModel before = designer.model();
@@ -405,7 +406,7 @@ TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
     designer.wifexporteren();
     EXPECT_EQ(designer.filename(), path("keper.wif"));
 
-    designer.model() = startupModel();
+    TestAccess::model(designer) = startupModel();
     designer.sliders() = {2, 2, 2, 14};
     designer.kiesaantallen();
     designer.wifimporteren();
@@ -457,7 +458,7 @@ TEST_F(WifCommands, ExportThatCannotBeWrittenSaysSo) {
         QStringLiteral("Het WIF bestand %1 kon niet worden geschreven: ")
             .arg(path("geen/map/x.wif"))))
         << dialogs.errors[0].toStdString();
-    EXPECT_EQ(designer.filename(), path("geen/map/x.wif"));
+    EXPECT_EQ(designer.filename(), QStringLiteral("/"));
 }
 
 struct Refusal {
@@ -488,7 +489,7 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
     text.write("[WEAVING]\nShafts=4\n");
     text.close();
 
-    twill(designer.model(), 20, 20, 4, 4);
+    twill(TestAccess::model(designer), 20, 20, 4, 4);
     designer.sliders() = {4, 4, 20, 10};
     designer.kiesaantallen();
     const DraftModel model = designer.model();
@@ -507,7 +508,8 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
         EXPECT_EQ(designer.settings(), settings) << r.file;
         EXPECT_EQ(designer.sliders(), settings) << r.file;
         EXPECT_EQ(designer.resultaat1().image(), canvas) << r.file;
-        EXPECT_EQ(designer.filename(), name) << r.file;
+        // "Bewaar" keeps writing where it did, never over the refused file.
+        EXPECT_EQ(designer.filename(), QStringLiteral("/")) << r.file;
     }
 }
 

@@ -15,8 +15,8 @@ CanvasWidget::CanvasWidget(RasterCanvas &canvas, QWidget *parent)
 }
 
 void CanvasWidget::refresh() {
-    if (canvas_.takeChanged())
-        update();
+    if (const QRect changed = canvas_.takeChanged(); !changed.isEmpty())
+        update(changed);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event) {

@@ -11,6 +11,7 @@ RasterCanvas::RasterCanvas(int width, int height, QRgb background)
     : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
       background_(background) {
     image_.fill(background_);
+    changed_ = image_.rect();
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
@@ -20,7 +21,7 @@ void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
     y1 = std::min(y1, image_.height() - 1);
     if (x0 > x1 || y0 > y1)
         return;
-    changed_ = true;
+    touch(QRect(QPoint(x0, y0), QPoint(x1, y1)));
     // Direct scanline writes: a full draw paints tens of thousands of small cells.
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb *row = reinterpret_cast<QRgb *>(image_.bits()) + qsizetype(y0) * stride;
@@ -38,7 +39,7 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         // than filling row by row.
         if (x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 && y1 >= image_.height() - 1) {
             image_.fill(fill);
-            changed_ = true;
+            changed_ = image_.rect();
         } else {
             fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
         }
@@ -49,7 +50,7 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         return;
     }
     // The common case, a cell wholly inside: one pass over its rows.
-    changed_ = true;
+    touch(QRect(QPoint(x0, y0), QPoint(x1, y1)));
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb *row = reinterpret_cast<QRgb *>(image_.bits()) + qsizetype(y0) * stride + x0;
     const int span = x1 - x0;
@@ -86,7 +87,9 @@ void RasterCanvas::line(int x0, int y0, int x1, int y1, int width, QRgb colour) 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(x0, y0, x1, y1);
-    changed_ = true;
+    touch(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+                QPoint(std::max(x0, x1), std::max(y0, y1)))
+              .adjusted(-width, -width, width, width));
 }
 
 void RasterCanvas::picture(int x, int y, const QImage &picture) {
@@ -94,16 +97,16 @@ void RasterCanvas::picture(int x, int y, const QImage &picture) {
         return;
     QPainter painter(&image_);
     painter.drawImage(x, y, picture);
-    changed_ = true;
+    touch(QRect(QPoint(x, y), picture.size()));
 }
 
 void RasterCanvas::clear() {
     image_.fill(background_);
-    changed_ = true;
+    changed_ = image_.rect();
 }
 
-bool RasterCanvas::takeChanged() {
-    return std::exchange(changed_, false);
+QRect RasterCanvas::takeChanged() {
+    return std::exchange(changed_, QRect());
 }
 
 } // namespace zelk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 
 namespace zelk {
@@ -28,15 +29,19 @@ class RasterCanvas {
     // Removes everything painted.
     void clear();
 
-    // Whether anything was painted since the last call; the widget repaints once per event.
-    bool takeChanged();
+    // What was painted since the last call, as one rectangle (empty when nothing was): the
+    // widget repaints once per event, and only that.
+    QRect takeChanged();
+    // The same, without forgetting it.
+    QRect changedRect() const { return changed_; }
 
   private:
     void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
+    void touch(const QRect &area) { changed_ |= area & image_.rect(); }
 
     QImage image_;
     QRgb background_;
-    bool changed_ = true;
+    QRect changed_;
 };
 
 } // namespace zelk

@@ -1,8 +1,9 @@
 #include "kleurkiezer.h"
 
 #include "canvas/canvascolour.h"
+#include "canvas/draftstyle.h"
 #include "designer/dialogs.h"
-#include "designer/patroonvormer.h"
+#include "designer/draftdocument.h"
 
 #include <algorithm>
 
@@ -25,9 +26,8 @@ QRgb packed(Rgb c) {
 
 } // namespace
 
-Kleurkiezer::Kleurkiezer(ThreadTable &draadEigensch, const QString &projnaam, Dialogs &dialogs,
-                         QRgb emptyBackground)
-    : draadEigensch_(draadEigensch), dialogs_(dialogs), title_(titlePrefix + projnaam),
+Kleurkiezer::Kleurkiezer(DraftDocument &document, Dialogs &dialogs, QRgb emptyBackground)
+    : document_(document), dialogs_(dialogs), title_(titlePrefix + document.model().projnaam),
       colourField_(colourFieldWidth, colourFieldHeight, emptyBackground),
       kleurpal_(kleurpalWidth, kleurpalHeight, kleurpalBackground),
       kleurvak_(kleurvakSize, kleurvakSize, emptyBackground) {
@@ -39,12 +39,13 @@ void Kleurkiezer::draadpal() {
     // Cover the old marks first, so a mark that became thinner shows at its new width.
     kleurpal_.line(260, 18, 260, 313, 12, kleurpalBackground);
     kleurpal_.line(360, 18, 360, 313, 12, kleurpalBackground);
+    const ThreadTable &table = document_.model().draadEigensch;
     for (int k = 1; k <= 10; ++k) {
         const int y = 30 * k;
-        kleurpal_.line(180, y, 250, y, 25, canvasColour(draadEigensch_[k].colour));
-        kleurpal_.line(280, y, 350, y, 25, canvasColour(draadEigensch_[k + 10].colour));
-        kleurpal_.line(260, y - 12, 260, y + 13, draadEigensch_[k].thickness, sampleColour);
-        kleurpal_.line(360, y - 12, 360, y + 13, draadEigensch_[k + 10].thickness, sampleColour);
+        kleurpal_.line(180, y, 250, y, 25, canvasColour(table[k].colour));
+        kleurpal_.line(280, y, 350, y, 25, canvasColour(table[k + 10].colour));
+        kleurpal_.line(260, y - 12, 260, y + 13, table[k].thickness, sampleColour);
+        kleurpal_.line(360, y - 12, 360, y + 13, table[k + 10].thickness, sampleColour);
         kleurpal_.line(400, y, 440, y, k, sampleColour);
     }
 }
@@ -71,10 +72,20 @@ void Kleurkiezer::klikvoorkleur() {
 }
 
 void Kleurkiezer::assignKept(int thread) {
-    ThreadEntry &entry = draadEigensch_[thread];
-    entry.colour = RGBnaarstr(kept_.red, kept_.green, kept_.blue);
-    // Halve the kept components, not the packed colour: they may lie outside 0 to 255.
-    entry.shade = shadeColour(kept_);
+    document_.change(QStringLiteral("kleur draad %1").arg(thread), Repaint::None,
+                     [&](DraftState &state) {
+                         ThreadEntry &entry = state.model.draadEigensch[thread];
+                         entry.colour = RGBnaarstr(kept_.red, kept_.green, kept_.blue);
+                         // Halve the kept components, not the packed colour: they may lie
+                         // outside 0 to 255.
+                         entry.shade = shadeColour(kept_);
+                     });
+}
+
+void Kleurkiezer::assignThickness(int thread) {
+    document_.change(
+        QStringLiteral("dikte draad %1").arg(thread), Repaint::None,
+        [&](DraftState &state) { state.model.draadEigensch[thread].thickness = dikte_; });
 }
 
 void Kleurkiezer::kleurbinden(int x, int y) {
@@ -85,9 +96,9 @@ void Kleurkiezer::kleurbinden(int x, int y) {
         } else if (280 < x && x < 350) {
             assignKept(yvak + 10);
         } else if (255 < x && x < 270) {
-            draadEigensch_[yvak].thickness = dikte_;
+            assignThickness(yvak);
         } else if (355 < x && x < 370) {
-            draadEigensch_[yvak + 10].thickness = dikte_;
+            assignThickness(yvak + 10);
         } else if (400 < x && x < 440) {
             dikte_ = yvak;
             kleurpal_.line(10, 200, 100, 200, 10, kleurpalBackground);

@@ -9,6 +9,7 @@
 namespace zelk {
 
 class Dialogs;
+class DraftDocument;
 
 inline constexpr int colourFieldWidth = 600;
 inline constexpr int colourFieldHeight = 400;
@@ -25,12 +26,11 @@ inline constexpr QRgb sampleColour = 0xff101010;
 
 // The thread chooser: a colour field that is a slice of the colour cube at one brightness, and a
 // palette on which the kept colour and the picked thickness are given to threads. It works on the
-// designer's own thread table, so every assignment takes effect there at once.
+// document's thread table: every assignment is a step of the draft's history, in effect at once.
 class Kleurkiezer {
   public:
     // Draws the palette and then the colour field, as the window shows them on opening.
-    Kleurkiezer(ThreadTable &draadEigensch, const QString &projnaam, Dialogs &dialogs,
-                QRgb emptyBackground = 0xffefefef);
+    Kleurkiezer(DraftDocument &document, Dialogs &dialogs, QRgb emptyBackground = 0xffefefef);
 
     QString windowTitle() const { return title_; }
     RasterCanvas &colourField() { return colourField_; }
@@ -59,8 +59,9 @@ class Kleurkiezer {
 
   private:
     void assignKept(int thread);
+    void assignThickness(int thread);
 
-    ThreadTable &draadEigensch_;
+    DraftDocument &document_;
     Dialogs &dialogs_;
     QString title_;
     int waarde1_ = startWaarde1;

@@ -3,6 +3,7 @@
 #include "canvas/canvaswidget.h"
 #include "canvas/resourcepictures.h"
 #include "chooser/kleurkiezer.h"
+#include "designer/draftdocument.h"
 #include "designer/labeledslider.h"
 
 #include <QCloseEvent>
@@ -22,10 +23,9 @@ const auto closeText = QStringLiteral("     Sluit Draadkeuze     ");
 
 } // namespace
 
-KleurkiezerWindow::KleurkiezerWindow(ThreadTable &draadEigensch, const QString &projnaam,
-                                     Dialogs &dialogs, QWidget *parent)
+KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window),
-      chooser_(std::make_unique<Kleurkiezer>(draadEigensch, projnaam, dialogs,
+      chooser_(std::make_unique<Kleurkiezer>(document, dialogs,
                                              palette().color(QPalette::Window).rgb())) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(zelkWindowIcon());
@@ -68,6 +68,11 @@ KleurkiezerWindow::KleurkiezerWindow(ThreadTable &draadEigensch, const QString &
     connect(confirmButton_, &QPushButton::clicked, this,
             [this] { run([this] { chooser_->show_values(w1_->value()); }); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { sluitvenster(); });
+    // An undo or redo of the threads shows on the palette at once.
+    connect(&document, &DraftDocument::changed, this, [this](const DraftChange &change) {
+        if (change.threads)
+            run([this] { chooser_->draadpal(); });
+    });
 }
 
 KleurkiezerWindow::~KleurkiezerWindow() = default;

@@ -12,17 +12,17 @@ namespace zelk {
 
 class CanvasWidget;
 class Dialogs;
+class DraftDocument;
 class Kleurkiezer;
 class LabeledSlider;
 
 // The thread chooser window: a top-level window of its own beside the designer, working on the
-// designer's thread table. It deletes itself when closed.
+// document's thread table. It deletes itself when closed.
 class KleurkiezerWindow : public QWidget {
     Q_OBJECT
 
   public:
-    KleurkiezerWindow(ThreadTable &draadEigensch, const QString &projnaam, Dialogs &dialogs,
-                      QWidget *parent = nullptr);
+    KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, QWidget *parent = nullptr);
     ~KleurkiezerWindow() override;
 
     Kleurkiezer &chooser() { return *chooser_; }

@@ -1,6 +1,7 @@
 #include "patroonvormer.h"
 
 #include "canvas/canvascolour.h"
+#include "canvas/draftstyle.h"
 #include "designer/dialogs.h"
 #include "editing/blockedits.h"
 #include "editing/blockselection.h"
@@ -8,8 +9,8 @@
 #include "files/draftfilewriter.h"
 #include "files/draftprintout.h"
 #include "files/pictureexport.h"
-#include "model/colourstring.h"
 #include "views/blackwhiteview.h"
+#include "views/draftgrid.h"
 #include "views/impressionview.h"
 
 #include <algorithm>
@@ -25,34 +26,28 @@ const auto quitQuestion = QStringLiteral("programma sluiten?");
 const auto saveDialogTitle = QStringLiteral("+Zelk   kies file");
 const auto firstOpenDialogTitle = QStringLiteral("+Zelk   filekeuze");
 const auto openDialogTitle = QStringLiteral("+Zelk kies file");
-
-// 1 on every fifth grid line counted from the grid's edge (k = 0, 5, 10, ...), else 0.
-int longTick(int k) {
-    return floorDiv(floorMod(k - 1, 5), 4);
-}
+const auto printDialogTitle = QStringLiteral("+Zelk   print binding naar rtf file");
+const auto rtfTypeLabel = QStringLiteral("patroon binding bewaren als tekst file");
+const auto textTypeLabel = QStringLiteral("onopgemaakte tekst");
 
 } // namespace
 
-int paletteRow(int y) {
-    const int yvak = floorDiv(y + 13, 30);
-    const int yrest = floorMod(y + 13, 30);
-    return (yrest < 24 && yvak < 11) ? yvak : -1;
-}
-
 Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
                              QRgb paletteBackground)
-    : model_(std::move(model)), screen_(screen), dialogs_(dialogs),
+    : document_(std::move(model)), screen_(screen), dialogs_(dialogs),
       resultaat1_(screen.width - 246, screen.height - 168, backgroundColour),
       kleurpal2_(paletteWidth, paletteHeight, paletteBackground) {
     resultaat1_.rect(0, 0, breed(), hoog(), backgroundColour, namedBlack);
+    QObject::connect(&document_, &DraftDocument::changed,
+                     [this](const DraftChange &change) { showChange(change); });
 }
 
 QString Patroonvormer::windowTitle() const {
-    return titlePrefix + model_.projnaam;
+    return titlePrefix + model().projnaam;
 }
 
 QRgb Patroonvormer::threadColour(int thread) const {
-    return canvasColour(model_.draadEigensch[thread].colour);
+    return canvasColour(model().draadEigensch[thread].colour);
 }
 
 std::array<QRgb, threadCount> Patroonvormer::threadColours() const {
@@ -62,20 +57,25 @@ std::array<QRgb, threadCount> Patroonvormer::threadColours() const {
     return colours;
 }
 
-void Patroonvormer::kiesaantallen() {
-    settings_ = sliders_;
-    settings_.aantaldraden = screenLimitedEnds(settings_.aantaldraden, settings_.aantaltrappers,
-                                               settings_.vakgr, screen_);
+void Patroonvormer::applySliders(const QString &stepName) {
+    Settings next = sliders_;
+    next.aantaldraden =
+        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screen_);
+    // The first draw shows the draft as it came; only later settings are the weaver's steps.
+    if (!gevuld_)
+        document_.adjustSettings(next);
+    else if (document_.change(stepName, Repaint::Standard,
+                              [&](DraftState &state) { state.settings = next; }))
+        return;
     draadpal();
-    patroonbasis(settings_.aantalschachten, settings_.aantaltrappers, settings_.aantaldraden,
-                 settings_.vakgr);
+    patroonbasis();
 }
 
 void Patroonvormer::draadpal() {
     // Separators first: they cover the previous thickness marks, so a thinner mark shows thin.
     kleurpal2_.line(100, 18, 100, 313, 12, paletteSeparatorColour);
     kleurpal2_.line(200, 18, 200, 313, 12, paletteSeparatorColour);
-    const auto &table = model_.draadEigensch;
+    const auto &table = model().draadEigensch;
     for (int k = 1; k <= 10; ++k) {
         const int y = 30 * k;
         kleurpal2_.line(20, y, 90, y, 25, threadColour(k));
@@ -85,65 +85,34 @@ void Patroonvormer::draadpal() {
     }
 }
 
-void Patroonvormer::patroonbasis(int S, int T, int N, int v) {
-    N = screenLimitedEnds(N, T, v, screen_);
-    settings_.aantaldraden = N;
+void Patroonvormer::patroonbasis() {
     const DraftGeometry g = geometry();
-
-    resultaat1_.rect(0, 0, breed(), hoog(), backgroundColour, namedBlack);
-    drawGridLines(S, T, N, v);
-
+    DraftGrid grid(g, resultaat1_);
+    DraftGrid::background(resultaat1_);
+    grid.gridLines();
     if (gevuld_)
         Herteken();
     else
-        toontrappers(g.XminTrap, g.YminTrap);
+        grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
     gevuld_ = true;
-}
-
-void Patroonvormer::drawGridLines(int S, int T, int N, int v) {
-    const DraftGeometry g = geometry();
-    const int rows = g.shownPicks;
-    for (int k = 0; k <= S; ++k)
-        resultaat1_.line(10, 20 + k * v, 10 + N * v, 20 + k * v, 1, gridLineColour);
-    for (int k = 0; k <= N; ++k)
-        resultaat1_.line(10 + k * v, 20 - 10 * longTick(k), 10 + k * v, 20 + S * v, 1,
-                         gridLineColour);
-    for (int k = 1; k <= T + 1; ++k)
-        resultaat1_.line(N * v + 20 + k * v, g.YminInslag, N * v + 20 + k * v,
-                         g.YminInslag + rows * v, 1, gridLineColour);
-    for (int k = 0; k <= rows; ++k)
-        resultaat1_.line(g.XminInslag, g.YminInslag + k * v, g.XmaxInslag + 10 * longTick(k),
-                         g.YminInslag + k * v, 1, gridLineColour);
-    for (int k = 0; k <= S; ++k)
-        resultaat1_.line(g.XminTrap, 20 + k * v, g.XmaxTrap, 20 + k * v, 1, gridLineColour);
-    for (int k = 1; k <= T + 1; ++k)
-        resultaat1_.line((N + k) * v + 20, 20, (N + k) * v + 20, 20 + S * v, 1, gridLineColour);
-}
-
-void Patroonvormer::toontrappers(int x0, int y0) {
-    const int v = settings_.vakgr;
-    for (int t = 0; t < settings_.aantaltrappers; ++t)
-        for (int s = 0; s < settings_.aantalschachten; ++s)
-            resultaat1_.rect(x0 + t * v, y0 + s * v, x0 + (t + 1) * v, y0 + (s + 1) * v,
-                             model_.trapper[s + 1][t] ? tieUpOnColour : backgroundColour,
-                             cellOutlineColour);
 }
 
 void Patroonvormer::Herteken() {
     const DraftGeometry g = geometry();
+    const DraftModel &m = model();
     const int v = g.v;
     for (int c = 0; c < g.N; ++c)
         TekenKolom(c);
-    toontrappers(g.XminTrap, g.YminTrap);
+    DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
     const auto colours = threadColours();
     for (int p = 1; p <= g.shownPicks; ++p) {
-        const WeftPick &pick = model_.inslag[p];
+        const WeftPick &pick = m.inslag[p];
         const int x = g.XminInslag + pick.treadle * v;
         const int y = g.YminInslag + (p - 1) * v;
         resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
     }
     for (int c = 0; c < g.N; ++c) {
-        const WarpEnd &end = model_.draad[c];
+        const WarpEnd &end = m.draad[c];
         const int x = g.XminSchacht + c * v;
         const int y = g.YminSchacht + end.shaft * v;
         resultaat1_.rect(x, y, x + v, y + v, colours[end.thread], cellOutlineColour);
@@ -151,26 +120,27 @@ void Patroonvormer::Herteken() {
 }
 
 QRgb Patroonvormer::bovendraad(int c, int p, const std::array<QRgb, threadCount> &colours) const {
-    const WarpEnd &end = model_.draad[c];
-    const WeftPick &pick = model_.inslag[p];
-    const bool endOnTop = model_.trapper[end.shaft + 1][pick.treadle];
+    const DraftModel &m = model();
+    const WarpEnd &end = m.draad[c];
+    const WeftPick &pick = m.inslag[p];
+    const bool endOnTop = m.trapper[end.shaft + 1][pick.treadle];
     return colours[endOnTop ? end.thread : pick.thread];
 }
 
 void Patroonvormer::paintDrawdownCell(int c, int p, QRgb colour) {
-    const int v = settings_.vakgr;
-    const int top = settings_.aantalschachten * v + 35;
+    const int v = settings().vakgr;
+    const int top = settings().aantalschachten * v + 35;
     resultaat1_.rect(10 + c * v, top + (p - 1) * v, 10 + (c + 1) * v, top + p * v, colour,
                      cellOutlineColour);
 }
 
 void Patroonvormer::TekenKolom(int c) {
-    if (model_.draad[c].thread == 0)
+    if (model().draad[c].thread == 0)
         return;
     const auto colours = threadColours();
     const int picks = geometry().shownPicks;
     for (int p = 1; p <= picks; ++p)
-        if (model_.inslag[p].thread != 0)
+        if (model().inslag[p].thread != 0)
             paintDrawdownCell(c, p, bovendraad(c, p, colours));
 }
 
@@ -178,28 +148,88 @@ void Patroonvormer::TekenRij(int p) {
     // No test for empty ends: across them the row shows the pick, or thread 0 where the end
     // is on top.
     const auto colours = threadColours();
-    for (int c = 0; c < settings_.aantaldraden; ++c)
+    for (int c = 0; c < settings().aantaldraden; ++c)
         paintDrawdownCell(c, p, bovendraad(c, p, colours));
 }
 
 void Patroonvormer::fullRedraw() {
-    resultaat1_.clear();
-    Herteken();
-    patroonbasis(settings_.aantalschachten, settings_.aantaltrappers, settings_.aantaldraden,
-                 settings_.vakgr);
+    // The background rectangle covers the whole canvas, so one pass paints everything.
+    patroonbasis();
     draadpal();
 }
 
+void Patroonvormer::paintThreadingColumn(int c) {
+    const DraftGeometry g = geometry();
+    const WarpEnd &end = model().draad[c];
+    const QRgb colour = threadColour(end.thread);
+    const int x0 = g.XminSchacht, y0 = g.YminSchacht, v = g.v;
+    for (int k = 0; k < g.S; ++k)
+        resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
+                         k == end.shaft ? colour : backgroundColour, cellOutlineColour);
+}
+
+void Patroonvormer::paintTreadlingRow(int p) {
+    const DraftGeometry g = geometry();
+    const WeftPick &pick = model().inslag[p];
+    const QRgb colour = threadColour(pick.thread);
+    const int x0 = g.XminInslag, y0 = g.YminInslag, v = g.v, r = p - 1;
+    for (int k = 0; k < g.T; ++k)
+        resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
+                         k == pick.treadle ? colour : backgroundColour, cellOutlineColour);
+}
+
+void Patroonvormer::showChange(const DraftChange &change) {
+    if (change.settings && change.replay)
+        sliders_ = settings();
+    switch (change.repaint) {
+    case Repaint::Cells: {
+        const DraftGeometry g = geometry();
+        for (const int c : change.ends) {
+            if (c >= g.N)
+                continue;
+            paintThreadingColumn(c);
+            if (change.replay && model().draad[c].thread == 0) {
+                // An end taken back to empty: its column of the drawdown is cloth no more.
+                const int x = g.XminSchacht + c * g.v;
+                resultaat1_.fill(x + 1, g.YminInslag + 1, x + g.v - 1,
+                                 g.YminInslag + g.shownPicks * g.v - 1, backgroundColour);
+            }
+            TekenKolom(c);
+        }
+        for (const int p : change.picks) {
+            if (p < 1 || p > g.shownPicks)
+                continue;
+            paintTreadlingRow(p);
+            TekenRij(p);
+        }
+        DraftGrid grid(g, resultaat1_);
+        for (const auto &[row, treadle] : change.tieUpCells)
+            if (row >= 1 && row <= g.S && treadle < g.T)
+                grid.tieUpCell(model().trapper, row - 1, treadle, g.XminTrap, g.YminTrap);
+        break;
+    }
+    case Repaint::Standard:
+        draadpal();
+        patroonbasis();
+        break;
+    case Repaint::Full:
+        fullRedraw();
+        break;
+    case Repaint::None:
+        break;
+    }
+}
+
 void Patroonvormer::TekenZwW() {
-    BlackWhiteView(*this).TekenZwW();
+    BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
 }
 
 void Patroonvormer::impressie() {
-    ImpressionView(*this).impressie();
+    ImpressionView(model(), resultaat1_).impressie();
 }
 
 void Patroonvormer::achterkant() {
-    ImpressionView(*this).achterkant();
+    ImpressionView(model(), resultaat1_).achterkant();
 }
 
 void Patroonvormer::maakpatroon(int x, int y) {
@@ -209,65 +239,54 @@ void Patroonvormer::maakpatroon(int x, int y) {
     const int ymaxInslag = std::min(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
 
     if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht < y && y < g.YmaxSchacht) {
-        scheringvul(x, y, g.XminSchacht, g.YminSchacht);
-        TekenKolom(floorDiv(x - g.XminSchacht, g.v));
+        enterThreading(floorDiv(x - g.XminSchacht, g.v), floorDiv(y - g.YminSchacht, g.v));
     } else if (g.XminTrap < x && x < g.XmaxTrap && g.YminTrap < y && y < g.YmaxTrap) {
-        trappervul(x, y, g.XminTrap, g.YminTrap);
+        enterTieUp(floorDiv(y - g.YminTrap, g.v), floorDiv(x - g.XminTrap, g.v));
     } else if (g.XminInslag < x && x < g.XmaxInslag && g.YminInslag < y && y < ymaxInslag) {
-        inslagvul(x, y, g.XminInslag, g.YminInslag, g.T);
-        TekenRij(1 + floorDiv(y - g.YminInslag, g.v));
+        enterTreadling(1 + floorDiv(y - g.YminInslag, g.v), floorDiv(x - g.XminInslag, g.v));
     } else if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht - 25 < y &&
                y < g.YminSchacht) {
-        warpSelectionStep(x, y);
+        BlockSelection(model(), g, selection_, resultaat1_).warpStep(x, y);
     } else if (g.XmaxInslag < x && x < g.XmaxInslag + 20 && g.YminInslag < y && y < ymaxInslag) {
-        weftSelectionStep(x, y);
+        BlockSelection(model(), g, selection_, resultaat1_).weftStep(x, y);
     }
 }
 
-void Patroonvormer::scheringvul(int x, int y, int x0, int y0) {
-    const int v = settings_.vakgr;
-    const int c = floorDiv(x - x0, v);
-    const int r = floorDiv(y - y0, v);
-    model_.draad[c] = {model_.actiefdr, r};
-    const QRgb active = threadColour(model_.actiefdr);
-    for (int k = 0; k < settings_.aantalschachten; ++k)
-        resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
-                         k == r ? active : backgroundColour, cellOutlineColour);
+void Patroonvormer::enterThreading(int c, int shaft) {
+    const WarpEnd entry{model().actiefdr, shaft};
+    const auto name = QStringLiteral("draad %1 inrijgen").arg(c + 1);
+    // An entry that changes nothing is no step, but the click still paints as it always did.
+    if (!document_.change(name, Repaint::Cells,
+                          [&](DraftState &state) { state.model.draad[c] = entry; })) {
+        paintThreadingColumn(c);
+        TekenKolom(c);
+    }
 }
 
-void Patroonvormer::trappervul(int x, int y, int x0, int y0) {
-    const int v = settings_.vakgr;
-    const int t = floorDiv(x - x0, v);
-    const int s = floorDiv(y - y0, v);
-    bool &tied = model_.trapper[s + 1][t];
-    tied = !tied;
-    resultaat1_.rect(x0 + t * v, y0 + s * v, x0 + (t + 1) * v, y0 + (s + 1) * v,
-                     tied ? tieUpOnColour : backgroundColour, cellOutlineColour);
+void Patroonvormer::enterTieUp(int shaft, int treadle) {
+    const auto name =
+        QStringLiteral("opbinding schacht %1 trapper %2").arg(shaft + 1).arg(treadle + 1);
+    document_.change(name, Repaint::Cells, [&](DraftState &state) {
+        bool &tied = state.model.trapper[shaft + 1][treadle];
+        tied = !tied;
+    });
 }
 
-void Patroonvormer::inslagvul(int x, int y, int x0, int y0, int trappers) {
-    const int v = settings_.vakgr;
-    const int t = floorDiv(x - x0, v);
-    const int r = floorDiv(y - y0, v);
-    model_.inslag[r + 1] = {model_.actiefdr, t};
-    const QRgb active = threadColour(model_.actiefdr);
-    for (int k = 0; k < trappers; ++k)
-        resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
-                         k == t ? active : backgroundColour, cellOutlineColour);
+void Patroonvormer::enterTreadling(int p, int treadle) {
+    const WeftPick entry{model().actiefdr, treadle};
+    const auto name = QStringLiteral("inslag %1 intrappen").arg(p);
+    if (!document_.change(name, Repaint::Cells,
+                          [&](DraftState &state) { state.model.inslag[p] = entry; })) {
+        paintTreadlingRow(p);
+        TekenRij(p);
+    }
 }
 
 void Patroonvormer::kiesactiefdr(int x, int y) {
-    const int row = paletteRow(y);
-    if (row < 0)
-        return;
-    int thread = -1;
-    if (20 < x && x < 90)
-        thread = row;
-    else if (120 < x && x < 190)
-        thread = row + 10;
+    const int thread = paletteThreadAt(x, y);
     if (thread < 0)
         return;
-    model_.actiefdr = thread;
+    document_.setActiveThread(thread);
     kleurpal2_.line(20, 360, 190, 360, 35, threadColour(thread));
 }
 
@@ -275,40 +294,69 @@ bool Patroonvormer::on_totclosing() {
     return dialogs_.askOkCancel(quitTitle, quitQuestion);
 }
 
-void Patroonvormer::warpSelectionStep(int x, int y) {
-    BlockSelection(*this).warpStep(x, y);
+void Patroonvormer::blockEdit(const QString &name, const std::function<void(BlockEdits &)> &edit) {
+    const bool changed = document_.change(name, Repaint::Full, [&](DraftState &state) {
+        BlockEdits edits(state.model, selection_);
+        edit(edits);
+    });
+    // Every edit ends with the full redraw, also when there was nothing to do.
+    if (!changed)
+        fullRedraw();
 }
-void Patroonvormer::weftSelectionStep(int x, int y) {
-    BlockSelection(*this).weftStep(x, y);
-}
+
 void Patroonvormer::veranderkleur(int x, int y) {
-    BlockEdits(*this).veranderkleur(x, y);
+    const int thread = paletteThreadAt(x, y);
+    // A click beside the bars names no thread: nothing changes, the selection stays usable.
+    if (thread < 0)
+        fullRedraw();
+    else
+        blockEdit(QStringLiteral("draden vervangen"),
+                  [thread](BlockEdits &edits) { edits.replaceInBlock(thread); });
 }
+
 void Patroonvormer::editIX() {
-    BlockEdits(*this).editIX();
+    blockEdit(QStringLiteral("Insert"), [](BlockEdits &edits) { edits.editIX(); });
 }
 void Patroonvormer::editIS() {
-    BlockEdits(*this).editIS();
+    blockEdit(QStringLiteral("Ins, Spiegel"), [](BlockEdits &edits) { edits.editIS(); });
 }
 void Patroonvormer::editVX() {
-    BlockEdits(*this).editVX();
+    blockEdit(QStringLiteral("Vervang"), [](BlockEdits &edits) { edits.editVX(); });
 }
 void Patroonvormer::editVS() {
-    BlockEdits(*this).editVS();
+    blockEdit(QStringLiteral("Verv, Spiegel"), [](BlockEdits &edits) { edits.editVS(); });
 }
 void Patroonvormer::editDEL() {
-    BlockEdits(*this).editDEL();
+    blockEdit(QStringLiteral("WIS"), [](BlockEdits &edits) { edits.editDEL(); });
 }
 void Patroonvormer::editH() {
-    BlockEdits(*this).editH();
+    blockEdit(QStringLiteral("Herstel"), [](BlockEdits &edits) { edits.editH(); });
+}
+
+QString Patroonvormer::chooseFileToOpen(const FileDialogRequest &request) {
+    return dialogs_.chooseFileToOpen(request);
+}
+
+QString Patroonvormer::chooseFileToSave(const FileDialogRequest &request) {
+    return dialogs_.chooseFileToSave(request);
 }
 
 void Patroonvormer::printbinding() {
-    runPrintbinding(dialogs_, filename_, model_, settings_);
+    const QString name = chooseFileToSave(
+        {printDialogTitle,
+         {{rtfTypeLabel, QStringLiteral(".rtf")}, {textTypeLabel, QStringLiteral(".txt")}},
+         QString()});
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!writeDraftPrintout(name, model(), settings(), &error)) {
+        dialogs_.showError(error);
+        return;
+    }
+    filename_ = name;
 }
 
 void Patroonvormer::openfile() {
-    const QString fileres = filename_;
     FileDialogRequest request{openDialogTitle,
                               {{QStringLiteral("patroon file"), QStringLiteral(".kzpp")},
                                {QStringLiteral("draden keuze"), QStringLiteral(".kzpk")}},
@@ -317,79 +365,102 @@ void Patroonvormer::openfile() {
         request.title = firstOpenDialogTitle;
         request.initialPath = QStringLiteral("/");
     }
-    filename_ = dialogs_.chooseFileToOpen(request);
-    if (filename_.isEmpty()) {
-        filename_ = fileres;
+    const QString name = chooseFileToOpen(request);
+    if (name.isEmpty())
+        return;
+    if (!isDraftFileName(name)) {
+        filename_ = name;
+        fullRedraw();
         return;
     }
-    if (isDraftFileName(filename_)) {
-        const DraftFileReadResult result = DraftFileReader::read(filename_);
-        const DraftFileContent *loaded = result.loaded();
-        if (!loaded) {
-            // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
-            filename_ = fileres;
-            dialogs_.showError(result.errorMessage());
-            return;
-        }
-        settings_ = loaded->settings;
-        settings_.aantaldraden = screenLimitedEnds(settings_.aantaldraden, settings_.aantaltrappers,
-                                                   settings_.vakgr, screen_);
-        sliders_ = settings_;
-        applyDraftFile(*loaded, model_);
-        if (loaded->kind == DraftFileKind::Pattern)
-            model_.projnaam = projectNameOf(filename_);
+    openDraftFile(name);
+}
+
+bool Patroonvormer::openDraftFile(const QString &fileName) {
+    const DraftFileReadResult result = DraftFileReader::read(fileName);
+    const DraftFileContent *loaded = result.loaded();
+    if (!loaded) {
+        // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
+        dialogs_.showError(result.errorMessage());
+        return false;
     }
-    fullRedraw();
+    filename_ = fileName;
+    if (loaded->kind == DraftFileKind::Pattern) {
+        DraftModel draft = model();
+        applyDraftFile(*loaded, draft);
+        draft.projnaam = projectNameOf(fileName);
+        applyLoadedDraft(std::move(draft), loaded->settings);
+        return true;
+    }
+    // A palette changes the threads and the settings of the draft in hand: a step like others.
+    Settings next = loaded->settings;
+    next.aantaldraden =
+        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screen_);
+    sliders_ = next;
+    if (!document_.change(QStringLiteral("kleurpalet openen"), Repaint::Full,
+                          [&](DraftState &state) {
+                              applyDraftFile(*loaded, state.model);
+                              state.settings = next;
+                          }))
+        fullRedraw();
+    return true;
+}
+
+void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {
+    next.aantaldraden =
+        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screen_);
+    document_.replace(std::move(draft), next);
 }
 
 void Patroonvormer::savefileas() {
     if (isPatternFileName(filename_))
-        writeDraftFile(DraftFileKind::Pattern);
+        writeDraftFile(filename_, DraftFileKind::Pattern);
     else
         savefile();
 }
 
 void Patroonvormer::savefile() {
-    const QString fileres = filename_;
-    const FileDialogRequest request{
-        saveDialogTitle,
-        {{QStringLiteral("patroonfiles"), QStringLiteral(".kzpp")},
-         {QStringLiteral("kleurpalet bewaren"), QStringLiteral(".kzpk")},
-         {QStringLiteral("patroon plaatje bewaren als jpeg file"), QStringLiteral(".jpg")},
-         {QStringLiteral("patroon plaatje bewaren als png file"), QStringLiteral(".png")}},
-        QString()};
-    filename_ = dialogs_.chooseFileToSave(request);
-    if (filename_.isEmpty()) {
-        filename_ = fileres;
+    const QString name = chooseFileToSave(
+        {saveDialogTitle,
+         {{QStringLiteral("patroonfiles"), QStringLiteral(".kzpp")},
+          {QStringLiteral("kleurpalet bewaren"), QStringLiteral(".kzpk")},
+          {QStringLiteral("patroon plaatje bewaren als jpeg file"), QStringLiteral(".jpg")},
+          {QStringLiteral("patroon plaatje bewaren als png file"), QStringLiteral(".png")}},
+         QString()});
+    if (name.isEmpty())
+        return;
+    if (pictureFormatFor(name)) {
+        exportPicture(name);
         return;
     }
-    if (pictureFormatFor(filename_)) {
-        exportPicture(filename_);
+    // A failed write leaves the title, the project and what "Bewaar" writes to as they were.
+    const bool pattern = isPatternFileName(name);
+    if (!writeDraftFile(name, pattern ? DraftFileKind::Pattern : DraftFileKind::Palette))
         return;
-    }
-    const bool pattern = isPatternFileName(filename_);
-    const QString projnaam = model_.projnaam;
+    filename_ = name;
     if (pattern)
-        model_.projnaam = projectNameOf(filename_);
-    if (!writeDraftFile(pattern ? DraftFileKind::Pattern : DraftFileKind::Palette)) {
-        // The title names the project last saved or opened, and "Bewaar" keeps its target.
-        model_.projnaam = projnaam;
-        filename_ = fileres;
-    }
+        document_.setProjectName(projectNameOf(name));
 }
 
-bool Patroonvormer::writeDraftFile(DraftFileKind kind) {
+bool Patroonvormer::writeDraftFile(const QString &fileName, DraftFileKind kind) {
     DraftFileWriter writer;
-    if (writer.write(filename_, kind, settings_, model_))
-        return true;
-    dialogs_.showError(writer.errorString());
-    return false;
+    if (!writer.write(fileName, kind, settings(), model())) {
+        dialogs_.showError(writer.errorString());
+        return false;
+    }
+    // Only a pattern file holds the whole draft.
+    if (kind == DraftFileKind::Pattern)
+        document_.markSaved();
+    return true;
 }
 
 void Patroonvormer::exportPicture(const QString &fileName) {
     QString error;
-    if (!zelk::exportPicture(resultaat1_, fileName, &error))
+    if (!zelk::exportPicture(resultaat1_, fileName, &error)) {
         dialogs_.showError(error);
+        return;
+    }
+    filename_ = fileName;
 }
 
 } // namespace zelk

@@ -1,51 +1,39 @@
 #pragma once
 
+#include "canvas/draftgeometry.h"
 #include "canvas/rastercanvas.h"
-#include "designer/draftgeometry.h"
+#include "designer/draftdocument.h"
 #include "editing/selectionstate.h"
 #include "model/draftmodel.h"
 
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace zelk {
 
+class BlockEdits;
 class Dialogs;
+struct FileDialogRequest;
 enum class DraftFileKind;
 
-// Drawing colours of the standard view.
-inline constexpr QRgb backgroundColour = 0xfff0f0e9;
-inline constexpr QRgb gridLineColour = 0xff888887;
-inline constexpr QRgb cellOutlineColour = 0xff888888;
-inline constexpr QRgb tieUpOnColour = 0xffff8888;
-inline constexpr QRgb paletteSeparatorColour = 0xffeeeeee;
-inline constexpr QRgb thicknessMarkColour = 0xff101010;
-
-inline constexpr int paletteWidth = 200;
-inline constexpr int paletteHeight = 430;
-
-// The thread a palette click at height y names by the band rule, or -1 for none.
-int paletteRow(int y);
-
-// The designer: owns the draft, the settings and the selection for the whole run, and does
-// everything the designer window's clicks, sliders and commands ask for. It paints into the
-// draft canvas and the thread palette; the window only shows them.
+// The designer: does everything the designer window's clicks, sliders and commands ask for.
+// Every change to the draft goes to the document as a step; the designer paints what changed
+// into the draft canvas and the thread palette, and the window only shows them.
 class Patroonvormer {
   public:
     Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
                   QRgb paletteBackground = 0xffefefef);
 
-    DraftModel &model() { return model_; }
-    const DraftModel &model() const { return model_; }
-    ThreadTable &draadEigensch() { return model_.draadEigensch; }
-    const Settings &settings() const { return settings_; }
+    DraftDocument &document() { return document_; }
+    const DraftModel &model() const { return document_.model(); }
+    const Settings &settings() const { return document_.settings(); }
     // What the four sliders show; only "Ok" and "Standaard" read them into the settings.
     Settings &sliders() { return sliders_; }
     const Settings &sliders() const { return sliders_; }
-    SelectionState &selection() { return selection_; }
     const SelectionState &selection() const { return selection_; }
-    QString &filename() { return filename_; }
+    const QString &filename() const { return filename_; }
     bool gevuld() const { return gevuld_; }
     ScreenSize screen() const { return screen_; }
     Dialogs &dialogs() { return dialogs_; }
@@ -55,32 +43,32 @@ class Patroonvormer {
     int breed() const { return screen_.width - 246; }
     int hoog() const { return screen_.height - 168; }
     int RKant() const { return screen_.width - 246; }
-    DraftGeometry geometry() const { return DraftGeometry::of(settings_, screen_); }
+    DraftGeometry geometry() const { return DraftGeometry::of(settings(), screen_); }
     QString windowTitle() const;
 
-    void kiesaantallen();
+    // "Ok": the sliders become the settings, as one step when they change them.
+    void kiesaantallen() { applySliders(QStringLiteral("Ok")); }
+    // "Standaard": the same, and back to the standard view.
+    void standaard() { applySliders(QStringLiteral("Standaard")); }
     void draadpal();
-    void patroonbasis(int schachten, int trappers, int draden, int vakgrootte);
+    // The standard view from the settings: background, grids, and the entries once filled.
+    void patroonbasis();
     void Herteken();
-    // The six families of grid lines of the standard view, for N ends.
-    void drawGridLines(int S, int T, int N, int v);
-    void toontrappers(int x0, int y0);
     void TekenKolom(int c);
     void TekenRij(int p);
-    // Clear, repaint every entry, draw the standard view and the palette: after every block
-    // edit, thread replacement and opened file.
+    // The standard view and the palette repainted whole: after every block edit, thread
+    // replacement and opened file.
     void fullRedraw();
 
+    // A left click on the draft canvas: enters a cell or takes a selection step.
     void maakpatroon(int x, int y);
-    void scheringvul(int x, int y, int x0, int y0);
-    void trappervul(int x, int y, int x0, int y0);
-    void inslagvul(int x, int y, int x0, int y0, int trappers);
+    // A left click on the thread palette: chooses the active thread.
     void kiesactiefdr(int x, int y);
     // True when the user agreed to close the program.
     bool on_totclosing();
 
-    void warpSelectionStep(int x, int y);
-    void weftSelectionStep(int x, int y);
+    // A middle or right click on the thread palette: the thread clicked is replaced inside the
+    // block.
     void veranderkleur(int x, int y);
     void editIX();
     void editIS();
@@ -99,20 +87,41 @@ class Patroonvormer {
     void wifimporteren();
     void wifexporteren();
 
+    // Opens a pattern or palette file as "Open" does after its dialog; false after telling the
+    // user why not.
+    bool openDraftFile(const QString &fileName);
+    // Imports a WIF file as "WIF importeren" does after its dialog; false after telling why not.
+    bool importWif(const QString &fileName);
+
   private:
+    friend struct TestAccess;
     std::array<QRgb, threadCount> threadColours() const;
     QRgb threadColour(int thread) const;
     QRgb bovendraad(int c, int p, const std::array<QRgb, threadCount> &colours) const;
     void paintDrawdownCell(int c, int p, QRgb colour);
+    void paintThreadingColumn(int c);
+    void paintTreadlingRow(int p);
+    // Brings the canvases up to date with a step done or undone.
+    void showChange(const DraftChange &change);
+    void applySliders(const QString &stepName);
+    void enterThreading(int c, int shaft);
+    void enterTieUp(int shaft, int treadle);
+    void enterTreadling(int p, int treadle);
+    void blockEdit(const QString &name, const std::function<void(BlockEdits &)> &edit);
+    // A loaded draft replaces the one in hand: its settings with the screen's limit, a fresh
+    // history, and the full redraw.
+    void applyLoadedDraft(DraftModel model, Settings settings);
+    // The chosen name, or the empty text when the user cancelled.
+    QString chooseFileToOpen(const FileDialogRequest &request);
+    QString chooseFileToSave(const FileDialogRequest &request);
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
-    // Writes the draft to filename_; false after telling the user why not.
-    bool writeDraftFile(DraftFileKind kind);
+    // Writes the draft to fileName; false after telling the user why not.
+    bool writeDraftFile(const QString &fileName, DraftFileKind kind);
 
-    DraftModel model_;
+    DraftDocument document_;
     ScreenSize screen_;
     Dialogs &dialogs_;
-    Settings settings_;
     Settings sliders_;
     SelectionState selection_;
     QString filename_ = QStringLiteral("/");

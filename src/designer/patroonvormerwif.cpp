@@ -23,16 +23,16 @@ FileDialogRequest wifRequest(const QString &title, const QString &filename) {
 } // namespace
 
 void Patroonvormer::wifimporteren() {
-    const QString fileres = filename_;
-    const QString name = dialogs_.chooseFileToOpen(wifRequest(importTitle, filename_));
-    if (name.isEmpty()) {
-        filename_ = fileres;
-        return;
-    }
-    filename_ = name;
+    const QString name = chooseFileToOpen(wifRequest(importTitle, filename_));
+    if (!name.isEmpty())
+        importWif(name);
+}
+
+bool Patroonvormer::importWif(const QString &name) {
     const auto refuse = [&](const QString &why) {
         dialogs_.showError(
             QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2").arg(name, why));
+        return false;
     };
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
@@ -46,36 +46,35 @@ void Patroonvormer::wifimporteren() {
     if (!result.draft)
         return refuse(result.refusal);
 
-    // Loaded as a pattern file is: every part in place, the settings with the screen limit.
+    // Loaded as a pattern file is: every part in place, the cell size kept.
     const WifDraft &draft = *result.draft;
-    Settings s = draft.settings;
-    s.vakgr = settings_.vakgr;
-    s.aantaldraden = screenLimitedEnds(s.aantaldraden, s.aantaltrappers, s.vakgr, screen_);
-    settings_ = s;
-    sliders_ = s;
+    Settings next = draft.settings;
+    next.vakgr = settings().vakgr;
+    DraftModel loaded = model();
     for (int t = 1; t < threadCount; ++t)
-        model_.draadEigensch[t] = draft.threads[t];
-    model_.draad = draft.draad;
-    model_.inslag = draft.inslag;
-    model_.trapper = draft.trapper;
-    model_.projnaam = draft.projnaam;
-    fullRedraw();
+        loaded.draadEigensch[t] = draft.threads[t];
+    loaded.draad = draft.draad;
+    loaded.inslag = draft.inslag;
+    loaded.trapper = draft.trapper;
+    loaded.projnaam = draft.projnaam;
+    filename_ = name;
+    applyLoadedDraft(std::move(loaded), next);
     if (!draft.notices.isEmpty())
         dialogs_.showError(
             QStringLiteral("Het WIF bestand %1 is ingelezen, met deze aanpassingen:").arg(name) +
             QLatin1Char('\n') + draft.notices.join(QLatin1Char('\n')));
+    return true;
 }
 
 void Patroonvormer::wifexporteren() {
-    const QString fileres = filename_;
-    const QString name = dialogs_.chooseFileToSave(wifRequest(exportTitle, filename_));
-    if (name.isEmpty()) {
-        filename_ = fileres;
+    const QString name = chooseFileToSave(wifRequest(exportTitle, filename_));
+    if (name.isEmpty())
+        return;
+    if (const QString error = WifWriter::write(name, model(), settings()); !error.isEmpty()) {
+        dialogs_.showError(error);
         return;
     }
     filename_ = name;
-    if (const QString error = WifWriter::write(name, model_, settings_); !error.isEmpty())
-        dialogs_.showError(error);
 }
 
 } // namespace zelk

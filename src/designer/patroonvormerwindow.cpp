@@ -5,11 +5,13 @@
 #include "canvas/rastercanvas.h"
 #include "canvas/resourcepictures.h"
 #include "chooser/kleurkiezerwindow.h"
+#include "designer/draftdocument.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "help/helpned.h"
 #include "help/overned.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -30,6 +32,8 @@ const auto editButtonStyle = QStringLiteral(
 const auto okButtonStyle = QStringLiteral(
     "QPushButton { background: red; color: white; border: 1px solid black; padding: 2px 4px; }");
 const auto okText = QStringLiteral("       Ok        ");
+const auto undoText = QStringLiteral("Ongedaan maken");
+const auto redoText = QStringLiteral("Opnieuw");
 
 struct EditButton {
     const char *text;
@@ -170,8 +174,21 @@ void PatroonvormerWindow::buildMenus() {
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, [this] { on_totclosing(); });
 
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("Bewerken"));
+    QUndoStack &history = designer_.document().history();
+    undoAction_ =
+        edit->addAction(undoText, this, [this] { run([this] { designer_.document().undo(); }); });
+    undoAction_->setShortcut(QKeySequence::Undo);
+    redoAction_ =
+        edit->addAction(redoText, this, [this] { run([this] { designer_.document().redo(); }); });
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(&history, &QUndoStack::indexChanged, this, &PatroonvormerWindow::showHistory);
+    connect(&history, &QUndoStack::cleanChanged, this, &PatroonvormerWindow::showHistory);
+    showHistory();
+
     QMenu *view = menuBar()->addMenu(QStringLiteral("Weergave"));
-    view->addAction(QStringLiteral("Standaard"), this, command(&Patroonvormer::kiesaantallen));
+    view->addAction(QStringLiteral("Standaard"), this, command(&Patroonvormer::standaard));
     view->addAction(QStringLiteral("Zwart-Wit"), this, command(&Patroonvormer::TekenZwW));
     view->addAction(QStringLiteral("Impressie"), this, command(&Patroonvormer::impressie));
     view->addAction(QStringLiteral("Achterzijde"), this, command(&Patroonvormer::achterkant));
@@ -207,6 +224,17 @@ void PatroonvormerWindow::showState() {
     paletteCanvas_->refresh();
 }
 
+void PatroonvormerWindow::showHistory() {
+    // Each entry names the step it would take back or do again, and is grey without one.
+    const QUndoStack &history = designer_.document().history();
+    const auto name = [](QAction *action, const QString &prefix, bool can, const QString &step) {
+        action->setText(can ? prefix + QStringLiteral(": ") + step : prefix);
+        action->setEnabled(can);
+    };
+    name(undoAction_, undoText, history.canUndo(), history.undoText());
+    name(redoAction_, redoText, history.canRedo(), history.redoText());
+}
+
 void PatroonvormerWindow::on_totclosing() {
     close(); // the close request asks the question
 }
@@ -218,8 +246,7 @@ KleurkiezerWindow *PatroonvormerWindow::chooser() const {
 void PatroonvormerWindow::kieskleur() {
     if (!chooser_ || chooser_->isHidden()) { // a closed one is on its way out
         // Assignments reach the designer's canvases only at its next full redraw.
-        chooser_ = new KleurkiezerWindow(designer_.draadEigensch(), designer_.model().projnaam,
-                                         designer_.dialogs());
+        chooser_ = new KleurkiezerWindow(designer_.document(), designer_.dialogs());
     }
     chooser_->setWindowState(chooser_->windowState() & ~Qt::WindowMinimized);
     chooser_->show();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QPushButton;
 
 namespace zelk {
@@ -40,8 +41,8 @@ class PatroonvormerWindow : public QMainWindow {
     void refreshFromDesigner() { showState(); }
     // Asks the closing question; on OK the program ends.
     void on_totclosing();
-    // Opens the thread chooser on the designer's own thread table, or brings the open one to
-    // the front.
+    // Opens the thread chooser on the document's thread table, or brings the open one to the
+    // front.
     void kieskleur();
     KleurkiezerWindow *chooser() const;
 
@@ -56,6 +57,7 @@ class PatroonvormerWindow : public QMainWindow {
     void run(const std::function<void()> &command);
     void runCommand(void (Patroonvormer::*command)());
     void showState();
+    void showHistory();
 
     Patroonvormer &designer_;
     std::unique_ptr<RasterCanvas> logo_;
@@ -66,6 +68,8 @@ class PatroonvormerWindow : public QMainWindow {
     QWidget *editButtonField_ = nullptr;
     std::array<LabeledSlider *, 4> sliders_{};
     QPushButton *okButton_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
     QPointer<KleurkiezerWindow> chooser_;
     bool closing_ = false;
 };

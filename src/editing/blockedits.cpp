@@ -1,7 +1,5 @@
 #include "blockedits.h"
 
-#include "designer/patroonvormer.h"
-
 #include <algorithm>
 #include <array>
 
@@ -82,8 +80,8 @@ void restore(Array &array, const Buffer &buffer) {
 } // namespace
 
 void BlockEdits::copyEdit(Copy how) {
-    SelectionState &s = designer_.selection();
-    DraftModel &model = designer_.model();
+    SelectionState &s = selection_;
+    DraftModel &model = model_;
     const bool mirrored = how == Copy::InsertMirrored || how == Copy::ReplaceMirrored;
     const bool insert = how == Copy::Insert || how == Copy::InsertMirrored;
     if (s.Xkopie) {
@@ -95,7 +93,6 @@ void BlockEdits::copyEdit(Copy how) {
         s.Ykopie = false;
         s.actie = QLatin1Char('Y');
     }
-    designer_.fullRedraw();
 }
 
 void BlockEdits::editIX() {
@@ -115,8 +112,8 @@ void BlockEdits::editVS() {
 }
 
 void BlockEdits::editDEL() {
-    SelectionState &s = designer_.selection();
-    DraftModel &model = designer_.model();
+    SelectionState &s = selection_;
+    DraftModel &model = model_;
     // An unfinished selection counts: after one click the block is that one end or pick.
     if (s.Xkopie || s.kliknr == 2 || s.kliknr == 3) {
         deleteBlock(model.draad, s.bufferdraden, warpRange(s));
@@ -129,22 +126,11 @@ void BlockEdits::editDEL() {
         s.actie = QLatin1Char('Y');
         s.kliknr = 11;
     }
-    designer_.fullRedraw();
-}
-
-void BlockEdits::veranderkleur(int x, int y) {
-    const int row = paletteRow(y);
-    // A click beside the bars names no thread: nothing changes, the selection stays usable.
-    if (row >= 0 && 20 < x && x < 90)
-        replaceInBlock(row);
-    else if (row >= 0 && 120 < x && x < 190)
-        replaceInBlock(row + 10);
-    designer_.fullRedraw();
 }
 
 void BlockEdits::replaceInBlock(int thread) {
-    SelectionState &s = designer_.selection();
-    DraftModel &model = designer_.model();
+    SelectionState &s = selection_;
+    DraftModel &model = model_;
     if (s.Xkopie || s.kliknr == 3) {
         replaceThread(model.draad, warpRange(s), thread, model.actiefdr);
         s.Xkopie = false;
@@ -159,8 +145,8 @@ void BlockEdits::replaceInBlock(int thread) {
 }
 
 void BlockEdits::editH() {
-    SelectionState &s = designer_.selection();
-    DraftModel &model = designer_.model();
+    SelectionState &s = selection_;
+    DraftModel &model = model_;
     if (s.actie == QLatin1Char('X')) {
         restore(model.draad, s.bufferdraden);
         s.Xkopie = false;
@@ -171,7 +157,6 @@ void BlockEdits::editH() {
         s.Ykopie = false;
         s.actie = QLatin1Char('G');
     }
-    designer_.fullRedraw();
 }
 
 } // namespace zelk

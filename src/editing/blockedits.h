@@ -1,15 +1,18 @@
 #pragma once
 
+#include "editing/selectionstate.h"
+#include "model/draftmodel.h"
+
 namespace zelk {
 
-class Patroonvormer;
-
-// The edit buttons and the thread replacement: each rewrites the warp or the weft from the
-// selection's snapshot (the replacement from the array itself), marks what can be undone, and
-// ends with the full redraw, also when there was nothing to do.
+// The edit buttons and the thread replacement: each rewrites the warp or the weft of a draft
+// from the selection's snapshot (the replacement from the array itself) and marks what "Herstel"
+// can take back. The caller keeps the result as a step and ends with the full redraw, also when
+// there was nothing to do.
 class BlockEdits {
   public:
-    explicit BlockEdits(Patroonvormer &designer) : designer_(designer) {}
+    BlockEdits(DraftModel &model, SelectionState &selection)
+        : model_(model), selection_(selection) {}
 
     void editIX(); // insert the block at the target
     void editIS(); // insert it mirrored
@@ -17,17 +20,16 @@ class BlockEdits {
     void editVS(); // overwrite with it mirrored
     void editDEL();
     void editH(); // undo the last edit from the snapshot
-    // A middle or right click at (x, y) on the thread palette: inside the block, the thread
-    // clicked becomes the active thread.
-    void veranderkleur(int x, int y);
+    // Inside a finished or two-click block, `thread` becomes the active thread: a middle or right
+    // click on the thread palette.
+    void replaceInBlock(int thread);
 
   private:
     enum class Copy { Insert, InsertMirrored, Replace, ReplaceMirrored };
     void copyEdit(Copy how);
-    // Inside a finished or two-click block, `thread` becomes the active thread.
-    void replaceInBlock(int thread);
 
-    Patroonvormer &designer_;
+    DraftModel &model_;
+    SelectionState &selection_;
 };
 
 } // namespace zelk

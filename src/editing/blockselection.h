@@ -1,20 +1,21 @@
 #pragma once
 
+#include "canvas/draftgeometry.h"
+#include "editing/selectionstate.h"
+
 #include <QRgb>
 
 namespace zelk {
 
-class Patroonvormer;
-struct DraftGeometry;
-
-inline constexpr QRgb blockMarkerColour = 0xff44aa44;
-inline constexpr QRgb targetMarkerColour = 0xffff0000;
+class RasterCanvas;
 
 // The clicks in the two selection strips: each advances the click state, marks the block or
 // the target on the draft canvas and snapshots the array it selects from into the edit buffer.
 class BlockSelection {
   public:
-    explicit BlockSelection(Patroonvormer &designer) : designer_(designer) {}
+    BlockSelection(const DraftModel &model, const DraftGeometry &geometry,
+                   SelectionState &selection, RasterCanvas &canvas)
+        : model_(model), g_(geometry), selection_(selection), canvas_(canvas) {}
 
     // (x, y) lies in the warp strip; the column it names is the end.
     void warpStep(int x, int y);
@@ -24,11 +25,14 @@ class BlockSelection {
   private:
     void takeWarpSnapshot();
     void takeWeftSnapshot();
-    void eraseMarkerTracks(const DraftGeometry &g);
-    void warpMarker(const DraftGeometry &g, int first, int last, QRgb colour);
-    void weftMarker(const DraftGeometry &g, int first, int last, QRgb colour);
+    void eraseMarkerTracks();
+    void warpMarker(int first, int last, QRgb colour);
+    void weftMarker(int first, int last, QRgb colour);
 
-    Patroonvormer &designer_;
+    const DraftModel &model_;
+    const DraftGeometry &g_;
+    SelectionState &selection_;
+    RasterCanvas &canvas_;
 };
 
 } // namespace zelk

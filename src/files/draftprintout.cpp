@@ -1,7 +1,5 @@
 #include "draftprintout.h"
 
-#include "designer/dialogs.h"
-
 #include <QSaveFile>
 
 #include <algorithm>
@@ -12,9 +10,6 @@ namespace zelk {
 
 namespace {
 
-const auto dialogTitle = QStringLiteral("+Zelk   print binding naar rtf file");
-const auto rtfTypeLabel = QStringLiteral("patroon binding bewaren als tekst file");
-const auto textTypeLabel = QStringLiteral("onopgemaakte tekst");
 const auto writeFailed = QStringLiteral(
     "De binding kon niet bewaard worden in \"%1\". Een bestaand bestand met die naam is niet "
     "veranderd.");
@@ -323,23 +318,6 @@ bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const 
     if (error)
         *error = writeFailed.arg(fileName);
     return false;
-}
-
-void runPrintbinding(Dialogs &dialogs, QString &filename, const DraftModel &model,
-                     const Settings &settings) {
-    const QString kept = filename;
-    const FileDialogRequest request{
-        dialogTitle,
-        {{rtfTypeLabel, QStringLiteral(".rtf")}, {textTypeLabel, QStringLiteral(".txt")}},
-        QString()};
-    filename = dialogs.chooseFileToSave(request);
-    if (filename.isEmpty()) {
-        filename = kept;
-        return;
-    }
-    QString error;
-    if (!writeDraftPrintout(filename, model, settings, &error))
-        dialogs.showError(error);
 }
 
 } // namespace zelk

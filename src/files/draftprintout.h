@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/draftgeometry.h"
 #include "model/draftmodel.h"
+#include "model/settings.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -9,8 +9,6 @@
 #include <QStringList>
 
 namespace zelk {
-
-class Dialogs;
 
 // The description of a draft that the weaver prints and takes to the loom: the threading in
 // numbered blocks, the tie-up, the treadling and the shafts each pick lifts, laid out in fixed
@@ -49,10 +47,5 @@ class DraftPrintout {
 // existing file of that name stays whole and *error holds a Dutch message.
 bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const Settings &settings,
                         QString *error);
-
-// The "print binding" command: asks for a name (which becomes filename; a cancel restores it)
-// and writes the printout there, reporting a failure through the dialogs.
-void runPrintbinding(Dialogs &dialogs, QString &filename, const DraftModel &model,
-                     const Settings &settings);
 
 } // namespace zelk

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/draftgeometry.h"
 #include "model/draftmodel.h"
+#include "model/settings.h"
 
 #include <QByteArray>
 #include <QString>

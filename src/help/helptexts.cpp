@@ -202,6 +202,14 @@ QString editPage() {
             onmogelijk; "Ok", de weergaven en het bewaren niet. Elke bewerking behalve
             het herstellen zelf is te herstellen.
 
+        Ongedaan maken en Opnieuw:
+            Het menu "Bewerken" heeft "Ongedaan maken" (Ctrl+Z) en "Opnieuw"
+            (Ctrl+Shift+Z of Ctrl+Y). Elke verandering van het ontwerp is een stap die
+            zo terug te nemen is, ook lang daarna: een ingevuld vakje, een bewerking,
+            "Herstel", een vervangen draad, "Ok" en "Standaard", een kleur of dikte uit
+            de draadkeuze en een geopend kleurpalet. Het menu noemt de stap die het
+            ongedaan maakt of opnieuw doet. Een geopend patroon begint een nieuwe reeks.
+
         WIS:
             De knop "WIS" wist het blok onder de groene balk; wat erachter staat schuift
             aan. Een rood blokje is niet nodig, en na maar één klik wist "WIS" die ene

@@ -42,7 +42,8 @@ std::optional<Rgb> readColourString(const QString &text) {
 }
 
 QString shadeColour(Rgb c) {
-    return RGBnaarstr(floorDiv(c.red, 2), floorDiv(c.green, 2), floorDiv(c.blue, 2));
+    // An arithmetic shift halves towards minus infinity: kept components may be negative.
+    return RGBnaarstr(c.red >> 1, c.green >> 1, c.blue >> 1);
 }
 
 } // namespace zelk

@@ -26,13 +26,4 @@ std::optional<Rgb> readColourString(const QString &text);
 // The shade companion of a colour: each component floor-halved, then packed.
 QString shadeColour(Rgb components);
 
-// Floor division and a modulo that is never negative, as all pixel arithmetic here needs.
-constexpr int floorDiv(int a, int b) {
-    const int q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-constexpr int floorMod(int a, int b) {
-    return a - floorDiv(a, b) * b;
-}
-
 } // namespace zelk

@@ -1,7 +1,9 @@
 #include "blackwhiteview.h"
 
 #include "canvas/canvascolour.h"
-#include "designer/patroonvormer.h"
+#include "canvas/draftstyle.h"
+#include "canvas/rastercanvas.h"
+#include "views/draftgrid.h"
 
 namespace zelk {
 
@@ -12,21 +14,19 @@ constexpr QRgb weftMarkerColour = 0xffeeccff;
 } // namespace
 
 void BlackWhiteView::TekenZwW() {
-    const Settings &s = designer_.settings();
-    const DraftGeometry g = designer_.geometry();
-    const DraftModel &model = designer_.model();
-    RasterCanvas &canvas = designer_.resultaat1();
+    const DraftGeometry &g = g_;
+    const DraftModel &model = model_;
+    RasterCanvas &canvas = canvas_;
     const int v = g.v;
 
-    // The background rectangle covers the whole canvas: it removes everything painted before.
-    canvas.rect(0, 0, designer_.breed(), designer_.hoog(), backgroundColour, namedBlack);
+    DraftGrid grid(g, canvas);
+    DraftGrid::background(canvas);
     // aantaldraden already obeys the screen limit, so the grid is drawn for exactly N ends and
     // nothing is stored.
-    designer_.drawGridLines(g.S, g.T, screenLimitedEnds(s.aantaldraden, g.T, v, designer_.screen()),
-                            v);
+    grid.gridLines();
     for (int c = 0; c < g.N; ++c)
         TekenKolomZwW(c);
-    designer_.toontrappers(g.XminTrap, g.YminTrap);
+    grid.tieUp(model.trapper, g.XminTrap, g.YminTrap);
     for (int p = 1; p <= g.shownPicks; ++p) {
         const int x = g.XminInslag + model.inslag[p].treadle * v;
         const int y = g.YminInslag + (p - 1) * v;
@@ -40,9 +40,9 @@ void BlackWhiteView::TekenZwW() {
 }
 
 void BlackWhiteView::TekenKolomZwW(int c) {
-    const DraftGeometry g = designer_.geometry();
-    const DraftModel &model = designer_.model();
-    RasterCanvas &canvas = designer_.resultaat1();
+    const DraftGeometry &g = g_;
+    const DraftModel &model = model_;
+    RasterCanvas &canvas = canvas_;
     const int v = g.v;
     const int x = g.XminSchacht + c * v;
     if (g.shownPicks <= 0)

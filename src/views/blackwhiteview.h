@@ -1,21 +1,26 @@
 #pragma once
 
+#include "canvas/draftgeometry.h"
+
 namespace zelk {
 
-class Patroonvormer;
+class RasterCanvas;
 
 // The structure of the cloth in black and white: black where the end lies on top, white where
 // the pick does, whatever the threads' colours, with the grids, the tie-up and fixed-colour
 // markers for every end and pick. A picture only: it keeps nothing and changes no data.
 class BlackWhiteView {
   public:
-    explicit BlackWhiteView(Patroonvormer &designer) : designer_(designer) {}
+    BlackWhiteView(const DraftModel &model, const DraftGeometry &geometry, RasterCanvas &canvas)
+        : model_(model), g_(geometry), canvas_(canvas) {}
 
     void TekenZwW();
     void TekenKolomZwW(int c);
 
   private:
-    Patroonvormer &designer_;
+    const DraftModel &model_;
+    const DraftGeometry &g_;
+    RasterCanvas &canvas_;
 };
 
 } // namespace zelk

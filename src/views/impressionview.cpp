@@ -1,7 +1,9 @@
 #include "impressionview.h"
 
 #include "canvas/canvascolour.h"
-#include "designer/patroonvormer.h"
+#include "canvas/rastercanvas.h"
+#include "model/draftmodel.h"
+#include "views/draftgrid.h"
 
 #include <array>
 
@@ -39,10 +41,9 @@ ImpressionBands ImpressionBands::of(const DraftModel &model, int breed, int hoog
 }
 
 void ImpressionView::paint(bool backSide) {
-    const DraftModel &model = designer_.model();
-    RasterCanvas &canvas = designer_.resultaat1();
-    // The background rectangle covers the whole canvas: it removes everything painted before.
-    canvas.rect(0, 0, designer_.breed(), designer_.hoog(), backgroundColour, namedBlack);
+    const DraftModel &model = model_;
+    RasterCanvas &canvas = canvas_;
+    DraftGrid::background(canvas);
 
     std::array<ThreadPaint, threadCount> paints;
     for (int k = 0; k < threadCount; ++k) {
@@ -53,7 +54,7 @@ void ImpressionView::paint(bool backSide) {
             paints[k].shade = canvasColour(*entry.shade);
     }
 
-    const ImpressionBands bands = ImpressionBands::of(model, designer_.breed(), designer_.hoog());
+    const ImpressionBands bands = ImpressionBands::of(model, canvas.width(), canvas.height());
     const std::vector<int> &xs = bands.SchBre;
     const std::vector<int> &ys = bands.InslBre;
     // Rows from the top, cells from the left: a cell paints over the shade line its upper and

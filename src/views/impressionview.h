@@ -4,7 +4,7 @@
 
 namespace zelk {
 
-class Patroonvormer;
+class RasterCanvas;
 struct DraftModel;
 
 // Where the ends and picks lie in the impression: each takes its thread's thickness plus one
@@ -23,7 +23,8 @@ struct ImpressionBands {
 // nothing and changes no data.
 class ImpressionView {
   public:
-    explicit ImpressionView(Patroonvormer &designer) : designer_(designer) {}
+    ImpressionView(const DraftModel &model, RasterCanvas &canvas)
+        : model_(model), canvas_(canvas) {}
 
     void impressie() { paint(false); }
     void achterkant() { paint(true); }
@@ -31,7 +32,8 @@ class ImpressionView {
   private:
     void paint(bool backSide);
 
-    Patroonvormer &designer_;
+    const DraftModel &model_;
+    RasterCanvas &canvas_;
 };
 
 } // namespace zelk

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "model/draftmodel.h"
+#include "model/settings.h"
 
 namespace zelk {
 
-struct ScreenSize {
-    int width = 1920;
-    int height = 1080;
-};
-
-// The four loom settings that the settings bar's sliders carry.
-struct Settings {
-    int aantalschachten = 4;
-    int aantaltrappers = 4;
-    int aantaldraden = 150;
-    int vakgr = 10;
-    bool operator==(const Settings &) const = default;
-};
+// Floor division and a modulo that is never negative, as all pixel arithmetic here needs.
+constexpr int floorDiv(int a, int b) {
+    const int q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+constexpr int floorMod(int a, int b) {
+    return a - floorDiv(a, b) * b;
+}
 
 // The number of ends that fit beside the tie-up on this screen, or fewer if fewer were asked.
 int screenLimitedEnds(int requested, int treadles, int cellSize, ScreenSize screen);

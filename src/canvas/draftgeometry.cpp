@@ -1,7 +1,5 @@
 #include "draftgeometry.h"
 
-#include "model/colourstring.h"
-
 #include <algorithm>
 
 namespace zelk {

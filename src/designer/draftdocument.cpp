@@ -1,0 +1,40 @@
+#include "draftdocument.h"
+
+namespace zelk {
+
+DraftDocument::DraftDocument(DraftModel model, Settings settings)
+    : state_{std::move(model), settings} {
+    history_.setUndoLimit(historyLimit);
+}
+
+DraftDocument::~DraftDocument() {
+    // The steps refer to this document: they go before it does.
+    history_.clear();
+}
+
+bool DraftDocument::change(const QString &name, Repaint repaint,
+                           const std::function<void(DraftState &)> &edit, int mergeKey) {
+    DraftState after = state_;
+    edit(after);
+    DraftDiff diff = DraftDiff::between(state_, after);
+    if (diff.isEmpty())
+        return false;
+    history_.push(new DraftStep(*this, std::move(diff), repaint, name, mergeKey));
+    return true;
+}
+
+void DraftDocument::replace(DraftModel model, Settings settings) {
+    history_.clear();
+    state_ = {std::move(model), settings};
+    DraftChange change;
+    change.repaint = Repaint::Full;
+    change.threads = change.settings = change.replay = true;
+    emit changed(change);
+}
+
+void DraftDocument::applyStep(const DraftDiff &diff, bool forward, Repaint repaint, bool replay) {
+    diff.apply(state_, forward);
+    emit changed(diff.change(repaint, replay));
+}
+
+} // namespace zelk

@@ -1,0 +1,124 @@
+#include "draftstep.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zelk {
+
+namespace {
+
+template <typename T, typename Entry, std::size_t Size>
+void collect(std::vector<Entry> &into, const std::array<T, Size> &before,
+             const std::array<T, Size> &after) {
+    for (int i = 0; i < int(Size); ++i)
+        if (before[i] != after[i])
+            into.push_back({i, before[i], after[i]});
+}
+
+template <typename T, std::size_t Size, typename Entry>
+void write(std::array<T, Size> &array, const std::vector<Entry> &entries, bool forward) {
+    for (const Entry &e : entries)
+        array[e.index] = forward ? e.after : e.before;
+}
+
+} // namespace
+
+DraftDiff DraftDiff::between(const DraftState &before, const DraftState &after) {
+    DraftDiff diff;
+    collect(diff.ends_, before.model.draad, after.model.draad);
+    collect(diff.picks_, before.model.inslag, after.model.inslag);
+    collect(diff.threads_, before.model.draadEigensch, after.model.draadEigensch);
+    for (int r = 0; r < tieUpRows; ++r)
+        for (int t = 0; t < tieUpColumns; ++t)
+            if (before.model.trapper[r][t] != after.model.trapper[r][t])
+                diff.tieUp_.push_back(
+                    {r * tieUpColumns + t, before.model.trapper[r][t], after.model.trapper[r][t]});
+    if (before.settings != after.settings)
+        diff.settings_ = Entry<Settings>{0, before.settings, after.settings};
+    return diff;
+}
+
+bool DraftDiff::isEmpty() const {
+    return ends_.empty() && picks_.empty() && tieUp_.empty() && threads_.empty() && !settings_;
+}
+
+void DraftDiff::apply(DraftState &state, bool forward) const {
+    write(state.model.draad, ends_, forward);
+    write(state.model.inslag, picks_, forward);
+    write(state.model.draadEigensch, threads_, forward);
+    for (const Entry<bool> &e : tieUp_)
+        state.model.trapper[e.index / tieUpColumns][e.index % tieUpColumns] =
+            forward ? e.after : e.before;
+    if (settings_)
+        state.settings = forward ? settings_->after : settings_->before;
+}
+
+DraftChange DraftDiff::change(Repaint repaint, bool replay) const {
+    DraftChange change;
+    change.repaint = repaint;
+    change.replay = replay;
+    for (const auto &e : ends_)
+        change.ends.push_back(e.index);
+    for (const auto &e : picks_)
+        change.picks.push_back(e.index);
+    for (const auto &e : tieUp_)
+        change.tieUpCells.emplace_back(e.index / tieUpColumns, e.index % tieUpColumns);
+    change.threads = !threads_.empty();
+    change.settings = settings_.has_value();
+    return change;
+}
+
+template <typename T>
+void DraftDiff::appendEntries(std::vector<Entry<T>> &into, const std::vector<Entry<T>> &later) {
+    for (const Entry<T> &e : later) {
+        const auto same = std::find_if(into.begin(), into.end(),
+                                       [&](const Entry<T> &k) { return k.index == e.index; });
+        if (same == into.end())
+            into.push_back(e);
+        else
+            same->after = e.after; // the first value before the drag stays what undo restores
+    }
+}
+
+void DraftDiff::append(const DraftDiff &later) {
+    appendEntries(ends_, later.ends_);
+    appendEntries(picks_, later.picks_);
+    appendEntries(tieUp_, later.tieUp_);
+    appendEntries(threads_, later.threads_);
+    if (later.settings_) {
+        if (settings_)
+            settings_->after = later.settings_->after;
+        else
+            settings_ = later.settings_;
+    }
+}
+
+std::size_t DraftDiff::byteSize() const {
+    return sizeof(*this) + ends_.capacity() * sizeof(Entry<WarpEnd>) +
+           picks_.capacity() * sizeof(Entry<WeftPick>) + tieUp_.capacity() * sizeof(Entry<bool>) +
+           threads_.capacity() * sizeof(Entry<ThreadEntry>);
+}
+
+DraftStep::DraftStep(DraftTarget &target, DraftDiff diff, Repaint repaint, const QString &name,
+                     int mergeKey)
+    : target_(target), diff_(std::move(diff)), repaint_(repaint), mergeKey_(mergeKey) {
+    setText(name);
+}
+
+void DraftStep::redo() {
+    target_.applyStep(diff_, true, repaint_, std::exchange(done_, true));
+}
+
+void DraftStep::undo() {
+    target_.applyStep(diff_, false, repaint_, true);
+}
+
+bool DraftStep::mergeWith(const QUndoCommand *other) {
+    const auto *later = static_cast<const DraftStep *>(other);
+    if (later->mergeKey_ != mergeKey_ || mergeKey_ < 0)
+        return false;
+    diff_.append(later->diff_);
+    return true;
+}
+
+} // namespace zelk

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "model/draftmodel.h"
+#include "model/settings.h"
+
+#include <QUndoCommand>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zelk {
+
+// The part of the document that a step of the history writes: the draft and its settings.
+struct DraftState {
+    DraftModel model;
+    Settings settings;
+};
+
+// How the canvases catch up after a step is done or undone: repaint the cells it changed, the
+// standard view (as "Ok" draws it), the full redraw (as every block edit ends), or nothing (the
+// designer shows thread assignments only at its next full redraw).
+enum class Repaint { Cells, Standard, Full, None };
+
+// What a step changed, for whoever shows the draft.
+struct DraftChange {
+    Repaint repaint = Repaint::Full;
+    std::vector<int> ends;                       // threading positions
+    std::vector<int> picks;                      // weft slots
+    std::vector<std::pair<int, int>> tieUpCells; // tie-up row (shaft + 1) and treadle
+    bool threads = false;
+    bool settings = false;
+    // An undo, a redo or a whole new draft, rather than the edit that made the step: the screen
+    // must show the draft as it now is, not as the edit left it.
+    bool replay = false;
+};
+
+// The entries in which two states differ, each with its value before and after: a step costs
+// memory in proportion to what it changed. The active thread and the project name are the
+// weaver's pen and label, not the draft, and are left out.
+class DraftDiff {
+  public:
+    static DraftDiff between(const DraftState &before, const DraftState &after);
+
+    bool isEmpty() const;
+    // Writes the values after the step (forward) or before it.
+    void apply(DraftState &state, bool forward) const;
+    DraftChange change(Repaint repaint, bool replay) const;
+    // Folds a later diff of the same entries into this one, as one step: a drag.
+    void append(const DraftDiff &later);
+    std::size_t byteSize() const;
+
+  private:
+    template <typename T>
+    struct Entry {
+        int index = 0;
+        T before{};
+        T after{};
+    };
+    template <typename T>
+    static void appendEntries(std::vector<Entry<T>> &into, const std::vector<Entry<T>> &later);
+
+    std::vector<Entry<WarpEnd>> ends_;
+    std::vector<Entry<WeftPick>> picks_;
+    std::vector<Entry<bool>> tieUp_; // index: row * tieUpColumns + treadle
+    std::vector<Entry<ThreadEntry>> threads_;
+    std::optional<Entry<Settings>> settings_;
+};
+
+// The door every step writes through; the document implements it.
+class DraftTarget {
+  public:
+    virtual void applyStep(const DraftDiff &diff, bool forward, Repaint repaint, bool replay) = 0;
+
+  protected:
+    ~DraftTarget() = default;
+};
+
+// One step of the history: the diff and how to repaint, named for the Bewerken menu.
+class DraftStep : public QUndoCommand {
+  public:
+    // Steps that share a positive merge key fold into one while the history is open for it.
+    DraftStep(DraftTarget &target, DraftDiff diff, Repaint repaint, const QString &name,
+              int mergeKey = -1);
+
+    void redo() override;
+    void undo() override;
+    int id() const override { return mergeKey_; }
+    bool mergeWith(const QUndoCommand *other) override;
+
+    const DraftDiff &diff() const { return diff_; }
+
+  private:
+    DraftTarget &target_;
+    DraftDiff diff_;
+    Repaint repaint_;
+    int mergeKey_;
+    bool done_ = false;
+};
+
+} // namespace zelk

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zelk {
+
+// The size the layout formulas are fed: the screen, or a larger virtual one.
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+    bool operator==(const ScreenSize &) const = default;
+};
+
+// The four loom settings that the settings bar's sliders carry; a pattern file stores them.
+struct Settings {
+    int aantalschachten = 4;
+    int aantaltrappers = 4;
+    int aantaldraden = 150;
+    int vakgr = 10;
+    bool operator==(const Settings &) const = default;
+};
+
+} // namespace zelk

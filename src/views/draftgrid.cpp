@@ -1,0 +1,54 @@
+#include "draftgrid.h"
+
+#include "canvas/canvascolour.h"
+#include "canvas/draftstyle.h"
+#include "canvas/rastercanvas.h"
+
+namespace zelk {
+
+namespace {
+
+// 1 on every fifth grid line counted from the grid's edge (k = 0, 5, 10, ...), else 0.
+int longTick(int k) {
+    return floorDiv(floorMod(k - 1, 5), 4);
+}
+
+} // namespace
+
+void DraftGrid::background(RasterCanvas &canvas) {
+    canvas.rect(0, 0, canvas.width(), canvas.height(), backgroundColour, namedBlack);
+}
+
+void DraftGrid::gridLines() {
+    const DraftGeometry &g = g_;
+    const int S = g.S, T = g.T, N = g.N, v = g.v;
+    const int rows = g.shownPicks;
+    for (int k = 0; k <= S; ++k)
+        canvas_.line(10, 20 + k * v, 10 + N * v, 20 + k * v, 1, gridLineColour);
+    for (int k = 0; k <= N; ++k)
+        canvas_.line(10 + k * v, 20 - 10 * longTick(k), 10 + k * v, 20 + S * v, 1, gridLineColour);
+    for (int k = 1; k <= T + 1; ++k)
+        canvas_.line(N * v + 20 + k * v, g.YminInslag, N * v + 20 + k * v, g.YminInslag + rows * v,
+                     1, gridLineColour);
+    for (int k = 0; k <= rows; ++k)
+        canvas_.line(g.XminInslag, g.YminInslag + k * v, g.XmaxInslag + 10 * longTick(k),
+                     g.YminInslag + k * v, 1, gridLineColour);
+    for (int k = 0; k <= S; ++k)
+        canvas_.line(g.XminTrap, 20 + k * v, g.XmaxTrap, 20 + k * v, 1, gridLineColour);
+    for (int k = 1; k <= T + 1; ++k)
+        canvas_.line((N + k) * v + 20, 20, (N + k) * v + 20, 20 + S * v, 1, gridLineColour);
+}
+
+void DraftGrid::tieUpCell(const TieUp &trapper, int s, int t, int x0, int y0) {
+    const int v = g_.v;
+    canvas_.rect(x0 + t * v, y0 + s * v, x0 + (t + 1) * v, y0 + (s + 1) * v,
+                 trapper[s + 1][t] ? tieUpOnColour : backgroundColour, cellOutlineColour);
+}
+
+void DraftGrid::tieUp(const TieUp &trapper, int x0, int y0) {
+    for (int t = 0; t < g_.T; ++t)
+        for (int s = 0; s < g_.S; ++s)
+            tieUpCell(trapper, s, t, x0, y0);
+}
+
+} // namespace zelk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "canvas/draftgeometry.h"
+
+namespace zelk {
+
+class RasterCanvas;
+
+// The parts every view of the draft canvas shares: the empty grids and the tie-up.
+class DraftGrid {
+  public:
+    DraftGrid(const DraftGeometry &geometry, RasterCanvas &canvas)
+        : g_(geometry), canvas_(canvas) {}
+
+    // The rectangle over the whole canvas that removes everything painted before.
+    static void background(RasterCanvas &canvas);
+    // The six families of grid lines, with a long tick on every fifth line.
+    void gridLines();
+    // Every tie-up cell, with (x0, y0) its top left corner.
+    void tieUp(const TieUp &trapper, int x0, int y0);
+    void tieUpCell(const TieUp &trapper, int shaft, int treadle, int x0, int y0);
+
+  private:
+    const DraftGeometry &g_;
+    RasterCanvas &canvas_;
+};
+
+} // namespace zelk
