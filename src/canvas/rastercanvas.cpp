@@ -15,10 +15,11 @@ RasterCanvas::RasterCanvas(int width, int height, QRgb background)
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, image_.width() - 1);
-    y1 = std::min(y1, image_.height() - 1);
+    const QRect bounds = clip_.isNull() ? image_.rect() : clip_;
+    x0 = std::max(x0, bounds.left());
+    y0 = std::max(y0, bounds.top());
+    x1 = std::min(x1, bounds.right());
+    y1 = std::min(y1, bounds.bottom());
     if (x0 > x1 || y0 > y1)
         return;
     touch(QRect(QPoint(x0, y0), QPoint(x1, y1)));
@@ -34,10 +35,12 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         std::swap(x0, x1);
     if (y0 > y1)
         std::swap(y0, y1);
-    if (x0 < 0 || y0 < 0 || x1 >= image_.width() || y1 >= image_.height()) {
+    const QRect bounds = clip_.isNull() ? image_.rect() : clip_;
+    if (x0 < bounds.left() || y0 < bounds.top() || x1 > bounds.right() || y1 > bounds.bottom()) {
         // A background over the whole canvas: the image's own fill is several times faster
         // than filling row by row.
-        if (x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 && y1 >= image_.height() - 1) {
+        if (clip_.isNull() && x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 &&
+            y1 >= image_.height() - 1) {
             image_.fill(fill);
             changed_ = image_.rect();
         } else {
@@ -84,6 +87,8 @@ void RasterCanvas::line(int x0, int y0, int x1, int y1, int width, QRgb colour) 
         return;
     }
     QPainter painter(&image_);
+    if (!clip_.isNull())
+        painter.setClipRect(clip_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(x0, y0, x1, y1);
@@ -96,6 +101,8 @@ void RasterCanvas::picture(int x, int y, const QImage &picture) {
     if (picture.isNull())
         return;
     QPainter painter(&image_);
+    if (!clip_.isNull())
+        painter.setClipRect(clip_);
     painter.drawImage(x, y, picture);
     touch(QRect(QPoint(x, y), picture.size()));
 }

@@ -29,6 +29,13 @@ class RasterCanvas {
     // Removes everything painted.
     void clear();
 
+    // While a clip is set, drawing touches only the pixels inside it: a part of the picture is
+    // painted again exactly as a whole repaint would paint it there.
+    void setClip(const QRect &clip) { clip_ = clip & image_.rect(); }
+    void clearClip() { clip_ = QRect(); }
+    // Whether a drawing inside `area` would touch nothing under the clip.
+    bool clippedAway(const QRect &area) const { return !clip_.isNull() && !clip_.intersects(area); }
+
     // What was painted since the last call, as one rectangle (empty when nothing was): the
     // widget repaints once per event, and only that.
     QRect takeChanged();
@@ -37,11 +44,12 @@ class RasterCanvas {
 
   private:
     void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
-    void touch(const QRect &area) { changed_ |= area & image_.rect(); }
+    void touch(const QRect &area) { changed_ |= area & (clip_.isNull() ? image_.rect() : clip_); }
 
     QImage image_;
     QRgb background_;
     QRect changed_;
+    QRect clip_; // null: the whole image
 };
 
 } // namespace zelk

@@ -102,11 +102,15 @@ void Patroonvormer::Herteken() {
     const DraftModel &m = model();
     const int v = g.v;
     for (int c = 0; c < g.N; ++c)
-        TekenKolom(c);
+        if (!resultaat1_.clippedAway(QRect(10 + c * v, 0, v + 1, resultaat1_.height())))
+            TekenKolom(c);
     DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
     const auto colours = threadColours();
     for (int p = 1; p <= g.shownPicks; ++p) {
         const WeftPick &pick = m.inslag[p];
+        if (resultaat1_.clippedAway(
+                QRect(0, g.YminInslag + (p - 1) * v, resultaat1_.width(), v + 1)))
+            continue;
         const int x = g.XminInslag + pick.treadle * v;
         const int y = g.YminInslag + (p - 1) * v;
         resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
@@ -184,21 +188,28 @@ void Patroonvormer::showChange(const DraftChange &change) {
     switch (change.repaint) {
     case Repaint::Cells: {
         const DraftGeometry g = geometry();
+        const int v = g.v;
+        const int bottom = g.YminInslag + g.shownPicks * v;
+        // The edit itself paints as a click always has; an undo or redo shows the cells as the
+        // full redraw would.
         for (const int c : change.ends) {
             if (c >= g.N)
                 continue;
-            paintThreadingColumn(c);
-            if (change.replay && model().draad[c].thread == 0) {
-                // An end taken back to empty: its column of the drawdown is cloth no more.
-                const int x = g.XminSchacht + c * g.v;
-                resultaat1_.fill(x + 1, g.YminInslag + 1, x + g.v - 1,
-                                 g.YminInslag + g.shownPicks * g.v - 1, backgroundColour);
+            if (change.replay) {
+                repaintArea(QRect(QPoint(10 + c * v, 20), QPoint(10 + (c + 1) * v, bottom)));
+                continue;
             }
+            paintThreadingColumn(c);
             TekenKolom(c);
         }
         for (const int p : change.picks) {
             if (p < 1 || p > g.shownPicks)
                 continue;
+            if (change.replay) {
+                repaintArea(QRect(QPoint(10, g.YminInslag + (p - 1) * v),
+                                  QPoint(g.XmaxInslag, g.YminInslag + p * v)));
+                continue;
+            }
             paintTreadlingRow(p);
             TekenRij(p);
         }
@@ -218,6 +229,19 @@ void Patroonvormer::showChange(const DraftChange &change) {
     case Repaint::None:
         break;
     }
+}
+
+void Patroonvormer::repaintArea(const QRect &area) {
+    resultaat1_.setClip(area);
+    const DraftGeometry g = geometry();
+    DraftGrid grid(g, resultaat1_);
+    DraftGrid::background(resultaat1_);
+    grid.gridLines();
+    if (gevuld_)
+        Herteken();
+    else
+        grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
+    resultaat1_.clearClip();
 }
 
 void Patroonvormer::TekenZwW() {

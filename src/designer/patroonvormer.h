@@ -101,6 +101,8 @@ class Patroonvormer {
     void paintDrawdownCell(int c, int p, QRgb colour);
     void paintThreadingColumn(int c);
     void paintTreadlingRow(int p);
+    // The standard view painted again inside `area` alone, exactly as a full redraw paints it.
+    void repaintArea(const QRect &area);
     // Brings the canvases up to date with a step done or undone.
     void showChange(const DraftChange &change);
     void applySliders(const QString &stepName);
