@@ -5,6 +5,8 @@
 #include "canvas/rastercanvas.h"
 #include "canvas/resourcepictures.h"
 #include "chooser/kleurkiezerwindow.h"
+#include "designer/dialogs.h"
+#include "designer/floatcommand.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "help/helpned.h"
@@ -175,6 +177,13 @@ void PatroonvormerWindow::buildMenus() {
     view->addAction(QStringLiteral("Zwart-Wit"), this, command(&Patroonvormer::TekenZwW));
     view->addAction(QStringLiteral("Impressie"), this, command(&Patroonvormer::impressie));
     view->addAction(QStringLiteral("Achterzijde"), this, command(&Patroonvormer::achterkant));
+    view->addAction(QStringLiteral("Flotteringen"), this, [this] {
+        std::optional<QString> summary;
+        run([&] { summary = markFloats(designer_); });
+        // After the refresh, so that the marks show behind the message.
+        if (summary)
+            designer_.dialogs().showInformation(QString::fromLatin1(floatTitle), *summary);
+    });
 
     QMenu *threads = menuBar()->addMenu(QStringLiteral("Kies draden"));
     threads->addAction(QStringLiteral("Kies draden"), this, [this] { kieskleur(); });
