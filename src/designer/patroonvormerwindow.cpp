@@ -7,6 +7,7 @@
 #include "chooser/kleurkiezerwindow.h"
 #include "designer/dialogs.h"
 #include "designer/floatcommand.h"
+#include "designer/garenberekeningwindow.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "help/helpned.h"
@@ -188,6 +189,12 @@ void PatroonvormerWindow::buildMenus() {
     QMenu *threads = menuBar()->addMenu(QStringLiteral("Kies draden"));
     threads->addAction(QStringLiteral("Kies draden"), this, [this] { kieskleur(); });
 
+    QMenu *extra = menuBar()->addMenu(QStringLiteral("Extra"));
+    extra->addAction(QStringLiteral("Garenberekening…"), this, [this] {
+        const DraftGeometry g = designer_.geometry();
+        GarenberekeningWindow::open(*this, designer_.model(), g.N, g.shownPicks);
+    });
+
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("help"), this, [] { HelpNed::open(); });
     help->addAction(QStringLiteral("over"), this, [] { OverNed::open(); });
@@ -212,6 +219,8 @@ void PatroonvormerWindow::showState() {
     sliders_[2]->setValueQuietly(values.aantaltrappers);
     sliders_[3]->setValueQuietly(values.aantaldraden);
     setWindowTitle(designer_.windowTitle());
+    const DraftGeometry g = designer_.geometry();
+    GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
     draftCanvas_->refresh();
     paletteCanvas_->refresh();
 }
