@@ -75,8 +75,8 @@ TEST_F(WindowTest, MenusInTheirOrder) {
         seen.join(QLatin1Char(',')),
         QStringLiteral(
             "File:,Open,Bewaar,Bewaar als,-,print binding,WIF importeren,WIF exporteren,-,Exit,"
-            "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,"
-            "Kies draden:,Kies draden,Help:,help,over"));
+            "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
+            "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
 
 TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {

@@ -109,7 +109,7 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
     connect(copyButton_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(yarnText(result_, inputs())); });
 
-    resize(640, 560);
+    resize(640, 640);
     recalculate();
 }
 
@@ -150,8 +150,8 @@ void GarenberekeningWindow::recalculate() {
 
     summary_->setText(
         QStringLiteral("Breedte in het riet %1 cm (%2 kettingdraden), %3 inslagen over de "
-                       "kettinglengte (de getekende %4 herhaald). Per kettingdraad %5 m, per "
-                       "inslag %6 m. Na krimp ongeveer %7 m × %8 cm.")
+                       "kettinglengte: de %4 getekende inslagen steeds herhaald. Per "
+                       "kettingdraad %5 m, per inslag %6 m. Na krimp ongeveer %7 m × %8 cm.")
             .arg(yarnNumber(result_.widthCm, 1))
             .arg(result_.total.ends)
             .arg(result_.total.picks)
@@ -167,7 +167,7 @@ void GarenberekeningWindow::recalculate() {
         auto *colour = cell(row.colour, Qt::AlignLeft);
         if (const QColor shown = QColor::fromString(row.colour); shown.isValid()) {
             colour->setBackground(shown);
-            colour->setForeground(shown.lightness() < 128 ? Qt::white : Qt::black);
+            colour->setForeground(qGray(shown.rgb()) < 128 ? Qt::white : Qt::black);
         }
         table_->setItem(r, 1, colour);
         table_->setItem(r, 2, cell(QString::number(row.ends), right));
