@@ -15,7 +15,7 @@ namespace {
 const auto limitKey = QStringLiteral("flotteringen/grens");
 const auto limitQuestion = QStringLiteral("Markeer flotteringen langer dan (aantal draden):");
 constexpr int firstLimit = 5;
-constexpr int largestLimit = warpPositions;
+constexpr int largestLimit = warpPositions - 1; // no float is longer than the widest draft
 
 } // namespace
 

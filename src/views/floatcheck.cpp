@@ -21,8 +21,8 @@ bool endOnTop(const DraftModel &model, int c, int p) {
     return model.trapper[row][treadle];
 }
 
-// Collects the runs of one thread: `onTop(i)` for each crossing i from 1 to count, with
-// `isThread(i)` false where the crossing thread is missing and the run just passes over.
+// Collects the runs of one thread over the crossings `from` to `to`: it floats where `onTop(i)`,
+// and where `isThread(i)` is false no thread crosses, so a run passes over without counting.
 template <typename IsThread, typename OnTop>
 void collectRuns(std::vector<FloatRun> &runs, int thread, int from, int to, IsThread isThread,
                  OnTop onTop) {
