@@ -12,6 +12,10 @@ class NoDialogs : public Dialogs {
     QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
     void showError(const QString &) override {}
+    std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
+        return {};
+    }
+    void showInformation(const QString &, const QString &) override {}
 };
 
 // Every end and pick entered in twenty distinct colours, shafts and treadles cycling, so that

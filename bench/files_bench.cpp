@@ -25,6 +25,10 @@ class OneFileDialogs : public Dialogs {
     QString chooseFileToOpen(const FileDialogRequest &) override { return name; }
     QString chooseFileToSave(const FileDialogRequest &) override { return name; }
     void showError(const QString &) override {}
+    std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
+        return {};
+    }
+    void showInformation(const QString &, const QString &) override {}
 };
 
 const Settings settings{12, 10, 150, 10};

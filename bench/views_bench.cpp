@@ -1,11 +1,13 @@
-// The three cloth views at the largest grid, each beside the reference of painting every pixel
+// The cloth views at the largest grid, each beside the reference of painting every pixel
 // of the same canvas once. Each view's row carries its ratio to that reference, measured in
 // alternation with it in the same loop. Run: build/default/bench/views_bench
 #include "benchsupport.h"
 #include "designer/patroonvormer.h"
+#include "views/floatcheck.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 #include <time.h>
@@ -48,14 +50,15 @@ long long threadNanos() {
     return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
 }
 
-void runView(benchmark::State &state, void (Patroonvormer::*view)()) {
+template <typename View>
+void runView(benchmark::State &state, View view) {
     auto designer = filledDesigner();
     QImage &image = const_cast<QImage &>(designer->resultaat1().image());
     unsigned shade = 0;
     long long viewTime = 0, fillTime = 0;
     for (auto _ : state) {
         const long long start = threadNanos();
-        (designer.get()->*view)();
+        std::invoke(view, *designer);
         benchmark::DoNotOptimize(designer->resultaat1().image().constBits());
         const long long viewed = threadNanos();
         state.PauseTiming();
@@ -77,11 +80,19 @@ void BM_impressie(benchmark::State &state) {
 void BM_achterkant(benchmark::State &state) {
     runView(state, &Patroonvormer::achterkant);
 }
+// The float view as its menu entry draws it, with every float longer than one marked.
+void BM_flotteringen(benchmark::State &state) {
+    runView(state, [](Patroonvormer &designer) {
+        designer.TekenZwW();
+        paintFloats(designer.model(), designer.geometry(), designer.resultaat1(), 1);
+    });
+}
 
 BENCHMARK(BM_ReferenceFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TekenZwW)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_impressie)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_achterkant)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_flotteringen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelk

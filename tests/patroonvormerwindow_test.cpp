@@ -77,8 +77,8 @@ TEST_F(WindowTest, MenusInTheirOrder) {
         QStringLiteral(
             "File:,Open,Bewaar,Bewaar als,-,print binding,WIF importeren,WIF exporteren,-,Exit,"
             "Bewerken:,Ongedaan maken,Opnieuw,"
-            "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,"
-            "Kies draden:,Kies draden,Help:,help,over"));
+            "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
+            "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
 
 TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 
 namespace zelk {
 
@@ -16,6 +17,13 @@ class ScriptedDialogs : public Dialogs {
     QStringList questions;         // "title|question"
     QList<FileDialogRequest> requests;
     QStringList errors;
+    struct NumberQuestion {
+        QString title, question;
+        int value, min, max;
+    };
+    std::deque<std::optional<int>> numbers; // an empty script cancels
+    QList<NumberQuestion> numberQuestions;
+    QStringList messages; // "title|message"
 
     bool askOkCancel(const QString &title, const QString &question) override {
         questions << title + QLatin1Char('|') + question;
@@ -28,6 +36,18 @@ class ScriptedDialogs : public Dialogs {
     QString chooseFileToOpen(const FileDialogRequest &request) override { return next(request); }
     QString chooseFileToSave(const FileDialogRequest &request) override { return next(request); }
     void showError(const QString &message) override { errors << message; }
+    std::optional<int> askNumber(const QString &title, const QString &question, int value, int min,
+                                 int max) override {
+        numberQuestions << NumberQuestion{title, question, value, min, max};
+        if (numbers.empty())
+            return std::nullopt;
+        const std::optional<int> answer = numbers.front();
+        numbers.pop_front();
+        return answer;
+    }
+    void showInformation(const QString &title, const QString &message) override {
+        messages << title + QLatin1Char('|') + message;
+    }
 
   private:
     QString next(const FileDialogRequest &request) {

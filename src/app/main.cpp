@@ -9,6 +9,8 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    // Where the values the program remembers are kept.
+    QApplication::setOrganizationName(QStringLiteral("zelk"));
     const QSize size = QGuiApplication::primaryScreen()->size();
 
     zelk::QtDialogs dialogs;

@@ -29,6 +29,10 @@ class OpenOneFile : public Dialogs {
     QString chooseFileToOpen(const FileDialogRequest &) override { return fileName; }
     QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
     void showError(const QString &message) override { error = message; }
+    std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
+        return {};
+    }
+    void showInformation(const QString &, const QString &) override {}
 };
 
 void check(bool condition, const char *what) {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace zelk {
 
 struct FileType {
@@ -26,6 +28,11 @@ class Dialogs {
     virtual QString chooseFileToOpen(const FileDialogRequest &request) = 0;
     virtual QString chooseFileToSave(const FileDialogRequest &request) = 0;
     virtual void showError(const QString &message) = 0;
+    // A whole number from min to max, offered as `value` first; empty when cancelled.
+    virtual std::optional<int> askNumber(const QString &title, const QString &question, int value,
+                                         int min, int max) = 0;
+    // A result to read, not a fault.
+    virtual void showInformation(const QString &title, const QString &message) = 0;
 };
 
 } // namespace zelk

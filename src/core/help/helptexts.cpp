@@ -249,6 +249,19 @@ QString weergavePage() {
 
         Achterzijde
             Als "Impressie", maar gezien van de achterkant van het weefsel.
+
+        Flotteringen
+            Daarnaast toont "Flotteringen" de zwart-witweergave met elke flottering
+            die langer is dan een grens die u opgeeft: rood in de ketting, blauw in
+            de inslag. Een melding noemt de langste kettingflottering en de langste
+            inslagflottering met hun plaats. Over een lege draad of inslag loopt een
+            flottering door; aan de rand van het getekende patroon houdt ze op.
+
+        Garenberekening
+            In het menu "Extra" berekent "Garenberekening…" het garenverbruik per
+            draad uit kettinglengte, verlies, inweving, krimp, kettingdichtheid en
+            inslagdichtheid. Het venster toont de formules; "Kopieer" zet de
+            uitkomst als tekst op het klembord.
 )"));
 }
 

@@ -5,7 +5,10 @@
 #include "canvas/rastercanvas.h"
 #include "canvas/resourcepictures.h"
 #include "chooser/kleurkiezerwindow.h"
+#include "designer/dialogs.h"
 #include "designer/draftdocument.h"
+#include "designer/floatcommand.h"
+#include "designer/garenberekeningwindow.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "help/helpned.h"
@@ -192,9 +195,22 @@ void PatroonvormerWindow::buildMenus() {
     view->addAction(QStringLiteral("Zwart-Wit"), this, command(&Patroonvormer::TekenZwW));
     view->addAction(QStringLiteral("Impressie"), this, command(&Patroonvormer::impressie));
     view->addAction(QStringLiteral("Achterzijde"), this, command(&Patroonvormer::achterkant));
+    view->addAction(QStringLiteral("Flotteringen"), this, [this] {
+        std::optional<QString> summary;
+        run([&] { summary = markFloats(designer_); });
+        // After the refresh, so that the marks show behind the message.
+        if (summary)
+            designer_.dialogs().showInformation(QString::fromLatin1(floatTitle), *summary);
+    });
 
     QMenu *threads = menuBar()->addMenu(QStringLiteral("Kies draden"));
     threads->addAction(QStringLiteral("Kies draden"), this, [this] { kieskleur(); });
+
+    QMenu *extra = menuBar()->addMenu(QStringLiteral("Extra"));
+    extra->addAction(QStringLiteral("Garenberekening…"), this, [this] {
+        const DraftGeometry g = designer_.geometry();
+        GarenberekeningWindow::open(*this, designer_.model(), g.N, g.shownPicks);
+    });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("help"), this, [] { HelpNed::open(); });
@@ -220,6 +236,8 @@ void PatroonvormerWindow::showState() {
     sliders_[2]->setValueQuietly(values.aantaltrappers);
     sliders_[3]->setValueQuietly(values.aantaldraden);
     setWindowTitle(designer_.windowTitle());
+    const DraftGeometry g = designer_.geometry();
+    GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
     draftCanvas_->refresh();
     paletteCanvas_->refresh();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -38,6 +39,17 @@ QString QtDialogs::chooseFileToSave(const FileDialogRequest &request) {
 
 void QtDialogs::showError(const QString &message) {
     QMessageBox::warning(owner_, QStringLiteral("+Zelk"), message);
+}
+
+std::optional<int> QtDialogs::askNumber(const QString &title, const QString &question, int value,
+                                        int min, int max) {
+    bool ok = false;
+    const int number = QInputDialog::getInt(owner_, title, question, value, min, max, 1, &ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+void QtDialogs::showInformation(const QString &title, const QString &message) {
+    QMessageBox::information(owner_, title, message);
 }
 
 } // namespace zelk

@@ -16,6 +16,9 @@ class QtDialogs : public Dialogs {
     QString chooseFileToOpen(const FileDialogRequest &request) override;
     QString chooseFileToSave(const FileDialogRequest &request) override;
     void showError(const QString &message) override;
+    std::optional<int> askNumber(const QString &title, const QString &question, int value, int min,
+                                 int max) override;
+    void showInformation(const QString &title, const QString &message) override;
 
   private:
     QPointer<QWidget> owner_;

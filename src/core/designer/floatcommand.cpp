@@ -1,0 +1,40 @@
+#include "floatcommand.h"
+
+#include "designer/dialogs.h"
+#include "designer/patroonvormer.h"
+#include "views/floatcheck.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace zelk {
+
+namespace {
+
+const auto limitKey = QStringLiteral("flotteringen/grens");
+const auto limitQuestion = QStringLiteral("Markeer flotteringen langer dan (aantal draden):");
+constexpr int firstLimit = 5;
+constexpr int largestLimit = warpPositions - 1; // no float is longer than the widest draft
+
+} // namespace
+
+std::optional<QString> markFloats(Patroonvormer &designer) {
+    QSettings settings;
+    bool ok = false;
+    int last = settings.value(limitKey, firstLimit).toInt(&ok);
+    if (!ok || last < 1 || last > largestLimit)
+        last = firstLimit;
+    const std::optional<int> answer = designer.dialogs().askNumber(
+        QString::fromLatin1(floatTitle), limitQuestion, last, 1, largestLimit);
+    if (!answer)
+        return std::nullopt;
+    const int limit = std::clamp(*answer, 1, largestLimit);
+    settings.setValue(limitKey, limit);
+    designer.TekenZwW();
+    const FloatReport report =
+        paintFloats(designer.model(), designer.geometry(), designer.resultaat1(), limit);
+    return floatSummary(report, limit);
+}
+
+} // namespace zelk

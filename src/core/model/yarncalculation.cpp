@@ -1,0 +1,153 @@
+#include "yarncalculation.h"
+
+#include "model/draftmodel.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zelk {
+
+namespace {
+
+// A value no loom reaches; it keeps the pick count far inside a long long.
+constexpr double largestInput = 1e6;
+
+double sane(double value) {
+    return std::isfinite(value) && value > 0 ? std::min(value, largestInput) : 0.0;
+}
+
+void add(YarnRow &total, const YarnRow &row) {
+    total.ends += row.ends;
+    total.picks += row.picks;
+    total.warpMetres += row.warpMetres;
+    total.weftMetres += row.weftMetres;
+}
+
+} // namespace
+
+YarnCalculation calculateYarn(const DraftModel &model, int ends, int picks,
+                              const YarnInputs &inputs) {
+    const double length = sane(inputs.kettinglengte);
+    const double takeUp = sane(inputs.inweving) / 100;
+    const double shrinkage = std::min(sane(inputs.krimp), 100.0) / 100;
+    const double sett = sane(inputs.kettingdichtheid);
+    ends = std::clamp(ends, 0, warpPositions);
+    picks = std::clamp(picks, 0, lastPick);
+    const auto isThread = [](int t) { return t > 0 && t < threadCount; };
+
+    std::array<YarnRow, threadCount> byThread;
+    std::array<bool, threadCount> used{};
+    for (int c = 0; c < ends; ++c) {
+        const int t = model.draad[c].thread;
+        if (isThread(t)) {
+            ++byThread[t].ends;
+            used[t] = true;
+        }
+    }
+    std::vector<int> repeat;
+    for (int p = 1; p <= picks; ++p) {
+        const int t = model.inslag[p].thread;
+        if (isThread(t)) {
+            repeat.push_back(t);
+            used[t] = true;
+        }
+    }
+
+    YarnCalculation result;
+    result.project = model.projnaam;
+    result.picksInRepeat = int(repeat.size());
+    int allEnds = 0;
+    for (const YarnRow &row : byThread)
+        allEnds += row.ends;
+    result.widthCm = sett > 0 ? allEnds / sett : 0.0;
+    result.warpPerEnd = length * (1 + takeUp) + sane(inputs.verlies);
+    result.weftPerPick = result.widthCm / 100 * (1 + takeUp);
+    result.finishedLength = length * (1 - shrinkage);
+    result.finishedWidthCm = result.widthCm * (1 - shrinkage);
+
+    if (!repeat.empty()) {
+        const long long allPicks = std::llround(sane(inputs.inslagdichtheid) * 100 * length);
+        const long long fullRepeats = allPicks / result.picksInRepeat;
+        const long long rest = allPicks % result.picksInRepeat;
+        for (int i = 0; i < result.picksInRepeat; ++i)
+            byThread[repeat[i]].picks += fullRepeats + (i < rest ? 1 : 0);
+    }
+
+    for (int t = 1; t < threadCount; ++t) {
+        if (!used[t])
+            continue;
+        YarnRow row = byThread[t];
+        row.thread = t;
+        row.colour = model.draadEigensch[t].colour;
+        row.warpMetres = row.ends * result.warpPerEnd;
+        row.weftMetres = double(row.picks) * result.weftPerPick;
+        add(result.total, row);
+        result.rows.push_back(row);
+    }
+    return result;
+}
+
+QStringList yarnAssumptions() {
+    return {
+        QStringLiteral("Breedte in het riet = kettingdraden ÷ kettingdichtheid."),
+        QStringLiteral("Per kettingdraad: kettinglengte × (1 + inweving) + verlies."),
+        QStringLiteral("Inslagen: inslagdichtheid × kettinglengte; de getekende inslagen worden in "
+                       "volgorde herhaald."),
+        QStringLiteral("Per inslag: breedte in het riet × (1 + inweving)."),
+        QStringLiteral("Lege draden en inslagen tellen niet mee. Krimp verandert het "
+                       "garenverbruik niet, alleen de maten na het wassen: × (1 − krimp)."),
+    };
+}
+
+QStringList yarnColumnTitles() {
+    return {QStringLiteral("Draad"),         QStringLiteral("Kleur"),
+            QStringLiteral("Kettingdraden"), QStringLiteral("Inslagen"),
+            QStringLiteral("Ketting (m)"),   QStringLiteral("Inslag (m)"),
+            QStringLiteral("Totaal (m)")};
+}
+
+QString yarnNumber(double value, int decimals) {
+    QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    dutch.setNumberOptions(QLocale::OmitGroupSeparator);
+    return dutch.toString(value, 'f', decimals);
+}
+
+QString yarnText(const YarnCalculation &result, const YarnInputs &inputs) {
+    const QChar tab = QLatin1Char('\t');
+    QStringList lines;
+    lines << QStringLiteral("Garenverbruik voor ") + result.project;
+    lines << QStringLiteral("Kettinglengte\t%1 m").arg(yarnNumber(inputs.kettinglengte, 2));
+    lines << QStringLiteral("Verlies\t%1 m").arg(yarnNumber(inputs.verlies, 2));
+    lines << QStringLiteral("Inweving\t%1 %").arg(yarnNumber(inputs.inweving, 1));
+    lines << QStringLiteral("Krimp\t%1 %").arg(yarnNumber(inputs.krimp, 1));
+    lines << QStringLiteral("Kettingdichtheid\t%1 draden per cm")
+                 .arg(yarnNumber(inputs.kettingdichtheid, 1));
+    lines << QStringLiteral("Inslagdichtheid\t%1 inslagen per cm")
+                 .arg(yarnNumber(inputs.inslagdichtheid, 1));
+    lines << QStringLiteral("Breedte in het riet\t%1 cm").arg(yarnNumber(result.widthCm, 1));
+    lines << QStringLiteral("Na krimp\t%1 m × %2 cm")
+                 .arg(yarnNumber(result.finishedLength, 2), yarnNumber(result.finishedWidthCm, 1));
+    lines << QString();
+    lines << yarnColumnTitles().join(tab);
+    const auto row = [&](const QString &name, const QString &colour, const YarnRow &r) {
+        return QStringList{name,
+                           colour,
+                           QString::number(r.ends),
+                           QString::number(r.picks),
+                           yarnNumber(r.warpMetres, 2),
+                           yarnNumber(r.weftMetres, 2),
+                           yarnNumber(r.metres(), 2)}
+            .join(tab);
+    };
+    for (const YarnRow &r : result.rows)
+        lines << row(QString::number(r.thread), r.colour, r);
+    lines << row(QStringLiteral("Totaal"), QString(), result.total);
+    lines << QString();
+    lines << yarnAssumptions();
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace zelk

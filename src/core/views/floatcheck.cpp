@@ -1,0 +1,144 @@
+#include "floatcheck.h"
+
+#include "canvas/rastercanvas.h"
+#include "canvas/draftgeometry.h"
+#include "model/draftmodel.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zelk {
+
+namespace {
+
+bool endOnTop(const DraftModel &model, int c, int p) {
+    const int row = model.draad[c].shaft + 1;
+    const int treadle = model.inslag[p].treadle;
+    // A shaft or treadle outside the tie-up lifts nothing.
+    if (row < 0 || row >= tieUpRows || treadle < 0 || treadle >= tieUpColumns)
+        return false;
+    return model.trapper[row][treadle];
+}
+
+// Collects the runs of one thread over the crossings `from` to `to`: it floats where `onTop(i)`,
+// and where `isThread(i)` is false no thread crosses, so a run passes over without counting.
+template <typename IsThread, typename OnTop>
+void collectRuns(std::vector<FloatRun> &runs, int thread, int from, int to, IsThread isThread,
+                 OnTop onTop) {
+    FloatRun run{thread, 0, 0, 0};
+    for (int i = from; i <= to; ++i) {
+        if (!isThread(i))
+            continue;
+        if (!onTop(i)) {
+            if (run.length > 0)
+                runs.push_back(run);
+            run.length = 0;
+            continue;
+        }
+        if (run.length == 0)
+            run.first = i;
+        run.last = i;
+        ++run.length;
+    }
+    if (run.length > 0)
+        runs.push_back(run);
+}
+
+std::optional<FloatRun> longest(const std::vector<FloatRun> &runs) {
+    const auto it = std::max_element(
+        runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a.length < b.length; });
+    return it == runs.end() ? std::nullopt : std::optional<FloatRun>(*it);
+}
+
+QString place(const char *one, int first, int last) {
+    const QString name = QString::fromLatin1(one);
+    return first == last ? QStringLiteral("%1 %2").arg(name).arg(first)
+                         : QStringLiteral("%1 %2 tot en met %3").arg(name).arg(first).arg(last);
+}
+
+QString count(int n, const char *one, const char *more) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : more));
+}
+
+} // namespace
+
+std::optional<FloatRun> FloatReport::longestWarp() const {
+    return longest(warp);
+}
+
+std::optional<FloatRun> FloatReport::longestWeft() const {
+    return longest(weft);
+}
+
+FloatReport findFloats(const DraftModel &model, int ends, int picks) {
+    ends = std::clamp(ends, 0, warpPositions);
+    picks = std::clamp(picks, 0, lastPick);
+    const auto isEnd = [&](int c) { return model.draad[c].thread != 0; };
+    const auto isPick = [&](int p) { return model.inslag[p].thread != 0; };
+    FloatReport report;
+    for (int c = 0; c < ends; ++c)
+        if (isEnd(c))
+            collectRuns(report.warp, c, 1, picks, isPick,
+                        [&](int p) { return endOnTop(model, c, p); });
+    for (int p = 1; p <= picks; ++p)
+        if (isPick(p))
+            collectRuns(report.weft, p, 0, ends - 1, isEnd,
+                        [&](int c) { return !endOnTop(model, c, p); });
+    return report;
+}
+
+FloatReport paintFloats(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
+                        int limit) {
+    FloatReport report = findFloats(model, g.N, g.shownPicks);
+    const int v = g.v;
+    // The band lies inside the cell's outline and always covers its centre pixel.
+    const int width = std::max(1, v / 3);
+    const int offset = 1 + (v - 1 - width) / 2;
+    const auto cellX = [&](int c) { return g.XminSchacht + c * v; };
+    const auto cellY = [&](int p) { return g.YminInslag + (p - 1) * v; };
+    for (const FloatRun &run : report.warp) {
+        if (run.length <= limit)
+            continue;
+        const int x = cellX(run.thread) + offset;
+        canvas.fill(x, cellY(run.first) + 1, x + width - 1, cellY(run.last) + v - 1,
+                    warpFloatColour);
+    }
+    for (const FloatRun &run : report.weft) {
+        if (run.length <= limit)
+            continue;
+        const int y = cellY(run.thread) + offset;
+        canvas.fill(cellX(run.first) + 1, y, cellX(run.last) + v - 1, y + width - 1,
+                    weftFloatColour);
+    }
+    return report;
+}
+
+QString floatSummary(const FloatReport &report, int limit) {
+    const auto longer = [limit](const std::vector<FloatRun> &runs) {
+        return int(std::count_if(runs.begin(), runs.end(),
+                                 [limit](const FloatRun &run) { return run.length > limit; }));
+    };
+    QStringList lines;
+    lines << QStringLiteral("Langer dan %1: %2 in de ketting (rood), %3 in de inslag (blauw).")
+                 .arg(limit)
+                 .arg(longer(report.warp))
+                 .arg(longer(report.weft));
+    if (const auto run = report.longestWarp())
+        lines << QStringLiteral("Langste kettingflottering: over %1, %2, %3.")
+                     .arg(count(run->length, "inslag", "inslagen"),
+                          place("kettingdraad", run->thread + 1, run->thread + 1),
+                          place("inslag", run->first, run->last));
+    else
+        lines << QStringLiteral("Langste kettingflottering: geen.");
+    if (const auto run = report.longestWeft())
+        lines << QStringLiteral("Langste inslagflottering: over %1, %2, %3.")
+                     .arg(count(run->length, "kettingdraad", "kettingdraden"),
+                          place("inslag", run->thread, run->thread),
+                          place("kettingdraad", run->first + 1, run->last + 1));
+    else
+        lines << QStringLiteral("Langste inslagflottering: geen.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace zelk
