@@ -1,16 +1,27 @@
+#include "designer/draftprinting.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
 #include "files/draftpages.h"
 #include "files/draftpdf.h"
 #include "model/threadusage.h"
 #include "scripteddialogs.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -515,6 +526,90 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
     EXPECT_EQ(dialogs.requests.last().initialPath, QString());
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_TRUE(readAll(path("uit.pdf")).startsWith("%PDF-"));
+}
+
+// --- the window: menu entries, the print preview, and printing ---
+
+class PrintWindowTest : public DraftPdfTest {
+  protected:
+    PrintWindowTest() : designer(workedExample(), {1920, 1080}, dialogs), window(designer) {
+        window.show();
+    }
+
+    QAction *fileEntry(const QString &entry) {
+        for (QAction *m : window.menuBar()->actions())
+            if (m->text() == QLatin1String("File"))
+                for (QAction *a : m->menu()->actions())
+                    if (a->text() == entry)
+                        return a;
+        return nullptr;
+    }
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+    PatroonvormerWindow window;
+};
+
+TEST_F(PrintWindowTest, CtrlPPrintsAndPrintBindingKeepsNoKey) {
+    QAction *print = fileEntry(QStringLiteral("Afdrukken…"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_TRUE(fileEntry(QStringLiteral("print binding"))->shortcut().isEmpty());
+    EXPECT_TRUE(fileEntry(QStringLiteral("PDF maken…"))->shortcut().isEmpty());
+}
+
+TEST_F(PrintWindowTest, PdfEntryWritesTheDesignersDraft) {
+    designer.filename() = path("werk.kzpp");
+    dialogs.fileNames.push_back(path("werk.pdf"));
+    fileEntry(QStringLiteral("PDF maken…"))->trigger();
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(designer.filename(), path("werk.kzpp"));
+    const QString text = RenderedPdf(path("werk.pdf")).text(0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bestand: ") + path("werk.kzpp")));
+    EXPECT_TRUE(text.contains(designer.model().projnaam));
+}
+
+TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {
+    int previewPages = -1, expectedPages = -2;
+    QTimer::singleShot(0, &window, [&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        const DraftPages pages(
+            designer.model(), designer.settings(), {},
+            preview->printer()->pageLayout().paintRect(QPageLayout::Millimeter).size());
+        expectedPages = pages.pageCount();
+        previewPages = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+        preview->reject();
+    });
+    fileEntry(QStringLiteral("Afdrukken…"))->trigger();
+    EXPECT_EQ(previewPages, expectedPages);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
+    const DraftModel model = fullDraft();
+    const Settings settings{8, 10, 400, 4};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("printer.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 4);
+    const DraftPageInfo info{model.projnaam, QString(), printDate};
+    ASSERT_TRUE(paintDraftOnPrinter(printer, model, settings, info));
+
+    RenderedPdf pdf(path("printer.pdf"));
+    EXPECT_EQ(pdf.info("Pages"), QStringLiteral("3"));
+    EXPECT_TRUE(pdf.info("Page size").startsWith(QStringLiteral("792 x 612")))
+        << pdf.info("Page size").toStdString();
+    const DraftPages pages(model, settings, info,
+                           printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    const QString footer = QStringLiteral("blad 3 van %1").arg(pages.pageCount());
+    EXPECT_TRUE(pdf.text(1).join(QLatin1Char('\n')).contains(footer));
+    // Landscape Letter lays out more ends per page than upright A4.
+    EXPECT_LT(pages.pageCount(), 17);
 }
 
 } // namespace

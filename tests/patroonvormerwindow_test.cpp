@@ -71,12 +71,11 @@ TEST_F(WindowTest, MenusInTheirOrder) {
         for (QAction *a : m->menu()->actions())
             seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
-    EXPECT_EQ(
-        seen.join(QLatin1Char(',')),
-        QStringLiteral(
-            "File:,Open,Bewaar,Bewaar als,-,print binding,WIF importeren,WIF exporteren,-,Exit,"
-            "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,"
-            "Kies draden:,Kies draden,Help:,help,over"));
+    EXPECT_EQ(seen.join(QLatin1Char(',')),
+              QStringLiteral("File:,Open,Bewaar,Bewaar als,-,print binding,Afdrukken…,PDF maken…,"
+                             "WIF importeren,WIF exporteren,-,Exit,"
+                             "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,"
+                             "Kies draden:,Kies draden,Help:,help,over"));
 }
 
 TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
