@@ -44,6 +44,7 @@ namespace zelk {
 namespace {
 
 constexpr QRgb paper = 0xffffffff;
+constexpr QRgb tieUpPink = 0xffff8888; // as on the screen
 const QDate printDate(2026, 12, 15);
 
 // 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
@@ -300,10 +301,10 @@ TEST_F(DraftPdfTest, PagesShowEveryCellInItsThreadsColour) {
             if (c < N)
                 cells.push_back({c, std::min(77, P)});
 
-        const auto expectCell = [&](DraftPages::Grid grid, int column, int row, QRgb want,
-                                    std::size_t minimumPages) {
+        // Every page that repeats the cell shows it in the same colour.
+        const auto expectCell = [&](DraftPages::Grid grid, int column, int row, QRgb want) {
             const QList<DraftPages::Place> places = pages.cellCentres(grid, column, row);
-            EXPECT_GE(std::size_t(places.size()), minimumPages)
+            EXPECT_FALSE(places.isEmpty())
                 << "grid " << int(grid) << " cell " << column << "," << row;
             for (const DraftPages::Place &place : places)
                 EXPECT_EQ(hex(pdf.colourAt(place, layout.margins())), hex(want))
@@ -311,20 +312,19 @@ TEST_F(DraftPdfTest, PagesShowEveryCellInItsThreadsColour) {
                     << place.page + 1;
         };
         for (const auto &[end, pick] : cells) {
-            expectCell(DraftPages::Grid::Drawdown, end, pick, clothColour(m, end, pick), 1);
+            expectCell(DraftPages::Grid::Drawdown, end, pick, clothColour(m, end, pick));
             const WarpEnd &e = m.draad[end];
             for (int s = 0; s < S; ++s)
                 expectCell(DraftPages::Grid::Threading, end, s,
-                           e.thread != 0 && e.shaft == s ? threadRgb(m, e.thread) : paper, 1);
+                           e.thread != 0 && e.shaft == s ? threadRgb(m, e.thread) : paper);
             const WeftPick &w = m.inslag[pick];
             for (int t = 0; t < T; ++t)
                 expectCell(DraftPages::Grid::Treadling, t, pick,
-                           w.thread != 0 && w.treadle == t ? threadRgb(m, w.thread) : paper, 1);
+                           w.thread != 0 && w.treadle == t ? threadRgb(m, w.thread) : paper);
         }
         for (int s = 0; s < S; ++s)
             for (int t = 0; t < T; ++t)
-                expectCell(DraftPages::Grid::TieUp, t, s, m.trapper[s + 1][t] ? 0xffff8888 : paper,
-                           1);
+                expectCell(DraftPages::Grid::TieUp, t, s, m.trapper[s + 1][t] ? tieUpPink : paper);
 
         for (int page = 0; page < draft.pages; ++page) {
             const QString footer = QStringLiteral("blad %1 van %2").arg(page + 1).arg(draft.pages);
@@ -610,6 +610,17 @@ TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
     EXPECT_TRUE(pdf.text(1).join(QLatin1Char('\n')).contains(footer));
     // Landscape Letter lays out more ends per page than upright A4.
     EXPECT_LT(pages.pageCount(), 17);
+}
+
+TEST_F(PrintWindowTest, PrinterPageWithoutRoomForTheGridsPrintsNothing) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("klein.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A6));
+    printer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Millimeter);
+    const Settings settings{12, 10, 400, 4};
+    EXPECT_FALSE(paintDraftOnPrinter(printer, fullDraft(), settings, {}));
+    EXPECT_FALSE(QFile::exists(path("klein.pdf")));
 }
 
 } // namespace

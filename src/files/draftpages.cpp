@@ -106,6 +106,7 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
     const int T = settings_.aantaltrappers;
     const int fixedWidth = shaftLabelWidth + gap + T * cell + pickLabelWidth;
     const int fixedHeight = numbersHeight + S * cell + gap + footerHeight;
+    fits_ = width_ - fixedWidth >= cell && height_ - fixedHeight >= cell;
     endsPerTile_ = roundedToTens((width_ - fixedWidth) / cell);
     picksPerTile_ = roundedToTens((height_ - fixedHeight) / cell);
     endBands_ = bandsOf(ends_, endsPerTile_);
@@ -117,7 +118,7 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
 }
 
 int DraftPages::pageCount() const {
-    return firstTilePage_ + endBands_ * pickBands_;
+    return fits_ ? firstTilePage_ + endBands_ * pickBands_ : 0;
 }
 
 int DraftPages::tileHeight(int pickCount) const {
@@ -402,6 +403,8 @@ void DraftPages::paintFooter(QPainter &painter, int page) const {
 bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage, int toPage) {
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? std::min(toPage, pages.pageCount()) - 1 : pages.pageCount() - 1;
+    if (pages.pageCount() == 0)
+        return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;

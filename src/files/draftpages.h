@@ -41,6 +41,7 @@ class DraftPages {
     DraftPages(const DraftModel &model, const Settings &settings, DraftPageInfo info,
                QSizeF printableMillimetres);
 
+    // None when the page has no room for the grids' frames and one cell.
     int pageCount() const;
     int ends() const { return ends_; }
     int picks() const { return picks_; }
@@ -71,6 +72,7 @@ class DraftPages {
     Settings settings_;
     DraftPageInfo info_;
     int width_ = 0, height_ = 0; // printable area in tenths of a millimetre
+    bool fits_ = false;
     int ends_ = 0, picks_ = 0;
     int endsPerTile_ = 1, picksPerTile_ = 1;
     int endBands_ = 1, pickBands_ = 1;
@@ -83,7 +85,7 @@ class DraftPages {
 
 // The pages first to last (1-based, as a print dialog gives them; 0 for all) on a printer or
 // PDF writer whose page layout the pages were laid out for. False when the device cannot be
-// painted on.
+// painted on or its page holds no draft.
 bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage = 0,
                      int toPage = 0);
 
