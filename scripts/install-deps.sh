@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb x11-utils xdotool imagemagick "$@")
+          libbenchmark-dev fonts-dejavu-core xvfb x11-utils xdotool imagemagick poppler-utils "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -72,13 +72,12 @@ TEST_F(WindowTest, MenusInTheirOrder) {
         for (QAction *a : m->menu()->actions())
             seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
-    EXPECT_EQ(
-        seen.join(QLatin1Char(',')),
-        QStringLiteral(
-            "File:,Open,Bewaar,Bewaar als,-,print binding,WIF importeren,WIF exporteren,-,Exit,"
-            "Bewerken:,Ongedaan maken,Opnieuw,"
-            "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
-            "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
+    EXPECT_EQ(seen.join(QLatin1Char(',')),
+              QStringLiteral("File:,Open,Bewaar,Bewaar als,-,print binding,Afdrukken…,PDF maken…,"
+                             "WIF importeren,WIF exporteren,-,Exit,"
+                             "Bewerken:,Ongedaan maken,Opnieuw,"
+                             "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
+                             "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
 
 TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {

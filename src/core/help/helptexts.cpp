@@ -114,6 +114,19 @@ QString filePage() {
                 teksteditors lezen en afdrukken. Het deel over de draden ontbreekt.
                 Kies een letter met vaste breedte, zoals Courier New.
 
+        Afdrukken en PDF maken
+            Menu "File", keuze "Afdrukken…" (Ctrl+P): het patroon op papier, zoals het
+            scherm het toont: inrijging, opbinding, trapping en weefbeeld in kleur, met
+            elke kettingdraad en elke inslag tot de laatst ingevoerde. Eerst toont een
+            voorbeeld de bladen; het papier is dat van de printer. Keuze "PDF maken…"
+            bewaart dezelfde bladen als PDF op A4.
+            Het eerste blad noemt het project, het bestand en de datum, de gebruikte
+            draden (kleur, nummer, dikte en hoeveel kettingdraden en inslagen ze
+            vullen) en het aantal hevels per schacht; een lege kettingdraad krijgt geen
+            hevel. Een groot patroon loopt over meer bladen. Elk blad toont de
+            inrijging en de trapping van zijn eigen deel, met een telling per tien, zo
+            zijn de bladen naast elkaar te leggen.
+
         WIF importeren en WIF exporteren
             Menu "File". WIF (Weaving Information File, ".wif") is het bestand waarmee
             weefprogramma's en computergestuurde getouwen patronen uitwisselen.

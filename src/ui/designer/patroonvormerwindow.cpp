@@ -6,9 +6,11 @@
 #include "canvas/resourcepictures.h"
 #include "chooser/kleurkiezerwindow.h"
 #include "designer/dialogs.h"
+#include "designer/draftpdfcommand.h"
 #include "designer/draftdocument.h"
 #include "designer/floatcommand.h"
 #include "designer/garenberekeningwindow.h"
+#include "designer/draftprinting.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "help/helpned.h"
@@ -172,6 +174,15 @@ void PatroonvormerWindow::buildMenus() {
     file->addAction(QStringLiteral("Bewaar als"), this, command(&Patroonvormer::savefile));
     file->addSeparator();
     file->addAction(QStringLiteral("print binding"), this, command(&Patroonvormer::printbinding));
+    QAction *print = file->addAction(QStringLiteral("Afdrukken…"), this, [this] {
+        printDraft(this, designer_.dialogs(), designer_.model(), designer_.settings(),
+                   designer_.filename());
+    });
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addAction(QStringLiteral("PDF maken…"), this, [this] {
+        makeDraftPdf(designer_.dialogs(), designer_.model(), designer_.settings(),
+                     designer_.filename());
+    });
     file->addAction(QStringLiteral("WIF importeren"), this, command(&Patroonvormer::wifimporteren));
     file->addAction(QStringLiteral("WIF exporteren"), this, command(&Patroonvormer::wifexporteren));
     file->addSeparator();

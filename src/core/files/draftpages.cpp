@@ -1,0 +1,421 @@
+#include "draftpages.h"
+
+#include "canvas/canvascolour.h"
+#include "model/threadusage.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zelk {
+
+namespace {
+
+// Lengths are in tenths of a millimetre: whole numbers that the painter scales to the device.
+constexpr int cell = 25;
+constexpr int shaftLabelWidth = 45;
+constexpr int numbersHeight = 50;
+constexpr int gap = cell; // between threading and tie-up, and above the drawdown
+constexpr int pickLabelWidth = 80;
+constexpr int tickLength = 15;
+constexpr int footerHeight = 60;
+constexpr qreal gridPenWidth = 1.5;
+
+constexpr int titleHeight = 80;
+constexpr int infoLineHeight = 40;
+constexpr int sectionGap = 30;
+constexpr int headingHeight = 50;
+constexpr int rowHeight = 40;
+constexpr int headerBottomGap = 50;
+
+constexpr int titlePixels = 55;
+constexpr int infoPixels = 28;
+constexpr int headingPixels = 32;
+constexpr int tablePixels = 26;
+constexpr int numberPixels = 20;
+constexpr int smallNumberPixels = 18;
+constexpr int footerPixels = 22;
+
+// The screen's own colours: the tie-up's pink and the grey of the grid lines.
+constexpr QRgb tieUpColour = 0xffff8888;
+constexpr QRgb gridColour = 0xff888888;
+constexpr QRgb footerColour = 0xff555555;
+
+struct Column {
+    const char *heading;
+    int left, width;
+    Qt::Alignment alignment;
+};
+
+const Column legendColumns[] = {
+    {"Draad", 100, 130, Qt::AlignRight},    {"Kleur", 280, 200, Qt::AlignLeft},
+    {"Dikte", 470, 120, Qt::AlignRight},    {"Kettingdraden", 620, 260, Qt::AlignRight},
+    {"Inslagen", 900, 200, Qt::AlignRight},
+};
+constexpr int swatchWidth = 80;
+constexpr int heddleLabelWidth = 200;
+constexpr int heddleColumnWidth = 90;
+constexpr int heddleTotalWidth = 150;
+
+const auto noFileText = QStringLiteral("nog niet bewaard");
+const auto noThreadsText = QStringLiteral("Nog geen draden ingevoerd.");
+
+int bandsOf(int count, int perBand) {
+    return std::max(1, (count + perBand - 1) / perBand);
+}
+
+// Page edges fall on a multiple of ten where there is room, so the numbered ticks line up.
+int roundedToTens(int count) {
+    return count >= 10 ? count - count % 10 : std::max(count, 1);
+}
+
+void setPixels(QPainter &painter, int pixels, bool bold = false) {
+    QFont font = painter.font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    painter.setFont(font);
+}
+
+QString fileText(const QString &fileName) {
+    return fileName.isEmpty() || fileName == QLatin1String("/") ? noFileText : fileName;
+}
+
+} // namespace
+
+DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftPageInfo info,
+                       QSizeF printableMillimetres)
+    : model_(model), settings_(settings), info_(std::move(info)),
+      width_(int(printableMillimetres.width() * 10)),
+      height_(int(printableMillimetres.height() * 10)) {
+    settings_.aantalschachten = std::clamp(settings_.aantalschachten, 1, tieUpRows - 1);
+    settings_.aantaltrappers = std::clamp(settings_.aantaltrappers, 1, tieUpColumns);
+    ends_ = std::clamp(settings_.aantaldraden, 0, warpPositions);
+    picks_ = lastEnteredPick(model_);
+    usage_ = threadUsage(model_, ends_, picks_);
+    heddles_ = heddlesPerShaft(model_, ends_, settings_.aantalschachten);
+    for (int k = 1; k < threadCount; ++k)
+        usedThreads_ += usage_.ends[k] + usage_.picks[k] > 0;
+    headerHeight_ = titleHeight + 3 * infoLineHeight + sectionGap + headingHeight +
+                    rowHeight * (1 + std::max(usedThreads_, 1)) + sectionGap + headingHeight +
+                    2 * rowHeight + headerBottomGap;
+
+    const int S = settings_.aantalschachten;
+    const int T = settings_.aantaltrappers;
+    const int fixedWidth = shaftLabelWidth + gap + T * cell + pickLabelWidth;
+    const int fixedHeight = numbersHeight + S * cell + gap + footerHeight;
+    fits_ = width_ - fixedWidth >= cell && height_ - fixedHeight >= cell;
+    endsPerTile_ = roundedToTens((width_ - fixedWidth) / cell);
+    picksPerTile_ = roundedToTens((height_ - fixedHeight) / cell);
+    endBands_ = bandsOf(ends_, endsPerTile_);
+    pickBands_ = bandsOf(picks_, picksPerTile_);
+
+    const bool fitsBelowHeader = endBands_ == 1 && pickBands_ == 1 &&
+                                 headerHeight_ + tileHeight(picks_) + footerHeight <= height_;
+    firstTilePage_ = fitsBelowHeader ? 0 : 1;
+}
+
+int DraftPages::pageCount() const {
+    return fits_ ? firstTilePage_ + endBands_ * pickBands_ : 0;
+}
+
+int DraftPages::tileHeight(int pickCount) const {
+    return numbersHeight + settings_.aantalschachten * cell + gap + pickCount * cell;
+}
+
+DraftPages::Tile DraftPages::tile(int index) const {
+    const int band = index % endBands_;
+    const int pickBand = index / endBands_;
+    Tile t;
+    t.firstEnd = band * endsPerTile_;
+    t.endCount = std::clamp(ends_ - t.firstEnd, 0, endsPerTile_);
+    t.firstPick = 1 + pickBand * picksPerTile_;
+    t.pickCount = std::clamp(picks_ - pickBand * picksPerTile_, 0, picksPerTile_);
+    t.top = firstTilePage_ == 0 ? headerHeight_ : 0;
+    return t;
+}
+
+void DraftPages::paintPage(QPainter &painter, int page, double dotsPerInch) const {
+    if (page < 0 || page >= pageCount())
+        return;
+    painter.save();
+    painter.scale(dotsPerInch / 254.0, dotsPerInch / 254.0);
+    if (page == 0)
+        paintHeader(painter);
+    if (tileOfPage(page) >= 0)
+        paintTile(painter, tile(tileOfPage(page)));
+    paintFooter(painter, page);
+    painter.restore();
+}
+
+QList<DraftPages::Place> DraftPages::cellCentres(Grid grid, int column, int row) const {
+    const int S = settings_.aantalschachten;
+    const int T = settings_.aantaltrappers;
+    QList<Place> places;
+    for (int index = 0; index < endBands_ * pickBands_; ++index) {
+        const Tile t = tile(index);
+        const bool inEnds = column >= t.firstEnd && column < t.firstEnd + t.endCount;
+        const bool inPicks = row >= t.firstPick && row < t.firstPick + t.pickCount;
+        const int threadingTop = t.top + numbersHeight;
+        const int drawdownTop = threadingTop + S * cell + gap;
+        const int tieUpLeft = shaftLabelWidth + t.endCount * cell + gap;
+        int x = 0, y = 0;
+        bool shown = false;
+        switch (grid) {
+        case Grid::Threading:
+            shown = inEnds && row >= 0 && row < S;
+            x = shaftLabelWidth + (column - t.firstEnd) * cell;
+            y = threadingTop + row * cell;
+            break;
+        case Grid::TieUp:
+            shown = column >= 0 && column < T && row >= 0 && row < S;
+            x = tieUpLeft + column * cell;
+            y = threadingTop + row * cell;
+            break;
+        case Grid::Treadling:
+            shown = column >= 0 && column < T && inPicks;
+            x = tieUpLeft + column * cell;
+            y = drawdownTop + (row - t.firstPick) * cell;
+            break;
+        case Grid::Drawdown:
+            shown = inEnds && inPicks;
+            x = shaftLabelWidth + (column - t.firstEnd) * cell;
+            y = drawdownTop + (row - t.firstPick) * cell;
+            break;
+        }
+        if (shown)
+            places.append({tilePage(index), QPointF(x + cell / 2.0, y + cell / 2.0) / 10.0});
+    }
+    return places;
+}
+
+void DraftPages::paintHeader(QPainter &painter) const {
+    const ThreadUsage &usage = usage_;
+    const std::vector<int> &heddles = heddles_;
+    painter.setPen(QColor(namedBlack));
+    int y = 0;
+
+    setPixels(painter, titlePixels, true);
+    painter.drawText(QRect(0, 0, width_, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     info_.projectName);
+    y += titleHeight;
+
+    setPixels(painter, infoPixels);
+    const QString fileLine = QStringLiteral("Bestand: ") + fileText(info_.fileName);
+    const QString dateLine =
+        QStringLiteral("Datum: ") + QLocale(QLocale::Dutch, QLocale::Netherlands)
+                                        .toString(info_.date, QStringLiteral("d MMMM yyyy"));
+    const QString sizeLine =
+        QStringLiteral("%1 kettingdraden, %2 schachten, %3 trappers, %4 inslagen")
+            .arg(ends_)
+            .arg(settings_.aantalschachten)
+            .arg(settings_.aantaltrappers)
+            .arg(picks_);
+    for (const QString &line : {fileLine, dateLine, sizeLine}) {
+        const QString shown = painter.fontMetrics().elidedText(line, Qt::ElideMiddle, width_);
+        painter.drawText(QRect(0, y, width_, infoLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         shown);
+        y += infoLineHeight;
+    }
+    y += sectionGap;
+
+    setPixels(painter, headingPixels, true);
+    painter.drawText(QRect(0, y, width_, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Draden"));
+    y += headingHeight;
+    setPixels(painter, tablePixels, true);
+    for (const Column &column : legendColumns)
+        painter.drawText(QRect(column.left, y, column.width, rowHeight),
+                         column.alignment | Qt::AlignVCenter, QString::fromLatin1(column.heading));
+    y += rowHeight;
+    setPixels(painter, tablePixels);
+    for (int k = 1; k < threadCount; ++k) {
+        if (usage.ends[k] + usage.picks[k] == 0)
+            continue;
+        const ThreadEntry &thread = model_.draadEigensch[k];
+        const QRgb colour = canvasColour(thread.colour);
+        painter.fillRect(QRect(0, y + 6, swatchWidth, rowHeight - 12), QColor(gridColour));
+        painter.fillRect(QRect(2, y + 8, swatchWidth - 4, rowHeight - 16), QColor(colour));
+        const QString cells[] = {
+            QString::number(k),
+            QColor(colour).name(QColor::HexRgb).toUpper(),
+            QString::number(thread.thickness),
+            QString::number(usage.ends[k]),
+            QString::number(usage.picks[k]),
+        };
+        for (std::size_t i = 0; i < std::size(legendColumns); ++i)
+            painter.drawText(QRect(legendColumns[i].left, y, legendColumns[i].width, rowHeight),
+                             legendColumns[i].alignment | Qt::AlignVCenter, cells[i]);
+        y += rowHeight;
+    }
+    if (usedThreads_ == 0) {
+        painter.drawText(QRect(0, y, width_, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         noThreadsText);
+        y += rowHeight;
+    }
+    y += sectionGap;
+
+    setPixels(painter, headingPixels, true);
+    painter.drawText(QRect(0, y, width_, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Hevels per schacht"));
+    y += headingHeight;
+    int total = 0;
+    for (int count : heddles)
+        total += count;
+    const auto tableRow = [&](const QString &label, auto cellText, const QString &last) {
+        painter.drawText(QRect(0, y, heddleLabelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         label);
+        int x = heddleLabelWidth;
+        for (std::size_t s = 0; s < heddles.size(); ++s, x += heddleColumnWidth)
+            painter.drawText(QRect(x, y, heddleColumnWidth, rowHeight),
+                             Qt::AlignRight | Qt::AlignVCenter, cellText(s));
+        painter.drawText(QRect(x, y, heddleTotalWidth, rowHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, last);
+        y += rowHeight;
+    };
+    setPixels(painter, tablePixels, true);
+    tableRow(
+        QStringLiteral("Schacht"), [](std::size_t s) { return QString::number(s + 1); },
+        QStringLiteral("Totaal"));
+    setPixels(painter, tablePixels);
+    tableRow(
+        QStringLiteral("Hevels"), [&](std::size_t s) { return QString::number(heddles[s]); },
+        QString::number(total));
+}
+
+void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
+    const int S = settings_.aantalschachten;
+    const int T = settings_.aantaltrappers;
+    const int left = shaftLabelWidth;
+    const int threadingTop = t.top + numbersHeight;
+    const int drawdownTop = threadingTop + S * cell + gap;
+    const int tieUpLeft = left + t.endCount * cell + gap;
+    const int treadlingRight = tieUpLeft + T * cell;
+    std::array<QColor, threadCount> colours;
+    for (int k = 0; k < threadCount; ++k)
+        colours[k] = QColor(canvasColour(model_.draadEigensch[k].colour));
+
+    // Cells first, grid lines over them: the lines then look the same on every cell's edge.
+    for (int i = 0; i < t.endCount; ++i) {
+        const WarpEnd &end = model_.draad[t.firstEnd + i];
+        if (end.thread != 0 && end.shaft >= 0 && end.shaft < S)
+            painter.fillRect(QRect(left + i * cell, threadingTop + end.shaft * cell, cell, cell),
+                             colours[end.thread]);
+    }
+    for (int s = 0; s < S; ++s)
+        for (int k = 0; k < T; ++k)
+            if (model_.trapper[s + 1][k])
+                painter.fillRect(QRect(tieUpLeft + k * cell, threadingTop + s * cell, cell, cell),
+                                 QColor(tieUpColour));
+    for (int j = 0; j < t.pickCount; ++j) {
+        const WeftPick &pick = model_.inslag[t.firstPick + j];
+        if (pick.thread == 0)
+            continue;
+        const int y = drawdownTop + j * cell;
+        if (pick.treadle >= 0 && pick.treadle < T)
+            painter.fillRect(QRect(tieUpLeft + pick.treadle * cell, y, cell, cell),
+                             colours[pick.thread]);
+        // As the screen shows the cloth after a redraw: an empty end shows nothing. Runs of
+        // one colour are filled at once, which keeps a large draft's file small.
+        int runStart = 0, runThread = -1;
+        const auto closeRun = [&](int until) {
+            if (runThread > 0)
+                painter.fillRect(QRect(left + runStart * cell, y, (until - runStart) * cell, cell),
+                                 colours[runThread]);
+        };
+        for (int i = 0; i < t.endCount; ++i) {
+            const WarpEnd &end = model_.draad[t.firstEnd + i];
+            const bool endOnTop = model_.trapper[end.shaft + 1][pick.treadle];
+            const int thread = end.thread == 0 ? 0 : endOnTop ? end.thread : pick.thread;
+            if (thread != runThread) {
+                closeRun(i);
+                runStart = i;
+                runThread = thread;
+            }
+        }
+        closeRun(t.endCount);
+    }
+
+    painter.setPen(QPen(QColor(gridColour), gridPenWidth, Qt::SolidLine, Qt::FlatCap));
+    const auto grid = [&](int x0, int y0, int columns, int rows) {
+        if (columns <= 0 || rows <= 0)
+            return;
+        for (int k = 0; k <= rows; ++k)
+            painter.drawLine(QLineF(x0, y0 + k * cell, x0 + columns * cell, y0 + k * cell));
+        for (int k = 0; k <= columns; ++k)
+            painter.drawLine(QLineF(x0 + k * cell, y0, x0 + k * cell, y0 + rows * cell));
+    };
+    grid(left, threadingTop, t.endCount, S);
+    grid(tieUpLeft, threadingTop, T, S);
+    grid(left, drawdownTop, t.endCount, t.pickCount);
+    grid(tieUpLeft, drawdownTop, T, t.pickCount);
+
+    painter.setPen(QPen(QColor(namedBlack), gridPenWidth, Qt::SolidLine, Qt::FlatCap));
+    setPixels(painter, numberPixels);
+    for (int k = t.firstEnd; k <= t.firstEnd + t.endCount; ++k) {
+        if (k == 0 || k % 10 != 0)
+            continue;
+        const int x = left + (k - t.firstEnd) * cell;
+        painter.drawLine(QLineF(x, threadingTop - tickLength, x, threadingTop));
+        painter.drawText(
+            QRect(x - 50, threadingTop - numbersHeight, 100, numbersHeight - tickLength - 3),
+            Qt::AlignHCenter | Qt::AlignBottom, QString::number(k));
+    }
+    for (int k = t.firstPick - 1; k <= t.firstPick - 1 + t.pickCount; ++k) {
+        if (k == 0 || k % 10 != 0)
+            continue;
+        const int y = drawdownTop + (k - t.firstPick + 1) * cell;
+        painter.drawLine(QLineF(treadlingRight, y, treadlingRight + tickLength, y));
+        painter.drawText(QRect(treadlingRight + tickLength + 5, y - cell, pickLabelWidth, 2 * cell),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(k));
+    }
+    setPixels(painter, smallNumberPixels);
+    for (int s = 0; s < S; ++s)
+        painter.drawText(QRect(0, threadingTop + s * cell, shaftLabelWidth - 8, cell),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(s + 1));
+    for (int k = 0; k < T; ++k)
+        painter.drawText(
+            QRect(tieUpLeft + k * cell, threadingTop - numbersHeight, cell, numbersHeight - 5),
+            Qt::AlignHCenter | Qt::AlignBottom, QString::number(k + 1));
+}
+
+void DraftPages::paintFooter(QPainter &painter, int page) const {
+    painter.setPen(QColor(footerColour));
+    setPixels(painter, footerPixels);
+    const QRect line(0, height_ - footerHeight + 20, width_, footerHeight - 20);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, info_.projectName);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("blad %1 van %2").arg(page + 1).arg(pageCount()));
+    if (tileOfPage(page) < 0)
+        return;
+    const Tile t = tile(tileOfPage(page));
+    QString range =
+        QStringLiteral("kettingdraden %1–%2").arg(t.firstEnd + 1).arg(t.firstEnd + t.endCount);
+    range +=
+        t.pickCount > 0
+            ? QStringLiteral(", inslagen %1–%2").arg(t.firstPick).arg(t.firstPick + t.pickCount - 1)
+            : QStringLiteral(", nog geen inslagen");
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, range);
+}
+
+bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage, int toPage) {
+    const int first = fromPage > 0 ? fromPage - 1 : 0;
+    const int last = toPage > 0 ? std::min(toPage, pages.pageCount()) - 1 : pages.pageCount() - 1;
+    if (pages.pageCount() == 0)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        pages.paintPage(painter, page, device.logicalDpiX());
+    }
+    return painter.end();
+}
+
+} // namespace zelk

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "canvas/draftgeometry.h"
+#include "model/draftmodel.h"
+#include "model/threadusage.h"
+
+#include <QDate>
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace zelk {
+
+// What the first page says about the draft besides the draft itself.
+struct DraftPageInfo {
+    QString projectName;
+    QString fileName; // "/" or empty while the draft has no file
+    QDate date;
+};
+
+// The draft on paper: threading, tie-up, treadling and drawdown in colour with every end and
+// pick, split over as many pages as the page size needs. Every page is a small draft of its
+// own, its threading above and its treadling beside its part of the drawdown, so that it can
+// be read alone and laid beside its neighbours. The first page names the draft and holds the
+// thread legend and the heddles per shaft; a draft that fits below them shares that page.
+class DraftPages {
+  public:
+    enum class Grid { Threading, TieUp, Treadling, Drawdown };
+
+    // A cell's centre in millimetres from the top left of the page's printable area.
+    struct Place {
+        int page = 0; // 0 is the first page
+        QPointF centre;
+    };
+
+    // The draft holds ends 0 to aantaldraden - 1 and picks 1 to the last pick entered.
+    DraftPages(const DraftModel &model, const Settings &settings, DraftPageInfo info,
+               QSizeF printableMillimetres);
+
+    // None when the page has no room for the grids' frames and one cell.
+    int pageCount() const;
+    int ends() const { return ends_; }
+    int picks() const { return picks_; }
+
+    // Paints page 0 to pageCount() - 1 on a painter whose origin is the printable area's top
+    // left corner and whose device has the given resolution in dots per inch.
+    void paintPage(QPainter &painter, int page, double dotsPerInch) const;
+
+    // Every page that shows the cell: column is the end or treadle, row the shaft or pick.
+    QList<Place> cellCentres(Grid grid, int column, int row) const;
+
+  private:
+    struct Tile {
+        int firstEnd, endCount, firstPick, pickCount;
+        int top; // in tenths of a millimetre
+    };
+
+    Tile tile(int index) const;
+    int tilePage(int index) const { return index + firstTilePage_; }
+    int tileOfPage(int page) const { return page - firstTilePage_; }
+    int tileHeight(int pickCount) const;
+
+    void paintHeader(QPainter &painter) const;
+    void paintTile(QPainter &painter, const Tile &tile) const;
+    void paintFooter(QPainter &painter, int page) const;
+
+    const DraftModel &model_;
+    Settings settings_;
+    DraftPageInfo info_;
+    int width_ = 0, height_ = 0; // printable area in tenths of a millimetre
+    bool fits_ = false;
+    int ends_ = 0, picks_ = 0;
+    int endsPerTile_ = 1, picksPerTile_ = 1;
+    int endBands_ = 1, pickBands_ = 1;
+    int firstTilePage_ = 0;
+    ThreadUsage usage_;
+    std::vector<int> heddles_; // index 0 is shaft 1
+    int usedThreads_ = 0;
+    int headerHeight_ = 0; // in tenths of a millimetre
+};
+
+// The pages first to last (1-based, as a print dialog gives them; 0 for all) on a printer or
+// PDF writer whose page layout the pages were laid out for. False when the device cannot be
+// painted on or its page holds no draft.
+bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage = 0,
+                     int toPage = 0);
+
+} // namespace zelk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/draftmodel.h"
+
+#include <array>
+#include <vector>
+
+namespace zelk {
+
+// How many of the draft's ends and picks each thread fills; thread 0 counts the empty ones.
+struct ThreadUsage {
+    std::array<int, threadCount> ends{};
+    std::array<int, threadCount> picks{};
+};
+
+// The last pick that holds a thread, or 0 while the treadling is empty.
+int lastEnteredPick(const DraftModel &model);
+
+// Counts over ends 0 to ends - 1 and picks 1 to picks.
+ThreadUsage threadUsage(const DraftModel &model, int ends, int picks);
+
+// Heddles on shafts 1 to shafts (index 0 is shaft 1) for ends 0 to ends - 1. An empty end is
+// no end and takes no heddle; neither does an end on a shaft the loom does not have.
+std::vector<int> heddlesPerShaft(const DraftModel &model, int ends, int shafts);
+
+} // namespace zelk

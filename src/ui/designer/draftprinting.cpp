@@ -1,0 +1,45 @@
+#include "draftprinting.h"
+
+#include "designer/dialogs.h"
+
+#include <QDate>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace zelk {
+
+namespace {
+
+const auto previewTitle = QStringLiteral("+Zelk   afdrukvoorbeeld");
+const auto printFailed = QStringLiteral("Het patroon \"%1\" kon niet afgedrukt worden op \"%2\".");
+
+} // namespace
+
+bool paintDraftOnPrinter(QPrinter &printer, const DraftModel &model, const Settings &settings,
+                         const DraftPageInfo &info) {
+    const DraftPages pages(model, settings, info,
+                           printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    return paintDraftPages(printer, pages, range ? printer.fromPage() : 0,
+                           range ? printer.toPage() : 0);
+}
+
+void printDraft(QWidget *parent, Dialogs &dialogs, const DraftModel &model,
+                const Settings &settings, const QString &filename) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(model.projnaam);
+    const DraftPageInfo info{model.projnaam, filename, QDate::currentDate()};
+    bool printed = true;
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(previewTitle);
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [&](QPrinter *target) { printed = paintDraftOnPrinter(*target, model, settings, info); });
+    if (preview.exec() == QDialog::Accepted &&
+        (!printed || printer.printerState() == QPrinter::Error))
+        dialogs.showError(printFailed.arg(model.projnaam, printer.outputFileName().isEmpty()
+                                                              ? printer.printerName()
+                                                              : printer.outputFileName()));
+}
+
+} // namespace zelk

@@ -1,0 +1,629 @@
+#include "designer/draftprinting.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+#include "files/draftpages.h"
+#include "designer/draftpdfcommand.h"
+#include "files/draftpdf.h"
+#include "model/threadusage.h"
+#include "scripteddialogs.h"
+#include "testaccess.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sys/resource.h>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
+void PrintTo(const QStringList &list, std::ostream *out) {
+    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
+}
+QT_END_NAMESPACE
+
+namespace zelk {
+namespace {
+
+constexpr QRgb paper = 0xffffffff;
+constexpr QRgb tieUpPink = 0xffff8888; // as on the screen
+const QDate printDate(2026, 12, 15);
+
+// 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
+// 1 2 3 4 1 2 3, a straight tie-up where treadle 2 also lifts shaft 1.
+DraftModel workedExample() {
+    DraftModel m = startupModel();
+    m.projnaam = QStringLiteral("test.");
+    const int shafts[] = {1, 2, 3, 4, 1, 2, 0, 4};
+    for (int p = 0; p < 8; ++p)
+        m.draad[p] = shafts[p] ? WarpEnd{1, shafts[p] - 1} : WarpEnd{0, 0};
+    const WeftPick picks[] = {{2, 0}, {2, 1}, {1, 2}, {2, 3}, {2, 0}, {2, 1}, {2, 2}};
+    for (int k = 0; k < 7; ++k)
+        m.inslag[k + 1] = picks[k];
+    m.trapper[1][1] = true;
+    m.draadEigensch[1].colour = QStringLiteral("#ff0000");
+    m.draadEigensch[1].thickness = 3;
+    m.draadEigensch[2].colour = QStringLiteral("#1040A0");
+    return m;
+}
+
+// Every end and pick of the largest draft, twenty colours, an empty end every 37 and one
+// empty pick, a pointed threading on 8 shafts and a twill tie-up on 10 treadles.
+DraftModel fullDraft() {
+    DraftModel m = startupModel();
+    m.projnaam = QStringLiteral("groot");
+    for (int k = 1; k < threadCount; ++k) {
+        m.draadEigensch[k].colour = QColor::fromHsv(k * 18 % 360, 90 + k * 8, 60 + k * 9).name();
+        m.draadEigensch[k].thickness = k % 11;
+    }
+    for (int c = 0; c < 400; ++c) {
+        const int point = c % 14;
+        const int shaft = point < 8 ? point : 14 - point;
+        m.draad[c] = {c % 37 == 36 ? 0 : 1 + c % 20, shaft};
+    }
+    for (int p = 1; p <= lastPick; ++p)
+        m.inslag[p] = {p == 77 ? 0 : 1 + p * 7 % 20, p % 10};
+    m.trapper = {};
+    for (int s = 1; s <= 8; ++s)
+        for (int t = 0; t < 10; ++t)
+            m.trapper[s][t] = (s + t) % 4 < 2;
+    return m;
+}
+
+// What the weaver sees at a drawdown cell: nothing for an empty end or pick, else the thread
+// on top.
+QRgb clothColour(const DraftModel &m, int end, int pick) {
+    const WarpEnd &e = m.draad[end];
+    const WeftPick &w = m.inslag[pick];
+    if (e.thread == 0 || w.thread == 0)
+        return paper;
+    const int top = m.trapper[e.shaft + 1][w.treadle] ? e.thread : w.thread;
+    return QColor(m.draadEigensch[top].colour).rgb();
+}
+
+QRgb threadRgb(const DraftModel &m, int thread) {
+    return QColor(m.draadEigensch[thread].colour).rgb();
+}
+
+QString hex(QRgb colour) {
+    return QColor(colour).name().toUpper();
+}
+
+// --- thread usage and heddles ---
+
+TEST(ThreadUsageTest, HeddlesPerShaftLeaveOutEmptyEnds) {
+    struct Row {
+        const char *name;
+        std::vector<WarpEnd> ends;
+        int endsInDraft, shafts;
+        std::vector<int> heddles;
+    };
+    const Row rows[] = {
+        {"straight draw", {{1, 0}, {2, 1}, {3, 2}, {4, 3}}, 4, 4, {1, 1, 1, 1}},
+        {"worked example's empty end",
+         {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 0}, {1, 1}, {0, 0}, {1, 3}},
+         8,
+         4,
+         {2, 2, 1, 2}},
+        {"empty ends on a shaft of their own",
+         {{0, 2}, {5, 0}, {0, 2}, {0, 3}},
+         4,
+         4,
+         {1, 0, 0, 0}},
+        {"every end empty", {{0, 0}, {0, 1}, {0, 2}}, 3, 2, {0, 0}},
+        {"ends past the draft's width", {{1, 0}, {1, 0}, {1, 1}, {1, 1}}, 2, 2, {2, 0}},
+        {"an end on a shaft the loom lacks", {{1, 0}, {1, 5}, {1, 1}}, 3, 4, {1, 1, 0, 0}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        DraftModel m = startupModel();
+        for (std::size_t c = 0; c < row.ends.size(); ++c)
+            m.draad[c] = row.ends[c];
+        EXPECT_EQ(heddlesPerShaft(m, row.endsInDraft, row.shafts), row.heddles);
+    }
+}
+
+TEST(ThreadUsageTest, CountsEndsAndPicksPerThreadUpToTheLastPick) {
+    const DraftModel worked = workedExample();
+    EXPECT_EQ(lastEnteredPick(worked), 7);
+    const ThreadUsage usage = threadUsage(worked, 8, 7);
+    EXPECT_EQ(usage.ends[0], 1);
+    EXPECT_EQ(usage.ends[1], 7);
+    EXPECT_EQ(usage.picks[1], 1);
+    EXPECT_EQ(usage.picks[2], 6);
+    EXPECT_EQ(usage.ends[2] + usage.picks[0] + usage.picks[3], 0);
+
+    DraftModel gaps = startupModel();
+    EXPECT_EQ(lastEnteredPick(gaps), 0);
+    gaps.inslag[150] = {5, 0};
+    gaps.inslag[0] = {6, 0}; // slot 0 is no pick
+    EXPECT_EQ(lastEnteredPick(gaps), 150);
+    const ThreadUsage sparse = threadUsage(gaps, 0, 150);
+    EXPECT_EQ(sparse.picks[5], 1);
+    EXPECT_EQ(sparse.picks[6], 0);
+    EXPECT_EQ(sparse.picks[0], 149);
+}
+
+// --- the pages, rendered ---
+
+bool havePoppler() {
+    for (const char *tool : {"pdftoppm", "pdfinfo", "pdftotext"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+QByteArray run(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// A PDF on disk, read back through poppler's tools.
+class RenderedPdf {
+  public:
+    explicit RenderedPdf(QString path) : path_(std::move(path)) {}
+
+    QString info(const char *field) const {
+        const QString text = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {path_}));
+        const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(QLatin1String(field)),
+                                      QRegularExpression::MultilineOption);
+        return line.match(text).captured(1).trimmed();
+    }
+
+    // Page 0 is the first, as DraftPages counts.
+    QStringList text(int page) const {
+        const QString n = QString::number(page + 1);
+        return QString::fromUtf8(run(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), QStringLiteral("-f"), n,
+                                      QStringLiteral("-l"), n, path_, QStringLiteral("-")}))
+            .split(QLatin1Char('\n'));
+    }
+
+    const QImage &image(int page) {
+        auto found = images_.find(page);
+        if (found != images_.end())
+            return found->second;
+        const QString n = QString::number(page + 1);
+        const QString prefix = path_ + QStringLiteral("-page") + n;
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"), n,
+             QStringLiteral("-l"), n, QStringLiteral("-png"), QStringLiteral("-singlefile"), path_,
+             prefix});
+        return images_[page] = QImage(prefix + QStringLiteral(".png"));
+    }
+
+    // The colour at a place given from the top left of the printable area.
+    QRgb colourAt(const DraftPages::Place &place, QMarginsF margins) {
+        const QImage &page = image(place.page);
+        const auto pixel = [](double mm) { return int(mm * dotsPerInch / 25.4); };
+        return page.pixel(pixel(margins.left() + place.centre.x()),
+                          pixel(margins.top() + place.centre.y())) |
+               0xff000000;
+    }
+
+    static constexpr int dotsPerInch = 100;
+
+  private:
+    QString path_;
+    std::map<int, QImage> images_;
+};
+
+// Lines of a page's text split at runs of spaces, for comparing table rows whole.
+QList<QStringList> rowsOf(const QStringList &lines) {
+    QList<QStringList> rows;
+    for (const QString &line : lines)
+        rows << line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return rows;
+}
+
+class DraftPdfTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!havePoppler())
+            GTEST_SKIP() << "pdftoppm, pdfinfo or pdftotext is missing: install poppler-utils";
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+};
+
+struct DraftCase {
+    const char *name;
+    DraftModel model;
+    Settings settings;
+    int pages;
+};
+
+// A4 holds 60 ends and 90 picks beside 4 shafts and 4 treadles, 50 ends beside 10 treadles;
+// the first page names the draft, and holds a draft that fits below its tables.
+std::vector<DraftCase> draftCases() {
+    return {
+        {"worked example, 8 ends", workedExample(), {4, 4, 8, 10}, 1},
+        {"worked example on 150 ends", workedExample(), {4, 4, 150, 10}, 1 + 3},
+        {"400 ends, 150 picks", fullDraft(), {8, 10, 400, 4}, 1 + 8 * 2},
+    };
+}
+
+TEST_F(DraftPdfTest, PagesShowEveryCellInItsThreadsColour) {
+    for (const DraftCase &draft : draftCases()) {
+        SCOPED_TRACE(draft.name);
+        const QString file = path("patroon.pdf");
+        const DraftPageInfo info{draft.model.projnaam, QStringLiteral("/"), printDate};
+        QString error;
+        ASSERT_TRUE(writeDraftPdf(file, draft.model, draft.settings, info, &error))
+            << error.toStdString();
+        const QPageLayout layout = draftPdfPageLayout();
+        const DraftPages pages(draft.model, draft.settings, info,
+                               layout.paintRect(QPageLayout::Millimeter).size());
+        RenderedPdf pdf(file);
+        EXPECT_EQ(pages.pageCount(), draft.pages);
+        EXPECT_EQ(pdf.info("Pages"), QString::number(draft.pages));
+        EXPECT_TRUE(pdf.info("Page size").endsWith(QStringLiteral("(A4)")))
+            << pdf.info("Page size").toStdString();
+        EXPECT_EQ(pages.ends(), draft.settings.aantaldraden);
+        EXPECT_EQ(pages.picks(), lastEnteredPick(draft.model));
+
+        const DraftModel &m = draft.model;
+        const int S = draft.settings.aantalschachten;
+        const int T = draft.settings.aantaltrappers;
+        const int N = pages.ends();
+        const int P = pages.picks();
+        std::vector<std::pair<int, int>> cells = {{0, 1}, {N - 1, P}, {0, P}, {N - 1, 1}};
+        for (int k = 0; k < 60; ++k)
+            cells.push_back({k * 97 % N, 1 + k * 53 % P});
+        for (int c : {6, 36, 49, 50, 59, 60})
+            if (c < N)
+                cells.push_back({c, std::min(77, P)});
+
+        // Every page that repeats the cell shows it in the same colour.
+        const auto expectCell = [&](DraftPages::Grid grid, int column, int row, QRgb want) {
+            const QList<DraftPages::Place> places = pages.cellCentres(grid, column, row);
+            EXPECT_FALSE(places.isEmpty())
+                << "grid " << int(grid) << " cell " << column << "," << row;
+            for (const DraftPages::Place &place : places)
+                EXPECT_EQ(hex(pdf.colourAt(place, layout.margins())), hex(want))
+                    << "grid " << int(grid) << " cell " << column << "," << row << " on page "
+                    << place.page + 1;
+        };
+        for (const auto &[end, pick] : cells) {
+            expectCell(DraftPages::Grid::Drawdown, end, pick, clothColour(m, end, pick));
+            const WarpEnd &e = m.draad[end];
+            for (int s = 0; s < S; ++s)
+                expectCell(DraftPages::Grid::Threading, end, s,
+                           e.thread != 0 && e.shaft == s ? threadRgb(m, e.thread) : paper);
+            const WeftPick &w = m.inslag[pick];
+            for (int t = 0; t < T; ++t)
+                expectCell(DraftPages::Grid::Treadling, t, pick,
+                           w.thread != 0 && w.treadle == t ? threadRgb(m, w.thread) : paper);
+        }
+        for (int s = 0; s < S; ++s)
+            for (int t = 0; t < T; ++t)
+                expectCell(DraftPages::Grid::TieUp, t, s, m.trapper[s + 1][t] ? tieUpPink : paper);
+
+        for (int page = 0; page < draft.pages; ++page) {
+            const QString footer = QStringLiteral("blad %1 van %2").arg(page + 1).arg(draft.pages);
+            EXPECT_TRUE(pdf.text(page).join(QLatin1Char('\n')).contains(footer)) << page + 1;
+        }
+        QFile::remove(file);
+    }
+}
+
+TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
+    const DraftModel model = fullDraft();
+    const Settings settings{8, 10, 400, 4};
+    const DraftPages pages(model, settings, {model.projnaam, QString(), printDate},
+                           draftPdfPageLayout().paintRect(QPageLayout::Millimeter).size());
+    for (int end = 0; end < 400; ++end) {
+        for (int pick = 1; pick <= lastPick; ++pick) {
+            const auto here = pages.cellCentres(DraftPages::Grid::Drawdown, end, pick);
+            ASSERT_EQ(here.size(), 1) << end << "," << pick;
+            // The next end lies one cell to the right on the same page, or at a page's left
+            // edge where this page ends; the same for the next pick downwards.
+            if (end + 1 < 400) {
+                const auto next = pages.cellCentres(DraftPages::Grid::Drawdown, end + 1, pick);
+                if (next.first().page == here.first().page)
+                    EXPECT_DOUBLE_EQ(next.first().centre.x() - here.first().centre.x(), 2.5);
+                else
+                    EXPECT_EQ((end + 1) % 50, 0) << end;
+            }
+            if (pick < lastPick) {
+                const auto next = pages.cellCentres(DraftPages::Grid::Drawdown, end, pick + 1);
+                if (next.first().page == here.first().page)
+                    EXPECT_DOUBLE_EQ(next.first().centre.y() - here.first().centre.y(), 2.5);
+                else
+                    EXPECT_EQ(pick % 90, 0) << pick;
+            }
+        }
+        // Each page repeats the threading of its ends: one copy per band of picks.
+        EXPECT_EQ(pages.cellCentres(DraftPages::Grid::Threading, end, 0).size(), 2);
+    }
+    EXPECT_EQ(pages.cellCentres(DraftPages::Grid::Treadling, 0, 1).size(), 8);
+    EXPECT_EQ(pages.cellCentres(DraftPages::Grid::TieUp, 0, 0).size(), 16);
+    EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 400, 1).isEmpty());
+    EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 0, 0).isEmpty());
+    EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Threading, 0, 8).isEmpty());
+}
+
+// The legend and heddle rows as the first page prints them, counted here from the draft.
+QList<QStringList> expectedTables(const DraftModel &m, const Settings &settings, int picks) {
+    QList<QStringList> rows;
+    rows << QStringList{QStringLiteral("Draad"), QStringLiteral("Kleur"), QStringLiteral("Dikte"),
+                        QStringLiteral("Kettingdraden"), QStringLiteral("Inslagen")};
+    for (int k = 1; k < threadCount; ++k) {
+        int ends = 0, pickCount = 0;
+        for (int c = 0; c < settings.aantaldraden; ++c)
+            ends += m.draad[c].thread == k;
+        for (int p = 1; p <= picks; ++p)
+            pickCount += m.inslag[p].thread == k;
+        if (ends + pickCount > 0)
+            rows << QStringList{QString::number(k), hex(threadRgb(m, k)),
+                                QString::number(m.draadEigensch[k].thickness),
+                                QString::number(ends), QString::number(pickCount)};
+    }
+    QStringList shafts{QStringLiteral("Schacht")}, heddles{QStringLiteral("Hevels")};
+    int total = 0;
+    for (int s = 0; s < settings.aantalschachten; ++s) {
+        int count = 0;
+        for (int c = 0; c < settings.aantaldraden; ++c)
+            count += m.draad[c].thread != 0 && m.draad[c].shaft == s;
+        shafts << QString::number(s + 1);
+        heddles << QString::number(count);
+        total += count;
+    }
+    rows << (shafts << QStringLiteral("Totaal")) << (heddles << QString::number(total));
+    return rows;
+}
+
+TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
+    for (const DraftCase &draft : draftCases()) {
+        SCOPED_TRACE(draft.name);
+        const QString file = path("eerste.pdf");
+        const QString draftFile = QStringLiteral("/home/wever/patronen/%1.kzpp")
+                                      .arg(QString::fromLatin1(draft.name).left(5));
+        QString error;
+        ASSERT_TRUE(writeDraftPdf(file, draft.model, draft.settings,
+                                  {draft.model.projnaam, draftFile, printDate}, &error));
+        const QStringList lines = RenderedPdf(file).text(0);
+        const QString text = lines.join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains(draft.model.projnaam));
+        EXPECT_TRUE(text.contains(QStringLiteral("Bestand: ") + draftFile)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Datum: 15 december 2026")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Hevels per schacht")));
+
+        const QList<QStringList> got = rowsOf(lines);
+        const qsizetype legend = got.indexOf(expectedTables(draft.model, draft.settings, 0)[0]);
+        ASSERT_GE(legend, 0) << text.toStdString();
+        const QList<QStringList> want =
+            expectedTables(draft.model, draft.settings, lastEnteredPick(draft.model));
+        const qsizetype heddles = got.indexOf(want[want.size() - 2]);
+        ASSERT_GE(heddles, 0) << text.toStdString();
+        // Between the legend and the heddles sits the heddles' heading.
+        EXPECT_EQ(got.mid(legend, want.size() - 2), want.mid(0, want.size() - 2));
+        EXPECT_EQ(got.mid(heddles, 2), want.mid(want.size() - 2));
+        QFile::remove(file);
+    }
+}
+
+TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
+    DraftModel empty = startupModel();
+    const QString file = path("leeg.pdf");
+    QString error;
+    ASSERT_TRUE(writeDraftPdf(file, empty, {4, 4, 20, 10},
+                              {empty.projnaam, QStringLiteral("/"), printDate}, &error));
+    RenderedPdf pdf(file);
+    EXPECT_EQ(pdf.info("Pages"), QStringLiteral("1"));
+    const QString text = pdf.text(0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bestand: nog niet bewaard")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nog geen draden ingevoerd.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("nog geen inslagen")));
+}
+
+// Makes every file write beyond a few bytes fail, as on a full disk.
+class FullDisk {
+  public:
+    FullDisk() {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit tiny = old_;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+QByteArray readAll(const QString &name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
+    const DraftModel model = workedExample();
+    const QByteArray old("oude pdf\n");
+    struct Row {
+        const char *name;
+        const char *fileName;
+        bool fullDisk;
+    };
+    const Row rows[] = {
+        {"folder that does not exist", "ontbreekt/patroon.pdf", false},
+        {"a folder by that name", "map.pdf", false},
+        {"full disk", "patroon.pdf", true},
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("map.pdf"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = path(row.fileName);
+        if (row.fullDisk) {
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        ScriptedDialogs dialogs;
+        dialogs.fileNames.push_back(name);
+        {
+            std::optional<FullDisk> full;
+            if (row.fullDisk)
+                full.emplace();
+            makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QStringLiteral("/"), printDate);
+        }
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors.first().contains(QLatin1Char('"') + name + QLatin1Char('"')))
+            << dialogs.errors.first().toStdString();
+        EXPECT_TRUE(dialogs.errors.first().contains(QStringLiteral("niet bewaard")));
+        EXPECT_EQ(readAll(name), row.fullDisk ? old : QByteArray());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  row.fullDisk ? QStringList{QStringLiteral("patroon.pdf")} : QStringList());
+    }
+}
+
+TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileName) {
+    const DraftModel model = workedExample();
+    ScriptedDialogs dialogs;
+    const QString draftFile = path("test.kzpp");
+    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, draftFile, printDate);
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    const FileDialogRequest &request = dialogs.requests.first();
+    EXPECT_EQ(request.title, QStringLiteral("+Zelk   PDF maken"));
+    ASSERT_EQ(request.types.size(), 1);
+    EXPECT_EQ(request.types.first().extension, QStringLiteral(".pdf"));
+    EXPECT_EQ(request.initialPath, path("test.pdf"));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "a cancelled dialog writes nothing";
+
+    dialogs.fileNames.push_back(path("uit.pdf"));
+    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QStringLiteral("/"), printDate);
+    EXPECT_EQ(dialogs.requests.last().initialPath, QString());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_TRUE(readAll(path("uit.pdf")).startsWith("%PDF-"));
+}
+
+// --- the window: menu entries, the print preview, and printing ---
+
+class PrintWindowTest : public DraftPdfTest {
+  protected:
+    PrintWindowTest() : designer(workedExample(), {1920, 1080}, dialogs), window(designer) {
+        window.show();
+    }
+
+    QAction *fileEntry(const QString &entry) {
+        for (QAction *m : window.menuBar()->actions())
+            if (m->text() == QLatin1String("File"))
+                for (QAction *a : m->menu()->actions())
+                    if (a->text() == entry)
+                        return a;
+        return nullptr;
+    }
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+    PatroonvormerWindow window;
+};
+
+TEST_F(PrintWindowTest, CtrlPPrintsAndPrintBindingKeepsNoKey) {
+    QAction *print = fileEntry(QStringLiteral("Afdrukken…"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_TRUE(fileEntry(QStringLiteral("print binding"))->shortcut().isEmpty());
+    EXPECT_TRUE(fileEntry(QStringLiteral("PDF maken…"))->shortcut().isEmpty());
+}
+
+TEST_F(PrintWindowTest, PdfEntryWritesTheDesignersDraft) {
+    TestAccess::filename(designer) = path("werk.kzpp");
+    dialogs.fileNames.push_back(path("werk.pdf"));
+    fileEntry(QStringLiteral("PDF maken…"))->trigger();
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(designer.filename(), path("werk.kzpp"));
+    const QString text = RenderedPdf(path("werk.pdf")).text(0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bestand: ") + path("werk.kzpp")));
+    EXPECT_TRUE(text.contains(designer.model().projnaam));
+}
+
+TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {
+    int previewPages = -1, expectedPages = -2;
+    QTimer::singleShot(0, &window, [&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        const DraftPages pages(
+            designer.model(), designer.settings(), {},
+            preview->printer()->pageLayout().paintRect(QPageLayout::Millimeter).size());
+        expectedPages = pages.pageCount();
+        previewPages = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+        preview->reject();
+    });
+    fileEntry(QStringLiteral("Afdrukken…"))->trigger();
+    EXPECT_EQ(previewPages, expectedPages);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
+    const DraftModel model = fullDraft();
+    const Settings settings{8, 10, 400, 4};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("printer.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 4);
+    const DraftPageInfo info{model.projnaam, QString(), printDate};
+    ASSERT_TRUE(paintDraftOnPrinter(printer, model, settings, info));
+
+    RenderedPdf pdf(path("printer.pdf"));
+    EXPECT_EQ(pdf.info("Pages"), QStringLiteral("3"));
+    EXPECT_TRUE(pdf.info("Page size").startsWith(QStringLiteral("792 x 612")))
+        << pdf.info("Page size").toStdString();
+    const DraftPages pages(model, settings, info,
+                           printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    const QString footer = QStringLiteral("blad 3 van %1").arg(pages.pageCount());
+    EXPECT_TRUE(pdf.text(1).join(QLatin1Char('\n')).contains(footer));
+    // Landscape Letter lays out more ends per page than upright A4.
+    EXPECT_LT(pages.pageCount(), 17);
+}
+
+TEST_F(PrintWindowTest, PrinterPageWithoutRoomForTheGridsPrintsNothing) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("klein.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A6));
+    printer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Millimeter);
+    const Settings settings{12, 10, 400, 4};
+    EXPECT_FALSE(paintDraftOnPrinter(printer, fullDraft(), settings, {}));
+    EXPECT_FALSE(QFile::exists(path("klein.pdf")));
+}
+
+} // namespace
+} // namespace zelk
