@@ -8,6 +8,7 @@
 #include "files/draftfilewriter.h"
 #include "files/draftprintout.h"
 #include "files/pictureexport.h"
+#include "files/wifreader.h"
 #include "model/colourstring.h"
 #include "views/blackwhiteview.h"
 #include "views/impressionview.h"
@@ -308,7 +309,6 @@ void Patroonvormer::printbinding() {
 }
 
 void Patroonvormer::openfile() {
-    const QString fileres = filename_;
     FileDialogRequest request{openDialogTitle,
                               {{QStringLiteral("patroon file"), QStringLiteral(".kzpp")},
                                {QStringLiteral("draden keuze"), QStringLiteral(".kzpk")}},
@@ -317,28 +317,40 @@ void Patroonvormer::openfile() {
         request.title = firstOpenDialogTitle;
         request.initialPath = QStringLiteral("/");
     }
-    filename_ = dialogs_.chooseFileToOpen(request);
-    if (filename_.isEmpty()) {
-        filename_ = fileres;
+    const QString name = dialogs_.chooseFileToOpen(request);
+    if (name.isEmpty())
+        return;
+    if (isDraftFileName(name))
+        return openNamedFile(name);
+    // Nothing is read, but the name is kept and the view redrawn all the same.
+    filename_ = name;
+    fullRedraw();
+}
+
+void Patroonvormer::openNamedFile(const QString &fileName) {
+    if (fileName.endsWith(wifExtension, Qt::CaseInsensitive))
+        return importWif(fileName);
+    if (!isDraftFileName(fileName))
+        return dialogs_.showError(
+            QStringLiteral("Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (%2), "
+                           "kleurpaletten (%3) en WIF bestanden (%4). Het ontwerp is niet "
+                           "veranderd.")
+                .arg(fileName, patternExtension, paletteExtension, wifExtension));
+    const DraftFileReadResult result = DraftFileReader::read(fileName);
+    const DraftFileContent *loaded = result.loaded();
+    if (!loaded) {
+        // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
+        dialogs_.showError(result.errorMessage());
         return;
     }
-    if (isDraftFileName(filename_)) {
-        const DraftFileReadResult result = DraftFileReader::read(filename_);
-        const DraftFileContent *loaded = result.loaded();
-        if (!loaded) {
-            // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
-            filename_ = fileres;
-            dialogs_.showError(result.errorMessage());
-            return;
-        }
-        settings_ = loaded->settings;
-        settings_.aantaldraden = screenLimitedEnds(settings_.aantaldraden, settings_.aantaltrappers,
-                                                   settings_.vakgr, screen_);
-        sliders_ = settings_;
-        applyDraftFile(*loaded, model_);
-        if (loaded->kind == DraftFileKind::Pattern)
-            model_.projnaam = projectNameOf(filename_);
-    }
+    filename_ = fileName;
+    settings_ = loaded->settings;
+    settings_.aantaldraden = screenLimitedEnds(settings_.aantaldraden, settings_.aantaltrappers,
+                                               settings_.vakgr, screen_);
+    sliders_ = settings_;
+    applyDraftFile(*loaded, model_);
+    if (loaded->kind == DraftFileKind::Pattern)
+        model_.projnaam = projectNameOf(filename_);
     fullRedraw();
 }
 

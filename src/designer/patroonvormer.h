@@ -92,6 +92,9 @@ class Patroonvormer {
     void impressie();
     void achterkant();
     void openfile();
+    // Opens a pattern, palette or WIF file by name, as "Open" or "WIF importeren" would after
+    // their dialog; any other name is refused with a message.
+    void openNamedFile(const QString &fileName);
     void savefileas();
     void savefile();
     void printbinding();
@@ -106,6 +109,8 @@ class Patroonvormer {
     void paintDrawdownCell(int c, int p, QRgb colour);
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
+    // "WIF importeren" after its dialog: reads the named file whatever its ending.
+    void importWif(const QString &fileName);
     // Writes the draft to filename_; false after telling the user why not.
     bool writeDraftFile(DraftFileKind kind);
 

@@ -29,6 +29,10 @@ void Patroonvormer::wifimporteren() {
         filename_ = fileres;
         return;
     }
+    importWif(name);
+}
+
+void Patroonvormer::importWif(const QString &name) {
     filename_ = name;
     const auto refuse = [&](const QString &why) {
         dialogs_.showError(
