@@ -3,8 +3,8 @@
 # are all there already.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb x11-utils xdotool imagemagick "$@")
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
+          libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils xdotool imagemagick "$@")
 
 missing=()
 for p in "${packages[@]}"; do
