@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -259,6 +260,8 @@ TEST(DutchQtTexts, FileDialogAndQuestionButtons) {
     for (const char *dutch : {"Zoeken in:", "Bestands&naam:", "&Openen", "Annuleren"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(dutch)))
             << dutch << " not in " << shown.join(QLatin1Char('|')).toStdString();
+    // Qt's catalogue lacks the name of the type column's folders; we add it.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Map"));
 }
 
 } // namespace

@@ -52,11 +52,13 @@ void setUpApplication(QCoreApplication &app) {
     // Dates, sizes and file type names in the file dialog follow the default locale.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_nl"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(QStringLiteral("qtbase_nl"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    // Asked first, as the last one installed.
     QCoreApplication::installTranslator(new FileTypeNames(&app));
 }
 
