@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing +Zelk need; quiet when they
-# are all there already.
+# Installs the Debian packages that building, running, testing and packaging +Zelk need; quiet
+# when they are all there already.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb x11-utils xdotool imagemagick poppler-utils "$@")
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
+          libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils xdotool imagemagick
+          poppler-utils dpkg-dev desktop-file-utils shared-mime-info "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program on a private X display at 1920x1080, clicks with real X events and
-# checks the drawn cells on a screenshot of the screen.
-#   usage: e2e_xvfb.sh PATH/TO/zelk RESOURCE_DIR
+# checks the drawn cells on a screenshot of the screen; then starts it with a file to open.
+#   usage: e2e_xvfb.sh PATH/TO/zelk RESOURCE_DIR TEST_DATA_DIR
 set -euo pipefail
 zelk=$(realpath "$1")
 resources=$(realpath "$2")
+data=$(realpath "$3")
 work=$(mktemp -d)
 trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -73,6 +74,30 @@ expect 1545 $((top + 35)) f0f0e9 "tie-up cell switched off"
 expect 25 $((top + 35)) f0f0e9 "threading cell entered with thread 0"
 expect 25 $((top + 80)) f0f0e9 "drawdown of the empty end stays background"
 expect $((1674 + 100)) $((paletteTop + 360)) f0f0e9 "active-thread bar in thread 0's colour"
+
+# Started with a file, as a file manager starts it: the window is titled by the opened draft; a
+# file that cannot be read is named in a message box of its own.
+kill $app
+wait $app 2>/dev/null || true
+waitfor() {
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    return 1
+}
+(cd "$resources" && XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$zelk" "$data/wif/liftplan-only.wif") &
+app=$!
+if waitfor 'patroonontwerpen +liftplan-only$'; then echo "ok   opens the WIF file it is given"
+else echo "FAIL the window is not titled by the WIF file it was given"; failed=1; fi
+kill $app
+wait $app 2>/dev/null || true
+(cd "$resources" && XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$zelk" "$work/weg.kzpp") &
+app=$!
+if waitfor '^\+Zelk$'; then echo "ok   a missing file gets a message"
+else echo "FAIL no message about the missing file"; failed=1; fi
+shot
+
 if [ $failed -ne 0 ]; then
     cp "$work/shot.png" /tmp/zelk-e2e-failure.png
     echo "screenshot kept at /tmp/zelk-e2e-failure.png"

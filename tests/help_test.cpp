@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -278,6 +279,10 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
     EXPECT_EQ(abouts[0]->text()->toPlainText(), aboutText());
     EXPECT_TRUE(abouts[0]->text()->isReadOnly());
     EXPECT_EQ(abouts[0]->text()->size(), area->size());
+    // The version the build gives, on a line of its own below the unchanged text.
+    EXPECT_EQ(abouts[0]->version()->text(), QStringLiteral("versie " ZELK_PROJECT_VERSION));
+    EXPECT_GT(abouts[0]->version()->geometry().top(), abouts[0]->text()->geometry().bottom());
+    EXPECT_TRUE(abouts[0]->version()->isVisible());
 }
 
 // The area holds 92 characters by 40 lines: exactly the pages longer than 40 lines scroll,

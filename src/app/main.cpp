@@ -1,6 +1,7 @@
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "designer/qtdialogs.h"
+#include "designer/startup.h"
 #include "model/draftmodel.h"
 
 #include <QApplication>
@@ -8,9 +9,15 @@
 #include <QScreen>
 
 int main(int argc, char *argv[]) {
+    if (const std::optional<int> answered = zelk::answerWithoutDisplay(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     // Where the values the program remembers are kept.
     QApplication::setOrganizationName(QStringLiteral("zelk"));
+    zelk::setUpApplication(app);
+    const zelk::CommandLine commandLine = zelk::readCommandLine(QCoreApplication::arguments());
+    if (commandLine.exitCode)
+        return zelk::answerOnTerminal(commandLine);
     const QSize size = QGuiApplication::primaryScreen()->size();
 
     zelk::QtDialogs dialogs;
@@ -18,7 +25,6 @@ int main(int argc, char *argv[]) {
                                  app.palette().color(QPalette::Window).rgb());
     zelk::PatroonvormerWindow window(designer);
     dialogs.setOwner(&window);
-    window.move(0, 0);
-    window.show();
+    zelk::startDesigner(window, designer, commandLine.fileName);
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "files/draftfilewriter.h"
 #include "files/draftprintout.h"
 #include "files/pictureexport.h"
+#include "files/wifreader.h"
 #include "views/blackwhiteview.h"
 #include "views/draftgrid.h"
 #include "views/impressionview.h"
@@ -398,6 +399,19 @@ void Patroonvormer::openfile() {
         return;
     }
     openDraftFile(name);
+}
+
+void Patroonvormer::openNamedFile(const QString &fileName) {
+    if (fileName.endsWith(wifExtension, Qt::CaseInsensitive))
+        importWif(fileName);
+    else if (isDraftFileName(fileName))
+        openDraftFile(fileName);
+    else
+        dialogs_.showError(
+            QStringLiteral("Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (%2), "
+                           "kleurpaletten (%3) en WIF bestanden (%4). Het ontwerp is niet "
+                           "veranderd.")
+                .arg(fileName, patternExtension, paletteExtension, wifExtension));
 }
 
 bool Patroonvormer::openDraftFile(const QString &fileName) {

@@ -87,6 +87,9 @@ class Patroonvormer {
     void wifimporteren();
     void wifexporteren();
 
+    // Opens a pattern, palette or WIF file by name, as "Open" or "WIF importeren" would after
+    // their dialog; any other name is refused with a message.
+    void openNamedFile(const QString &fileName);
     // Opens a pattern or palette file as "Open" does after its dialog; false after telling the
     // user why not.
     bool openDraftFile(const QString &fileName);

@@ -667,7 +667,7 @@ WifReadResult Fitter::fit(const QString &fileName) {
 
     draft.settings = {shafts, treadles, std::clamp(ends, 2, maxEnds), Settings{}.vakgr};
     QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
-    if (name.endsWith(QLatin1String(".wif"), Qt::CaseInsensitive))
+    if (name.endsWith(wifExtension, Qt::CaseInsensitive))
         name.chop(4);
     draft.projnaam = name;
     draft.notices = notices;

@@ -25,6 +25,9 @@ struct WifDraft {
     QStringList notices;
 };
 
+// Told apart without regard to case: WIF files come from many programs and systems.
+inline const auto wifExtension = QStringLiteral(".wif");
+
 struct WifReadResult {
     std::optional<WifDraft> draft;
     QString refusal; // Dutch, why nothing can be loaded; set exactly when draft is empty

@@ -7,10 +7,6 @@
 
 #include <algorithm>
 
-#ifndef ZELK_VERSION
-#define ZELK_VERSION "0.1"
-#endif
-
 namespace zelk {
 
 namespace {

@@ -399,4 +399,12 @@ QString aboutText() {
 )"));
 }
 
+QString programVersion() {
+    return QStringLiteral(ZELK_VERSION);
+}
+
+QString aboutVersionLine() {
+    return QStringLiteral("versie %1").arg(programVersion());
+}
+
 } // namespace zelk

@@ -29,5 +29,9 @@ QString helpMenuLabel(HelpPage page);
 QString helpPageText(HelpPage page);
 // The text of the about window, in English.
 QString aboutText();
+// The program's version, as the build sets it: "0.1".
+QString programVersion();
+// The line the about window shows below its text: "versie 0.1".
+QString aboutVersionLine();
 
 } // namespace zelk

@@ -4,8 +4,11 @@
 #include "help/helptextarea.h"
 #include "help/helptexts.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace zelk {
 
@@ -18,6 +21,14 @@ OverNed::OverNed(QWidget *parent) : QWidget(parent, Qt::Window) {
     text_ = makeHelpTextArea();
     grid->addWidget(text_, 0, 0);
     showHelpText(text_, aboutText());
+
+    // In the text's font, under its indented lines, so that it reads as the text's last line.
+    version_ = new QLabel(aboutVersionLine());
+    version_->setFont(text_->font());
+    const int indent = text_->frameWidth() + int(text_->document()->documentMargin()) +
+                       QFontMetrics(text_->font()).horizontalAdvance(QStringLiteral("    "));
+    version_->setContentsMargins(indent, 2, 0, 4);
+    grid->addWidget(version_, 1, 0);
 }
 
 OverNed *OverNed::open() {

@@ -2,11 +2,12 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace zelk {
 
-// The about window: the about text in a read-only text area.
+// The about window: the about text in a read-only text area, the version below it.
 class OverNed : public QWidget {
     Q_OBJECT
 
@@ -17,9 +18,11 @@ class OverNed : public QWidget {
     static OverNed *open();
 
     QPlainTextEdit *text() const { return text_; }
+    QLabel *version() const { return version_; }
 
   private:
     QPlainTextEdit *text_ = nullptr;
+    QLabel *version_ = nullptr;
 };
 
 } // namespace zelk

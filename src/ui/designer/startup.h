@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCoreApplication;
+
+namespace zelk {
+
+class Patroonvormer;
+class PatroonvormerWindow;
+
+// Names the program and loads Qt's own Dutch texts (file dialogs, dialog buttons, the command
+// line's help) whatever the system's language, so that they match our windows.
+void setUpApplication(QCoreApplication &app);
+
+// What the command line asks of this run.
+struct CommandLine {
+    QString fileName;            // absolute, with "/"; empty when none is named
+    std::optional<int> exitCode; // set when the run ends on the terminal: help, version, a fault
+    QString answer;              // what the terminal is told then
+};
+
+CommandLine readCommandLine(const QStringList &arguments);
+
+// Writes the answer, to standard output for help and version, to standard error for a fault,
+// and gives the exit code.
+int answerOnTerminal(const CommandLine &commandLine);
+
+// Answers --help and --version before any window exists, so that they need no display; 0 when
+// answered, empty when the run goes on.
+std::optional<int> answerWithoutDisplay(int argc, char **argv);
+
+// Shows the designer window in the screen's corner and opens the file the command line named,
+// as "Open" or "WIF importeren" would.
+void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName);
+
+} // namespace zelk

@@ -1,0 +1,268 @@
+#include "designer/labeledslider.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+#include "designer/startup.h"
+#include "files/draftfile.h"
+#include "files/draftfilewriter.h"
+#include "files/wifwriter.h"
+#include "scripteddialogs.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace zelk {
+namespace {
+
+// What main() builds, with scripted answers in place of message boxes, started with the
+// program's own arguments.
+struct Program {
+    explicit Program(const QStringList &arguments) {
+        const CommandLine commandLine =
+            readCommandLine(QStringList{QStringLiteral("zelk")} + arguments);
+        EXPECT_FALSE(commandLine.exitCode) << commandLine.answer.toStdString();
+        startDesigner(window, designer, commandLine.fileName);
+    }
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer{startupModel(), {1920, 1080}, dialogs};
+    PatroonvormerWindow window{designer};
+};
+
+// A twill on six shafts and treadles in two colours: every part a file carries differs from
+// the start-up draft.
+const Settings sampleSettings{6, 6, 40, 12};
+
+DraftModel sampleDraft() {
+    DraftModel m = startupModel();
+    m.draadEigensch[1] = {QStringLiteral("#1e90ff"), 6, QStringLiteral("#0f487f")};
+    m.draadEigensch[2] = {QStringLiteral("#aa3300"), 3, QStringLiteral("#551900")};
+    m.trapper = {};
+    for (int t = 0; t < 6; ++t)
+        for (int s = t; s < t + 3; ++s)
+            m.trapper[1 + s % 6][t] = true;
+    for (int e = 0; e < sampleSettings.aantaldraden; ++e)
+        m.draad[e] = {1 + (e / 4) % 2, e % 6};
+    for (int k = 1; k <= 30; ++k)
+        m.inslag[k] = {2 - (k / 3) % 2, (k - 1) % 6};
+    return m;
+}
+
+class StartupTest : public testing::Test {
+  protected:
+    // Names on the command line are relative to the folder the program starts in.
+    StartupTest() { QDir::setCurrent(folder); }
+    ~StartupTest() override { QDir::setCurrent(previous); }
+
+    QString path(const QString &name) const { return folder + QLatin1Char('/') + name; }
+
+    void writeBytes(const QString &name, const QByteArray &bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).canonicalPath();
+    const QString previous = QDir::currentPath();
+};
+
+struct Opened {
+    const char *name;
+    const char *argument; // as typed in the sample's folder
+    bool wholeDraft;      // threading, treadling and tie-up as well as the threads
+    bool thicknessKept;   // a WIF's thicknesses are scaled to the thickest
+    Settings settings;
+    const char *projnaam;
+};
+
+// A WIF knows no cell size, so the one in force stays; a palette leaves the draft's own parts.
+const Opened opened[] = {
+    {"pattern file", "keper.kzpp", true, true, sampleSettings, "keper."},
+    {"palette file", "keper.kzpk", false, true, sampleSettings, "nieuw"},
+    {"WIF file", "keper.wif", true, false, {6, 6, 40, Settings{}.vakgr}, "keper"},
+};
+
+TEST_F(StartupTest, FileOnTheCommandLineOpensAsTheMenuWouldOpenIt) {
+    const DraftModel sample = sampleDraft();
+    ASSERT_TRUE(DraftFileWriter().write(path(QStringLiteral("keper.kzpp")), DraftFileKind::Pattern,
+                                        sampleSettings, sample));
+    ASSERT_TRUE(DraftFileWriter().write(path(QStringLiteral("keper.kzpk")), DraftFileKind::Palette,
+                                        sampleSettings, sample));
+    ASSERT_EQ(WifWriter::write(path(QStringLiteral("keper.wif")), sample, sampleSettings),
+              QString());
+
+    for (const Opened &row : opened) {
+        SCOPED_TRACE(row.name);
+        Program program({QString::fromLatin1(row.argument)});
+        const Patroonvormer &designer = program.designer;
+        EXPECT_EQ(program.dialogs.errors, QStringList());
+        EXPECT_EQ(program.designer.filename(), path(QString::fromLatin1(row.argument)));
+        EXPECT_EQ(designer.settings(), row.settings);
+        EXPECT_EQ(designer.sliders(), row.settings);
+        for (int t = 1; t <= 2; ++t) {
+            EXPECT_EQ(designer.model().draadEigensch[t].colour, sample.draadEigensch[t].colour);
+            if (row.thicknessKept) {
+                EXPECT_EQ(designer.model().draadEigensch[t].thickness,
+                          sample.draadEigensch[t].thickness);
+            }
+        }
+        const DraftModel &expected = row.wholeDraft ? sample : startupModel();
+        EXPECT_EQ(designer.model().draad, expected.draad);
+        EXPECT_EQ(designer.model().inslag, expected.inslag);
+        EXPECT_EQ(designer.model().trapper, expected.trapper);
+        EXPECT_EQ(designer.model().projnaam, QString::fromLatin1(row.projnaam));
+
+        // The window shows the opened draft: its title, its sliders and its drawdown.
+        EXPECT_EQ(program.window.windowTitle(), designer.windowTitle());
+        EXPECT_EQ(program.window.sliders()[0]->value(), row.settings.vakgr);
+        EXPECT_EQ(program.window.sliders()[1]->value(), row.settings.aantalschachten);
+        EXPECT_EQ(program.window.sliders()[3]->value(), row.settings.aantaldraden);
+        EXPECT_TRUE(program.window.isVisible());
+    }
+}
+
+struct Refused {
+    const char *name;
+    const char *fileName;
+    QByteArray content;  // empty: no such file
+    const char *message; // %1 is the full path, %2 the system's reason in Qt's language
+};
+
+const Refused refused[] = {
+    {"damaged pattern file", "kapot.kzpp", "Datafile\nversie 1.0\nKZPX\n",
+     "Het bestand \"%1\" is niet geopend: regel 3 (\"KZPX\") is geen \"KZPP\" of \"KZPK\"; dit "
+     "is geen patroonfile of kleurpalet. Het ontwerp is niet veranderd."},
+    {"damaged WIF file", "kapot.wif", "[WEAVING]\nShafts=4\n",
+     "Het WIF bestand %1 is niet ingelezen: dit is geen WIF bestand: de sectie [WIF] "
+     "ontbreekt."},
+    {"missing file",
+     "weg.kzpk",
+     {},
+     "Het bestand \"%1\" is niet geopend: het kan niet worden gelezen (%2). Het ontwerp is "
+     "niet veranderd."},
+    {"file of another kind", "foto.png", "\x89PNG",
+     "Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (.kzpp), kleurpaletten "
+     "(.kzpk) en WIF bestanden (.wif). Het ontwerp is niet veranderd."},
+    {"pattern name in capitals", "KEPER.KZPP", "Datafile\nversie 1.0\nKZPP\n",
+     "Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (.kzpp), kleurpaletten "
+     "(.kzpk) en WIF bestanden (.wif). Het ontwerp is niet veranderd."},
+};
+
+TEST_F(StartupTest, FileThatCannotBeOpenedIsNamedAndTheStartUpDraftStays) {
+    Program untouched({});
+    for (const Refused &row : refused) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromLatin1(row.fileName);
+        if (!row.content.isEmpty())
+            writeBytes(name, row.content);
+        QString message = QString::fromUtf8(row.message).arg(path(name));
+        if (QFile file(path(name)); !file.open(QIODevice::ReadOnly))
+            message = message.arg(file.errorString());
+        Program program({path(name)});
+        EXPECT_EQ(program.dialogs.errors, QStringList{message});
+        EXPECT_EQ(program.designer.model(), untouched.designer.model());
+        EXPECT_EQ(program.designer.settings(), untouched.designer.settings());
+        EXPECT_EQ(program.window.windowTitle(), untouched.window.windowTitle());
+        EXPECT_EQ(program.designer.resultaat1().image(), untouched.designer.resultaat1().image());
+        EXPECT_TRUE(program.window.isVisible());
+    }
+}
+
+struct Arguments {
+    const char *name;
+    QStringList arguments;
+    std::optional<int> exitCode;
+    QString fileName; // as expected: a relative one is taken from the working folder
+    QStringList answerHolds;
+};
+
+TEST_F(StartupTest, CommandLine) {
+    const QString version = QStringLiteral(ZELK_PROJECT_VERSION);
+    const Arguments rows[] = {
+        {"no file", {}, std::nullopt, {}, {}},
+        {"relative name",
+         {QStringLiteral("map/../keper.kzpp")},
+         std::nullopt,
+         QStringLiteral("keper.kzpp"),
+         {}},
+        {"absolute name",
+         {QStringLiteral("/tmp/x.wif")},
+         std::nullopt,
+         QStringLiteral("/tmp/x.wif"),
+         {}},
+        {"version",
+         {QStringLiteral("--version")},
+         0,
+         {},
+         {QStringLiteral("zelk %1\n").arg(version)}},
+        {"help",
+         {QStringLiteral("--help")},
+         0,
+         {},
+         {QStringLiteral("[bestand]"), QStringLiteral("--version"), QStringLiteral("bestand"),
+          QStringLiteral(".kzpp"), QStringLiteral(".kzpk"), QStringLiteral(".wif")}},
+        {"unknown option",
+         {QStringLiteral("--kleur")},
+         1,
+         {},
+         {QStringLiteral("zelk: "), QStringLiteral("kleur")}},
+        {"two files",
+         {QStringLiteral("a.kzpp"), QStringLiteral("b.kzpp")},
+         1,
+         {},
+         {QStringLiteral("zelk: geef hoogstens één bestand om te openen.\n")}},
+    };
+    for (const Arguments &row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandLine line =
+            readCommandLine(QStringList{QStringLiteral("zelk")} + row.arguments);
+        EXPECT_EQ(line.exitCode, row.exitCode);
+        const bool relative = !row.fileName.isEmpty() && !row.fileName.startsWith(QLatin1Char('/'));
+        EXPECT_EQ(line.fileName, relative ? path(row.fileName) : row.fileName);
+        for (const QString &part : row.answerHolds)
+            EXPECT_TRUE(line.answer.contains(part)) << line.answer.toStdString();
+        if (row.answerHolds.isEmpty()) {
+            EXPECT_EQ(line.answer, QString());
+        }
+    }
+}
+
+// Qt's own dialogs speak Dutch with the rest of the program, whatever the system's language.
+TEST(DutchQtTexts, FileDialogAndQuestionButtons) {
+    setUpApplication(*QCoreApplication::instance());
+
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Quit"),
+                         QStringLiteral("programma sluiten?"),
+                         QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(question.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuleren"));
+
+    QFileDialog dialog(nullptr, QStringLiteral("+Zelk kies file"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QStringList shown;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        shown << label->text();
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        shown << button->text();
+    for (const char *english : {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel"})
+        EXPECT_FALSE(shown.contains(QLatin1String(english))) << english;
+    for (const char *dutch : {"Zoeken in:", "Bestands&naam:", "&Openen", "Annuleren"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(dutch)))
+            << dutch << " not in " << shown.join(QLatin1Char('|')).toStdString();
+    // Qt's catalogue lacks the name of the type column's folders; we add it.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Map"));
+}
+
+} // namespace
+} // namespace zelk
