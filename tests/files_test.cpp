@@ -5,6 +5,7 @@
 #include "files/draftfile.h"
 #include "files/draftfilereader.h"
 #include "files/draftfilewriter.h"
+#include "fulldisk.h"
 #include "model/colourstring.h"
 #include "scripteddialogs.h"
 
@@ -22,10 +23,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <ostream>
-#include <sys/resource.h>
 #include <unistd.h>
 
 void PrintTo(const QString &text, std::ostream *os) {
@@ -518,26 +517,6 @@ TEST_F(FilesTest, FileThatCannotBeReadIsReported) {
         EXPECT_EQ(firstDifference(designer.model(), startupModel()), QString());
     }
 }
-
-// Makes every file write beyond a few bytes fail, as on a full disk.
-class FullDisk {
-  public:
-    FullDisk() {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit tiny = old_;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     const QByteArray old("oud bestand\n");

@@ -454,7 +454,7 @@ TEST_F(WifCommands, ExportThatCannotBeWrittenSaysSo) {
     designer.wifexporteren();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith(
-        QStringLiteral("Het WIF bestand %1 kon niet worden geschreven: ")
+        QStringLiteral("Het WIF bestand kon niet bewaard worden in \"%1\" (de map bestaat niet). ")
             .arg(path("geen/map/x.wif"))))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(designer.filename(), path("geen/map/x.wif"));

@@ -1,8 +1,7 @@
 #include "draftprintout.h"
 
 #include "designer/dialogs.h"
-
-#include <QSaveFile>
+#include "files/savefile.h"
 
 #include <algorithm>
 #include <array>
@@ -15,9 +14,6 @@ namespace {
 const auto dialogTitle = QStringLiteral("+Zelk   print binding naar rtf file");
 const auto rtfTypeLabel = QStringLiteral("patroon binding bewaren als tekst file");
 const auto textTypeLabel = QStringLiteral("onopgemaakte tekst");
-const auto writeFailed = QStringLiteral(
-    "De binding kon niet bewaard worden in \"%1\". Een bestaand bestand met die naam is niet "
-    "veranderd.");
 
 #ifdef Q_OS_WIN
 const auto platformLineEnd = QLatin1String("\r\n");
@@ -316,12 +312,11 @@ bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const 
                         QString *error) {
     const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers);
     const QByteArray bytes = printout.document(DraftPrintout::formFor(fileName));
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    SaveFile file(QStringLiteral("De binding"));
+    if (file.write(fileName, bytes))
         return true;
-    file.cancelWriting();
     if (error)
-        *error = writeFailed.arg(fileName);
+        *error = file.errorString();
     return false;
 }
 
