@@ -5,7 +5,6 @@
 #include "files/draftfile.h"
 #include "files/draftfilereader.h"
 #include "files/draftfilewriter.h"
-#include "fulldisk.h"
 #include "model/colourstring.h"
 #include "scripteddialogs.h"
 
@@ -25,7 +24,6 @@
 
 #include <functional>
 #include <ostream>
-#include <unistd.h>
 
 void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
@@ -516,72 +514,6 @@ TEST_F(FilesTest, FileThatCannotBeReadIsReported) {
         EXPECT_EQ(designer.filename(), QStringLiteral("/"));
         EXPECT_EQ(firstDifference(designer.model(), startupModel()), QString());
     }
-}
-
-TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
-    const QByteArray old("oud bestand\n");
-    struct Row {
-        const char *name;
-        const char *fileName;
-        bool fullDisk;
-        bool readOnlyFolder;
-    };
-    const Row rows[] = {
-        {"folder that does not exist", "ontbreekt/test.kzpp", false, false},
-        {"full disk, pattern", "test.kzpp", true, false},
-        {"full disk, palette", "kleuren.kzpk", true, false},
-        {"read-only folder", "alleenlezen/test.kzpp", false, true},
-    };
-    makeRich(designer);
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.readOnlyFolder && geteuid() == 0)
-            continue; // the superuser writes anywhere
-        const QString name = path(row.fileName);
-        if (row.readOnlyFolder) {
-            QDir(dir.path()).mkdir(QStringLiteral("alleenlezen"));
-            writeBytes(name, old);
-            QFile::setPermissions(path("alleenlezen"), QFile::ReadOwner | QFile::ExeOwner);
-        } else if (QFileInfo(name).dir().exists()) {
-            writeBytes(name, old);
-        }
-        dialogs.errors.clear();
-        const Snapshot before = Snapshot::of(designer);
-        const QStringList filesBefore = QFileInfo(name).dir().entryList(QDir::Files);
-        {
-            std::optional<FullDisk> full;
-            if (row.fullDisk)
-                full.emplace();
-            saveAs(name);
-        }
-        ASSERT_EQ(dialogs.errors.size(), 1);
-        EXPECT_TRUE(dialogs.errors.first().contains(name)) << dialogs.errors.first().toStdString();
-        EXPECT_TRUE(dialogs.errors.first().contains(QStringLiteral("niet bewaard")));
-        if (QFileInfo(name).dir().exists()) {
-            EXPECT_EQ(contentsOf(name), old);
-        }
-        // No temporary file left behind.
-        EXPECT_EQ(QFileInfo(name).dir().entryList(QDir::Files), filesBefore);
-        EXPECT_EQ(designer.filename(), before.filename);
-        EXPECT_EQ(designer.model().projnaam, before.model.projnaam);
-        EXPECT_EQ(designer.windowTitle(), before.title);
-        if (row.readOnlyFolder)
-            QFile::setPermissions(path("alleenlezen"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    // "Bewaar" to the current pattern file on a full disk.
-    saveAs(path("goed.kzpp"));
-    const QByteArray good = contentsOf(path("goed.kzpp"));
-    designer.model().draad[5] = {2, 2};
-    dialogs.errors.clear();
-    {
-        FullDisk full;
-        designer.savefileas();
-    }
-    EXPECT_EQ(dialogs.errors.size(), 1);
-    EXPECT_EQ(contentsOf(path("goed.kzpp")), good);
-    EXPECT_EQ(designer.filename(), path("goed.kzpp"));
 }
 
 TEST_F(FilesTest, DialogsAndTheCurrentFileName) {

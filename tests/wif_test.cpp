@@ -457,7 +457,7 @@ TEST_F(WifCommands, ExportThatCannotBeWrittenSaysSo) {
         QStringLiteral("Het WIF bestand kon niet bewaard worden in \"%1\" (de map bestaat niet). ")
             .arg(path("geen/map/x.wif"))))
         << dialogs.errors[0].toStdString();
-    EXPECT_EQ(designer.filename(), path("geen/map/x.wif"));
+    EXPECT_EQ(designer.filename(), QStringLiteral("/"));
 }
 
 struct Refusal {

@@ -364,7 +364,8 @@ void Patroonvormer::savefile() {
         return;
     }
     if (pictureFormatFor(filename_)) {
-        exportPicture(filename_);
+        if (!exportPicture(filename_))
+            filename_ = fileres; // "Bewaar" keeps its target
         return;
     }
     const bool pattern = isPatternFileName(filename_);
@@ -386,10 +387,12 @@ bool Patroonvormer::writeDraftFile(DraftFileKind kind) {
     return false;
 }
 
-void Patroonvormer::exportPicture(const QString &fileName) {
+bool Patroonvormer::exportPicture(const QString &fileName) {
     QString error;
-    if (!zelk::exportPicture(resultaat1_, fileName, &error))
-        dialogs_.showError(error);
+    if (zelk::exportPicture(resultaat1_, fileName, &error))
+        return true;
+    dialogs_.showError(error);
+    return false;
 }
 
 } // namespace zelk

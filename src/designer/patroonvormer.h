@@ -104,8 +104,9 @@ class Patroonvormer {
     QRgb threadColour(int thread) const;
     QRgb bovendraad(int c, int p, const std::array<QRgb, threadCount> &colours) const;
     void paintDrawdownCell(int c, int p, QRgb colour);
-    // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
-    void exportPicture(const QString &fileName);
+    // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now. False after
+    // telling the user why not.
+    bool exportPicture(const QString &fileName);
     // Writes the draft to filename_; false after telling the user why not.
     bool writeDraftFile(DraftFileKind kind);
 

@@ -74,8 +74,10 @@ void Patroonvormer::wifexporteren() {
         return;
     }
     filename_ = name;
-    if (const QString error = WifWriter::write(name, model_, settings_); !error.isEmpty())
+    if (const QString error = WifWriter::write(name, model_, settings_); !error.isEmpty()) {
+        filename_ = fileres; // a failed write leaves "Bewaar" where it was
         dialogs_.showError(error);
+    }
 }
 
 } // namespace zelk

@@ -333,8 +333,10 @@ void runPrintbinding(Dialogs &dialogs, QString &filename, const DraftModel &mode
         return;
     }
     QString error;
-    if (!writeDraftPrintout(filename, model, settings, &error))
+    if (!writeDraftPrintout(filename, model, settings, &error)) {
+        filename = kept; // a failed write leaves "Bewaar" where it was
         dialogs.showError(error);
+    }
 }
 
 } // namespace zelk

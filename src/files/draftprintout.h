@@ -50,8 +50,9 @@ class DraftPrintout {
 bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const Settings &settings,
                         QString *error);
 
-// The "print binding" command: asks for a name (which becomes filename; a cancel restores it)
-// and writes the printout there, reporting a failure through the dialogs.
+// The "print binding" command: asks for a name and writes the printout there. The name becomes
+// filename once written; a cancel or a failed write, reported through the dialogs, keeps the
+// old one.
 void runPrintbinding(Dialogs &dialogs, QString &filename, const DraftModel &model,
                      const Settings &settings);
 
