@@ -16,7 +16,12 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <set>
+
+void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace zelk {
 namespace {
@@ -491,6 +496,11 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
     twill(designer.model(), 20, 20, 4, 4);
     designer.sliders() = {4, 4, 20, 10};
     designer.kiesaantallen();
+    // A pattern saved before: "Bewaar" writes there, and the title names it.
+    dialogs.fileNames = {path("oud.kzpp")};
+    designer.savefile();
+    ASSERT_EQ(designer.filename(), path("oud.kzpp"));
+    const QString title = designer.windowTitle();
     const DraftModel model = designer.model();
     const Settings settings = designer.settings();
     const QImage canvas = designer.resultaat1().image();
@@ -507,8 +517,19 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
         EXPECT_EQ(designer.settings(), settings) << r.file;
         EXPECT_EQ(designer.sliders(), settings) << r.file;
         EXPECT_EQ(designer.resultaat1().image(), canvas) << r.file;
-        EXPECT_EQ(designer.filename(), name) << r.file;
+        EXPECT_EQ(designer.filename(), path("oud.kzpp")) << r.file;
+        EXPECT_EQ(designer.windowTitle(), title) << r.file;
     }
+    // "Bewaar" still writes to the pattern, without asking.
+    dialogs.requests.clear();
+    dialogs.errors.clear();
+    designer.model().draad[0] = {5, 3};
+    designer.savefileas();
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    QFile saved(path("oud.kzpp"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().split('\n').value(58 - 1), QByteArray("5"));
 }
 
 // The menu entry runs the import and the window shows its sliders and title.

@@ -31,6 +31,7 @@ void Patroonvormer::wifimporteren() {
     }
     filename_ = name;
     const auto refuse = [&](const QString &why) {
+        filename_ = fileres; // "Bewaar" keeps writing where it did, not over this file
         dialogs_.showError(
             QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2").arg(name, why));
     };
