@@ -6,6 +6,7 @@
 #include "files/draftfilereader.h"
 #include "files/draftfilewriter.h"
 #include "model/colourstring.h"
+#include "nowait.h"
 #include "scripteddialogs.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
 
 void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
@@ -514,6 +516,63 @@ TEST_F(FilesTest, FileThatCannotBeReadIsReported) {
         EXPECT_EQ(designer.filename(), QStringLiteral("/"));
         EXPECT_EQ(firstDifference(designer.model(), startupModel()), QString());
     }
+}
+
+TEST_F(FilesTest, SomethingThatIsNoFileIsRefusedAtOnce) {
+    // A named pipe without a writer would keep an opening reader waiting for ever.
+    const QString fifo = path("pijp.kzpp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("nullen.kzpp")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path("niets.kzpp")));
+    QDir(dir.path()).mkdir(QStringLiteral("map.kzpp"));
+    const QString notAFile =
+        QStringLiteral("het is geen gewoon bestand maar bijvoorbeeld een pijp (FIFO) of een "
+                       "apparaat.");
+    const struct {
+        const char *fileName;
+        QString reason;
+    } rows[] = {
+        {"pijp.kzpp", notAFile},
+        {"nullen.kzpp", notAFile},
+        {"niets.kzpp", notAFile},
+        {"map.kzpp", QStringLiteral("het is een map, geen bestand.")},
+    };
+    makeRich(designer);
+    saveAs(path("mijn.kzpp"));
+    const QByteArray saved = contentsOf(path("mijn.kzpp"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.fileName);
+        dialogs.errors.clear();
+        const QString name = path(row.fileName);
+        const Snapshot before = Snapshot::of(designer);
+        EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { open(name); }));
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_EQ(dialogs.errors.first(),
+                  QStringLiteral("Het bestand \"%1\" is niet geopend: %2 Het ontwerp is niet "
+                                 "veranderd.")
+                      .arg(name, row.reason));
+        const Snapshot after = Snapshot::of(designer);
+        EXPECT_EQ(firstDifference(after.model, before.model), QString());
+        EXPECT_EQ(after.settings, before.settings);
+        EXPECT_EQ(after.title, before.title);
+        EXPECT_EQ(after.filename, path("mijn.kzpp"));
+        EXPECT_TRUE(after.canvas == before.canvas);
+    }
+    // The devices under their own names, straight to the reader.
+    for (const char *device : {"/dev/null", "/dev/zero"}) {
+        SCOPED_TRACE(device);
+        const DraftFileReadResult result = DraftFileReader::read(QString::fromLatin1(device));
+        EXPECT_EQ(result.loaded(), nullptr);
+        EXPECT_TRUE(result.errorMessage().contains(notAFile))
+            << result.errorMessage().toStdString();
+    }
+    // "Bewaar" still writes to the pattern, without asking.
+    dialogs.requests.clear();
+    designer.model().draad[5] = {9, 3};
+    designer.savefileas();
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_NE(contentsOf(path("mijn.kzpp")), saved);
+    EXPECT_EQ(linesOf(contentsOf(path("mijn.kzpp")))[58 + 10 - 1], "9");
 }
 
 TEST_F(FilesTest, DialogsAndTheCurrentFileName) {

@@ -4,6 +4,7 @@
 #include "files/wifreader.h"
 #include "files/wifwriter.h"
 #include "model/colourstring.h"
+#include "nowait.h"
 #include "scripteddialogs.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <ostream>
 #include <set>
+#include <sys/stat.h>
 
 void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
@@ -530,6 +532,47 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
     QFile saved(path("oud.kzpp"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().split('\n').value(58 - 1), QByteArray("5"));
+}
+
+TEST_F(WifCommands, SomethingThatIsNoFileIsRefusedAtOnce) {
+    // A named pipe without a writer would keep an opening reader waiting for ever.
+    const QString fifo = path("pijp.wif");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("map.wif")));
+    const QString notAFile =
+        QStringLiteral("het is geen gewoon bestand maar bijvoorbeeld een pijp (FIFO) of een "
+                       "apparaat.");
+    const struct {
+        QString name;
+        QString reason;
+    } rows[] = {
+        {fifo, notAFile},
+        {QStringLiteral("/dev/null"), notAFile},
+        {QStringLiteral("/dev/zero"), notAFile},
+        {path("map.wif"), QStringLiteral("het is een map, geen bestand.")},
+    };
+    twill(designer.model(), 20, 20, 4, 4);
+    designer.kiesaantallen();
+    designer.filename() = path("oud.kzpp");
+    const DraftModel model = designer.model();
+    const QString title = designer.windowTitle();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        dialogs.errors.clear();
+        dialogs.fileNames = {row.name};
+        EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { designer.wifimporteren(); }));
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Het WIF bestand %1 is niet "
+                                                             "ingelezen: %2")
+                                                  .arg(row.name, row.reason)});
+        EXPECT_EQ(designer.model(), model);
+        EXPECT_EQ(designer.windowTitle(), title);
+        EXPECT_EQ(designer.filename(), path("oud.kzpp"));
+        // The reader alone gives the same message.
+        WifReadResult direct;
+        EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { direct = WifReader::readFile(row.name); }));
+        EXPECT_FALSE(direct.draft.has_value());
+        EXPECT_EQ(direct.refusal, dialogs.errors.value(0));
+    }
 }
 
 // The menu entry runs the import and the window shows its sliders and title.

@@ -4,7 +4,6 @@
 #include "files/wifreader.h"
 #include "files/wifwriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace zelk {
@@ -29,23 +28,13 @@ void Patroonvormer::wifimporteren() {
         filename_ = fileres;
         return;
     }
+    const WifReadResult result = WifReader::readFile(name);
+    if (!result.draft) {
+        // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
+        dialogs_.showError(result.refusal);
+        return;
+    }
     filename_ = name;
-    const auto refuse = [&](const QString &why) {
-        filename_ = fileres; // "Bewaar" keeps writing where it did, not over this file
-        dialogs_.showError(
-            QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2").arg(name, why));
-    };
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("het kan niet worden geopend (%1).").arg(file.errorString()));
-    const QByteArray bytes = file.read(WifReader::maxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("het kan niet worden gelezen (%1).").arg(file.errorString()));
-    if (bytes.size() > WifReader::maxFileSize)
-        return refuse(QStringLiteral("het is groter dan een WIF bestand ooit wordt."));
-    const WifReadResult result = WifReader::read(bytes, name);
-    if (!result.draft)
-        return refuse(result.refusal);
 
     // Loaded as a pattern file is: every part in place, the settings with the screen limit.
     const WifDraft &draft = *result.draft;
