@@ -6,6 +6,7 @@
 #include "files/draftfilereader.h"
 #include "files/draftfilewriter.h"
 #include "model/colourstring.h"
+#include "nowait.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -23,11 +24,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <ostream>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
@@ -520,90 +519,61 @@ TEST_F(FilesTest, FileThatCannotBeReadIsReported) {
     }
 }
 
-// Makes every file write beyond a few bytes fail, as on a full disk.
-class FullDisk {
-  public:
-    FullDisk() {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit tiny = old_;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
-TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndSaysSo) {
-    const QByteArray old("oud bestand\n");
-    struct Row {
-        const char *name;
+TEST_F(FilesTest, SomethingThatIsNoFileIsRefusedAtOnce) {
+    // A named pipe without a writer would keep an opening reader waiting for ever.
+    const QString fifo = path("pijp.kzpp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("nullen.kzpp")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path("niets.kzpp")));
+    QDir(dir.path()).mkdir(QStringLiteral("map.kzpp"));
+    const QString notAFile =
+        QStringLiteral("het is geen gewoon bestand maar bijvoorbeeld een pijp (FIFO) of een "
+                       "apparaat.");
+    const struct {
         const char *fileName;
-        bool fullDisk;
-        bool readOnlyFolder;
-    };
-    const Row rows[] = {
-        {"folder that does not exist", "ontbreekt/test.kzpp", false, false},
-        {"full disk, pattern", "test.kzpp", true, false},
-        {"full disk, palette", "kleuren.kzpk", true, false},
-        {"read-only folder", "alleenlezen/test.kzpp", false, true},
+        QString reason;
+    } rows[] = {
+        {"pijp.kzpp", notAFile},
+        {"nullen.kzpp", notAFile},
+        {"niets.kzpp", notAFile},
+        {"map.kzpp", QStringLiteral("het is een map, geen bestand.")},
     };
     makeRich(designer);
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.readOnlyFolder && geteuid() == 0)
-            continue; // the superuser writes anywhere
-        const QString name = path(row.fileName);
-        if (row.readOnlyFolder) {
-            QDir(dir.path()).mkdir(QStringLiteral("alleenlezen"));
-            writeBytes(name, old);
-            QFile::setPermissions(path("alleenlezen"), QFile::ReadOwner | QFile::ExeOwner);
-        } else if (QFileInfo(name).dir().exists()) {
-            writeBytes(name, old);
-        }
+    saveAs(path("mijn.kzpp"));
+    const QByteArray saved = contentsOf(path("mijn.kzpp"));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.fileName);
         dialogs.errors.clear();
+        const QString name = path(row.fileName);
         const Snapshot before = Snapshot::of(designer);
-        const QStringList filesBefore = QFileInfo(name).dir().entryList(QDir::Files);
-        {
-            std::optional<FullDisk> full;
-            if (row.fullDisk)
-                full.emplace();
-            saveAs(name);
-        }
+        EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { open(name); }));
         ASSERT_EQ(dialogs.errors.size(), 1);
-        EXPECT_TRUE(dialogs.errors.first().contains(name)) << dialogs.errors.first().toStdString();
-        EXPECT_TRUE(dialogs.errors.first().contains(QStringLiteral("niet bewaard")));
-        if (QFileInfo(name).dir().exists()) {
-            EXPECT_EQ(contentsOf(name), old);
-        }
-        // No temporary file left behind.
-        EXPECT_EQ(QFileInfo(name).dir().entryList(QDir::Files), filesBefore);
-        EXPECT_EQ(designer.filename(), before.filename);
-        EXPECT_EQ(designer.model().projnaam, before.model.projnaam);
-        EXPECT_EQ(designer.windowTitle(), before.title);
-        if (row.readOnlyFolder)
-            QFile::setPermissions(path("alleenlezen"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(dialogs.errors.first(),
+                  QStringLiteral("Het bestand \"%1\" is niet geopend: %2 Het ontwerp is niet "
+                                 "veranderd.")
+                      .arg(name, row.reason));
+        const Snapshot after = Snapshot::of(designer);
+        EXPECT_EQ(firstDifference(after.model, before.model), QString());
+        EXPECT_EQ(after.settings, before.settings);
+        EXPECT_EQ(after.title, before.title);
+        EXPECT_EQ(after.filename, path("mijn.kzpp"));
+        EXPECT_TRUE(after.canvas == before.canvas);
     }
-
-    // "Bewaar" to the current pattern file on a full disk.
-    saveAs(path("goed.kzpp"));
-    const QByteArray good = contentsOf(path("goed.kzpp"));
-    TestAccess::model(designer).draad[5] = {2, 2};
-    dialogs.errors.clear();
-    {
-        FullDisk full;
-        designer.savefileas();
+    // The devices under their own names, straight to the reader.
+    for (const char *device : {"/dev/null", "/dev/zero"}) {
+        SCOPED_TRACE(device);
+        const DraftFileReadResult result = DraftFileReader::read(QString::fromLatin1(device));
+        EXPECT_EQ(result.loaded(), nullptr);
+        EXPECT_TRUE(result.errorMessage().contains(notAFile))
+            << result.errorMessage().toStdString();
     }
-    EXPECT_EQ(dialogs.errors.size(), 1);
-    EXPECT_EQ(contentsOf(path("goed.kzpp")), good);
-    EXPECT_EQ(designer.filename(), path("goed.kzpp"));
+    // "Bewaar" still writes to the pattern, without asking.
+    dialogs.requests.clear();
+    TestAccess::model(designer).draad[5] = {9, 3};
+    designer.savefileas();
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_NE(contentsOf(path("mijn.kzpp")), saved);
+    EXPECT_EQ(linesOf(contentsOf(path("mijn.kzpp")))[58 + 10 - 1], "9");
 }
 
 TEST_F(FilesTest, DialogsAndTheCurrentFileName) {

@@ -102,12 +102,13 @@ TEST(PictureExportTest, AFailedExportLeavesTheOldFileWholeAndSaysWhyInDutch) {
     const QByteArray old("the picture saved before");
     ASSERT_TRUE(writeAll(name, old));
 
-    // Wider than any JPEG can be: the encoder refuses after the save file was opened.
+    // Wider than any JPEG can be: the encoder refuses before anything is written.
     const RasterCanvas tooWide(70000, 2, 0xff336699);
     QString error;
     EXPECT_FALSE(exportPicture(tooWide, name, &error));
-    EXPECT_EQ(error, QStringLiteral("Het plaatje kon niet bewaard worden in \"%1\". Een bestaand "
-                                    "bestand met die naam is niet veranderd.")
+    EXPECT_EQ(error, QStringLiteral("Het plaatje kon niet bewaard worden in \"%1\" (het kon niet "
+                                    "als JPEG worden gemaakt). Een bestaand bestand met die naam "
+                                    "is niet veranderd.")
                          .arg(name));
     EXPECT_EQ(readAll(name), old);
 

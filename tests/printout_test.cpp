@@ -382,8 +382,8 @@ TEST_F(PrintbindingTest, AFailedWriteIsReportedInDutch) {
     EXPECT_EQ(designer.filename(), QStringLiteral("/"));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors[0],
-              QStringLiteral("De binding kon niet bewaard worden in \"%1\". Een bestaand bestand "
-                             "met die naam is niet veranderd.")
+              QStringLiteral("De binding kon niet bewaard worden in \"%1\" (de map bestaat niet). "
+                             "Een bestaand bestand met die naam is niet veranderd.")
                   .arg(name));
     EXPECT_FALSE(QFile::exists(name));
 }

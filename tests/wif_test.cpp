@@ -4,6 +4,7 @@
 #include "files/wifreader.h"
 #include "files/wifwriter.h"
 #include "model/colourstring.h"
+#include "nowait.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -17,7 +18,13 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <set>
+#include <sys/stat.h>
+
+void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace zelk {
 namespace {
@@ -455,7 +462,7 @@ TEST_F(WifCommands, ExportThatCannotBeWrittenSaysSo) {
     designer.wifexporteren();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith(
-        QStringLiteral("Het WIF bestand %1 kon niet worden geschreven: ")
+        QStringLiteral("Het WIF bestand kon niet bewaard worden in \"%1\" (de map bestaat niet). ")
             .arg(path("geen/map/x.wif"))))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(designer.filename(), QStringLiteral("/"));
@@ -492,6 +499,11 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
     twill(TestAccess::model(designer), 20, 20, 4, 4);
     designer.sliders() = {4, 4, 20, 10};
     designer.kiesaantallen();
+    // A pattern saved before: "Bewaar" writes there, and the title names it.
+    dialogs.fileNames = {path("oud.kzpp")};
+    designer.savefile();
+    ASSERT_EQ(designer.filename(), path("oud.kzpp"));
+    const QString title = designer.windowTitle();
     const DraftModel model = designer.model();
     const Settings settings = designer.settings();
     const QImage canvas = designer.resultaat1().image();
@@ -508,8 +520,59 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
         EXPECT_EQ(designer.settings(), settings) << r.file;
         EXPECT_EQ(designer.sliders(), settings) << r.file;
         EXPECT_EQ(designer.resultaat1().image(), canvas) << r.file;
-        // "Bewaar" keeps writing where it did, never over the refused file.
-        EXPECT_EQ(designer.filename(), QStringLiteral("/")) << r.file;
+        EXPECT_EQ(designer.filename(), path("oud.kzpp")) << r.file;
+        EXPECT_EQ(designer.windowTitle(), title) << r.file;
+    }
+    // "Bewaar" still writes to the pattern, without asking.
+    dialogs.requests.clear();
+    dialogs.errors.clear();
+    TestAccess::model(designer).draad[0] = {5, 3};
+    designer.savefileas();
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    QFile saved(path("oud.kzpp"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().split('\n').value(58 - 1), QByteArray("5"));
+}
+
+TEST_F(WifCommands, SomethingThatIsNoFileIsRefusedAtOnce) {
+    // A named pipe without a writer would keep an opening reader waiting for ever.
+    const QString fifo = path("pijp.wif");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("map.wif")));
+    const QString notAFile =
+        QStringLiteral("het is geen gewoon bestand maar bijvoorbeeld een pijp (FIFO) of een "
+                       "apparaat.");
+    const struct {
+        QString name;
+        QString reason;
+    } rows[] = {
+        {fifo, notAFile},
+        {QStringLiteral("/dev/null"), notAFile},
+        {QStringLiteral("/dev/zero"), notAFile},
+        {path("map.wif"), QStringLiteral("het is een map, geen bestand.")},
+    };
+    twill(TestAccess::model(designer), 20, 20, 4, 4);
+    designer.kiesaantallen();
+    TestAccess::filename(designer) = path("oud.kzpp");
+    const DraftModel model = designer.model();
+    const QString title = designer.windowTitle();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        dialogs.errors.clear();
+        dialogs.fileNames = {row.name};
+        EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { designer.wifimporteren(); }));
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Het WIF bestand %1 is niet "
+                                                             "ingelezen: %2")
+                                                  .arg(row.name, row.reason)});
+        EXPECT_EQ(designer.model(), model);
+        EXPECT_EQ(designer.windowTitle(), title);
+        EXPECT_EQ(designer.filename(), path("oud.kzpp"));
+        // The reader alone gives the same message.
+        WifReadResult direct;
+        EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { direct = WifReader::readFile(row.name); }));
+        EXPECT_FALSE(direct.draft.has_value());
+        EXPECT_EQ(direct.refusal, dialogs.errors.value(0));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "resourcepictures.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The compiled-in copies live in a static library, where the linker drops their registration
@@ -24,7 +25,18 @@ QImage readPicture(const char *fileName) {
 } // namespace
 
 QIcon zelkWindowIcon() {
-    return QIcon(QPixmap::fromImage(readPicture(iconFileName)));
+    // One icon for every window: an icon of its own would give each window a new pixmap, and
+    // the platform's request for the icon would keep a copy of each in the pixmap cache under
+    // that pixmap's key, long after the window has gone.
+    static QIcon *shared = nullptr;
+    if (!shared) {
+        shared = new QIcon(QPixmap::fromImage(readPicture(iconFileName)));
+        qAddPostRoutine([] {
+            delete shared;
+            shared = nullptr;
+        });
+    }
+    return *shared;
 }
 
 QImage zelkLogo() {

@@ -4,7 +4,6 @@
 #include "files/wifreader.h"
 #include "files/wifwriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace zelk {
@@ -29,22 +28,12 @@ void Patroonvormer::wifimporteren() {
 }
 
 bool Patroonvormer::importWif(const QString &name) {
-    const auto refuse = [&](const QString &why) {
-        dialogs_.showError(
-            QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2").arg(name, why));
+    const WifReadResult result = WifReader::readFile(name);
+    if (!result.draft) {
+        // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
+        dialogs_.showError(result.refusal);
         return false;
-    };
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("het kan niet worden geopend (%1).").arg(file.errorString()));
-    const QByteArray bytes = file.read(WifReader::maxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("het kan niet worden gelezen (%1).").arg(file.errorString()));
-    if (bytes.size() > WifReader::maxFileSize)
-        return refuse(QStringLiteral("het is groter dan een WIF bestand ooit wordt."));
-    const WifReadResult result = WifReader::read(bytes, name);
-    if (!result.draft)
-        return refuse(result.refusal);
+    }
 
     // Loaded as a pattern file is: every part in place, the cell size kept.
     const WifDraft &draft = *result.draft;

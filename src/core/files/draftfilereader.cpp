@@ -1,8 +1,7 @@
 #include "draftfilereader.h"
 
+#include "files/regularfile.h"
 #include "model/colourstring.h"
-
-#include <QFile>
 
 #include <vector>
 
@@ -154,24 +153,23 @@ DraftFileReadResult DraftFileReadResult::failure(QString message, int badLine) {
 }
 
 DraftFileReadResult DraftFileReader::read(const QString &fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return DraftFileReadResult::failure(
-            messageFor(fileName,
-                       QStringLiteral("het kan niet worden gelezen (%1).").arg(file.errorString())),
-            0);
-    const QByteArray bytes = file.read(largestFile + 1);
-    if (file.error() != QFileDevice::NoError)
-        return DraftFileReadResult::failure(
-            messageFor(fileName,
-                       QStringLiteral("het kan niet worden gelezen (%1).").arg(file.errorString())),
-            0);
-    if (bytes.size() > largestFile)
-        return DraftFileReadResult::failure(
-            messageFor(fileName, QStringLiteral("het is te groot voor een patroonfile of "
-                                                "kleurpalet.")),
-            0);
-    return parse(bytes, fileName);
+    const RegularFileRead file = readRegularFile(fileName, largestFile);
+    const auto refuse = [&](const QString &fault) {
+        return DraftFileReadResult::failure(messageFor(fileName, fault), 0);
+    };
+    switch (file.fault) {
+    case RegularFileRead::Fault::None:
+        return parse(file.bytes, fileName);
+    case RegularFileRead::Fault::Folder:
+    case RegularFileRead::Fault::NotAFile:
+        return refuse(notAFileReason(file.fault));
+    case RegularFileRead::Fault::Open:
+    case RegularFileRead::Fault::Read:
+        return refuse(QStringLiteral("het kan niet worden gelezen (%1).").arg(file.systemError));
+    case RegularFileRead::Fault::TooLarge:
+        break;
+    }
+    return refuse(QStringLiteral("het is te groot voor een patroonfile of kleurpalet."));
 }
 
 DraftFileReadResult DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {

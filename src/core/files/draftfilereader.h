@@ -32,6 +32,7 @@ class DraftFileReadResult {
 // read is checked, and the first fault ends the reading.
 class DraftFileReader {
   public:
+    // Only a regular file is opened: a folder, a named pipe or a device is refused at once.
     static DraftFileReadResult read(const QString &fileName);
     // The same for bytes already read; fileName only names the file in messages.
     static DraftFileReadResult parse(QByteArrayView bytes, const QString &fileName);

@@ -1,6 +1,6 @@
 #include "draftfilewriter.h"
 
-#include <QSaveFile>
+#include "files/savefile.h"
 
 namespace zelk {
 
@@ -76,33 +76,11 @@ QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
 
 bool DraftFileWriter::write(const QString &fileName, DraftFileKind kind, const Settings &settings,
                             const DraftModel &model) {
-    error_.clear();
-    const QByteArray bytes = text(kind, settings, model);
-    QSaveFile file(fileName);
-    // Unbuffered, so that a short write (a full disk) shows here: a buffered one is lost
-    // silently at commit, which would then replace the old file with a truncated one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        fail(fileName, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        fail(fileName, file.error() != QFileDevice::NoError
-                           ? file.errorString()
-                           : QStringLiteral("de schijf is vol of het bestand wordt te groot"));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        fail(fileName, file.errorString());
-        return false;
-    }
-    return true;
-}
-
-void DraftFileWriter::fail(const QString &fileName, const QString &reason) {
-    error_ = QStringLiteral("Het bestand \"%1\" is niet bewaard (%2). Een bestaand bestand met "
-                            "deze naam is niet veranderd.")
-                 .arg(fileName, reason);
+    SaveFile file(kind == DraftFileKind::Pattern ? QStringLiteral("Het patroon")
+                                                 : QStringLiteral("Het kleurpalet"));
+    const bool saved = file.write(fileName, text(kind, settings, model));
+    error_ = file.errorString();
+    return saved;
 }
 
 } // namespace zelk

@@ -13,16 +13,14 @@ class DraftFileWriter {
     // The whole file as it goes to disk.
     static QByteArray text(DraftFileKind kind, const Settings &settings, const DraftModel &model);
 
-    // Writes through a temporary file that replaces the old one only once complete, so a
-    // failure leaves any old file whole. Returns false and sets errorString() on failure.
+    // Writes through SaveFile, so a failure leaves any old file whole. Returns false and sets
+    // errorString() on failure.
     bool write(const QString &fileName, DraftFileKind kind, const Settings &settings,
                const DraftModel &model);
     // A Dutch message naming the file, for the user.
     const QString &errorString() const { return error_; }
 
   private:
-    void fail(const QString &fileName, const QString &reason);
-
     QString error_;
 };
 

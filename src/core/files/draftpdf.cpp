@@ -1,18 +1,16 @@
 #include "draftpdf.h"
 
+#include "files/savefile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace zelk {
 
 namespace {
 
-const auto writeFailed = QStringLiteral(
-    "De PDF kon niet bewaard worden in \"%1\". Een bestaand bestand met die naam is niet "
-    "veranderd.");
 const auto renderFailed = QStringLiteral(
     "De PDF voor \"%1\" kon niet gemaakt worden. Een bestaand bestand met die naam is niet "
     "veranderd.");
@@ -48,12 +46,11 @@ bool writeDraftPdf(const QString &fileName, const DraftModel &model, const Setti
             *error = renderFailed.arg(fileName);
         return false;
     }
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    SaveFile file(QStringLiteral("De PDF"));
+    if (file.write(fileName, bytes))
         return true;
-    file.cancelWriting();
     if (error)
-        *error = writeFailed.arg(fileName);
+        *error = file.errorString();
     return false;
 }
 

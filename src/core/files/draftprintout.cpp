@@ -1,6 +1,6 @@
 #include "draftprintout.h"
 
-#include <QSaveFile>
+#include "files/savefile.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,6 @@
 namespace zelk {
 
 namespace {
-
-const auto writeFailed = QStringLiteral(
-    "De binding kon niet bewaard worden in \"%1\". Een bestaand bestand met die naam is niet "
-    "veranderd.");
 
 #ifdef Q_OS_WIN
 const auto platformLineEnd = QLatin1String("\r\n");
@@ -311,12 +307,11 @@ bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const 
                         QString *error) {
     const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers);
     const QByteArray bytes = printout.document(DraftPrintout::formFor(fileName));
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    SaveFile file(QStringLiteral("De binding"));
+    if (file.write(fileName, bytes))
         return true;
-    file.cancelWriting();
     if (error)
-        *error = writeFailed.arg(fileName);
+        *error = file.errorString();
     return false;
 }
 

@@ -43,8 +43,8 @@ class DraftPrintout {
     int aantaltrappers_;
 };
 
-// Writes the printout in the form the name asks for, through a save file: on failure an
-// existing file of that name stays whole and *error holds a Dutch message.
+// Writes the printout in the form the name asks for, through SaveFile: on failure an existing
+// file of that name stays whole and *error holds a Dutch message naming the file.
 bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const Settings &settings,
                         QString *error);
 

@@ -1,9 +1,10 @@
 #include "pictureexport.h"
 
 #include "canvas/rastercanvas.h"
+#include "files/savefile.h"
 
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace zelk {
 
@@ -11,9 +12,6 @@ namespace {
 
 const auto noPictureName = QStringLiteral(
     "\"%1\" is geen naam voor een plaatje: de naam moet eindigen op \".jpg\" of \".png\".");
-const auto writeFailed = QStringLiteral(
-    "Het plaatje kon niet bewaard worden in \"%1\". Een bestaand bestand met die naam is niet "
-    "veranderd.");
 
 } // namespace
 
@@ -32,17 +30,22 @@ bool exportPicture(const RasterCanvas &canvas, const QString &fileName, QString 
             *error = noPictureName.arg(fileName);
         return false;
     }
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        // No quality or compression set: the encoder's defaults apply.
-        QImageWriter writer(&file, format);
-        if (writer.write(canvas.image()) && file.commit())
-            return true;
-    }
-    file.cancelWriting();
-    if (error)
-        *error = writeFailed.arg(fileName);
-    return false;
+    // Encoded in memory first, then written like every other file. No quality or compression
+    // set: the encoder's defaults apply.
+    SaveFile file(QStringLiteral("Het plaatje"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    const bool saved =
+        writer.write(canvas.image())
+            ? file.write(fileName, bytes)
+            : file.fail(
+                  fileName,
+                  QStringLiteral("het kon niet als %1 worden gemaakt").arg(QLatin1String(format)));
+    if (!saved && error)
+        *error = file.errorString();
+    return saved;
 }
 
 } // namespace zelk

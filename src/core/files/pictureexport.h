@@ -11,8 +11,8 @@ class RasterCanvas;
 const char *pictureFormatFor(const QString &fileName);
 
 // Writes the canvas's own image, at its pixel size and with the encoder's defaults, as the
-// picture its name asks for. It goes through a save file: on failure an existing file of that
-// name stays whole and *error holds a Dutch message.
+// picture its name asks for. It is encoded in memory and written through SaveFile: on failure
+// an existing file of that name stays whole and *error holds a Dutch message naming the file.
 bool exportPicture(const RasterCanvas &canvas, const QString &fileName, QString *error);
 
 } // namespace zelk

@@ -1,5 +1,6 @@
 #include "wifreader.h"
 
+#include "files/regularfile.h"
 #include "model/colourstring.h"
 
 #include <QHash>
@@ -685,6 +686,32 @@ WifReadResult WifReader::read(const QByteArray &bytes, const QString &fileName) 
         return {std::nullopt,
                 QStringLiteral("dit is geen WIF bestand: de sectie [WIF] ontbreekt.")};
     return Fitter(parsed).fit(fileName);
+}
+
+WifReadResult WifReader::readFile(const QString &fileName) {
+    const auto refused = [&](const QString &why) {
+        return WifReadResult{
+            std::nullopt,
+            QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2").arg(fileName, why)};
+    };
+    const RegularFileRead file = readRegularFile(fileName, maxFileSize);
+    switch (file.fault) {
+    case RegularFileRead::Fault::None:
+        break;
+    case RegularFileRead::Fault::Folder:
+    case RegularFileRead::Fault::NotAFile:
+        return refused(notAFileReason(file.fault));
+    case RegularFileRead::Fault::Open:
+        return refused(QStringLiteral("het kan niet worden geopend (%1).").arg(file.systemError));
+    case RegularFileRead::Fault::Read:
+        return refused(QStringLiteral("het kan niet worden gelezen (%1).").arg(file.systemError));
+    case RegularFileRead::Fault::TooLarge:
+        return refused(QStringLiteral("het is groter dan een WIF bestand ooit wordt."));
+    }
+    WifReadResult result = read(file.bytes, fileName);
+    if (!result.draft)
+        return refused(result.refusal);
+    return result;
 }
 
 } // namespace zelk

@@ -40,8 +40,13 @@ class WifReader {
     // Larger files are refused before reading; real drafts are a few hundred kilobytes.
     static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
 
-    // fileName gives the project name: its last part without ".wif".
+    // fileName gives the project name: its last part without ".wif". A refusal is the reason
+    // alone, a sentence for the caller to put after the file's name.
     static WifReadResult read(const QByteArray &bytes, const QString &fileName);
+    // Opens, reads and fits the file. Only a regular file of at most maxFileSize bytes is read: a
+    // folder, a named pipe or a device is refused at once. A refusal is the whole Dutch message
+    // for the user, naming the file.
+    static WifReadResult readFile(const QString &fileName);
 };
 
 } // namespace zelk

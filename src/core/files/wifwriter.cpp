@@ -1,8 +1,8 @@
 #include "wifwriter.h"
 
+#include "files/savefile.h"
 #include "model/colourstring.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -170,14 +170,9 @@ QString WifWriter::text(const DraftModel &model, const Settings &settings) {
 
 QString WifWriter::write(const QString &fileName, const DraftModel &model,
                          const Settings &settings) {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = text(model, settings).toUtf8();
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return {};
-    }
-    return QStringLiteral("Het WIF bestand %1 kon niet worden geschreven: %2")
-        .arg(fileName, file.errorString());
+    SaveFile file(QStringLiteral("Het WIF bestand"));
+    file.write(fileName, text(model, settings).toUtf8());
+    return file.errorString();
 }
 
 } // namespace zelk

@@ -12,8 +12,8 @@ class WifWriter {
   public:
     // The whole file; lines end in CR LF as the format's home platform writes them.
     static QString text(const DraftModel &model, const Settings &settings);
-    // Writes the text as UTF-8 through QSaveFile, so a failed write leaves the old file whole.
-    // Empty on success, else a Dutch message.
+    // Writes the text as UTF-8 through SaveFile, so a failed write leaves the old file whole.
+    // Empty on success, else a Dutch message naming the file.
     static QString write(const QString &fileName, const DraftModel &model,
                          const Settings &settings);
 };

@@ -8,8 +8,12 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QList>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyleOptionSlider>
 
 namespace zelk {
 
@@ -20,6 +24,37 @@ const auto buttonStyle = QStringLiteral(
     "QPushButton { background: #999999; border: 1px solid black; padding: 2px 4px; }");
 const auto confirmText = QStringLiteral("   Bevestig Helderheid    ");
 const auto closeText = QStringLiteral("     Sluit Draadkeuze     ");
+
+// Draws the brightness slider as the application's style does, but with one palette object for
+// all choosers with the same colours. The style keeps the slider's pictures in the application's
+// pixmap cache under keys that include the palette's identity, and the style sheet gives every
+// new window a palette of its own: without this each chooser opened would leave some 50 KB of
+// pictures that no later window can use, until the cache is full.
+class SharedPaletteStyle : public QProxyStyle {
+  public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override {
+        const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_Slider || !slider) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider shared = *slider;
+        shared.palette = sharedPalette(slider->palette);
+        QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+    }
+
+  private:
+    // The first palette seen with these colours; a copy shares its identity.
+    static QPalette sharedPalette(const QPalette &palette) {
+        static QList<QPalette> seen;
+        for (const QPalette &known : std::as_const(seen))
+            if (known == palette)
+                return known;
+        seen.append(palette);
+        return palette;
+    }
+};
 
 } // namespace
 
@@ -33,6 +68,9 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
 
     w1_ = new LabeledSlider(QString(), 500, 0, brightnessMaximum, sliderBackground);
     w1_->setValueQuietly(startWaarde1);
+    auto *sliderStyle = new SharedPaletteStyle;
+    sliderStyle->setParent(w1_->slider()); // goes with the slider
+    w1_->slider()->setStyle(sliderStyle);
     confirmButton_ = new QPushButton(confirmText);
     closeButton_ = new QPushButton(closeText);
     for (QPushButton *button : {confirmButton_, closeButton_})
