@@ -9,6 +9,8 @@ namespace zelk {
 class NoDialogs : public Dialogs {
   public:
     bool askOkCancel(const QString &, const QString &) override { return false; }
+    bool askYesNo(const QString &, const QString &) override { return false; }
+    SaveChoice askSaveChanges(const QString &) override { return SaveChoice::Cancel; }
     QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
     void showError(const QString &) override {}

@@ -18,17 +18,11 @@
 namespace zelk {
 namespace {
 
-class OneFileDialogs : public Dialogs {
+class OneFileDialogs : public NoDialogs {
   public:
     QString name;
-    bool askOkCancel(const QString &, const QString &) override { return false; }
     QString chooseFileToOpen(const FileDialogRequest &) override { return name; }
     QString chooseFileToSave(const FileDialogRequest &) override { return name; }
-    void showError(const QString &) override {}
-    std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
-        return {};
-    }
-    void showInformation(const QString &, const QString &) override {}
 };
 
 const Settings settings{12, 10, 150, 10};

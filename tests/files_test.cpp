@@ -688,7 +688,7 @@ TEST_F(FilesTest, DraftDrawnInTheWindowSurvivesSaveAndOpen) {
         QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(15, 75));
         dialogs.fileNames.push_back(name);
         menuEntry(window, "File", "Bewaar als")->trigger();
-        EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" venster.")));
+        EXPECT_TRUE(shownTitle(window).endsWith(QStringLiteral(" venster.")));
     }
     ASSERT_EQ(designer.model().draad[0], (WarpEnd{1, 5}));
 
@@ -700,7 +700,7 @@ TEST_F(FilesTest, DraftDrawnInTheWindowSurvivesSaveAndOpen) {
     menuEntry(window, "File", "Open")->trigger();
     EXPECT_EQ(other.model().draad, designer.model().draad);
     EXPECT_EQ(window.sliders()[1]->value(), 6);
-    EXPECT_EQ(window.windowTitle(), designer.windowTitle());
+    EXPECT_EQ(shownTitle(window), designer.windowTitle());
 }
 
 } // namespace

@@ -391,6 +391,7 @@ TEST(History, SavingOpeningAndEditingSetTheChangedState) {
     b.designer.savefile();
     EXPECT_TRUE(document.isModified());
     // Opening a pattern starts a fresh history.
+    b.dialogs.saveChoices = {SaveChoice::Discard};
     b.dialogs.fileNames.push_back(name);
     b.designer.openfile();
     EXPECT_FALSE(document.isModified());

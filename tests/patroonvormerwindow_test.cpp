@@ -38,7 +38,7 @@ class WindowTest : public testing::Test {
 };
 
 TEST_F(WindowTest, TitleSlidersAndLayout) {
-    EXPECT_EQ(window.windowTitle(), designer.windowTitle());
+    EXPECT_EQ(shownTitle(window), designer.windowTitle());
     struct Expected {
         int x, minimum, maximum, value;
     };
@@ -73,7 +73,8 @@ TEST_F(WindowTest, MenusInTheirOrder) {
             seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
     EXPECT_EQ(seen.join(QLatin1Char(',')),
-              QStringLiteral("File:,Open,Bewaar,Bewaar als,-,print binding,Afdrukken…,PDF maken…,"
+              QStringLiteral("File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
+                             "binding,Afdrukken…,PDF maken…,"
                              "WIF importeren,WIF exporteren,-,Exit,"
                              "Bewerken:,Ongedaan maken,Opnieuw,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"

@@ -2,6 +2,7 @@
 #include "designer/patroonvormerwindow.h"
 #include "files/draftprintout.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <QAction>
 #include <QDir>
@@ -400,7 +401,7 @@ TEST_F(PrintbindingTest, TheMenuEntryOfTheWindowWritesThePrintout) {
     dialogs.fileNames.push_back(path("venster.rtf"));
     entry->trigger();
     EXPECT_EQ(readAll(path("venster.rtf")), readAll(dataFile("printout_worked_example.rtf")));
-    EXPECT_EQ(window.windowTitle(), designer.windowTitle());
+    EXPECT_EQ(shownTitle(window), designer.windowTitle());
 }
 
 } // namespace

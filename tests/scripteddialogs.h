@@ -23,7 +23,8 @@ class ScriptedDialogs : public Dialogs {
     };
     std::deque<std::optional<int>> numbers; // an empty script cancels
     QList<NumberQuestion> numberQuestions;
-    QStringList messages; // "title|message"
+    QStringList messages;               // "title|message"
+    std::deque<SaveChoice> saveChoices; // an empty script answers "Annuleren"
 
     bool askOkCancel(const QString &title, const QString &question) override {
         questions << title + QLatin1Char('|') + question;
@@ -32,6 +33,17 @@ class ScriptedDialogs : public Dialogs {
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    bool askYesNo(const QString &title, const QString &question) override {
+        return askOkCancel(title, question);
+    }
+    SaveChoice askSaveChanges(const QString &question) override {
+        questions << QStringLiteral("+Zelk|") + question;
+        if (saveChoices.empty())
+            return SaveChoice::Cancel;
+        const SaveChoice choice = saveChoices.front();
+        saveChoices.pop_front();
+        return choice;
     }
     QString chooseFileToOpen(const FileDialogRequest &request) override { return next(request); }
     QString chooseFileToSave(const FileDialogRequest &request) override { return next(request); }

@@ -6,6 +6,7 @@
 #include "files/draftfilewriter.h"
 #include "files/wifwriter.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -125,7 +126,9 @@ TEST_F(StartupTest, FileOnTheCommandLineOpensAsTheMenuWouldOpenIt) {
         EXPECT_EQ(designer.model().projnaam, QString::fromLatin1(row.projnaam));
 
         // The window shows the opened draft: its title, its sliders and its drawdown.
-        EXPECT_EQ(program.window.windowTitle(), designer.windowTitle());
+        // A palette joins the draft in hand: a change not yet saved.
+        EXPECT_EQ(shownTitle(program.window),
+                  designer.windowTitle() + (row.wholeDraft ? QString() : QStringLiteral("*")));
         EXPECT_EQ(program.window.sliders()[0]->value(), row.settings.vakgr);
         EXPECT_EQ(program.window.sliders()[1]->value(), row.settings.aantalschachten);
         EXPECT_EQ(program.window.sliders()[3]->value(), row.settings.aantaldraden);
@@ -174,7 +177,7 @@ TEST_F(StartupTest, FileThatCannotBeOpenedIsNamedAndTheStartUpDraftStays) {
         EXPECT_EQ(program.dialogs.errors, QStringList{message});
         EXPECT_EQ(program.designer.model(), untouched.designer.model());
         EXPECT_EQ(program.designer.settings(), untouched.designer.settings());
-        EXPECT_EQ(program.window.windowTitle(), untouched.window.windowTitle());
+        EXPECT_EQ(shownTitle(program.window), shownTitle(untouched.window));
         EXPECT_EQ(program.designer.resultaat1().image(), untouched.designer.resultaat1().image());
         EXPECT_TRUE(program.window.isVisible());
     }

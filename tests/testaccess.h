@@ -2,6 +2,8 @@
 
 #include "designer/patroonvormer.h"
 
+#include <QWidget>
+
 namespace zelk {
 
 // Tests lay out their starting drafts directly, before any step: the draft, the settings and
@@ -15,5 +17,11 @@ struct TestAccess {
     static SelectionState &selection(Patroonvormer &designer) { return designer.selection_; }
     static QString &filename(Patroonvormer &designer) { return designer.filename_; }
 };
+
+// A window's title as the user sees it: "[*]" becomes the changed mark, or nothing.
+inline QString shownTitle(const QWidget &window) {
+    return window.windowTitle().replace(
+        QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
 
 } // namespace zelk

@@ -193,6 +193,15 @@ const Quirk quirks[] = {
      "tieup 1:1,2 2:2,3 3:3,4 4:1,4 5:1,3 6:2,4\n"
      "threads 1=#ffffff/8 2=#000000/8",
      ""},
+    // Threading and colours alone: nothing lifts, and the import says so.
+    {"no-lifts.wif",
+     "settings 4 4 4\n"
+     "ends 1/1 2/1 3/1 4/1\n"
+     "picks \n"
+     "tieup 1: 2: 3: 4:\n"
+     "threads 1=#ffffff/8",
+     "Het bestand heeft geen opbinding, trapping of liftplan die een schacht heft: geen enkele "
+     "inslag heft een kettingdraad, en het weefsel toont alleen de inslag."},
     // "Inches " with its trailing space still means inches: the warp is twice the weft.
     {"thickness-units.wif",
      "settings 2 2 2\n"
@@ -416,6 +425,7 @@ TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
     TestAccess::model(designer) = startupModel();
     designer.sliders() = {2, 2, 2, 14};
     designer.kiesaantallen();
+    dialogs.saveChoices = {SaveChoice::Discard}; // the new sliders are a change not yet saved
     designer.wifimporteren();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(designer.model().projnaam, QStringLiteral("keper"));
@@ -588,8 +598,8 @@ TEST(WifWindow, ImportFromTheMenuShowsTheNewDraft) {
                 entry->trigger();
     EXPECT_EQ(window.sliders()[2]->value(), 6); // aantal trappers
     EXPECT_EQ(window.sliders()[3]->value(), 4); // aantal draden
-    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" liftplan-only")))
-        << window.windowTitle().toStdString();
+    EXPECT_TRUE(shownTitle(window).endsWith(QStringLiteral(" liftplan-only")))
+        << shownTitle(window).toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "designer/qtdialogs.h"
+#include "designer/recoverycopy.h"
 #include "designer/startup.h"
 #include "model/draftmodel.h"
 
@@ -25,6 +26,9 @@ int main(int argc, char *argv[]) {
                                  app.palette().color(QPalette::Window).rgb());
     zelk::PatroonvormerWindow window(designer);
     dialogs.setOwner(&window);
-    zelk::startDesigner(window, designer, commandLine.fileName);
+    const QString recoveryFolder = zelk::RecoveryCopy::standardFolder();
+    zelk::startDesigner(window, designer, commandLine.fileName, recoveryFolder);
+    // From here on, a draft with unsaved changes survives a crash.
+    zelk::RecoveryCopy recovery(designer, recoveryFolder);
     return app.exec();
 }

@@ -26,6 +26,8 @@ class OpenOneFile : public Dialogs {
     QString fileName;
     QString error;
     bool askOkCancel(const QString &, const QString &) override { return false; }
+    bool askYesNo(const QString &, const QString &) override { return false; }
+    SaveChoice askSaveChanges(const QString &) override { return SaveChoice::Cancel; }
     QString chooseFileToOpen(const FileDialogRequest &) override { return fileName; }
     QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
     void showError(const QString &message) override { error = message; }

@@ -18,12 +18,18 @@ struct FileDialogRequest {
     QString initialPath; // a folder or a file; empty for the dialog's own choice
 };
 
+// The answers to "Wijzigingen in ... bewaren?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Every question and file dialog goes through here: the windows answer with message boxes and
 // file dialogs, tests with scripted answers. The core never opens a dialog itself.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     virtual bool askOkCancel(const QString &title, const QString &question) = 0;
+    virtual bool askYesNo(const QString &title, const QString &question) = 0;
+    // "Bewaren", "Niet bewaren" or "Annuleren".
+    virtual SaveChoice askSaveChanges(const QString &question) = 0;
     // The chosen full path with "/" between folders, or the empty text when cancelled.
     virtual QString chooseFileToOpen(const FileDialogRequest &request) = 0;
     virtual QString chooseFileToSave(const FileDialogRequest &request) = 0;

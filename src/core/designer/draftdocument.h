@@ -50,6 +50,8 @@ class DraftDocument : public QObject, private DraftTarget {
     // Whether the draft differs from what was last opened or saved.
     bool isModified() const { return !history_.isClean(); }
     void markSaved() { history_.setClean(); }
+    // A draft taken back after a crash: what it holds was never saved.
+    void markUnsaved() { history_.resetClean(); }
 
   signals:
     void changed(const DraftChange &change);

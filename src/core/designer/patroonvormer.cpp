@@ -14,6 +14,8 @@
 #include "views/draftgrid.h"
 #include "views/impressionview.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace zelk {
@@ -30,6 +32,10 @@ const auto openDialogTitle = QStringLiteral("+Zelk kies file");
 const auto printDialogTitle = QStringLiteral("+Zelk   print binding naar rtf file");
 const auto rtfTypeLabel = QStringLiteral("patroon binding bewaren als tekst file");
 const auto textTypeLabel = QStringLiteral("onopgemaakte tekst");
+const auto saveChangesQuestion = QStringLiteral("Wijzigingen in %1 bewaren?");
+const auto goneFromRecent = QStringLiteral(
+    "Het bestand \"%1\" bestaat niet meer. Het is uit de lijst van recent geopende bestanden "
+    "gehaald.");
 
 } // namespace
 
@@ -316,7 +322,63 @@ void Patroonvormer::kiesactiefdr(int x, int y) {
 }
 
 bool Patroonvormer::on_totclosing() {
+    if (document_.isModified())
+        return maySetAside();
     return dialogs_.askOkCancel(quitTitle, quitQuestion);
+}
+
+bool Patroonvormer::maySetAside() {
+    if (!document_.isModified())
+        return true;
+    switch (dialogs_.askSaveChanges(saveChangesQuestion.arg(model().projnaam))) {
+    case SaveChoice::Save:
+        // Only a saved pattern file holds the draft: anything short of that stops the command.
+        savefileas();
+        return !document_.isModified();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Patroonvormer::nieuw() {
+    if (!maySetAside())
+        return;
+    DraftModel fresh = startupModel();
+    filename_ = QStringLiteral("/");
+    selection_ = SelectionState();
+    applyLoadedDraft(std::move(fresh), Settings());
+}
+
+void Patroonvormer::openRecent(const QString &fileName) {
+    if (!QFileInfo::exists(fileName)) {
+        recent_.remove(fileName);
+        dialogs_.showError(goneFromRecent.arg(fileName));
+        return;
+    }
+    // A palette joins the draft in hand; anything else takes its place.
+    if (!fileName.endsWith(paletteExtension) && !maySetAside())
+        return;
+    openNamedFile(fileName);
+}
+
+bool Patroonvormer::recoverDraft(const QString &copy, const QString &fileName,
+                                 const QString &projectName) {
+    const DraftFileReadResult result = DraftFileReader::read(copy);
+    const DraftFileContent *loaded = result.loaded();
+    if (!loaded || loaded->kind != DraftFileKind::Pattern) {
+        dialogs_.showError(result.errorMessage());
+        return false;
+    }
+    DraftModel draft = startupModel();
+    applyDraftFile(*loaded, draft);
+    draft.projnaam = projectName.isEmpty() ? draft.projnaam : projectName;
+    filename_ = fileName.isEmpty() ? QStringLiteral("/") : fileName;
+    applyLoadedDraft(std::move(draft), loaded->settings);
+    document_.markUnsaved();
+    return true;
 }
 
 void Patroonvormer::blockEdit(const QString &name, const std::function<void(BlockEdits &)> &edit) {
@@ -382,6 +444,8 @@ void Patroonvormer::printbinding() {
 }
 
 void Patroonvormer::openfile() {
+    if (!maySetAside())
+        return;
     FileDialogRequest request{openDialogTitle,
                               {{QStringLiteral("patroon file"), QStringLiteral(".kzpp")},
                                {QStringLiteral("draden keuze"), QStringLiteral(".kzpk")}},
@@ -423,6 +487,7 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
         return false;
     }
     filename_ = fileName;
+    recent_.add(fileName);
     if (loaded->kind == DraftFileKind::Pattern) {
         DraftModel draft = model();
         applyDraftFile(*loaded, draft);
@@ -486,6 +551,7 @@ bool Patroonvormer::writeDraftFile(const QString &fileName, DraftFileKind kind) 
         dialogs_.showError(writer.errorString());
         return false;
     }
+    recent_.add(fileName);
     // Only a pattern file holds the whole draft.
     if (kind == DraftFileKind::Pattern)
         document_.markSaved();

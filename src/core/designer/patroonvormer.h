@@ -3,6 +3,7 @@
 #include "canvas/draftgeometry.h"
 #include "canvas/rastercanvas.h"
 #include "designer/draftdocument.h"
+#include "designer/recentfiles.h"
 #include "editing/selectionstate.h"
 #include "model/draftmodel.h"
 
@@ -64,8 +65,20 @@ class Patroonvormer {
     void maakpatroon(int x, int y);
     // A left click on the thread palette: chooses the active thread.
     void kiesactiefdr(int x, int y);
-    // True when the user agreed to close the program.
+    // True when the user agreed to close the program: with unsaved changes after saving or
+    // discarding them, else after "programma sluiten?".
     bool on_totclosing();
+    // Before the draft in hand is set aside: with unsaved changes the weaver saves ("Bewaar"),
+    // discards or cancels them. True when the command may go on.
+    bool maySetAside();
+    // File, "Nieuw": the start-up draft, settings and names, with a fresh history.
+    void nieuw();
+    // File, "Recent geopend": opens the named file as "Open" or "WIF importeren" would, or
+    // takes it off the list when it is gone.
+    void openRecent(const QString &fileName);
+    const RecentFiles &recentFiles() const { return recent_; }
+    // A recovery copy taken back: the draft as it was, changed and unsaved, with its names.
+    bool recoverDraft(const QString &copy, const QString &fileName, const QString &projectName);
 
     // A middle or right click on the thread palette: the thread clicked is replaced inside the
     // block.
@@ -131,6 +144,7 @@ class Patroonvormer {
     SelectionState selection_;
     QString filename_ = QStringLiteral("/");
     bool gevuld_ = false;
+    RecentFiles recent_;
     RasterCanvas resultaat1_;
     RasterCanvas kleurpal2_;
 };

@@ -22,6 +22,8 @@ FileDialogRequest wifRequest(const QString &title, const QString &filename) {
 } // namespace
 
 void Patroonvormer::wifimporteren() {
+    if (!maySetAside())
+        return;
     const QString name = chooseFileToOpen(wifRequest(importTitle, filename_));
     if (!name.isEmpty())
         importWif(name);
@@ -47,6 +49,7 @@ bool Patroonvormer::importWif(const QString &name) {
     loaded.trapper = draft.trapper;
     loaded.projnaam = draft.projnaam;
     filename_ = name;
+    recent_.add(name);
     applyLoadedDraft(std::move(loaded), next);
     if (!draft.notices.isEmpty())
         dialogs_.showError(
@@ -64,6 +67,7 @@ void Patroonvormer::wifexporteren() {
         return;
     }
     filename_ = name;
+    recent_.add(name);
 }
 
 } // namespace zelk

@@ -666,6 +666,13 @@ WifReadResult Fitter::fit(const QString &fileName) {
         else
             draft.inslag[k] = {};
 
+    // Without a tie-up, a treadling or a lift plan the cloth is all weft: say so, or the weaver
+    // would look for a fault in the import.
+    if (picks > 0 && p.lines[Tieup].isEmpty() && p.lines[Treadling].isEmpty() &&
+        p.lines[Liftplan].isEmpty())
+        notices << QStringLiteral("Het bestand heeft geen opbinding, trapping of liftplan die een "
+                                  "schacht heft: geen enkele inslag heft een kettingdraad, en het "
+                                  "weefsel toont alleen de inslag.");
     draft.settings = {shafts, treadles, std::clamp(ends, 2, maxEnds), Settings{}.vakgr};
     QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.endsWith(wifExtension, Qt::CaseInsensitive))

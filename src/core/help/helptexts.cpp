@@ -54,6 +54,24 @@ QString filePage() {
     return page(QStringLiteral(R"(
         Files
 
+        Nieuw
+            Menu "File", keuze "Nieuw" (Ctrl+N), begint een nieuw ontwerp: het patroon,
+            de draden en de instellingen zoals bij het starten van het programma.
+
+        Niet bewaarde wijzigingen
+            Een sterretje in de titel betekent dat het ontwerp wijzigingen heeft die nog
+            niet bewaard zijn. Voor "Nieuw", "Open", "WIF importeren" en het sluiten van
+            het programma vraagt het programma dan: "Wijzigingen in ... bewaren?".
+            "Bewaren" bewaart eerst (zonder bestand via "Bewaar als") en gaat alleen
+            door als dat lukte; "Niet bewaren" gaat door zonder te bewaren; "Annuleren"
+            doet niets. Het programma houdt bovendien steeds een reservekopie bij; na
+            een storing biedt het bij de volgende start aan die terug te halen.
+
+        Recent geopend
+            Menu "File", keuze "Recent geopend", noemt de laatste acht patroon-,
+            draden- en WIF bestanden die geopend of bewaard zijn. Een klik opent het
+            bestand opnieuw.
+
         Openen
             Menu "File", keuze "Open". Er zijn twee soorten bestanden te openen.
             Patroonbestand, extensie ".kzpp":

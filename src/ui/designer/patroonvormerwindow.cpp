@@ -6,11 +6,11 @@
 #include "canvas/resourcepictures.h"
 #include "chooser/kleurkiezerwindow.h"
 #include "designer/dialogs.h"
-#include "designer/draftpdfcommand.h"
 #include "designer/draftdocument.h"
+#include "designer/draftpdfcommand.h"
+#include "designer/draftprinting.h"
 #include "designer/floatcommand.h"
 #include "designer/garenberekeningwindow.h"
-#include "designer/draftprinting.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "help/helpned.h"
@@ -169,9 +169,17 @@ void PatroonvormerWindow::buildMenus() {
         return [this, op] { runCommand(op); };
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile));
-    file->addAction(QStringLiteral("Bewaar"), this, command(&Patroonvormer::savefileas));
-    file->addAction(QStringLiteral("Bewaar als"), this, command(&Patroonvormer::savefile));
+    file->addAction(QStringLiteral("Nieuw"), this, command(&Patroonvormer::nieuw))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentMenu_ = file->addMenu(QStringLiteral("Recent geopend"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &PatroonvormerWindow::listRecentFiles);
+    listRecentFiles();
+    file->addAction(QStringLiteral("Bewaar"), this, command(&Patroonvormer::savefileas))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addAction(QStringLiteral("Bewaar als"), this, command(&Patroonvormer::savefile))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     file->addAction(QStringLiteral("print binding"), this, command(&Patroonvormer::printbinding));
     QAction *print = file->addAction(QStringLiteral("Afdrukken…"), this, [this] {
@@ -186,7 +194,8 @@ void PatroonvormerWindow::buildMenus() {
     file->addAction(QStringLiteral("WIF importeren"), this, command(&Patroonvormer::wifimporteren));
     file->addAction(QStringLiteral("WIF exporteren"), this, command(&Patroonvormer::wifexporteren));
     file->addSeparator();
-    file->addAction(QStringLiteral("Exit"), this, [this] { on_totclosing(); });
+    file->addAction(QStringLiteral("Exit"), this, [this] { on_totclosing(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("Bewerken"));
     QUndoStack &history = designer_.document().history();
@@ -224,7 +233,8 @@ void PatroonvormerWindow::buildMenus() {
     });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("help"), this, [] { HelpNed::open(); });
+    help->addAction(QStringLiteral("help"), this, [] { HelpNed::open(); })
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(QStringLiteral("over"), this, [] { OverNed::open(); });
 }
 
@@ -246,7 +256,9 @@ void PatroonvormerWindow::showState() {
     sliders_[1]->setValueQuietly(values.aantalschachten);
     sliders_[2]->setValueQuietly(values.aantaltrappers);
     sliders_[3]->setValueQuietly(values.aantaldraden);
-    setWindowTitle(designer_.windowTitle());
+    // The mark shows while the draft has changes not yet saved.
+    setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
+    setWindowModified(designer_.document().isModified());
     const DraftGeometry g = designer_.geometry();
     GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
     draftCanvas_->refresh();
@@ -262,6 +274,15 @@ void PatroonvormerWindow::showHistory() {
     };
     name(undoAction_, undoText, history.canUndo(), history.undoText());
     name(redoAction_, redoText, history.canRedo(), history.redoText());
+    setWindowModified(designer_.document().isModified());
+}
+
+void PatroonvormerWindow::listRecentFiles() {
+    // Made again each time the menu opens: never while one of its entries runs.
+    recentMenu_->clear();
+    for (const QString &name : designer_.recentFiles().names())
+        recentMenu_->addAction(
+            name, this, [this, name] { run([this, &name] { designer_.openRecent(name); }); });
 }
 
 void PatroonvormerWindow::on_totclosing() {

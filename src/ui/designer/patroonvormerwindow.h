@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 namespace zelk {
@@ -58,6 +59,7 @@ class PatroonvormerWindow : public QMainWindow {
     void runCommand(void (Patroonvormer::*command)());
     void showState();
     void showHistory();
+    void listRecentFiles();
 
     Patroonvormer &designer_;
     std::unique_ptr<RasterCanvas> logo_;
@@ -70,6 +72,7 @@ class PatroonvormerWindow : public QMainWindow {
     QPushButton *okButton_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
+    QMenu *recentMenu_ = nullptr;
     QPointer<KleurkiezerWindow> chooser_;
     bool closing_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace zelk {
@@ -25,6 +26,28 @@ bool QtDialogs::askOkCancel(const QString &title, const QString &question) {
     QWidget *asker = QApplication::activeWindow() ? QApplication::activeWindow() : owner_.data();
     return QMessageBox::question(asker, title, question, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
+}
+
+bool QtDialogs::askYesNo(const QString &title, const QString &question) {
+    QWidget *asker = QApplication::activeWindow() ? QApplication::activeWindow() : owner_.data();
+    return QMessageBox::question(asker, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+SaveChoice QtDialogs::askSaveChanges(const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("+Zelk"), question, QMessageBox::NoButton,
+                    owner_);
+    QPushButton *save = box.addButton(QStringLiteral("Bewaren"), QMessageBox::AcceptRole);
+    QPushButton *discard =
+        box.addButton(QStringLiteral("Niet bewaren"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    if (box.clickedButton() == discard)
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
 }
 
 QString QtDialogs::chooseFileToOpen(const FileDialogRequest &request) {

@@ -13,6 +13,8 @@ class QtDialogs : public Dialogs {
     void setOwner(QWidget *owner) { owner_ = owner; }
 
     bool askOkCancel(const QString &title, const QString &question) override;
+    bool askYesNo(const QString &title, const QString &question) override;
+    SaveChoice askSaveChanges(const QString &question) override;
     QString chooseFileToOpen(const FileDialogRequest &request) override;
     QString chooseFileToSave(const FileDialogRequest &request) override;
     void showError(const QString &message) override;

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "designer/recoverycopy.h"
+
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "help/helptexts.h"
@@ -111,9 +113,12 @@ std::optional<int> answerWithoutDisplay(int argc, char **argv) {
     return answerOnTerminal(commandLine);
 }
 
-void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName) {
+void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
+                   const QString &recoveryFolder) {
     window.move(0, 0);
     window.show();
+    if (!recoveryFolder.isEmpty() && RecoveryCopy::offerLeftBehind(designer, recoveryFolder))
+        window.refreshFromDesigner();
     if (fileName.isEmpty())
         return;
     designer.openNamedFile(fileName);

@@ -33,8 +33,10 @@ int answerOnTerminal(const CommandLine &commandLine);
 // answered, empty when the run goes on.
 std::optional<int> answerWithoutDisplay(int argc, char **argv);
 
-// Shows the designer window in the screen's corner and opens the file the command line named,
-// as "Open" or "WIF importeren" would.
-void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName);
+// Shows the designer window in the screen's corner, offers a draft that a crashed run left in
+// the recovery folder (when one is given), and opens the file the command line named, as "Open"
+// or "WIF importeren" would.
+void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
+                   const QString &recoveryFolder = QString());
 
 } // namespace zelk
