@@ -49,7 +49,7 @@ class RecoveryCopy : public QObject {
     QString id_;
     std::unique_ptr<QLockFile> lock_;
     QTimer timer_;
-    bool changed_ = false;
+    bool changed_ = true; // a draft changed before the copy was set up is written too
 };
 
 } // namespace zelk
