@@ -9,6 +9,9 @@ data=$(realpath "$3")
 work=$(mktemp -d)
 trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# The program's remembered values and recovery copies stay in the test's own folder.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+
 for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }; done
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -97,6 +100,51 @@ app=$!
 if waitfor '^\+Zelk$'; then echo "ok   a missing file gets a message"
 else echo "FAIL no message about the missing file"; failed=1; fi
 shot
+
+kill $app
+wait $app 2>/dev/null || true
+
+# A crash loses nothing: a change, a recovery copy within half a minute, a kill without any
+# chance to clean up, and the next start offers the draft back.
+start() { (cd "$resources" && XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$zelk") & app=$!; }
+copies="$XDG_DATA_HOME/zelk/zelk/herstel"
+start
+waitfor 'patroonontwerpen' || { echo "FAIL the designer did not start again"; failed=1; }
+sleep 1
+click 35 $((top + 25))          # threading: end 2 on shaft 0, thread 1
+copy=""
+for _ in $(seq 90); do
+    copy=$(ls "$copies"/herstel-*.kzpp 2>/dev/null | head -1 || true)
+    [ -n "$copy" ] && break
+    sleep 0.5
+done
+if [ -n "$copy" ]; then echo "ok   a recovery copy is kept"; else echo "FAIL no recovery copy"; failed=1; fi
+kill -KILL $app
+wait $app 2>/dev/null || true
+start
+if waitfor 'herstel'; then
+    echo "ok   the next start offers the draft back"
+    xdotool search --onlyvisible --name 'herstel' | head -1 | xargs -I{} xdotool windowfocus --sync {} key Return
+else
+    echo "FAIL no recovery offered"; failed=1
+fi
+if waitfor 'patroonontwerpen +nieuw\*$'; then echo "ok   the draft taken back is marked unsaved"
+else echo "FAIL the draft taken back is not marked unsaved"; failed=1; fi
+sleep 1
+shot
+expect 35 $((top + 25)) bbbb01 "the change made before the crash is back"
+kill -KILL $app
+wait $app 2>/dev/null || true
+start
+waitfor 'patroonontwerpen' || { echo "FAIL the designer did not start a third time"; failed=1; }
+sleep 2
+if xdotool search --onlyvisible --name 'herstel' >/dev/null 2>&1; then
+    echo "FAIL a recovery copy was offered twice"; failed=1
+else echo "ok   a copy taken back is not offered again"; fi
+shot
+expect 35 $((top + 25)) f0f0e9 "the third start shows the start-up draft"
+kill $app
+wait $app 2>/dev/null || true
 
 if [ $failed -ne 0 ]; then
     cp "$work/shot.png" /tmp/zelk-e2e-failure.png
