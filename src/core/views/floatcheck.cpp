@@ -1,7 +1,7 @@
 #include "floatcheck.h"
 
-#include "canvas/rastercanvas.h"
 #include "canvas/draftgeometry.h"
+#include "canvas/rastercanvas.h"
 #include "model/draftmodel.h"
 
 #include <QStringList>
