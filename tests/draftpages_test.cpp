@@ -4,6 +4,7 @@
 #include "designer/patroonvormerwindow.h"
 #include "files/draftpages.h"
 #include "files/draftpdf.h"
+#include "fulldisk.h"
 #include "model/threadusage.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -445,26 +446,6 @@ TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
     EXPECT_TRUE(text.contains(QStringLiteral("Nog geen draden ingevoerd.")));
     EXPECT_TRUE(text.contains(QStringLiteral("nog geen inslagen")));
 }
-
-// Makes every file write beyond a few bytes fail, as on a full disk.
-class FullDisk {
-  public:
-    FullDisk() {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit tiny = old_;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 QByteArray readAll(const QString &name) {
     QFile file(name);

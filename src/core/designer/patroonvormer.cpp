@@ -64,10 +64,14 @@ std::array<QRgb, threadCount> Patroonvormer::threadColours() const {
     return colours;
 }
 
+Settings Patroonvormer::fittedToScreen(Settings settings) const {
+    settings.aantaldraden =
+        screenLimitedEnds(settings.aantaldraden, settings.aantaltrappers, settings.vakgr, screen_);
+    return settings;
+}
+
 void Patroonvormer::applySliders(const QString &stepName) {
-    Settings next = sliders_;
-    next.aantaldraden =
-        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screen_);
+    const Settings next = fittedToScreen(sliders_);
     // The first draw shows the draft as it came; only later settings are the weaver's steps.
     if (!gevuld_)
         document_.adjustSettings(next);
@@ -496,9 +500,7 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
         return true;
     }
     // A palette changes the threads and the settings of the draft in hand: a step like others.
-    Settings next = loaded->settings;
-    next.aantaldraden =
-        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screen_);
+    const Settings next = fittedToScreen(loaded->settings);
     sliders_ = next;
     if (!document_.change(QStringLiteral("kleurpalet openen"), Repaint::Full,
                           [&](DraftState &state) {
@@ -510,8 +512,7 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
 }
 
 void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {
-    next.aantaldraden =
-        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screen_);
+    next = fittedToScreen(next);
     document_.replace(std::move(draft), next);
 }
 

@@ -121,6 +121,8 @@ class Patroonvormer {
     void repaintArea(const QRect &area);
     // Brings the canvases up to date with a step done or undone.
     void showChange(const DraftChange &change);
+    // The settings with no more ends than fit beside the tie-up on the screen.
+    Settings fittedToScreen(Settings settings) const;
     void applySliders(const QString &stepName);
     void enterThreading(int c, int shaft);
     void enterTieUp(int shaft, int treadle);
