@@ -18,7 +18,10 @@ void collect(std::vector<Entry> &into, const std::array<T, Size> &before,
 template <typename T, std::size_t Size, typename Entry>
 void write(std::array<T, Size> &array, const std::vector<Entry> &entries, bool forward) {
     for (const Entry &e : entries)
-        array[e.index] = forward ? e.after : e.before;
+        if (forward)
+            array[e.index] = e.after;
+        else
+            array[e.index] = e.before;
 }
 
 } // namespace
@@ -33,13 +36,17 @@ DraftDiff DraftDiff::between(const DraftState &before, const DraftState &after) 
             if (before.model.trapper[r][t] != after.model.trapper[r][t])
                 diff.tieUp_.push_back(
                     {r * tieUpColumns + t, before.model.trapper[r][t], after.model.trapper[r][t]});
-    if (before.settings != after.settings)
-        diff.settings_ = Entry<Settings>{0, before.settings, after.settings};
+    if (before.settings != after.settings) {
+        diff.settingsChanged_ = true;
+        diff.settingsBefore_ = before.settings;
+        diff.settingsAfter_ = after.settings;
+    }
     return diff;
 }
 
 bool DraftDiff::isEmpty() const {
-    return ends_.empty() && picks_.empty() && tieUp_.empty() && threads_.empty() && !settings_;
+    return ends_.empty() && picks_.empty() && tieUp_.empty() && threads_.empty() &&
+           !settingsChanged_;
 }
 
 void DraftDiff::apply(DraftState &state, bool forward) const {
@@ -49,8 +56,8 @@ void DraftDiff::apply(DraftState &state, bool forward) const {
     for (const Entry<bool> &e : tieUp_)
         state.model.trapper[e.index / tieUpColumns][e.index % tieUpColumns] =
             forward ? e.after : e.before;
-    if (settings_)
-        state.settings = forward ? settings_->after : settings_->before;
+    if (settingsChanged_)
+        state.settings = forward ? settingsAfter_ : settingsBefore_;
 }
 
 DraftChange DraftDiff::change(Repaint repaint, bool replay) const {
@@ -64,7 +71,7 @@ DraftChange DraftDiff::change(Repaint repaint, bool replay) const {
     for (const auto &e : tieUp_)
         change.tieUpCells.emplace_back(e.index / tieUpColumns, e.index % tieUpColumns);
     change.threads = !threads_.empty();
-    change.settings = settings_.has_value();
+    change.settings = settingsChanged_;
     return change;
 }
 
@@ -85,11 +92,11 @@ void DraftDiff::append(const DraftDiff &later) {
     appendEntries(picks_, later.picks_);
     appendEntries(tieUp_, later.tieUp_);
     appendEntries(threads_, later.threads_);
-    if (later.settings_) {
-        if (settings_)
-            settings_->after = later.settings_->after;
-        else
-            settings_ = later.settings_;
+    if (later.settingsChanged_) {
+        if (!settingsChanged_)
+            settingsBefore_ = later.settingsBefore_;
+        settingsChanged_ = true;
+        settingsAfter_ = later.settingsAfter_;
     }
 }
 

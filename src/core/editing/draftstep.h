@@ -64,7 +64,10 @@ class DraftDiff {
     std::vector<Entry<WeftPick>> picks_;
     std::vector<Entry<bool>> tieUp_; // index: row * tieUpColumns + treadle
     std::vector<Entry<ThreadEntry>> threads_;
-    std::optional<Entry<Settings>> settings_;
+    // Kept apart rather than as an Entry: clang 14 cannot compile member access on that.
+    bool settingsChanged_ = false;
+    Settings settingsBefore_;
+    Settings settingsAfter_;
 };
 
 // The door every step writes through; the document implements it.
