@@ -27,7 +27,9 @@ class OpenOneFile : public Dialogs {
     QString error;
     bool askOkCancel(const QString &, const QString &) override { return false; }
     bool askYesNo(const QString &, const QString &) override { return false; }
-    SaveChoice askSaveChanges(const QString &) override { return SaveChoice::Cancel; }
+    // An accepted palette file is a change, so the next "Open" asks first; going on without
+    // saving keeps every input reaching the reader.
+    SaveChoice askSaveChanges(const QString &) override { return SaveChoice::Discard; }
     QString chooseFileToOpen(const FileDialogRequest &) override { return fileName; }
     QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
     void showError(const QString &message) override { error = message; }
