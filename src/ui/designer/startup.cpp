@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -112,7 +113,7 @@ std::optional<int> answerWithoutDisplay(int argc, char **argv) {
 }
 
 void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName) {
-    window.move(0, 0);
+    window.move(window.screen()->availableGeometry().topLeft());
     window.show();
     if (fileName.isEmpty())
         return;

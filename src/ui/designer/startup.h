@@ -33,8 +33,8 @@ int answerOnTerminal(const CommandLine &commandLine);
 // answered, empty when the run goes on.
 std::optional<int> answerWithoutDisplay(int argc, char **argv);
 
-// Shows the designer window in the screen's corner and opens the file the command line named,
-// as "Open" or "WIF importeren" would.
+// Shows the designer window in the corner of the screen's available area and opens the file the
+// command line named, as "Open" or "WIF importeren" would.
 void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName);
 
 } // namespace zelk
