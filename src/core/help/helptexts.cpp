@@ -172,10 +172,10 @@ QString patroonPage() {
             rooster linksboven) en van de trapvolgorde (het rooster onder de opbinding).
             Bedenkt u zich, of klikt u verkeerd, klik dan LINKS op het goede vakje.
             Houd de LINKER knop ingedrukt en beweeg over de inrijging, de opbinding of
-            de trapvolgorde: elk vakje waar de muis overgaat, wordt ingevuld alsof erop
-            geklikt werd. Zo'n haal is één stap voor "Ongedaan maken".
-            De balk onder in het venster noemt wat onder de muis ligt: draad en schacht,
-            inslag en trapper, en in het weefsel welke draad boven ligt.
+            de trapvolgorde: elk vakje waar de muis overheen gaat, wordt ingevuld alsof
+            erop geklikt werd. Zo'n haal is één stap voor "Ongedaan maken".
+            De balk onder het patroonveld noemt wat onder de muis ligt: draad en
+            schacht, inslag en trapper, en in het weefsel welke draad boven ligt.
 
             Past het patroon niet in het venster, dan schuift het patroonveld, met de
             schuifbalken of het muiswiel. Zo zijn alle gekozen kettingdraden en alle
