@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the README's pictures: the designer window with a draft in it, and the impression
-# view, each a screenshot of the real window under a private X server at 1920x1080.
+# view, each a screenshot of the real window under a private X server at 1920x1080, with the
+# pointer over the cloth.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,6 +18,9 @@ for view in standaard impressie; do
     (cd resources && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$demo" "$view") &
     app=$!
     sleep 3
+    # The pointer over the cloth, so that the status bar names what lies under it.
+    xdotool mousemove 400 420
+    sleep 1
     import -display "$display" -window root -resize 50% "docs/zelk-$view.png"
     kill $app
     wait $app 2>/dev/null || true

@@ -46,18 +46,23 @@ for _ in $(seq 60); do
     sleep 0.5
 done
 [ -n "$top" ] || { cp "$work/shot.png" /tmp/zelk-e2e-failure.png; echo "draft canvas not found"; exit 1; }
-paletteTop=$((top + 912 - 430))
+# The window fills the screen's width: the canvas is 1920 - 300 wide, the palette right of it.
+# The palette's first bar, thread 1 in #bbbb01, starts 18 pixels below the palette's top.
+palette=1620
+paletteTop=$(convert "$work/shot.png" -crop 1x1080+$((palette + 50))+0 +repage txt:- |
+             awk -F'[,: ]+' '!found && toupper($0) ~ /#BBBB01/ { print $2 - 18; found = 1 }')
+[ -n "$paletteTop" ] || { cp "$work/shot.png" /tmp/zelk-e2e-failure.png; echo "palette not found"; exit 1; }
 
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 click 15 $((top + 25))          # threading: end 0 on shaft 0, thread 1
 click 1535 $((top + 80))        # treadling: pick 1 on treadle 0
 click 1545 $((top + 35))        # tie-up: treadle 1 with shaft 1 switched off
-click $((1674 + 50)) $((paletteTop + 5))  # palette: thread 0 (the band above the first bar)
+click $((palette + 50)) $((paletteTop + 5))  # palette: thread 0 (the band above the first bar)
 click 25 $((top + 35))          # threading: end 1 on shaft 1, thread 0
 # Wait until the clicks have been handled: the active-thread bar appears with the fourth.
 for _ in $(seq 40); do
     shot
-    [ "$(pixel $((1674 + 100)) $((paletteTop + 360)))" = "f0f0e9" ] && break
+    [ "$(pixel $((palette + 100)) $((paletteTop + 360)))" = "f0f0e9" ] && break
     sleep 0.5
 done
 sleep 0.5
@@ -76,7 +81,7 @@ expect 1535 $((top + 80)) bbbb01 "treadling cell of pick 1"
 expect 1545 $((top + 35)) f0f0e9 "tie-up cell switched off"
 expect 25 $((top + 35)) f0f0e9 "threading cell entered with thread 0"
 expect 25 $((top + 80)) f0f0e9 "drawdown of the empty end stays background"
-expect $((1674 + 100)) $((paletteTop + 360)) f0f0e9 "active-thread bar in thread 0's colour"
+expect $((palette + 100)) $((paletteTop + 360)) f0f0e9 "active-thread bar in thread 0's colour"
 
 # Started with a file, as a file manager starts it: the window is titled by the opened draft; a
 # file that cannot be read is named in a message box of its own.

@@ -1,4 +1,5 @@
 #include "canvas/canvaswidget.h"
+#include "designer/draftview.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
@@ -6,6 +7,7 @@
 #include "testaccess.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -37,13 +39,18 @@ class WindowTest : public testing::Test {
     PatroonvormerWindow window;
 };
 
+// On the whole 1920 × 1080 screen the window is fed 1866 × 1080: its column right of the canvas
+// is 54 pixels wider than the formulas allow for. The start-up draft needs a taller canvas for
+// its 150 picks, which scrolls; beside that scroll bar the 150 ends need 3 pixels more than
+// show.
 TEST_F(WindowTest, TitleSlidersAndLayout) {
     EXPECT_EQ(shownTitle(window), designer.windowTitle());
+    EXPECT_EQ(window.frameGeometry(), QRect(0, 0, 1920, window.height()));
     struct Expected {
         int x, minimum, maximum, value;
     };
     const Expected expected[] = {
-        {1142, 4, 14, 10}, {1252, 2, 12, 4}, {1362, 2, 10, 4}, {1472, 2, 400, 150}};
+        {1088, 4, 14, 10}, {1198, 2, 12, 4}, {1308, 2, 10, 4}, {1418, 2, 400, 150}};
     for (int i = 0; i < 4; ++i) {
         const LabeledSlider *s = window.sliders()[i];
         EXPECT_EQ(s->pos(), QPoint(expected[i].x, 4)) << i;
@@ -51,14 +58,17 @@ TEST_F(WindowTest, TitleSlidersAndLayout) {
         EXPECT_EQ(s->maximum(), expected[i].maximum) << i;
         EXPECT_EQ(s->value(), expected[i].value) << i;
     }
-    EXPECT_EQ(window.okButton()->pos(), QPoint(537, 20));
+    EXPECT_EQ(window.okButton()->pos(), QPoint(510, 20));
     EXPECT_EQ(window.okButton()->text(), QStringLiteral("       Ok        "));
-    EXPECT_EQ(window.settingsBar()->size(), QSize(1674, 62));
-    EXPECT_EQ(window.draftCanvas()->size(), QSize(1674, 912));
-    EXPECT_EQ(window.draftCanvas()->pos().y(), 62);
-    EXPECT_EQ(window.logoCanvas()->pos(), QPoint(1674, 0));
-    EXPECT_EQ(window.editButtonField()->pos(), QPoint(1674, 62));
-    EXPECT_EQ(window.paletteCanvas()->geometry().bottom(), 62 + 912 - 1);
+    EXPECT_EQ(window.settingsBar()->size(), QSize(1620, 62));
+    EXPECT_EQ(window.draftView()->geometry(), QRect(0, 62, 1620, 912));
+    EXPECT_EQ(window.draftCanvas()->size(), QSize(314 + (150 + 4) * 10 - 246, 1635));
+    EXPECT_EQ(window.logoCanvas()->pos(), QPoint(1620, 0));
+    EXPECT_EQ(window.editButtonField()->pos(), QPoint(1620, 62));
+    // The status bar lies under the canvas, and the palette ends level with it.
+    const QWidget *statusBar = window.pointerText()->parentWidget();
+    EXPECT_EQ(statusBar->geometry().topLeft(), QPoint(0, 62 + 912));
+    EXPECT_EQ(window.paletteCanvas()->geometry().bottom(), statusBar->geometry().bottom());
     for (const char *text :
          {"Insert", "Vervang", "Herstel", "Ins, Spiegel", "Verv, Spiegel", "WIS"})
         EXPECT_NE(window.editButton(QString::fromLatin1(text)), nullptr) << text;
@@ -78,7 +88,33 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "WIF importeren,WIF exporteren,-,Exit,"
                              "Bewerken:,Ongedaan maken,Opnieuw,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
+                             "-,Inzoomen,Uitzoomen,"
                              "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
+}
+
+// All 400 ends are shown on a canvas grown for them, which the window scrolls.
+// Every control says in a tooltip what it does; a menu entry with keys names them.
+TEST_F(WindowTest, EveryControlHasATooltip) {
+    QList<QWidget *> controls{window.okButton()};
+    for (LabeledSlider *slider : window.sliders())
+        controls << slider;
+    for (QPushButton *button : window.editButtonField()->findChildren<QPushButton *>())
+        controls << button;
+    for (const QWidget *control : controls)
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->metaObject()->className();
+    for (QAction *m : window.menuBar()->actions())
+        for (QAction *a : m->menu()->actions()) {
+            if (a->isSeparator())
+                continue;
+            EXPECT_NE(a->toolTip(), a->text()) << a->text().toStdString();
+            for (const QKeySequence &key : a->shortcuts())
+                EXPECT_TRUE(a->toolTip().contains(key.toString(QKeySequence::NativeText)))
+                    << a->toolTip().toStdString();
+        }
+    EXPECT_EQ(menuEntry(QStringLiteral("File"), QStringLiteral("Afdrukken…"))->toolTip(),
+              QStringLiteral("Drukt het patroon af, na een voorbeeld van de bladen (Ctrl+P)"));
+    EXPECT_EQ(menuEntry(QStringLiteral("Weergave"), QStringLiteral("Uitzoomen"))->toolTip(),
+              QStringLiteral("Kleinere vakjes; het vakje onder de muis blijft staan (Ctrl+-)"));
 }
 
 TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
@@ -88,8 +124,10 @@ TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
     EXPECT_EQ(designer.settings().aantalschachten, 6);
     window.sliders()[3]->slider()->setValue(400);
     menuEntry(QStringLiteral("Weergave"), QStringLiteral("Standaard"))->trigger();
-    EXPECT_EQ(designer.settings().aantaldraden, 156);
+    EXPECT_EQ(designer.settings().aantaldraden, 400);
     EXPECT_EQ(window.sliders()[3]->value(), 400);
+    EXPECT_EQ(window.draftCanvas()->width(), 314 + (400 + 4) * 10 - 246);
+    EXPECT_EQ(window.draftView()->size(), QSize(1620, 912));
 }
 
 TEST_F(WindowTest, ClicksReachTheDesigner) {

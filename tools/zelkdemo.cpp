@@ -45,10 +45,11 @@ zelk::DraftModel demoDraft() {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    const QSize size = QGuiApplication::primaryScreen()->size();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     zelk::QtDialogs dialogs;
-    zelk::Patroonvormer designer(demoDraft(), {size.width(), size.height()}, dialogs,
-                                 app.palette().color(QPalette::Window).rgb());
+    zelk::Patroonvormer designer(demoDraft(),
+                                 zelk::roomInside(available.width(), available.height(), 0, 0),
+                                 dialogs, app.palette().color(QPalette::Window).rgb());
     zelk::PatroonvormerWindow window(designer);
     dialogs.setOwner(&window);
     designer.kiesaantallen(); // the first draw shows the tie-up only
@@ -56,7 +57,7 @@ int main(int argc, char *argv[]) {
     if (app.arguments().contains(QStringLiteral("impressie")))
         designer.impressie();
     window.refreshFromDesigner();
-    window.move(0, 0);
+    window.move(available.topLeft());
     window.show();
     return app.exec();
 }

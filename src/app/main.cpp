@@ -19,10 +19,12 @@ int main(int argc, char *argv[]) {
     const zelk::CommandLine commandLine = zelk::readCommandLine(QCoreApplication::arguments());
     if (commandLine.exitCode)
         return zelk::answerOnTerminal(commandLine);
-    const QSize size = QGuiApplication::primaryScreen()->size();
+    // The window refines this once it knows its frame.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const zelk::ScreenSize room = zelk::roomInside(available.width(), available.height(), 0, 0);
 
     zelk::QtDialogs dialogs;
-    zelk::Patroonvormer designer(zelk::startupModel(), {size.width(), size.height()}, dialogs,
+    zelk::Patroonvormer designer(zelk::startupModel(), room, dialogs,
                                  app.palette().color(QPalette::Window).rgb());
     zelk::PatroonvormerWindow window(designer);
     dialogs.setOwner(&window);

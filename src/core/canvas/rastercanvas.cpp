@@ -112,6 +112,13 @@ void RasterCanvas::clear() {
     changed_ = image_.rect();
 }
 
+void RasterCanvas::resize(int width, int height) {
+    if (width != image_.width() || height != image_.height())
+        image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    clip_ = QRect();
+    clear();
+}
+
 QRect RasterCanvas::takeChanged() {
     return std::exchange(changed_, QRect());
 }

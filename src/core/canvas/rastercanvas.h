@@ -6,7 +6,7 @@
 
 namespace zelk {
 
-// A fixed-size picture that drawing operations paint into and that stays as painted until
+// A picture that drawing operations paint into and that stays as painted until
 // something is painted over it. A widget shows it; nothing here knows about widgets.
 class RasterCanvas {
   public:
@@ -28,6 +28,8 @@ class RasterCanvas {
     void picture(int x, int y, const QImage &picture);
     // Removes everything painted.
     void clear();
+    // A fresh, empty picture of another size; the same as clear() for the same size.
+    void resize(int width, int height);
 
     // While a clip is set, drawing touches only the pixels inside it: a part of the picture is
     // painted again exactly as a whole repaint would paint it there.

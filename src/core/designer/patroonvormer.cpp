@@ -41,8 +41,8 @@ const auto goneFromRecent = QStringLiteral(
 
 Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
                              QRgb paletteBackground)
-    : document_(std::move(model)), screen_(screen), dialogs_(dialogs),
-      resultaat1_(screen.width - 246, screen.height - 168, backgroundColour),
+    : document_(std::move(model)), room_(screen), dialogs_(dialogs),
+      resultaat1_(canvasWidth(screen), canvasHeight(screen), backgroundColour),
       kleurpal2_(paletteWidth, paletteHeight, paletteBackground) {
     resultaat1_.rect(0, 0, breed(), hoog(), backgroundColour, namedBlack);
     QObject::connect(&document_, &DraftDocument::changed,
@@ -64,14 +64,44 @@ std::array<QRgb, threadCount> Patroonvormer::threadColours() const {
     return colours;
 }
 
-Settings Patroonvormer::fittedToScreen(Settings settings) const {
-    settings.aantaldraden =
-        screenLimitedEnds(settings.aantaldraden, settings.aantaltrappers, settings.vakgr, screen_);
-    return settings;
+ScreenSize Patroonvormer::screen() const {
+    return grows_ ? screenFor(settings(), room_, scrollBarExtent_) : room_;
 }
 
-void Patroonvormer::applySliders(const QString &stepName) {
-    const Settings next = fittedToScreen(sliders_);
+void Patroonvormer::setRoom(ScreenSize room, int scrollBarExtent) {
+    const ScreenSize before = screen();
+    room_ = room;
+    scrollBarExtent_ = scrollBarExtent;
+    grows_ = true;
+    if (gevuld_ && screen() != before) {
+        draadpal();
+        patroonbasis();
+    }
+}
+
+Settings Patroonvormer::screenLimited(Settings next) const {
+    const ScreenSize screen = grows_ ? screenFor(next, room_, scrollBarExtent_) : room_;
+    next.aantaldraden =
+        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screen);
+    return next;
+}
+
+void Patroonvormer::fitCanvas() {
+    if (resultaat1_.width() != breed() || resultaat1_.height() != hoog())
+        resultaat1_.resize(breed(), hoog());
+}
+
+void Patroonvormer::zoom(int cellSize) {
+    Settings next = settings();
+    next.vakgr = std::clamp(cellSize, smallestCellSize, largestCellSize);
+    if (next.vakgr == settings().vakgr)
+        return;
+    sliders_.vakgr = next.vakgr;
+    applySettings(next, QStringLiteral("vakgrootte %1").arg(next.vakgr));
+}
+
+void Patroonvormer::applySettings(Settings next, const QString &stepName) {
+    next = screenLimited(next);
     // The first draw shows the draft as it came; only later settings are the weaver's steps.
     if (!gevuld_)
         document_.adjustSettings(next);
@@ -97,6 +127,7 @@ void Patroonvormer::draadpal() {
 }
 
 void Patroonvormer::patroonbasis() {
+    fitCanvas();
     const DraftGeometry g = geometry();
     DraftGrid grid(g, resultaat1_);
     DraftGrid::background(resultaat1_);
@@ -267,18 +298,20 @@ void Patroonvormer::achterkant() {
     ImpressionView(model(), resultaat1_).achterkant();
 }
 
-void Patroonvormer::maakpatroon(int x, int y) {
+void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     const DraftGeometry g = geometry();
     selection_.actie = QLatin1Char('G');
     // The treadling grid and the weft strip end at the last pick offered.
     const int ymaxInslag = std::min(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
 
     if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht < y && y < g.YmaxSchacht) {
-        enterThreading(floorDiv(x - g.XminSchacht, g.v), floorDiv(y - g.YminSchacht, g.v));
+        enterThreading(floorDiv(x - g.XminSchacht, g.v), floorDiv(y - g.YminSchacht, g.v),
+                       mergeKey);
     } else if (g.XminTrap < x && x < g.XmaxTrap && g.YminTrap < y && y < g.YmaxTrap) {
-        enterTieUp(floorDiv(y - g.YminTrap, g.v), floorDiv(x - g.XminTrap, g.v));
+        enterTieUp(floorDiv(y - g.YminTrap, g.v), floorDiv(x - g.XminTrap, g.v), mergeKey);
     } else if (g.XminInslag < x && x < g.XmaxInslag && g.YminInslag < y && y < ymaxInslag) {
-        enterTreadling(1 + floorDiv(y - g.YminInslag, g.v), floorDiv(x - g.XminInslag, g.v));
+        enterTreadling(1 + floorDiv(y - g.YminInslag, g.v), floorDiv(x - g.XminInslag, g.v),
+                       mergeKey);
     } else if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht - 25 < y &&
                y < g.YminSchacht) {
         BlockSelection(model(), g, selection_, resultaat1_).warpStep(x, y);
@@ -287,31 +320,36 @@ void Patroonvormer::maakpatroon(int x, int y) {
     }
 }
 
-void Patroonvormer::enterThreading(int c, int shaft) {
+void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {
     const WarpEnd entry{model().actiefdr, shaft};
     const auto name = QStringLiteral("draad %1 inrijgen").arg(c + 1);
     // An entry that changes nothing is no step, but the click still paints as it always did.
-    if (!document_.change(name, Repaint::Cells,
-                          [&](DraftState &state) { state.model.draad[c] = entry; })) {
+    if (!document_.change(
+            name, Repaint::Cells, [&](DraftState &state) { state.model.draad[c] = entry; },
+            mergeKey)) {
         paintThreadingColumn(c);
         TekenKolom(c);
     }
 }
 
-void Patroonvormer::enterTieUp(int shaft, int treadle) {
+void Patroonvormer::enterTieUp(int shaft, int treadle, int mergeKey) {
     const auto name =
         QStringLiteral("opbinding schacht %1 trapper %2").arg(shaft + 1).arg(treadle + 1);
-    document_.change(name, Repaint::Cells, [&](DraftState &state) {
-        bool &tied = state.model.trapper[shaft + 1][treadle];
-        tied = !tied;
-    });
+    document_.change(
+        name, Repaint::Cells,
+        [&](DraftState &state) {
+            bool &tied = state.model.trapper[shaft + 1][treadle];
+            tied = !tied;
+        },
+        mergeKey);
 }
 
-void Patroonvormer::enterTreadling(int p, int treadle) {
+void Patroonvormer::enterTreadling(int p, int treadle, int mergeKey) {
     const WeftPick entry{model().actiefdr, treadle};
     const auto name = QStringLiteral("inslag %1 intrappen").arg(p);
-    if (!document_.change(name, Repaint::Cells,
-                          [&](DraftState &state) { state.model.inslag[p] = entry; })) {
+    if (!document_.change(
+            name, Repaint::Cells, [&](DraftState &state) { state.model.inslag[p] = entry; },
+            mergeKey)) {
         paintTreadlingRow(p);
         TekenRij(p);
     }
@@ -500,7 +538,7 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
         return true;
     }
     // A palette changes the threads and the settings of the draft in hand: a step like others.
-    const Settings next = fittedToScreen(loaded->settings);
+    const Settings next = screenLimited(loaded->settings);
     sliders_ = next;
     if (!document_.change(QStringLiteral("kleurpalet openen"), Repaint::Full,
                           [&](DraftState &state) {
@@ -512,8 +550,7 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
 }
 
 void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {
-    next = fittedToScreen(next);
-    document_.replace(std::move(draft), next);
+    document_.replace(std::move(draft), screenLimited(next));
 }
 
 void Patroonvormer::savefileas() {

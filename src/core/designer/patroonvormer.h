@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/draftgeometry.h"
+#include "canvas/draftroom.h"
 #include "canvas/rastercanvas.h"
 #include "designer/draftdocument.h"
 #include "designer/recentfiles.h"
@@ -36,21 +37,32 @@ class Patroonvormer {
     const SelectionState &selection() const { return selection_; }
     const QString &filename() const { return filename_; }
     bool gevuld() const { return gevuld_; }
-    ScreenSize screen() const { return screen_; }
+    // The size the window has for the layout formulas, and the breadth of its scroll bars. From
+    // the first call on, the formulas are fed a larger, virtual screen whenever the chosen draft
+    // needs more room, and the window scrolls the draft canvas; a draft on the canvas is drawn
+    // again at once, as "Standaard" draws it, when the screen fed changes.
+    void setRoom(ScreenSize room, int scrollBarExtent = 0);
+    ScreenSize room() const { return room_; }
+    // The size the layout formulas are fed: the room, or the virtual screen the draft needs.
+    ScreenSize screen() const;
     Dialogs &dialogs() { return dialogs_; }
 
     RasterCanvas &resultaat1() { return resultaat1_; }
     RasterCanvas &kleurpal2() { return kleurpal2_; }
-    int breed() const { return screen_.width - 246; }
-    int hoog() const { return screen_.height - 168; }
-    int RKant() const { return screen_.width - 246; }
-    DraftGeometry geometry() const { return DraftGeometry::of(settings(), screen_); }
+    int breed() const { return canvasWidth(screen()); }
+    int hoog() const { return canvasHeight(screen()); }
+    // The sliders stand where the window really is, whatever the canvas's size.
+    int RKant() const { return room_.width - 246; }
+    DraftGeometry geometry() const { return DraftGeometry::of(settings(), screen()); }
     QString windowTitle() const;
 
     // "Ok": the sliders become the settings, as one step when they change them.
     void kiesaantallen() { applySliders(QStringLiteral("Ok")); }
     // "Standaard": the same, and back to the standard view.
     void standaard() { applySliders(QStringLiteral("Standaard")); }
+    // Another cell size, within the slider's range, drawn as "Ok" draws it; the other settings
+    // stay as they are in force.
+    void zoom(int cellSize);
     void draadpal();
     // The standard view from the settings: background, grids, and the entries once filled.
     void patroonbasis();
@@ -61,8 +73,9 @@ class Patroonvormer {
     // replacement and opened file.
     void fullRedraw();
 
-    // A left click on the draft canvas: enters a cell or takes a selection step.
-    void maakpatroon(int x, int y);
+    // A left click on the draft canvas: enters a cell or takes a selection step. Entries that
+    // share a merge key fold into one step.
+    void maakpatroon(int x, int y, int mergeKey = -1);
     // A left click on the thread palette: chooses the active thread.
     void kiesactiefdr(int x, int y);
     // True when the user agreed to close the program: with unsaved changes after saving or
@@ -121,12 +134,15 @@ class Patroonvormer {
     void repaintArea(const QRect &area);
     // Brings the canvases up to date with a step done or undone.
     void showChange(const DraftChange &change);
-    // The settings with no more ends than fit beside the tie-up on the screen.
-    Settings fittedToScreen(Settings settings) const;
-    void applySliders(const QString &stepName);
-    void enterThreading(int c, int shaft);
-    void enterTieUp(int shaft, int treadle);
-    void enterTreadling(int p, int treadle);
+    void applySliders(const QString &stepName) { applySettings(sliders_, stepName); }
+    void applySettings(Settings next, const QString &stepName);
+    // The settings with the ends limit of the screen they would be drawn on.
+    Settings screenLimited(Settings next) const;
+    // A canvas of the size of the screen the formulas are fed.
+    void fitCanvas();
+    void enterThreading(int c, int shaft, int mergeKey);
+    void enterTieUp(int shaft, int treadle, int mergeKey);
+    void enterTreadling(int p, int treadle, int mergeKey);
     void blockEdit(const QString &name, const std::function<void(BlockEdits &)> &edit);
     // A loaded draft replaces the one in hand: its settings with the screen's limit, a fresh
     // history, and the full redraw.
@@ -140,7 +156,9 @@ class Patroonvormer {
     bool writeDraftFile(const QString &fileName, DraftFileKind kind);
 
     DraftDocument document_;
-    ScreenSize screen_;
+    ScreenSize room_;
+    bool grows_ = false;
+    int scrollBarExtent_ = 0;
     Dialogs &dialogs_;
     Settings sliders_;
     SelectionState selection_;

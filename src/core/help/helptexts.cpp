@@ -189,6 +189,17 @@ QString patroonPage() {
             Maak het patroon door LINKS te klikken in de vakjes van de inrijging (het
             rooster linksboven) en van de trapvolgorde (het rooster onder de opbinding).
             Bedenkt u zich, of klikt u verkeerd, klik dan LINKS op het goede vakje.
+            Houd de LINKER knop ingedrukt en beweeg over de inrijging, de opbinding of
+            de trapvolgorde: elk vakje waar de muis overheen gaat, wordt ingevuld alsof
+            erop geklikt werd. Zo'n haal is één stap voor "Ongedaan maken".
+            De balk onder het patroonveld noemt wat onder de muis ligt: draad en
+            schacht, inslag en trapper, en in het weefsel welke draad boven ligt.
+
+            Past het patroon niet in het venster, dan schuift het patroonveld, met de
+            schuifbalken of het muiswiel. Zo zijn alle gekozen kettingdraden en alle
+            150 inslagen te zien en in te vullen. Ctrl met het muiswiel, of "Inzoomen"
+            (Ctrl++) en "Uitzoomen" (Ctrl+-) in het menu "Weergave", maakt de vakjes
+            groter of kleiner; het vakje onder de muis blijft staan.
 
             Een andere weergave kiezen, of LINKS klikken op "Ok", geeft een helder beeld
             van het patroon. Voor ingewikkelder veranderingen: zie "Edit functies".

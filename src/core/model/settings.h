@@ -18,4 +18,8 @@ struct Settings {
     bool operator==(const Settings &) const = default;
 };
 
+// The cell size's range, as its slider offers it.
+inline constexpr int smallestCellSize = 4;
+inline constexpr int largestCellSize = 14;
+
 } // namespace zelk

@@ -15,6 +15,8 @@ CanvasWidget::CanvasWidget(RasterCanvas &canvas, QWidget *parent)
 }
 
 void CanvasWidget::refresh() {
+    if (size() != QSize(canvas_.width(), canvas_.height()))
+        setFixedSize(canvas_.width(), canvas_.height());
     if (const QRect changed = canvas_.takeChanged(); !changed.isEmpty())
         update(changed);
 }
@@ -31,7 +33,18 @@ void CanvasWidget::mousePressEvent(QMouseEvent *event) {
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent *event) {
     const QPoint p = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton)
+        emit dragged(p.x(), p.y());
     emit moved(p.x(), p.y());
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent *event) {
+    const QPoint p = event->position().toPoint();
+    emit released(event->button(), p.x(), p.y());
+}
+
+void CanvasWidget::leaveEvent(QEvent *) {
+    emit pointerLeft();
 }
 
 } // namespace zelk

@@ -6,8 +6,8 @@ namespace zelk {
 
 class RasterCanvas;
 
-// Shows a raster canvas at its own pixel size and reports presses and pointer motion in
-// canvas pixels.
+// Shows a raster canvas at its own pixel size, following it when it is made another size, and
+// reports presses, releases and pointer motion in canvas pixels.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 
@@ -20,12 +20,18 @@ class CanvasWidget : public QWidget {
 
   signals:
     void pressed(Qt::MouseButton button, int x, int y);
+    void released(Qt::MouseButton button, int x, int y);
     void moved(int x, int y);
+    // Motion with the left button held; `moved` follows.
+    void dragged(int x, int y);
+    void pointerLeft();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
   private:
     RasterCanvas &canvas_;

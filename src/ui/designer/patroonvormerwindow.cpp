@@ -2,17 +2,22 @@
 
 #include "canvas/canvascolour.h"
 #include "canvas/canvaswidget.h"
+#include "canvas/draftspot.h"
 #include "canvas/rastercanvas.h"
 #include "canvas/resourcepictures.h"
 #include "chooser/kleurkiezerwindow.h"
+#include "designer/celldrag.h"
+#include "designer/designertooltips.h"
 #include "designer/dialogs.h"
 #include "designer/draftdocument.h"
 #include "designer/draftpdfcommand.h"
 #include "designer/draftprinting.h"
+#include "designer/draftview.h"
 #include "designer/floatcommand.h"
 #include "designer/garenberekeningwindow.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
+#include "designer/pointertext.h"
 #include "help/helpned.h"
 #include "help/overned.h"
 
@@ -20,9 +25,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace zelk {
@@ -55,6 +66,19 @@ const EditButton editButtons[] = {
     {"WIS", 100, 90, &Patroonvormer::editDEL},
 };
 
+struct SliderRow {
+    const char *label;
+    int length, minimum, maximum, offset;
+    int Settings::*setting;
+};
+
+const SliderRow sliderRows[] = {
+    {"vakgrootte", 100, smallestCellSize, largestCellSize, 532, &Settings::vakgr},
+    {"aantal schachten", 100, 2, 12, 422, &Settings::aantalschachten},
+    {"aantal trappers", 100, 2, 10, 312, &Settings::aantaltrappers},
+    {"aantal draden", 200, 2, 400, 202, &Settings::aantaldraden},
+};
+
 QWidget *plainField(int width, int height, const QString &style) {
     auto *field = new QWidget;
     field->setFixedSize(width, height);
@@ -66,7 +90,7 @@ QWidget *plainField(int width, int height, const QString &style) {
 } // namespace
 
 PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *parent)
-    : QMainWindow(parent), designer_(designer) {
+    : QMainWindow(parent), designer_(designer), drag_(std::make_unique<CellDrag>(designer)) {
     setWindowIcon(zelkWindowIcon());
     setWindowTitle(designer_.windowTitle());
 
@@ -79,23 +103,60 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     logo_->picture(10, 1, zelkLogo());
     logoCanvas_ = new CanvasWidget(*logo_);
     draftCanvas_ = new CanvasWidget(designer_.resultaat1());
+    draftCanvas_->setMouseTracking(true); // the status bar follows the pointer
+    draftView_ = new DraftView(draftCanvas_);
+    designer_.setRoom(roomOnScreen(), scrollBarExtent());
     buildSettingsBar();
     paletteCanvas_ = new CanvasWidget(designer_.kleurpal2());
+    paletteCanvas_->setMouseTracking(true);
     buildEditButtons();
+    layoutForRoom();
 
-    // Row 1 stays empty, so the draft canvas lies directly below the settings bar.
+    auto *statusBar = new QStatusBar;
+    statusBar->setSizeGripEnabled(false);
+    pointerText_ = new QLabel;
+    pointerText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar->addWidget(pointerText_, 1);
+
+    // Row 1 stays empty, so the draft canvas lies directly below the settings bar. The status
+    // bar lies under the canvas only: beside it the buttons and the palette, one above the other,
+    // still fit where the screen is low; row 4 takes what they need beyond canvas and status bar.
+    const int buttonsAndPalette = editButtonField_->height() + paletteCanvas_->height();
     grid->addWidget(settingsBar_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(logoCanvas_, 0, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(draftCanvas_, 2, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(editButtonField_, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(paletteCanvas_, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(draftView_, 2, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(statusBar, 3, 0);
+    grid->addWidget(editButtonField_, 2, 1, 3, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(paletteCanvas_, 2, 1, 3, 1, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addItem(new QSpacerItem(0, buttonsAndPalette, QSizePolicy::Fixed, QSizePolicy::Fixed), 2,
+                  1, 3, 1);
+    grid->setRowStretch(4, 1);
     setCentralWidget(central);
 
     connect(draftCanvas_, &CanvasWidget::pressed, this,
             [this](Qt::MouseButton button, int x, int y) {
                 if (button == Qt::LeftButton)
-                    run([&] { designer_.maakpatroon(x, y); });
+                    run([&] { drag_->press(x, y); });
             });
+    connect(draftCanvas_, &CanvasWidget::dragged, this,
+            [this](int x, int y) { run([&] { drag_->move(x, y); }); });
+    connect(draftCanvas_, &CanvasWidget::released, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            drag_->release();
+    });
+    connect(draftCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
+        pointer_ = QPoint(x, y);
+        showPointerText();
+    });
+    connect(draftCanvas_, &CanvasWidget::pointerLeft, this, [this] {
+        pointer_.reset();
+        showPointerText();
+    });
+    connect(draftView_, &DraftView::zoomRequested, this, &PatroonvormerWindow::zoom);
+    connect(paletteCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
+        pointerText_->setText(palettePointText(designer_.model(), x, y));
+    });
+    connect(paletteCanvas_, &CanvasWidget::pointerLeft, pointerText_, &QLabel::clear);
     connect(paletteCanvas_, &CanvasWidget::pressed, this,
             [this](Qt::MouseButton button, int x, int y) {
                 if (button == Qt::LeftButton)
@@ -105,6 +166,7 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
             });
 
     buildMenus();
+    describeMenuEntries(*menuBar());
     run([this] { designer_.kiesaantallen(); });
 }
 
@@ -113,23 +175,13 @@ PatroonvormerWindow::~PatroonvormerWindow() {
 }
 
 void PatroonvormerWindow::buildSettingsBar() {
-    settingsBar_ = plainField(designer_.breed(), 62, fieldStyle);
-    struct SliderRow {
-        const char *label;
-        int length, minimum, maximum, offset;
-        int Settings::*setting;
-    };
-    const SliderRow rows[] = {
-        {"vakgrootte", 100, 4, 14, 532, &Settings::vakgr},
-        {"aantal schachten", 100, 2, 12, 422, &Settings::aantalschachten},
-        {"aantal trappers", 100, 2, 10, 312, &Settings::aantaltrappers},
-        {"aantal draden", 200, 2, 400, 202, &Settings::aantaldraden},
-    };
+    settingsBar_ = plainField(canvasWidth(designer_.room()), 62, fieldStyle);
     for (int i = 0; i < 4; ++i) {
-        const SliderRow &row = rows[i];
-        auto *slider = new LabeledSlider(QString::fromLatin1(row.label), row.length, row.minimum,
-                                         row.maximum, sliderBackground, settingsBar_);
-        slider->move(designer_.RKant() - row.offset, 4);
+        const SliderRow &row = sliderRows[i];
+        const QString label = QString::fromLatin1(row.label);
+        auto *slider = new LabeledSlider(label, row.length, row.minimum, row.maximum,
+                                         sliderBackground, settingsBar_);
+        slider->setToolTip(designerToolTip(label));
         slider->setValueQuietly(designer_.sliders().*row.setting);
         const auto setting = row.setting;
         connect(slider, &LabeledSlider::valueChanged, this,
@@ -138,10 +190,101 @@ void PatroonvormerWindow::buildSettingsBar() {
     }
     okButton_ = new QPushButton(okText, settingsBar_);
     okButton_->setStyleSheet(okButtonStyle);
+    okButton_->setToolTip(designerToolTip(okText));
     okButton_->adjustSize();
-    okButton_->move((designer_.RKant() - 500) / 2 - 50, 20); // RKant is never below 500
     connect(okButton_, &QPushButton::clicked, this,
             [this] { run([this] { designer_.kiesaantallen(); }); });
+}
+
+void PatroonvormerWindow::layoutForRoom() {
+    const ScreenSize room = designer_.room();
+    settingsBar_->setFixedSize(canvasWidth(room), 62);
+    for (int i = 0; i < 4; ++i)
+        sliders_[i]->move(designer_.RKant() - sliderRows[i].offset, 4);
+    okButton_->move(floorDiv(designer_.RKant() - 500, 2) - 50, 20);
+    draftView_->setFixedSize(canvasWidth(room), canvasHeight(room));
+}
+
+QMargins PatroonvormerWindow::frameMargins() const {
+    // Asked of the window system each time: a window manager frames the window after it is
+    // shown, and the widget learns of that only at its next move.
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+ScreenSize PatroonvormerWindow::roomOnScreen() const {
+    const QRect available = screen()->availableGeometry();
+    const QMargins frame = frameMargins();
+    return roomInside(available.width(), available.height(), frame.left() + frame.right(),
+                      frame.top() + frame.bottom());
+}
+
+int PatroonvormerWindow::scrollBarExtent() const {
+    // What the scroll area lays out by.
+    return draftView_->verticalScrollBar()->sizeHint().width();
+}
+
+void PatroonvormerWindow::fitToScreen() {
+    const ScreenSize room = roomOnScreen();
+    if (room == designer_.room())
+        return;
+    designer_.setRoom(room, scrollBarExtent());
+    layoutForRoom();
+    showState();
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    adjustSize();
+    // Back inside the available area, its top left first should it ever be too large. Placed by
+    // its inner area: the widget may not know its frame yet.
+    const QRect available = screen()->availableGeometry();
+    const QMargins margins = frameMargins();
+    const QRect frame = geometry().marginsAdded(margins);
+    const int x =
+        std::max(available.left(), std::min(frame.x(), available.right() + 1 - frame.width()));
+    const int y =
+        std::max(available.top(), std::min(frame.y(), available.bottom() + 1 - frame.height()));
+    setGeometry(QRect(QPoint(x + margins.left(), y + margins.top()), size()));
+}
+
+void PatroonvormerWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    fitToScreen(); // the frame is known once the window is shown
+}
+
+void PatroonvormerWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    fitToScreen(); // onto another screen, or framed by the window manager
+}
+
+void PatroonvormerWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // A window manager activates a window once it has framed it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        fitToScreen();
+}
+
+void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
+    const int size = designer_.settings().vakgr;
+    if (std::clamp(size + steps, smallestCellSize, largestCellSize) == size)
+        return;
+    const QPoint inView = canvasPoint - draftView_->canvasPointAt(QPoint(0, 0));
+    const DraftGeometry before = designer_.geometry();
+    run([&] { designer_.zoom(size + steps); });
+    draftView_->showAt(zoomedPoint(before, designer_.geometry(), canvasPoint), inView);
+    if (pointer_) {
+        pointer_ = draftView_->canvasPointAt(inView);
+        showPointerText();
+    }
+}
+
+void PatroonvormerWindow::zoomAtPointer(int steps) {
+    const QWidget *viewport = draftView_->viewport();
+    zoom(steps, pointer_.value_or(draftView_->canvasPointAt(viewport->rect().center())));
+}
+
+void PatroonvormerWindow::showPointerText() {
+    pointerText_->setText(pointer_ ? draftPointText(designer_.model(), designer_.geometry(),
+                                                    pointer_->x(), pointer_->y())
+                                   : QString());
 }
 
 void PatroonvormerWindow::buildEditButtons() {
@@ -149,6 +292,7 @@ void PatroonvormerWindow::buildEditButtons() {
     for (const EditButton &entry : editButtons) {
         auto *button = new QPushButton(QString::fromLatin1(entry.text), editButtonField_);
         button->setStyleSheet(editButtonStyle);
+        button->setToolTip(designerToolTip(button->text()));
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10 + 10);
         button->adjustSize();
         button->move(entry.x, entry.y);
@@ -222,6 +366,13 @@ void PatroonvormerWindow::buildMenus() {
         if (summary)
             designer_.dialogs().showInformation(QString::fromLatin1(floatTitle), *summary);
     });
+    view->addSeparator();
+    QAction *zoomIn =
+        view->addAction(QStringLiteral("Inzoomen"), this, [this] { zoomAtPointer(1); });
+    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction *zoomOut =
+        view->addAction(QStringLiteral("Uitzoomen"), this, [this] { zoomAtPointer(-1); });
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
 
     QMenu *threads = menuBar()->addMenu(QStringLiteral("Kies draden"));
     threads->addAction(QStringLiteral("Kies draden"), this, [this] { kieskleur(); });
@@ -263,6 +414,8 @@ void PatroonvormerWindow::showState() {
     GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
     draftCanvas_->refresh();
     paletteCanvas_->refresh();
+    if (pointer_)
+        showPointerText();
 }
 
 void PatroonvormerWindow::showHistory() {

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "model/settings.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 
 namespace zelk {
 
 class CanvasWidget;
+class CellDrag;
+class DraftView;
 class KleurkiezerWindow;
 class LabeledSlider;
 class Patroonvormer;
@@ -29,6 +35,10 @@ class PatroonvormerWindow : public QMainWindow {
     ~PatroonvormerWindow() override;
 
     CanvasWidget *draftCanvas() const { return draftCanvas_; }
+    // The scroll area that shows the draft canvas.
+    DraftView *draftView() const { return draftView_; }
+    // The status bar's text about what lies under the pointer.
+    QLabel *pointerText() const { return pointerText_; }
     CanvasWidget *paletteCanvas() const { return paletteCanvas_; }
     CanvasWidget *logoCanvas() const { return logoCanvas_; }
     QWidget *settingsBar() const { return settingsBar_; }
@@ -46,11 +56,29 @@ class PatroonvormerWindow : public QMainWindow {
     // front.
     void kieskleur();
     KleurkiezerWindow *chooser() const;
+    // Lays the window out for the room its screen's available area leaves it, frame included,
+    // and keeps it inside that area; nothing changes while the room stays the same.
+    void fitToScreen();
+    // Another cell size, steps up or down, keeping the canvas pixel at the same place on the
+    // screen as far as the scrolling allows.
+    void zoom(int steps, QPoint canvasPoint);
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
+    QMargins frameMargins() const;
+    ScreenSize roomOnScreen() const;
+    int scrollBarExtent() const;
+    // Sizes and places what follows the room rather than the draft: the settings bar with its
+    // sliders and "Ok", and the scroll area around the draft canvas.
+    void layoutForRoom();
+    // Zooms around the pointer on the draft canvas, or around the middle of what shows of it.
+    void zoomAtPointer(int steps);
+    void showPointerText();
     void buildSettingsBar();
     void buildEditButtons();
     void buildMenus();
@@ -65,6 +93,10 @@ class PatroonvormerWindow : public QMainWindow {
     std::unique_ptr<RasterCanvas> logo_;
     CanvasWidget *logoCanvas_ = nullptr;
     CanvasWidget *draftCanvas_ = nullptr;
+    DraftView *draftView_ = nullptr;
+    QLabel *pointerText_ = nullptr;
+    std::unique_ptr<CellDrag> drag_;
+    std::optional<QPoint> pointer_; // on the draft canvas
     CanvasWidget *paletteCanvas_ = nullptr;
     QWidget *settingsBar_ = nullptr;
     QWidget *editButtonField_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -115,7 +116,7 @@ std::optional<int> answerWithoutDisplay(int argc, char **argv) {
 
 void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
                    const QString &recoveryFolder) {
-    window.move(0, 0);
+    window.move(window.screen()->availableGeometry().topLeft());
     window.show();
     if (!recoveryFolder.isEmpty() && RecoveryCopy::offerLeftBehind(designer, recoveryFolder))
         window.refreshFromDesigner();

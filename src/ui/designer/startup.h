@@ -33,9 +33,9 @@ int answerOnTerminal(const CommandLine &commandLine);
 // answered, empty when the run goes on.
 std::optional<int> answerWithoutDisplay(int argc, char **argv);
 
-// Shows the designer window in the screen's corner, offers a draft that a crashed run left in
-// the recovery folder (when one is given), and opens the file the command line named, as "Open"
-// or "WIF importeren" would.
+// Shows the designer window in the corner of the screen's available area, offers a draft that a
+// crashed run left in the recovery folder (when one is given), and opens the file the command
+// line named, as "Open" or "WIF importeren" would.
 void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
                    const QString &recoveryFolder = QString());
 

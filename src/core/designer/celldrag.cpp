@@ -1,0 +1,42 @@
+#include "celldrag.h"
+
+#include "designer/patroonvormer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace zelk {
+
+void CellDrag::press(int x, int y) {
+    const int key = designer_.document().newMergeKey();
+    const DraftSpot spot = spotAt(designer_.geometry(), x, y);
+    designer_.maakpatroon(x, y, key);
+    const bool entered = spot.area == DraftArea::Threading || spot.area == DraftArea::TieUp ||
+                         spot.area == DraftArea::Treadling;
+    area_ = entered ? spot.area : DraftArea::None;
+    last_ = spot;
+    point_ = {x, y};
+    mergeKey_ = key;
+}
+
+void CellDrag::move(int x, int y) {
+    if (area_ == DraftArea::None)
+        return;
+    // Motion comes in jumps: every pixel on the way counts, so that no cell passed is skipped.
+    const DraftGeometry g = designer_.geometry();
+    const int dx = x - point_.x(), dy = y - point_.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 1; i <= steps; ++i) {
+        const int px = point_.x() + int(std::lround(double(dx) * i / steps));
+        const int py = point_.y() + int(std::lround(double(dy) * i / steps));
+        const DraftSpot spot = spotAt(g, px, py);
+        if (spot.area != area_ || spot == last_)
+            continue;
+        designer_.maakpatroon(px, py, mergeKey_);
+        last_ = spot;
+    }
+    point_ = {x, y};
+}
+
+} // namespace zelk

@@ -1,0 +1,47 @@
+#include "pointertext.h"
+
+#include "canvas/draftspot.h"
+#include "canvas/draftstyle.h"
+#include "model/draftmodel.h"
+
+namespace zelk {
+
+QString draftPointText(const DraftModel &model, const DraftGeometry &g, int x, int y) {
+    const DraftSpot spot = spotAt(g, x, y);
+    switch (spot.area) {
+    case DraftArea::Threading:
+        return QStringLiteral("draad %1 · schacht %2").arg(spot.end + 1).arg(spot.shaft + 1);
+    case DraftArea::TieUp:
+        return QStringLiteral("schacht %1 · trapper %2").arg(spot.shaft + 1).arg(spot.treadle + 1);
+    case DraftArea::Treadling:
+        return QStringLiteral("inslag %1 · trapper %2").arg(spot.pick).arg(spot.treadle + 1);
+    case DraftArea::Drawdown: {
+        // The rule the drawdown is painted by: the tie-up lifts the end over the pick.
+        const WarpEnd &end = model.draad[spot.end];
+        const WeftPick &pick = model.inslag[spot.pick];
+        const bool endOnTop = model.trapper[end.shaft + 1][pick.treadle];
+        return QStringLiteral("draad %1 × inslag %2 · %3 boven · draad %4 over draad %5")
+            .arg(spot.end + 1)
+            .arg(spot.pick)
+            .arg(endOnTop ? QStringLiteral("schering") : QStringLiteral("inslag"))
+            .arg(endOnTop ? end.thread : pick.thread)
+            .arg(endOnTop ? pick.thread : end.thread);
+    }
+    case DraftArea::None:
+        break;
+    }
+    return {};
+}
+
+QString palettePointText(const DraftModel &model, int x, int y) {
+    const int thread = paletteThreadAt(x, y);
+    if (thread < 0)
+        return {};
+    const ThreadEntry &entry = model.draadEigensch[thread];
+    return QStringLiteral("draad %1 · kleur %2 · dikte %3")
+        .arg(thread)
+        .arg(entry.colour)
+        .arg(entry.thickness);
+}
+
+} // namespace zelk

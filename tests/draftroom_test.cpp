@@ -1,0 +1,206 @@
+#include "canvas/draftroom.h"
+#include "canvas/draftspot.h"
+#include "designer/patroonvormer.h"
+#include "files/draftfilewriter.h"
+#include "scripteddialogs.h"
+#include "testaccess.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zelk {
+namespace {
+
+// Everything the formulas show of a draft on a screen: every end asked for, and all 150 picks
+// with the whole row of the last one taking clicks.
+bool showsWholeDraft(const Settings &s, ScreenSize screen) {
+    const DraftGeometry g = DraftGeometry::of(s, screen);
+    return screenLimitedEnds(s.aantaldraden, s.aantaltrappers, s.vakgr, screen) == s.aantaldraden &&
+           g.shownPicks == lastPick && g.YmaxInslag >= g.YminInslag + lastPick * g.v;
+}
+
+TEST(DraftRoom, TheWindowFitsTheAvailableAreaWithItsFrame) {
+    struct Case {
+        int width, height, frameWidth, frameHeight;
+        ScreenSize room;
+    };
+    const Case cases[] = {{1920, 1080, 0, 0, {1866, 1080}},
+                          {1366, 738, 4, 31, {1308, 707}},
+                          {1280, 720, 2, 2, {1224, 718}}};
+    for (const Case &c : cases) {
+        const ScreenSize room = roomInside(c.width, c.height, c.frameWidth, c.frameHeight);
+        EXPECT_EQ(room, c.room) << c.width << "x" << c.height;
+        // The window is the canvas and a 300-pixel column wide.
+        EXPECT_EQ(canvasWidth(room) + 300 + c.frameWidth, c.width);
+    }
+}
+
+TEST(DraftRoom, TheVirtualScreenIsTheSmallestThatShowsTheWholeDraft) {
+    const ScreenSize small{1224, 718};
+    for (int v = smallestCellSize; v <= largestCellSize; ++v)
+        for (int shafts : {2, 4, 12})
+            for (int treadles : {2, 10})
+                for (int ends : {2, 150, 400}) {
+                    const Settings s{shafts, treadles, ends, v};
+                    SCOPED_TRACE(testing::Message() << shafts << " shafts, " << treadles
+                                                    << " treadles, " << ends << " ends, v " << v);
+                    const ScreenSize screen = screenFor(s, small);
+                    EXPECT_TRUE(showsWholeDraft(s, screen));
+                    if (screen.width > small.width) {
+                        EXPECT_FALSE(
+                            showsWholeDraft(s, {screen.width - 1, std::max(screen.height, 4000)}));
+                    }
+                    if (screen.height > small.height) {
+                        EXPECT_FALSE(
+                            showsWholeDraft(s, {std::max(screen.width, 9000), screen.height - 1}));
+                    }
+                }
+}
+
+// A scroll bar one way leaves less room the other way, which may then need a scroll bar too.
+TEST(DraftRoom, ScrollBarsTakeTheirBreadthFromTheRoom) {
+    struct Case {
+        const char *what;
+        Settings settings;
+        ScreenSize screen;
+    };
+    const Case cases[] = {
+        {"fits", {4, 4, 150, 4}, {1866, 1080}},
+        {"too low", {4, 4, 148, 10}, {1866 - 15, 1803}},
+        {"too narrow", {4, 4, 400, 4}, {1930, 1080 - 15}},
+        {"too narrow and too low", {4, 4, 400, 10}, {4354, 1803}},
+        {"too narrow beside the scroll bar for the height", {4, 4, 254, 6}, {1862, 1187}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(screenFor(c.settings, {1866, 1080}, 15), c.screen) << c.what;
+}
+
+class GrowingDesigner : public testing::Test {
+  protected:
+    GrowingDesigner() : designer(startupModel(), {1920, 1080}, dialogs) {
+        designer.setRoom({1866, 1080});
+        designer.kiesaantallen();
+    }
+
+    void apply(Settings s) {
+        designer.sliders() = s;
+        designer.kiesaantallen();
+    }
+    QSize canvasSize() { return {designer.resultaat1().width(), designer.resultaat1().height()}; }
+    // Clicks the middle of the cell of end c on the shaft, and of pick p on the treadle.
+    void enterEnd(int c, int shaft) {
+        const DraftGeometry g = designer.geometry();
+        designer.maakpatroon(g.XminSchacht + c * g.v + g.v / 2,
+                             g.YminSchacht + shaft * g.v + g.v / 2);
+    }
+    void enterPick(int p, int treadle) {
+        const DraftGeometry g = designer.geometry();
+        designer.maakpatroon(g.XminInslag + treadle * g.v + g.v / 2,
+                             g.YminInslag + (p - 1) * g.v + g.v / 2);
+    }
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+};
+
+TEST_F(GrowingDesigner, EveryEndAndPickCanBeEnteredAtEveryCellSize) {
+    for (int v : {smallestCellSize, 10, largestCellSize}) {
+        SCOPED_TRACE(v);
+        apply({12, 10, 400, v});
+        EXPECT_EQ(designer.settings().aantaldraden, 400);
+        EXPECT_EQ(designer.sliders().aantaldraden, 400);
+        const ScreenSize screen = designer.screen();
+        EXPECT_EQ(screen, screenFor(designer.settings(), {1866, 1080}));
+        EXPECT_EQ(canvasSize(), QSize(screen.width - 246, screen.height - 168));
+        EXPECT_EQ(designer.geometry().shownPicks, 150);
+        TestAccess::model(designer).actiefdr = v;
+        enterEnd(399, 11);
+        enterPick(150, 9);
+        EXPECT_EQ(designer.model().draad[399], (WarpEnd{v, 11}));
+        EXPECT_EQ(designer.model().inslag[150], (WeftPick{v, 9}));
+        // The sliders stay where the window is, whatever the canvas.
+        EXPECT_EQ(designer.RKant(), 1866 - 246);
+    }
+}
+
+TEST_F(GrowingDesigner, ADraftThatFitsKeepsTheRoomAndUndoGivesTheCanvasBack) {
+    apply({4, 4, 150, 4});
+    EXPECT_EQ(designer.screen(), (ScreenSize{1866, 1080}));
+    EXPECT_EQ(canvasSize(), QSize(1620, 912));
+    apply({4, 4, 300, 12});
+    EXPECT_NE(canvasSize(), QSize(1620, 912));
+    designer.document().undo();
+    EXPECT_EQ(designer.settings(), (Settings{4, 4, 150, 4}));
+    EXPECT_EQ(canvasSize(), QSize(1620, 912));
+    EXPECT_EQ(designer.resultaat1().pixel(0, 0), 0xff000000u) << "drawn anew after the undo";
+}
+
+TEST_F(GrowingDesigner, AnOpenedDraftKeepsAllItsEnds) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("breed.kzpp"));
+    ASSERT_TRUE(
+        DraftFileWriter().write(name, DraftFileKind::Pattern, {8, 8, 380, 14}, startupModel()));
+    ASSERT_TRUE(designer.openDraftFile(name));
+    EXPECT_EQ(designer.settings(), (Settings{8, 8, 380, 14}));
+    EXPECT_EQ(designer.resultaat1().width(), 314 + (380 + 8) * 14 - 246);
+}
+
+TEST_F(GrowingDesigner, ARoomFromAnotherScreenDrawsAnewOnlyWhenTheCanvasChanges) {
+    apply({4, 4, 150, 4});
+    designer.TekenZwW();
+    const QImage blackWhite = designer.resultaat1().image();
+    designer.setRoom({1866, 1080});
+    EXPECT_EQ(designer.resultaat1().image(), blackWhite);
+    designer.setRoom({1224, 718});
+    // Its height is what 150 picks need at cell size 4.
+    EXPECT_EQ(canvasSize(), QSize(1224 - 246, 263 + (4 + 150) * 4 - 168));
+    EXPECT_EQ(designer.RKant(), 1224 - 246);
+}
+
+TEST_F(GrowingDesigner, ZoomChangesTheCellSizeAloneAsOneStep) {
+    designer.sliders().aantalschachten = 8; // moved, but not applied with "Ok"
+    designer.zoom(12);
+    EXPECT_EQ(designer.settings(), (Settings{4, 4, 150, 12}));
+    EXPECT_EQ(designer.sliders(), (Settings{8, 4, 150, 12}));
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("vakgrootte 12"));
+    EXPECT_EQ(canvasSize(), QSize(314 + (150 + 4) * 12 - 246, 263 + (4 + 150) * 12 - 168));
+    designer.zoom(largestCellSize + 3);
+    EXPECT_EQ(designer.settings().vakgr, largestCellSize);
+    const int steps = designer.document().history().count();
+    designer.zoom(largestCellSize + 1);
+    EXPECT_EQ(designer.document().history().count(), steps) << "nothing beyond the range";
+    designer.document().undo();
+    designer.document().undo();
+    EXPECT_EQ(designer.settings().vakgr, 10);
+    EXPECT_EQ(designer.sliders().vakgr, 10);
+}
+
+// Zooming keeps the point in the same cell, at the same place inside it as far as pixels allow.
+TEST(DraftZoom, EveryPointStaysInItsCell) {
+    const Settings s{6, 5, 40, 10};
+    const DraftGeometry before = DraftGeometry::of(s, screenFor(s, {}));
+    for (int v : {smallestCellSize, 11, largestCellSize}) {
+        const Settings zoomed{6, 5, 40, v};
+        const DraftGeometry after = DraftGeometry::of(zoomed, screenFor(zoomed, {}));
+        int cells = 0;
+        for (int y = 0; y < 1700; ++y)
+            for (int x = 0; x < 600; ++x) {
+                const DraftSpot spot = spotAt(before, x, y);
+                if (spot.area == DraftArea::None)
+                    continue;
+                ++cells;
+                const QPoint p = zoomedPoint(before, after, {x, y});
+                ASSERT_EQ(spotAt(after, p.x(), p.y()), spot) << x << ", " << y << " at v " << v;
+            }
+        EXPECT_GT(cells, 0);
+    }
+    // The middle of a cell stays its middle.
+    const Settings large{6, 5, 40, 14};
+    const DraftGeometry after = DraftGeometry::of(large, screenFor(large, {}));
+    EXPECT_EQ(zoomedPoint(before, after, {before.XminTrap + 25, before.YminInslag + 35}),
+              QPoint(after.XminTrap + 35, after.YminInslag + 49));
+}
+
+} // namespace
+} // namespace zelk

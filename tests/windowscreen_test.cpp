@@ -1,0 +1,223 @@
+// The designer window on screens of several sizes, each with a window frame: the test runs with
+// an offscreen configuration that lays them side by side.
+#include "canvas/canvaswidget.h"
+#include "canvas/draftspot.h"
+#include "designer/draftview.h"
+#include "designer/labeledslider.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+#include "designer/startup.h"
+#include "scripteddialogs.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace zelk {
+namespace {
+
+QScreen *screenOfSize(QSize size) {
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->size() == size)
+            return screen;
+    return nullptr;
+}
+
+// The last is low as the area a panel leaves of a 720-pixel screen: there the buttons and the
+// palette beside the canvas need more height than canvas and status bar.
+const QSize screenSizes[] = {{1920, 1080}, {1366, 768}, {1280, 720}, {1280, 680}};
+
+// The designer as the program starts it, on one screen.
+class OnScreen {
+  public:
+    explicit OnScreen(QScreen *screen)
+        : screen_(screen), designer(startupModel(), {1920, 1080}, dialogs), window(designer) {
+        window.setScreen(screen);
+        startDesigner(window, designer, QString());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    CanvasWidget *canvas() { return window.draftCanvas(); }
+    QRect available() const { return screen_->availableGeometry(); }
+
+    void apply(int cellSize, int ends) {
+        window.sliders()[0]->slider()->setValue(cellSize);
+        window.sliders()[3]->slider()->setValue(ends);
+        QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    }
+    // Scrolls the canvas pixel into view and clicks it where the screen shows it.
+    void scrollAndClick(QPoint p) {
+        window.draftView()->ensureVisible(p.x(), p.y());
+        const QPoint inWindow = canvas()->mapTo(&window, p);
+        ASSERT_EQ(window.childAt(inWindow), canvas()) << "hidden: " << p.x() << ", " << p.y();
+        ASSERT_TRUE(available().contains(canvas()->mapToGlobal(p)));
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, p);
+    }
+    void mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = {}) {
+        QMouseEvent event(type, p, canvas()->mapToGlobal(p), button, buttons, modifiers);
+        QCoreApplication::sendEvent(canvas(), &event);
+    }
+    // A wheel over the canvas reaches the scroll area's viewport.
+    void ctrlWheel(QPoint p, int delta) {
+        QWheelEvent event(inView(p), canvas()->mapToGlobal(p), {}, {0, delta}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window.draftView()->viewport(), &event);
+    }
+    // Where the canvas pixel shows in the scroll area.
+    QPoint inView(QPoint p) const { return p - window.draftView()->canvasPointAt({0, 0}); }
+
+  private:
+    QScreen *screen_;
+
+  public:
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+    PatroonvormerWindow window;
+};
+
+TEST(WindowOnScreen, TheWindowWithItsFrameFitsTheAvailableArea) {
+    for (const QSize size : screenSizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        QScreen *screen = screenOfSize(size);
+        ASSERT_NE(screen, nullptr);
+        OnScreen on(screen);
+        const QRect frame = on.window.frameGeometry();
+        EXPECT_TRUE(on.available().contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GT(frame.width() - on.window.width(), 0) << "the platform gives a frame";
+        EXPECT_EQ(frame.width(), on.available().width());
+        // The formulas get what the window has: the canvas column and the 300-pixel one.
+        EXPECT_EQ(on.designer.room(),
+                  roomInside(size.width(), size.height(), frame.width() - on.window.width(),
+                             frame.height() - on.window.height()));
+        EXPECT_EQ(on.window.settingsBar()->width(), on.window.draftView()->width());
+        EXPECT_EQ(on.window.settingsBar()->width() + 300, on.window.width());
+        EXPECT_EQ(on.window.sliders()[0]->x(), on.designer.RKant() - 532);
+        // On a low screen the buttons and the palette still lie one above the other.
+        EXPECT_GT(on.window.paletteCanvas()->y(), on.window.editButtonField()->geometry().bottom());
+    }
+}
+
+TEST(WindowOnScreen, LastEndAndLastPickAreEnteredAtTheSmallestAndLargestCells) {
+    for (const QSize size : screenSizes)
+        for (int v : {smallestCellSize, largestCellSize}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width() << "x" << size.height() << ", cell size " << v);
+            OnScreen on(screenOfSize(size));
+            QTest::mouseClick(on.window.paletteCanvas(), Qt::LeftButton, {}, QPoint(150, 30));
+            on.apply(v, 400);
+            const DraftGeometry g = on.designer.geometry();
+            ASSERT_EQ(g.N, 400);
+            ASSERT_EQ(g.shownPicks, 150);
+            on.scrollAndClick({g.XminSchacht + 399 * v + v / 2, g.YminSchacht + 3 * v + v / 2});
+            on.scrollAndClick({g.XminInslag + 2 * v + v / 2, g.YminInslag + 149 * v + v / 2});
+            EXPECT_EQ(on.designer.model().draad[399], (WarpEnd{11, 3}));
+            EXPECT_EQ(on.designer.model().inslag[150], (WeftPick{11, 2}));
+            EXPECT_EQ(on.window.sliders()[3]->value(), 400);
+            EXPECT_TRUE(on.available().contains(on.window.frameGeometry()));
+        }
+}
+
+// The canvas scrolls only the way the draft needs more room than the window has.
+TEST(WindowOnScreen, OnlyADraftThatDoesNotFitScrolls) {
+    struct Case {
+        QSize screen;
+        int cellSize, ends;
+        bool down, across;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 4, 150, false, false}, {{1920, 1080}, 5, 300, false, false},
+        {{1920, 1080}, 6, 150, true, false}, // 150 picks need 1187 pixels
+        {{1920, 1080}, 4, 400, false, true}, // 400 ends need 1930
+        {{1366, 768}, 4, 150, true, false},   {{1280, 720}, 14, 2, true, false},
+        {{1280, 720}, 14, 400, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.screen.width() << ", " << c.cellSize << ", " << c.ends);
+        OnScreen on(screenOfSize(c.screen));
+        on.apply(c.cellSize, c.ends);
+        const DraftView *view = on.window.draftView();
+        EXPECT_EQ(view->verticalScrollBar()->maximum() > 0, c.down);
+        EXPECT_EQ(view->horizontalScrollBar()->maximum() > 0, c.across);
+        // What does not scroll, the canvas fills.
+        EXPECT_EQ(on.canvas()->size().boundedTo(view->viewport()->size()),
+                  view->viewport()->size());
+    }
+}
+
+TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
+    OnScreen on(screenOfSize({1366, 768}));
+    DraftGeometry g = on.designer.geometry();
+    const QPoint cell(g.XminSchacht + 60 * 10 + 3, g.YminInslag + 79 * 10 + 6);
+    on.window.draftView()->showAt(cell, {500, 300});
+    ASSERT_EQ(on.inView(cell), QPoint(500, 300));
+    on.mouse(QEvent::MouseMove, cell, Qt::NoButton, Qt::NoButton);
+    const QString text =
+        QStringLiteral("draad 61 × inslag 80 · schering boven · draad 0 over draad 0");
+    EXPECT_EQ(on.window.pointerText()->text(), text);
+
+    on.ctrlWheel(cell, 2 * QWheelEvent::DefaultDeltasPerStep);
+    EXPECT_EQ(on.designer.settings().vakgr, 12);
+    EXPECT_EQ(on.window.sliders()[0]->value(), 12);
+    g = on.designer.geometry();
+    QPoint under = on.window.draftView()->canvasPointAt({500, 300});
+    EXPECT_EQ(spotAt(g, under.x(), under.y()), (DraftSpot{DraftArea::Drawdown, 60, -1, -1, 80}));
+    EXPECT_EQ(on.window.pointerText()->text(), text);
+
+    // The key does the same around the pointer.
+    on.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&on.window));
+    QTest::keyClick(&on.window, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(on.designer.settings().vakgr, 11);
+    g = on.designer.geometry();
+    under = on.window.draftView()->canvasPointAt({500, 300});
+    EXPECT_EQ(spotAt(g, under.x(), under.y()), (DraftSpot{DraftArea::Drawdown, 60, -1, -1, 80}));
+    // Below the smallest cell nothing changes. The wheel's two notches at once were one step,
+    // and each key press that zooms is one more.
+    for (int k = 0; k < 10; ++k)
+        QTest::keyClick(&on.window, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(on.designer.settings().vakgr, smallestCellSize);
+    EXPECT_EQ(on.designer.document().history().count(), 1 + 8);
+    QTest::keyClick(&on.window, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(on.designer.settings().vakgr, smallestCellSize + 1);
+}
+
+TEST(WindowOnScreen, ThePointerIsNamedWithoutARedraw) {
+    OnScreen on(screenOfSize({1920, 1080}));
+    const QImage before = on.designer.resultaat1().image();
+    on.mouse(QEvent::MouseMove, {375, 45}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(on.window.pointerText()->text(), QStringLiteral("draad 37 · schacht 3"));
+    EXPECT_TRUE(on.designer.resultaat1().changedRect().isEmpty());
+    EXPECT_TRUE(on.designer.resultaat1().image() == before);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(on.canvas(), &leave);
+    EXPECT_EQ(on.window.pointerText()->text(), QString());
+    QTest::mouseMove(on.window.paletteCanvas(), {50, 60});
+    EXPECT_EQ(on.window.pointerText()->text(), QStringLiteral("draad 2 · kleur #BBBB01 · dikte 8"));
+}
+
+TEST(WindowOnScreen, ADragEntersTheCellsItPassesAsOneStep) {
+    OnScreen on(screenOfSize({1280, 720}));
+    const int steps = on.designer.document().history().count();
+    on.mouse(QEvent::MouseButtonPress, {15, 25}, Qt::LeftButton, Qt::LeftButton);
+    on.mouse(QEvent::MouseMove, {40, 27}, Qt::NoButton, Qt::LeftButton);
+    on.mouse(QEvent::MouseMove, {65, 25}, Qt::NoButton, Qt::LeftButton);
+    on.mouse(QEvent::MouseButtonRelease, {65, 25}, Qt::LeftButton, Qt::NoButton);
+    on.mouse(QEvent::MouseMove, {95, 25}, Qt::NoButton, Qt::NoButton);
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(on.designer.model().draad[c], (WarpEnd{c <= 5 ? 1 : 0, 0})) << c;
+    EXPECT_EQ(on.designer.document().history().count(), steps + 1);
+    EXPECT_EQ(on.designer.resultaat1().pixel(55, 25), 0xffbbbb01u) << "painted as clicked";
+}
+
+} // namespace
+} // namespace zelk
