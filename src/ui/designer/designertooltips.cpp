@@ -19,7 +19,7 @@ const ToolTip toolTips[] = {
                "schuift op"},
     {"Vervang", "Zet het blok onder de groene balk vanaf het rode blokje in de plaats van wat "
                 "daar stond"},
-    {"Herstel", "Maakt de laatste bewerking ongedaan"},
+    {"Herstel", "Maakt de laatste blokbewerking ongedaan"},
     {"Ins, Spiegel", "Voegt het blok gespiegeld in vanaf het rode blokje"},
     {"Verv, Spiegel", "Zet het blok gespiegeld vanaf het rode blokje in de plaats van wat daar "
                       "stond"},
