@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace zelk {
@@ -15,11 +16,11 @@ RasterCanvas::RasterCanvas(int width, int height, QRgb background)
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
-    const QRect bounds = clip_.isNull() ? image_.rect() : clip_;
-    x0 = std::max(x0, bounds.left());
-    y0 = std::max(y0, bounds.top());
-    x1 = std::min(x1, bounds.right());
-    y1 = std::min(y1, bounds.bottom());
+    const QRect area = bounds();
+    x0 = std::max(x0, area.left());
+    y0 = std::max(y0, area.top());
+    x1 = std::min(x1, area.right());
+    y1 = std::min(y1, area.bottom());
     if (x0 > x1 || y0 > y1)
         return;
     touch(QRect(QPoint(x0, y0), QPoint(x1, y1)));
@@ -35,8 +36,11 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         std::swap(x0, x1);
     if (y0 > y1)
         std::swap(y0, y1);
-    const QRect bounds = clip_.isNull() ? image_.rect() : clip_;
-    if (x0 < bounds.left() || y0 < bounds.top() || x1 > bounds.right() || y1 > bounds.bottom()) {
+    const QRect area = bounds();
+    // Undo repaints one column or row under a clip: most cells of the view lie wholly outside.
+    if (x1 < area.left() || x0 > area.right() || y1 < area.top() || y0 > area.bottom())
+        return;
+    if (x0 < area.left() || y0 < area.top() || x1 > area.right() || y1 > area.bottom()) {
         // A background over the whole canvas: the image's own fill is several times faster
         // than filling row by row.
         if (clip_.isNull() && x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 &&
@@ -105,6 +109,32 @@ void RasterCanvas::picture(int x, int y, const QImage &picture) {
         painter.setClipRect(clip_);
     painter.drawImage(x, y, picture);
     touch(QRect(QPoint(x, y), picture.size()));
+}
+
+void RasterCanvas::rows(int y0, int y1, int x, const QRgb *pattern, std::span<const Span> spans) {
+    const QRect area = bounds();
+    y0 = std::max(y0, area.top());
+    y1 = std::min(y1, area.bottom());
+    if (y0 > y1)
+        return;
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *const bits = reinterpret_cast<QRgb *>(image_.bits());
+    int left = area.right() + 1, right = area.left() - 1;
+    for (const Span &span : spans) {
+        const int first = std::max(span.first, area.left());
+        const int last = std::min(span.last, area.right());
+        if (first > last)
+            continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        const QRgb *from = pattern + (first - x);
+        const std::size_t bytes = std::size_t(last - first + 1) * sizeof(QRgb);
+        QRgb *row = bits + qsizetype(y0) * stride + first;
+        for (int y = y0; y <= y1; ++y, row += stride)
+            std::memcpy(row, from, bytes);
+    }
+    if (left <= right)
+        touch(QRect(QPoint(left, y0), QPoint(right, y1)));
 }
 
 void RasterCanvas::clear() {

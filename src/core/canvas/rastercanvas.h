@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QRgb>
 
+#include <span>
+
 namespace zelk {
 
 // A fixed-size picture that drawing operations paint into and that stays as painted until
@@ -26,6 +28,15 @@ class RasterCanvas {
     // A straight line with flat ends, covering `width` pixels across, centred on its axis.
     void line(int x0, int y0, int x1, int y1, int width, QRgb colour);
     void picture(int x, int y, const QImage &picture);
+
+    // A run of pixels along a row, both ends included.
+    struct Span {
+        int first;
+        int last;
+    };
+    // Rows y0 to y1 each take the pixels of `pattern`, whose first pixel lies at x, wherever a
+    // span covers them. A row of cells costs one copy per pixel row, not a call per cell.
+    void rows(int y0, int y1, int x, const QRgb *pattern, std::span<const Span> spans);
     // Removes everything painted.
     void clear();
 
@@ -33,6 +44,8 @@ class RasterCanvas {
     // painted again exactly as a whole repaint would paint it there.
     void setClip(const QRect &clip) { clip_ = clip & image_.rect(); }
     void clearClip() { clip_ = QRect(); }
+    // Where drawing can touch: the clip, or the whole picture.
+    QRect bounds() const { return clip_.isNull() ? image_.rect() : clip_; }
     // Whether a drawing inside `area` would touch nothing under the clip.
     bool clippedAway(const QRect &area) const { return !clip_.isNull() && !clip_.intersects(area); }
 
