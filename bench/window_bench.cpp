@@ -167,34 +167,42 @@ long long timed(F &&f) {
     return threadNanos() - start;
 }
 
-// Times `command` (after the untimed `prepare`) in alternation with the three references.
+// Times `command` (after the untimed `prepare`) in alternation with the three references. The
+// row's time is the command just after them, its caches emptied by their megabytes of pixels, as
+// after a pause; "warm" is the same command again at once, as in quick clicks or a drag.
 void runCommand(benchmark::State &state, const std::function<void(Scene &, int)> &prepare,
                 const std::function<void(Scene &, int)> &command) {
     Scene scene(screens[state.range(0)]);
     PaintSpy spy;
     scene.window().draftCanvas()->installEventFilter(&spy);
     scene.window().paletteCanvas()->installEventFilter(&spy);
-    long long commandTime = 0, okTime = 0, coreTime = 0, fillTime = 0, painted = 0;
+    long long coldTime = 0, warmTime = 0, okTime = 0, coreTime = 0, fillTime = 0, painted = 0;
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         prepare(scene, i);
         spy.pixels = 0;
         state.ResumeTiming();
-        commandTime += timed([&] { command(scene, i); });
+        coldTime += timed([&] { command(scene, i); });
         state.PauseTiming();
         painted += spy.pixels;
+        ++i;
+        prepare(scene, i);
+        warmTime += timed([&] { command(scene, i); });
         okTime += timed([&] { scene.ok(); });
         coreTime += timed([&] { scene.coreDraw(); });
         fillTime += timed([&] { scene.fill(); });
         ++i;
         state.ResumeTiming();
     }
-    state.counters["x_ok_to_screen"] = double(commandTime) / double(okTime);
-    state.counters["x_core_draw"] = double(commandTime) / double(coreTime);
-    state.counters["x_fill"] = double(commandTime) / double(fillTime);
+    const double n = double(std::max(i / 2, 1));
+    state.counters["x_ok_to_screen"] = double(coldTime) / double(okTime);
+    state.counters["x_ok_to_screen_warm"] = double(warmTime) / double(okTime);
+    state.counters["x_core_draw"] = double(coldTime) / double(coreTime);
+    state.counters["x_fill"] = double(coldTime) / double(fillTime);
     state.counters["core_draw_x_fill"] = double(coreTime) / double(fillTime);
-    state.counters["painted_px"] = double(painted) / double(std::max(i, 1));
+    state.counters["warm_us"] = double(warmTime) / n / 1000.0;
+    state.counters["painted_px"] = double(painted) / n;
 }
 
 const auto nothing = [](Scene &, int) {};

@@ -310,7 +310,7 @@ TEST_P(DrawingTest, UnderAClipTheCellsPaintOnlyInsideIt) {
         RasterCanvas got = blank(), want = blank();
         got.setClip(clip);
         want.setClip(clip);
-        paintDrawdown(m(), g, got, fills, 0, g.N - 1, 1, g.shownPicks);
+        DrawdownPainter().paint(m(), g, got, fills, 0, g.N - 1, 1, g.shownPicks);
         for (int c = 0; c < g.N; ++c)
             for (int p = 1; p <= g.shownPicks; ++p)
                 if (fills.ends[c] != DrawdownFills::noCell &&

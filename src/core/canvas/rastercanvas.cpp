@@ -9,10 +9,24 @@
 namespace zelk {
 
 RasterCanvas::RasterCanvas(int width, int height, QRgb background)
-    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), whole_(image_.rect()),
       background_(background) {
     image_.fill(background_);
-    changed_ = image_.rect();
+    changed_ = whole_;
+}
+
+void RasterCanvas::touch(const QRect &area) {
+    const QRect b = bounds();
+    const int left = std::max(area.left(), b.left()), top = std::max(area.top(), b.top());
+    const int right = std::min(area.right(), b.right());
+    const int bottom = std::min(area.bottom(), b.bottom());
+    if (left > right || top > bottom)
+        return;
+    if (changed_.isEmpty())
+        changed_.setCoords(left, top, right, bottom);
+    else
+        changed_.setCoords(std::min(changed_.left(), left), std::min(changed_.top(), top),
+                           std::max(changed_.right(), right), std::max(changed_.bottom(), bottom));
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
@@ -46,7 +60,7 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         if (clip_.isNull() && x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 &&
             y1 >= image_.height() - 1) {
             image_.fill(fill);
-            changed_ = image_.rect();
+            changed_ = whole_;
         } else {
             fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
         }
@@ -139,7 +153,7 @@ void RasterCanvas::rows(int y0, int y1, int x, const QRgb *pattern, std::span<co
 
 void RasterCanvas::clear() {
     image_.fill(background_);
-    changed_ = image_.rect();
+    changed_ = whole_;
 }
 
 QRect RasterCanvas::takeChanged() {

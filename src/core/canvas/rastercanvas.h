@@ -45,7 +45,7 @@ class RasterCanvas {
     void setClip(const QRect &clip) { clip_ = clip & image_.rect(); }
     void clearClip() { clip_ = QRect(); }
     // Where drawing can touch: the clip, or the whole picture.
-    QRect bounds() const { return clip_.isNull() ? image_.rect() : clip_; }
+    QRect bounds() const { return clip_.isNull() ? whole_ : clip_; }
     // Whether a drawing inside `area` would touch nothing under the clip.
     bool clippedAway(const QRect &area) const { return !clip_.isNull() && !clip_.intersects(area); }
 
@@ -57,9 +57,10 @@ class RasterCanvas {
 
   private:
     void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
-    void touch(const QRect &area) { changed_ |= area & (clip_.isNull() ? image_.rect() : clip_); }
+    void touch(const QRect &area);
 
     QImage image_;
+    QRect whole_; // the image's own rectangle, asked for on every drawing call
     QRgb background_;
     QRect changed_;
     QRect clip_; // null: the whole image

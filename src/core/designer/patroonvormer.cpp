@@ -103,7 +103,7 @@ void Patroonvormer::Herteken() {
     const DraftGeometry g = geometry();
     const DraftModel &m = model();
     const int v = g.v;
-    paintDrawdown(m, g, resultaat1_, drawdownFills(false), 0, g.N - 1, 1, g.shownPicks);
+    drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.N - 1, 1, g.shownPicks);
     DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
     const auto colours = threadColours();
     for (int p = 1; p <= g.shownPicks; ++p) {
@@ -143,14 +143,14 @@ void Patroonvormer::TekenKolom(int c) {
     if (model().draad[c].thread == 0)
         return;
     const DraftGeometry g = geometry();
-    paintDrawdown(model(), g, resultaat1_, drawdownFills(false), c, c, 1, g.shownPicks);
+    drawdown_.paint(model(), g, resultaat1_, drawdownFills(false), c, c, 1, g.shownPicks);
 }
 
 void Patroonvormer::TekenRij(int p) {
     // No test for empty ends: across them the row shows the pick, or thread 0 where the end
     // is on top.
-    paintDrawdown(model(), geometry(), resultaat1_, drawdownFills(true), 0,
-                  settings().aantaldraden - 1, p, p);
+    drawdown_.paint(model(), geometry(), resultaat1_, drawdownFills(true), 0,
+                    settings().aantaldraden - 1, p, p);
 }
 
 void Patroonvormer::fullRedraw() {

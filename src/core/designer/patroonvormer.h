@@ -5,6 +5,7 @@
 #include "designer/draftdocument.h"
 #include "editing/selectionstate.h"
 #include "model/draftmodel.h"
+#include "views/drawdownpainter.h"
 
 #include <QString>
 
@@ -14,7 +15,6 @@
 namespace zelk {
 
 class BlockEdits;
-struct DrawdownFills;
 class Dialogs;
 struct FileDialogRequest;
 enum class DraftFileKind;
@@ -135,6 +135,7 @@ class Patroonvormer {
     bool gevuld_ = false;
     RasterCanvas resultaat1_;
     RasterCanvas kleurpal2_;
+    DrawdownPainter drawdown_;
 };
 
 } // namespace zelk

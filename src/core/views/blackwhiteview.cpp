@@ -50,7 +50,7 @@ void BlackWhiteView::paintCells(int firstEnd, int lastEnd) {
     fills.ends.fill(namedBlack);
     fills.picks.fill(namedWhite);
     fills.outline = namedGrey;
-    paintDrawdown(model_, g_, canvas_, fills, firstEnd, lastEnd, 1, g_.shownPicks);
+    DrawdownPainter().paint(model_, g_, canvas_, fills, firstEnd, lastEnd, 1, g_.shownPicks);
 }
 
 } // namespace zelk

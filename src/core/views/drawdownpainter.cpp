@@ -1,11 +1,25 @@
 #include "drawdownpainter.h"
 
-#include "canvas/rastercanvas.h"
-
 #include <algorithm>
-#include <vector>
 
 namespace zelk {
+
+namespace {
+
+// to[i] = from[i] where mask[i] is set, else other. In blocks of a fixed size, which the compiler
+// turns into vector instructions: a drawdown row is over a thousand pixels.
+void select(const QRgb *__restrict from, const QRgb *__restrict mask, QRgb other,
+            QRgb *__restrict to, std::size_t size) {
+    constexpr std::size_t block = 16;
+    std::size_t i = 0;
+    for (; i + block <= size; i += block)
+        for (std::size_t k = i; k < i + block; ++k)
+            to[k] = (from[k] & mask[k]) | (other & ~mask[k]);
+    for (; i < size; ++i)
+        to[i] = (from[i] & mask[i]) | (other & ~mask[i]);
+}
+
+} // namespace
 
 bool endOnTop(const DraftModel &model, int end, int pick) {
     const int row = model.draad[end].shaft + 1;
@@ -15,9 +29,9 @@ bool endOnTop(const DraftModel &model, int end, int pick) {
     return model.trapper[row][treadle];
 }
 
-void paintDrawdown(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
-                   const DrawdownFills &fills, int firstEnd, int lastEnd, int firstPick,
-                   int lastPick) {
+void DrawdownPainter::paint(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
+                            const DrawdownFills &fills, int firstEnd, int lastEnd, int firstPick,
+                            int lastPick) {
     const int v = g.v;
     const int left = g.XminSchacht;
     const int top = g.YminInslag;
@@ -32,67 +46,67 @@ void paintDrawdown(const DraftModel &model, const DraftGeometry &g, RasterCanvas
 
     // Neighbouring cells share an edge of the one outline colour, so the order in which they
     // are painted changes no pixel: rows of them go at once.
-    std::vector<RasterCanvas::Span> spans;
+    spans_.clear();
     for (int c = firstEnd; c <= lastEnd; ++c) {
         if (fills.ends[c] == DrawdownFills::noCell)
             continue;
         const int first = left + c * v;
-        if (!spans.empty() && spans.back().last >= first)
-            spans.back().last = first + v;
+        if (!spans_.empty() && spans_.back().last >= first)
+            spans_.back().last = first + v;
         else
-            spans.push_back({first, first + v});
+            spans_.push_back({first, first + v});
     }
-    if (spans.empty())
+    if (spans_.empty())
         return;
 
     const int x0 = left + firstEnd * v;
-    const int width = (lastEnd - firstEnd + 1) * v + 1;
-    const std::vector<QRgb> outlineRow(width, fills.outline);
+    const std::size_t width = std::size_t(lastEnd - firstEnd + 1) * v + 1;
+    outlineRow_.assign(width, fills.outline);
     // A pixel row inside the cells as it shows where every end lies on top; a mask per treadle
     // keeps those pixels and gives the rest to the pick.
-    std::vector<QRgb> endRow(width, fills.outline);
+    endRow_.assign(width, fills.outline);
     for (int c = firstEnd; c <= lastEnd; ++c) {
-        const int cell = (c - firstEnd) * v;
-        std::fill(endRow.begin() + cell + 1, endRow.begin() + cell + v, fills.ends[c]);
+        const auto cell = endRow_.begin() + (c - firstEnd) * v;
+        std::fill(cell + 1, cell + v, fills.ends[c]);
     }
-    std::array<std::vector<QRgb>, tieUpColumns + 1> masks; // the last: a treadle outside
-    // A draft repeats few pairs of treadle and pick colour: each pixel row is made once.
-    struct Row {
-        int treadle;
-        QRgb fill;
-        std::vector<QRgb> pixels;
-    };
-    std::vector<Row> made;
+    masked_.fill(false);
+    made_ = 0;
     for (int p = firstPick; p <= lastPick; ++p) {
         const QRgb pickFill = fills.picks[p];
         if (pickFill == DrawdownFills::noCell)
             continue;
         const int treadle = model.inslag[p].treadle;
         const int slot = treadle >= 0 && treadle < tieUpColumns ? treadle : tieUpColumns;
-        auto row = std::find_if(made.begin(), made.end(), [&](const Row &r) {
+        // A draft repeats few pairs of treadle and pick colour: most rows are made once.
+        const auto made = rows_.begin() + made_;
+        auto row = std::find_if(rows_.begin(), made, [&](const Row &r) {
             return r.treadle == slot && r.fill == pickFill;
         });
-        if (row == made.end()) {
-            std::vector<QRgb> &mask = masks[slot];
-            if (mask.empty()) {
+        if (row == made) {
+            std::vector<QRgb> &mask = masks_[slot];
+            if (!masked_[slot]) {
+                masked_[slot] = true;
                 mask.assign(width, ~QRgb(0));
                 for (int c = firstEnd; c <= lastEnd; ++c)
                     if (!endOnTop(model, c, p)) {
-                        const int cell = (c - firstEnd) * v;
-                        std::fill(mask.begin() + cell + 1, mask.begin() + cell + v, QRgb(0));
+                        const auto cell = mask.begin() + (c - firstEnd) * v;
+                        std::fill(cell + 1, cell + v, QRgb(0));
                     }
             }
-            std::vector<QRgb> pixels(width);
-            for (int i = 0; i < width; ++i)
-                pixels[i] = (endRow[i] & mask[i]) | (pickFill & ~mask[i]);
-            row = made.insert(made.end(), {slot, pickFill, std::move(pixels)});
+            // Past the last row kept, the spare one is made again each time.
+            if (made_ < keptRows)
+                ++made_;
+            row->treadle = slot;
+            row->fill = pickFill;
+            row->pixels.resize(width);
+            select(endRow_.data(), mask.data(), pickFill, row->pixels.data(), width);
         }
         const int y = top + (p - 1) * v;
-        canvas.rows(y, y, x0, outlineRow.data(), spans);
-        canvas.rows(y + 1, y + v - 1, x0, row->pixels.data(), spans);
+        canvas.rows(y, y, x0, outlineRow_.data(), spans_);
+        canvas.rows(y + 1, y + v - 1, x0, row->pixels.data(), spans_);
         // The outline below is the next pick's top, which that pick paints.
         if (p == lastPick || fills.picks[p + 1] == DrawdownFills::noCell)
-            canvas.rows(y + v, y + v, x0, outlineRow.data(), spans);
+            canvas.rows(y + v, y + v, x0, outlineRow_.data(), spans_);
     }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "canvas/draftgeometry.h"
+#include "canvas/rastercanvas.h"
 
 #include <QRgb>
 
 #include <array>
+#include <vector>
 
 namespace zelk {
-
-class RasterCanvas;
 
 // What the drawdown's cells are filled with: per end the colour where that end lies on top, per
 // pick the colour where that pick does, and the outline all cells share. An end or pick filled
@@ -26,12 +26,33 @@ struct DrawdownFills {
 // nothing.
 bool endOnTop(const DraftModel &model, int end, int pick);
 
-// Paints the drawdown cells of ends firstEnd to lastEnd and picks firstPick to lastPick, each
-// an outlined rectangle of the cell size filled with the end's fill where the end lies on top
-// and the pick's fill where it does not. The pixels are those of painting the cells one by one,
-// but a whole pixel row goes at once, and only the cells inside the canvas's clip are worked.
-void paintDrawdown(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
-                   const DrawdownFills &fills, int firstEnd, int lastEnd, int firstPick,
-                   int lastPick);
+// Paints drawdown cells, each an outlined rectangle of the cell size filled with the end's fill
+// where the end lies on top and the pick's fill where it does not. The pixels are those of
+// painting the cells one by one, but a whole pixel row goes at once, and only the cells inside
+// the canvas's clip are worked.
+class DrawdownPainter {
+  public:
+    // The cells of ends firstEnd to lastEnd and picks firstPick to lastPick.
+    void paint(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
+               const DrawdownFills &fills, int firstEnd, int lastEnd, int firstPick, int lastPick);
+
+  private:
+    struct Row {
+        int treadle = 0;
+        QRgb fill = 0;
+        std::vector<QRgb> pixels;
+    };
+    // Rows kept for reuse within one painting, and a spare one.
+    static constexpr std::size_t keptRows = 32;
+
+    // Kept from call to call, so that a click paints its column without asking for memory.
+    std::vector<RasterCanvas::Span> spans_;
+    std::vector<QRgb> outlineRow_;
+    std::vector<QRgb> endRow_;
+    std::array<std::vector<QRgb>, tieUpColumns + 1> masks_; // the last: a treadle outside
+    std::array<bool, tieUpColumns + 1> masked_{};
+    std::array<Row, keptRows + 1> rows_;
+    std::size_t made_ = 0;
+};
 
 } // namespace zelk
