@@ -322,7 +322,7 @@ TEST_P(DrawingTest, UnderAClipTheCellsPaintOnlyInsideIt) {
                    std::to_string(clip.width()) + "x" + std::to_string(clip.height());
         };
         EXPECT_EQ(difference(got.image(), want.image()), "") << where();
-        EXPECT_EQ(got.changedRect(), want.changedRect()) << where();
+        EXPECT_EQ(got.changed().boundingRect(), want.changed().boundingRect()) << where();
     }
 }
 

@@ -12,21 +12,40 @@ RasterCanvas::RasterCanvas(int width, int height, QRgb background)
     : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), whole_(image_.rect()),
       background_(background) {
     image_.fill(background_);
-    changed_ = whole_;
+    markAllChanged();
 }
 
+namespace {
+
+qint64 areaOf(const QRect &r) {
+    return qint64(r.width()) * r.height();
+}
+
+} // namespace
+
 void RasterCanvas::touch(const QRect &area) {
-    const QRect b = bounds();
-    const int left = std::max(area.left(), b.left()), top = std::max(area.top(), b.top());
-    const int right = std::min(area.right(), b.right());
-    const int bottom = std::min(area.bottom(), b.bottom());
-    if (left > right || top > bottom)
+    const QRect painted = area & bounds();
+    if (painted.isEmpty())
         return;
-    if (changed_.isEmpty())
-        changed_.setCoords(left, top, right, bottom);
-    else
-        changed_.setCoords(std::min(changed_.left(), left), std::min(changed_.top(), top),
-                           std::max(changed_.right(), right), std::max(changed_.bottom(), bottom));
+    const auto begin = changed_.begin(), end = begin + changedCount_;
+    if (std::any_of(begin, end, [&](const QRect &r) { return r.contains(painted); }))
+        return;
+    // Cells side by side join into one rectangle; a mark elsewhere gets one of its own.
+    for (auto r = begin; r != end; ++r) {
+        const QRect joined = *r | painted;
+        if (areaOf(joined) * 4 <= (areaOf(*r) + areaOf(painted)) * 5) {
+            *r = joined;
+            return;
+        }
+    }
+    if (changedCount_ < changed_.size()) {
+        changed_[changedCount_++] = painted;
+        return;
+    }
+    const auto grows = [&](const QRect &r) { return areaOf(r | painted) - areaOf(r); };
+    QRect &least = *std::min_element(
+        begin, end, [&](const QRect &a, const QRect &b) { return grows(a) < grows(b); });
+    least |= painted;
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
@@ -60,7 +79,7 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         if (clip_.isNull() && x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 &&
             y1 >= image_.height() - 1) {
             image_.fill(fill);
-            changed_ = whole_;
+            markAllChanged();
         } else {
             fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
         }
@@ -153,11 +172,20 @@ void RasterCanvas::rows(int y0, int y1, int x, const QRgb *pattern, std::span<co
 
 void RasterCanvas::clear() {
     image_.fill(background_);
-    changed_ = whole_;
+    markAllChanged();
 }
 
-QRect RasterCanvas::takeChanged() {
-    return std::exchange(changed_, QRect());
+QRegion RasterCanvas::changed() const {
+    QRegion region;
+    for (std::size_t i = 0; i < changedCount_; ++i)
+        region += changed_[i];
+    return region;
+}
+
+QRegion RasterCanvas::takeChanged() {
+    const QRegion region = changed();
+    changedCount_ = 0;
+    return region;
 }
 
 } // namespace zelk

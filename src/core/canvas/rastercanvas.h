@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 
+#include <array>
 #include <span>
 
 namespace zelk {
@@ -49,20 +51,26 @@ class RasterCanvas {
     // Whether a drawing inside `area` would touch nothing under the clip.
     bool clippedAway(const QRect &area) const { return !clip_.isNull() && !clip_.intersects(area); }
 
-    // What was painted since the last call, as one rectangle (empty when nothing was): the
-    // widget repaints once per event, and only that.
-    QRect takeChanged();
+    // What was painted since the last call (empty when nothing was): the widget repaints once
+    // per event, and only that. A few rectangles rather than one, so that two marks far apart
+    // do not repaint all that lies between them.
+    QRegion takeChanged();
     // The same, without forgetting it.
-    QRect changedRect() const { return changed_; }
+    QRegion changed() const;
 
   private:
     void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
     void touch(const QRect &area);
+    void markAllChanged() {
+        changed_[0] = whole_;
+        changedCount_ = 1;
+    }
 
     QImage image_;
     QRect whole_; // the image's own rectangle, asked for on every drawing call
     QRgb background_;
-    QRect changed_;
+    std::array<QRect, 8> changed_;
+    std::size_t changedCount_ = 0;
     QRect clip_; // null: the whole image
 };
 

@@ -15,13 +15,14 @@ CanvasWidget::CanvasWidget(RasterCanvas &canvas, QWidget *parent)
 }
 
 void CanvasWidget::refresh() {
-    if (const QRect changed = canvas_.takeChanged(); !changed.isEmpty())
+    if (const QRegion changed = canvas_.takeChanged(); !changed.isEmpty())
         update(changed);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    for (const QRect &r : event->region())
+        painter.drawImage(r, canvas_.image(), r);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event) {
