@@ -24,11 +24,19 @@ qint64 areaOf(const QRect &r) {
 } // namespace
 
 void RasterCanvas::touch(const QRect &area) {
-    const QRect painted = area & bounds();
-    if (painted.isEmpty())
+    // Called on every drawing call, so in plain integers rather than Qt's rectangle operators.
+    const QRect b = bounds();
+    const int left = std::max(area.left(), b.left()), top = std::max(area.top(), b.top());
+    const int right = std::min(area.right(), b.right());
+    const int bottom = std::min(area.bottom(), b.bottom());
+    if (left > right || top > bottom)
         return;
+    const QRect painted(QPoint(left, top), QPoint(right, bottom));
     const auto begin = changed_.begin(), end = begin + changedCount_;
-    if (std::any_of(begin, end, [&](const QRect &r) { return r.contains(painted); }))
+    const auto holds = [&](const QRect &r) {
+        return r.left() <= left && r.top() <= top && right <= r.right() && bottom <= r.bottom();
+    };
+    if (std::any_of(begin, end, holds))
         return;
     // Cells side by side join into one rectangle; a mark elsewhere gets one of its own.
     for (auto r = begin; r != end; ++r) {

@@ -4,12 +4,9 @@
 
 namespace zelk {
 
-namespace {
-
-// to[i] = from[i] where mask[i] is set, else other. In blocks of a fixed size, which the compiler
-// turns into vector instructions: a drawdown row is over a thousand pixels.
-void select(const QRgb *__restrict from, const QRgb *__restrict mask, QRgb other,
-            QRgb *__restrict to, std::size_t size) {
+void selectPixels(const QRgb *__restrict from, const QRgb *__restrict mask, QRgb other,
+                  QRgb *__restrict to, std::size_t size) {
+    // Blocks of a fixed size, which the compiler turns into vector instructions.
     constexpr std::size_t block = 16;
     std::size_t i = 0;
     for (; i + block <= size; i += block)
@@ -18,8 +15,6 @@ void select(const QRgb *__restrict from, const QRgb *__restrict mask, QRgb other
     for (; i < size; ++i)
         to[i] = (from[i] & mask[i]) | (other & ~mask[i]);
 }
-
-} // namespace
 
 bool endOnTop(const DraftModel &model, int end, int pick) {
     const int row = model.draad[end].shaft + 1;
@@ -99,7 +94,7 @@ void DrawdownPainter::paint(const DraftModel &model, const DraftGeometry &g, Ras
             row->treadle = slot;
             row->fill = pickFill;
             row->pixels.resize(width);
-            select(endRow_.data(), mask.data(), pickFill, row->pixels.data(), width);
+            selectPixels(endRow_.data(), mask.data(), pickFill, row->pixels.data(), width);
         }
         const int y = top + (p - 1) * v;
         canvas.rows(y, y, x0, outlineRow_.data(), spans_);

@@ -22,6 +22,10 @@ struct DrawdownFills {
     QRgb outline = 0;
 };
 
+// to[i] = from[i] where all bits of mask[i] are set, and other where none are: a pixel row of
+// cells where ends lie on top and where picks do, without a branch per pixel.
+void selectPixels(const QRgb *from, const QRgb *mask, QRgb other, QRgb *to, std::size_t size);
+
 // Whether the end lies on top at the crossing: a shaft or treadle outside the tie-up lifts
 // nothing.
 bool endOnTop(const DraftModel &model, int end, int pick);

@@ -107,10 +107,8 @@ void ImpressionView::paint(bool backSide) {
         // Where the pick lies on top, its shade runs along the band's top and bottom rows.
         const ThreadPaint &paint = paints[pick.thread];
         const QRgb edge = paint.hasShade ? paint.shade : paint.colour;
-        for (int x = 0; x < width; ++x) {
-            edgeRow[x] = (endRow[x] & mask[x]) | (edge & ~mask[x]);
-            middleRow[x] = (endRow[x] & mask[x]) | (paint.colour & ~mask[x]);
-        }
+        selectPixels(endRow.data(), mask.data(), edge, edgeRow.data(), width);
+        selectPixels(endRow.data(), mask.data(), paint.colour, middleRow.data(), width);
         const int y0 = ys[j], y1 = ys[j + 1];
         canvas.rows(y0, y0, x0, edgeRow.data(), spans);
         canvas.rows(y0 + 1, y1 - 1, x0, middleRow.data(), spans);
