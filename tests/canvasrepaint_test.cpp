@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -50,6 +51,23 @@ long long area(const QRegion &region) {
     for (const QRect &r : region)
         sum += qlonglong(r.width()) * r.height();
     return sum;
+}
+
+// Whether the window system holds the canvas's pixels where the widget sits, seen in the
+// offscreen window's backing store.
+testing::AssertionResult showsCanvas(CanvasWidget *widget) {
+    const auto *store =
+        dynamic_cast<const QImage *>(widget->window()->backingStore()->paintDevice());
+    if (!store)
+        return testing::AssertionFailure() << "the backing store is no image";
+    const QImage &canvas = widget->canvas().image();
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (store->pixel(at.x() + x, at.y() + y) != canvas.pixel(x, y))
+                return testing::AssertionFailure()
+                       << "the window shows another pixel at " << x << "," << y;
+    return testing::AssertionSuccess();
 }
 
 class CanvasRepaintTest : public testing::Test {
@@ -106,8 +124,8 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
     const DraftGeometry g = designer.geometry();
     const int v = g.v;
     const int bottom = g.YminInslag + g.shownPicks * v;
-    QWidget *draft = window.draftCanvas();
-    QWidget *palette = window.paletteCanvas();
+    CanvasWidget *draft = window.draftCanvas();
+    CanvasWidget *palette = window.paletteCanvas();
     const auto column = [&](int c) {
         return QRegion(QRect(QPoint(10 + c * v, 20), QPoint(10 + (c + 1) * v, bottom)));
     };
@@ -118,7 +136,7 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
     struct Case {
         const char *name;
         std::function<void()> command;
-        QWidget *canvas;
+        CanvasWidget *canvas;
         QRegion allowed; // what the command may repaint on that canvas, and nothing elsewhere
     };
     const int y7 = g.YminInslag + 6 * v;
@@ -154,6 +172,8 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
         EXPECT_TRUE(region.subtracted(c.allowed).isEmpty())
             << "repainted" << describe(region) << " where only" << describe(c.allowed)
             << " changed";
+        // Handing over a few rectangles puts each where it belongs.
+        EXPECT_TRUE(showsCanvas(c.canvas));
     }
 
     // The whole canvas only when the whole picture is drawn again.

@@ -20,9 +20,14 @@ void CanvasWidget::refresh() {
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event) {
+    // One rectangle at a time under a clip of just that rectangle: the paint engine copies the
+    // rows straight over then, where a clip of several rectangles sends every pixel row through
+    // its general blending, split over a thread pool.
     QPainter painter(this);
-    for (const QRect &r : event->region())
-        painter.drawImage(r, canvas_.image(), r);
+    for (const QRect &r : event->region()) {
+        painter.setClipRect(r);
+        painter.drawImage(0, 0, canvas_.image());
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event) {
