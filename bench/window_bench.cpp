@@ -44,8 +44,9 @@ class BenchDialogs : public NoDialogs {
 BenchDialogs dialogs;
 
 const ScreenSize screens[] = {{1920, 1080}, {3840, 2160}};
-// 12 shafts, 10 treadles, as many ends as the screen shows beside them, cell size 4.
-const Settings settings{12, 10, 400, 4};
+// 12 shafts, 10 treadles, cell size 4 and the 391 ends a 1920 pixel wide screen shows beside
+// them: the same draft on both screens.
+const Settings settings{12, 10, 391, 4};
 
 // This thread's processor time: on a machine shared with other work, wall time would charge
 // whatever else ran to one side of a ratio. Offscreen, painting and handing the pixels over
