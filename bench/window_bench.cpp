@@ -148,16 +148,20 @@ class Scene {
         reference_.kiesaantallen();
         benchmark::DoNotOptimize(reference_.resultaat1().image().constBits());
     }
+    // Every pixel of a picture the canvas's size: in a picture of its own, since the canvas
+    // relies on knowing what it last painted.
     void fill() {
-        QImage &image = const_cast<QImage &>(reference_.resultaat1().image());
-        image.fill(0xff000000u | (++shade_ & 0xff));
-        benchmark::DoNotOptimize(image.constBits());
+        if (filled_.size() != reference_.resultaat1().image().size())
+            filled_ = QImage(reference_.resultaat1().image().size(), QImage::Format_RGB32);
+        filled_.fill(0xff000000u | (++shade_ & 0xff));
+        benchmark::DoNotOptimize(filled_.constBits());
     }
 
   private:
     Patroonvormer designer_;
     Patroonvormer reference_;
     std::unique_ptr<PatroonvormerWindow> window_;
+    QImage filled_;
     unsigned shade_ = 0;
 };
 
@@ -202,7 +206,11 @@ void runCommand(benchmark::State &state, const std::function<void(Scene &, int)>
     state.counters["x_core_draw"] = double(coldTime) / double(coreTime);
     state.counters["x_fill"] = double(coldTime) / double(fillTime);
     state.counters["core_draw_x_fill"] = double(coreTime) / double(fillTime);
+    state.counters["cold_us"] = double(coldTime) / n / 1000.0;
     state.counters["warm_us"] = double(warmTime) / n / 1000.0;
+    state.counters["ok_us"] = double(okTime) / n / 1000.0;
+    state.counters["core_draw_us"] = double(coreTime) / n / 1000.0;
+    state.counters["fill_us"] = double(fillTime) / n / 1000.0;
     state.counters["painted_px"] = double(painted) / n;
 }
 

@@ -46,13 +46,6 @@ std::string describe(const QRegion &region) {
     return text.empty() ? " nothing" : text;
 }
 
-long long area(const QRegion &region) {
-    long long sum = 0;
-    for (const QRect &r : region)
-        sum += qlonglong(r.width()) * r.height();
-    return sum;
-}
-
 // Whether the window system holds the canvas's pixels where the widget sits, seen in the
 // offscreen window's backing store.
 testing::AssertionResult showsCanvas(CanvasWidget *widget) {
@@ -176,10 +169,16 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
         EXPECT_TRUE(showsCanvas(c.canvas));
     }
 
-    // The whole canvas only when the whole picture is drawn again.
-    const auto paints = paintsOf([&] { QTest::mouseClick(window.okButton(), Qt::LeftButton); });
-    ASSERT_TRUE(paints.count(draft));
-    EXPECT_EQ(area(paints.at(draft)), qlonglong(draft->width()) * draft->height());
+    // A whole picture drawn again hands over all it cleared and all it painted: going from one
+    // view to another leaves nothing of the first in the window.
+    const std::function<void()> fullDraws[] = {
+        [&] { trigger(QStringLiteral("Weergave"), QStringLiteral("Impressie")); },
+        [&] { trigger(QStringLiteral("Weergave"), QStringLiteral("Zwart-Wit")); },
+        [&] { QTest::mouseClick(window.okButton(), Qt::LeftButton); }};
+    for (const auto &command : fullDraws) {
+        paintsOf(command);
+        EXPECT_TRUE(showsCanvas(draft));
+    }
 }
 
 } // namespace

@@ -12,7 +12,8 @@ RasterCanvas::RasterCanvas(int width, int height, QRgb background)
     : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), whole_(image_.rect()),
       background_(background) {
     image_.fill(background_);
-    markAllChanged();
+    changed_.set(whole_);
+    ground_ = background_;
 }
 
 namespace {
@@ -23,8 +24,34 @@ qint64 areaOf(const QRect &r) {
 
 } // namespace
 
-void RasterCanvas::touch(const QRect &area) {
+void RasterCanvas::Rects::add(const QRect &area) {
     // Called on every drawing call, so in plain integers rather than Qt's rectangle operators.
+    const auto begin = rects_.begin(), end = begin + count_;
+    const auto holds = [&](const QRect &r) {
+        return r.left() <= area.left() && r.top() <= area.top() && area.right() <= r.right() &&
+               area.bottom() <= r.bottom();
+    };
+    if (std::any_of(begin, end, holds))
+        return;
+    // Cells side by side join into one rectangle; a mark elsewhere gets one of its own.
+    for (auto r = begin; r != end; ++r) {
+        const QRect joined = *r | area;
+        if (areaOf(joined) * 4 <= (areaOf(*r) + areaOf(area)) * 5) {
+            *r = joined;
+            return;
+        }
+    }
+    if (count_ < capacity_) {
+        rects_[count_++] = area;
+        return;
+    }
+    const auto grows = [&](const QRect &r) { return areaOf(r | area) - areaOf(r); };
+    QRect &least = *std::min_element(
+        begin, end, [&](const QRect &a, const QRect &b) { return grows(a) < grows(b); });
+    least |= area;
+}
+
+void RasterCanvas::touch(const QRect &area) {
     const QRect b = bounds();
     const int left = std::max(area.left(), b.left()), top = std::max(area.top(), b.top());
     const int right = std::min(area.right(), b.right());
@@ -32,28 +59,26 @@ void RasterCanvas::touch(const QRect &area) {
     if (left > right || top > bottom)
         return;
     const QRect painted(QPoint(left, top), QPoint(right, bottom));
-    const auto begin = changed_.begin(), end = begin + changedCount_;
-    const auto holds = [&](const QRect &r) {
-        return r.left() <= left && r.top() <= top && right <= r.right() && bottom <= r.bottom();
-    };
-    if (std::any_of(begin, end, holds))
-        return;
-    // Cells side by side join into one rectangle; a mark elsewhere gets one of its own.
-    for (auto r = begin; r != end; ++r) {
-        const QRect joined = *r | painted;
-        if (areaOf(joined) * 4 <= (areaOf(*r) + areaOf(painted)) * 5) {
-            *r = joined;
-            return;
+    changed_.add(painted);
+    inked_.add(painted);
+}
+
+void RasterCanvas::ground(QRgb colour) {
+    if (colour != ground_) {
+        image_.fill(colour);
+        changed_.set(whole_);
+    } else {
+        const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        QRgb *const bits = reinterpret_cast<QRgb *>(image_.bits());
+        for (const QRect &r : inked_) {
+            QRgb *row = bits + qsizetype(r.top()) * stride;
+            for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
+                std::fill(row + r.left(), row + r.right() + 1, colour);
+            changed_.add(r);
         }
     }
-    if (changedCount_ < changed_.size()) {
-        changed_[changedCount_++] = painted;
-        return;
-    }
-    const auto grows = [&](const QRect &r) { return areaOf(r | painted) - areaOf(r); };
-    QRect &least = *std::min_element(
-        begin, end, [&](const QRect &a, const QRect &b) { return grows(a) < grows(b); });
-    least |= painted;
+    inked_.clear();
+    ground_ = colour;
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
@@ -82,12 +107,11 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
     if (x1 < area.left() || x0 > area.right() || y1 < area.top() || y0 > area.bottom())
         return;
     if (x0 < area.left() || y0 < area.top() || x1 > area.right() || y1 > area.bottom()) {
-        // A background over the whole canvas: the image's own fill is several times faster
-        // than filling row by row.
+        // A background over the whole canvas: most of it is that background already, and
+        // neither clearing nor handing over those pixels again changes anything.
         if (clip_.isNull() && x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 &&
             y1 >= image_.height() - 1) {
-            image_.fill(fill);
-            markAllChanged();
+            ground(fill);
         } else {
             fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
         }
@@ -179,20 +203,19 @@ void RasterCanvas::rows(int y0, int y1, int x, const QRgb *pattern, std::span<co
 }
 
 void RasterCanvas::clear() {
-    image_.fill(background_);
-    markAllChanged();
+    ground(background_);
 }
 
 QRegion RasterCanvas::changed() const {
     QRegion region;
-    for (std::size_t i = 0; i < changedCount_; ++i)
-        region += changed_[i];
+    for (const QRect &r : changed_)
+        region += r;
     return region;
 }
 
 QRegion RasterCanvas::takeChanged() {
     const QRegion region = changed();
-    changedCount_ = 0;
+    changed_.clear();
     return region;
 }
 

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QRgb>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -59,18 +60,40 @@ class RasterCanvas {
     QRegion changed() const;
 
   private:
+    // A few rectangles that together hold everything added to them: neighbours join into one,
+    // and when all are taken a new one widens the one it grows least.
+    class Rects {
+      public:
+        explicit Rects(std::size_t capacity) : capacity_(std::min(capacity, rects_.size())) {}
+        void add(const QRect &area); // clipped, not empty
+        void set(const QRect &area) {
+            rects_[0] = area;
+            count_ = 1;
+        }
+        void clear() { count_ = 0; }
+        const QRect *begin() const { return rects_.data(); }
+        const QRect *end() const { return rects_.data() + count_; }
+
+      private:
+        std::array<QRect, 32> rects_;
+        std::size_t capacity_;
+        std::size_t count_ = 0;
+    };
+
     void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
     void touch(const QRect &area);
-    void markAllChanged() {
-        changed_[0] = whole_;
-        changedCount_ = 1;
-    }
+    // Every pixel `colour`: where the canvas is that colour already, it stays untouched.
+    void ground(QRgb colour);
 
     QImage image_;
     QRect whole_; // the image's own rectangle, asked for on every drawing call
     QRgb background_;
-    std::array<QRect, 8> changed_;
-    std::size_t changedCount_ = 0;
+    Rects changed_{8};
+    // Since the whole canvas was last one colour, `ground_`: everywhere outside these rectangles
+    // it still is. A full draw then clears only what the last one painted, and hands over only
+    // that and what it paints itself.
+    Rects inked_{16}; // more than changed_: a full draw's grid lines each take one
+    QRgb ground_ = 0;
     QRect clip_; // null: the whole image
 };
 
