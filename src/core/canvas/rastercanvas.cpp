@@ -26,29 +26,41 @@ qint64 areaOf(const QRect &r) {
 
 void RasterCanvas::Rects::add(const QRect &area) {
     // Called on every drawing call, so in plain integers rather than Qt's rectangle operators.
-    const auto begin = rects_.begin(), end = begin + count_;
     const auto holds = [&](const QRect &r) {
         return r.left() <= area.left() && r.top() <= area.top() && area.right() <= r.right() &&
                area.bottom() <= r.bottom();
     };
-    if (std::any_of(begin, end, holds))
-        return;
     // Cells side by side join into one rectangle; a mark elsewhere gets one of its own.
-    for (auto r = begin; r != end; ++r) {
-        const QRect joined = *r | area;
-        if (areaOf(joined) * 4 <= (areaOf(*r) + areaOf(area)) * 5) {
-            *r = joined;
+    const auto join = [&](QRect &r) {
+        const QRect joined = r | area;
+        if (areaOf(joined) * 4 > (areaOf(r) + areaOf(area)) * 5)
+            return false;
+        r = joined;
+        return true;
+    };
+    // A row or column of cells lands where the call before it did: that rectangle first.
+    if (last_ < count_ && (holds(rects_[last_]) || join(rects_[last_])))
+        return;
+    const auto begin = rects_.begin(), end = begin + count_;
+    if (const auto r = std::find_if(begin, end, holds); r != end) {
+        last_ = std::size_t(r - begin);
+        return;
+    }
+    for (auto r = begin; r != end; ++r)
+        if (join(*r)) {
+            last_ = std::size_t(r - begin);
             return;
         }
-    }
     if (count_ < capacity_) {
+        last_ = count_;
         rects_[count_++] = area;
         return;
     }
     const auto grows = [&](const QRect &r) { return areaOf(r | area) - areaOf(r); };
-    QRect &least = *std::min_element(
+    const auto least = std::min_element(
         begin, end, [&](const QRect &a, const QRect &b) { return grows(a) < grows(b); });
-    least |= area;
+    *least |= area;
+    last_ = std::size_t(least - begin);
 }
 
 void RasterCanvas::touch(const QRect &area) {

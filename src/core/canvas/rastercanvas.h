@@ -78,6 +78,7 @@ class RasterCanvas {
         std::array<QRect, 32> rects_;
         std::size_t capacity_;
         std::size_t count_ = 0;
+        std::size_t last_ = 0; // the rectangle the last area went into
     };
 
     void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
