@@ -29,6 +29,11 @@ std::unique_ptr<Patroonvormer> filledDesigner() {
     return designer;
 }
 
+// A picture the canvas's size: filling the canvas itself would paint behind its back.
+QImage pictureLike(Patroonvormer &designer) {
+    return QImage(designer.resultaat1().image().size(), QImage::Format_RGB32);
+}
+
 void fillOnce(QImage &image, unsigned &shade) {
     image.fill(0xff000000u | (++shade & 0xff));
     benchmark::DoNotOptimize(image.constBits());
@@ -36,7 +41,7 @@ void fillOnce(QImage &image, unsigned &shade) {
 
 void BM_ReferenceFill(benchmark::State &state) {
     auto designer = filledDesigner();
-    QImage &image = const_cast<QImage &>(designer->resultaat1().image());
+    QImage image = pictureLike(*designer);
     unsigned shade = 0;
     for (auto _ : state)
         fillOnce(image, shade);
@@ -53,7 +58,7 @@ long long threadNanos() {
 template <typename View>
 void runView(benchmark::State &state, View view) {
     auto designer = filledDesigner();
-    QImage &image = const_cast<QImage &>(designer->resultaat1().image());
+    QImage image = pictureLike(*designer);
     unsigned shade = 0;
     long long viewTime = 0, fillTime = 0;
     for (auto _ : state) {

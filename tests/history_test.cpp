@@ -330,7 +330,7 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
         b.designer.resultaat1().takeChanged();
         document.undo();
         EXPECT_EQ(difference(document.state(), previous), "");
-        const QRect repainted = b.designer.resultaat1().takeChanged();
+        const QRect repainted = b.designer.resultaat1().takeChanged().boundingRect();
         const QRect whole = b.designer.resultaat1().image().rect();
         switch (c.shows) {
         case Shows::Cells:

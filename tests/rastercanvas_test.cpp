@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 
 namespace zelk {
 namespace {
@@ -89,6 +91,71 @@ TEST(RasterCanvas, BackgroundsOverTheWholeCanvasKeepTheirOutlineOnTop) {
                     << r.x0 << "," << r.y0 << " at " << x << "," << y;
             }
     }
+}
+
+// A background over the whole canvas clears only where something was painted since the last
+// one: whatever was painted, by whichever call, none of it may stay behind or stay unreported.
+TEST(RasterCanvas, ABackgroundAfterPaintingLeavesWhatAFreshCanvasShows) {
+    constexpr int w = 40, h = 30;
+    constexpr QRgb other = 0xff808080;
+    const auto picture = [] {
+        QImage image(5, 4, QImage::Format_RGB32);
+        image.fill(edge);
+        return image;
+    }();
+    const QRgb pattern[w] = {fill, edge, fill, edge, fill, edge, fill, edge, fill, edge};
+    const RasterCanvas::Span spans[] = {{3, 6}, {20, 22}};
+    struct Case {
+        const char *name;
+        std::function<void(RasterCanvas &)> paint;
+    };
+    const Case cases[] = {
+        {"nothing", [](RasterCanvas &) {}},
+        {"cells",
+         [](RasterCanvas &c) {
+             c.rect(3, 4, 9, 8, fill, edge);
+             c.fill(30, 2, 33, 5, fill);
+         }},
+        {"across the edge", [](RasterCanvas &c) { c.rect(-4, 20, 5, 40, fill, edge); }},
+        {"slanted line", [](RasterCanvas &c) { c.line(2, 28, 37, 3, 3, fill); }},
+        {"picture", [&](RasterCanvas &c) { c.picture(36, 27, picture); }},
+        {"pixel rows", [&](RasterCanvas &c) { c.rows(10, 12, 0, pattern, spans); }},
+        {"marks all over", // more marks far apart than the canvas keeps rectangles for
+         [](RasterCanvas &c) {
+             for (int k = 0; k < 30; ++k)
+                 c.fill((k * 13) % w, (k * 7) % h, (k * 13) % w, (k * 7) % h, edge);
+         }},
+        {"under a clip",
+         [](RasterCanvas &c) {
+             c.setClip(QRect(5, 5, 10, 10));
+             c.rect(0, 0, w, h, fill, edge);
+             c.clearClip();
+         }},
+        {"another background", [](RasterCanvas &c) { c.rect(0, 0, w, h, other, edge); }},
+        {"another background, then cells",
+         [](RasterCanvas &c) {
+             c.rect(0, 0, w, h, other, edge);
+             c.rect(3, 4, 9, 8, fill, edge);
+         }},
+    };
+    for (const Case &c : cases)
+        for (const QRgb ground : {bg, other}) {
+            SCOPED_TRACE(std::string(c.name) + (ground == bg ? " on the background" : " on grey"));
+            RasterCanvas canvas(w, h, bg), fresh(w, h, bg);
+            canvas.rect(0, 0, w, h, bg, edge); // a first full draw
+            c.paint(canvas);
+            const QImage before = canvas.image().copy();
+            canvas.takeChanged();
+            canvas.rect(0, 0, w, h, ground, edge); // the next one
+            fresh.rect(0, 0, w, h, ground, edge);
+            EXPECT_TRUE(canvas.image() == fresh.image());
+            const QRegion changed = canvas.takeChanged();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (before.pixel(x, y) != canvas.pixel(x, y)) {
+                        EXPECT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
+                    }
+        }
 }
 
 TEST(CanvasColour, NamedColoursAndColourStrings) {

@@ -196,7 +196,7 @@ TEST(WindowOnScreen, ThePointerIsNamedWithoutARedraw) {
     const QImage before = on.designer.resultaat1().image();
     on.mouse(QEvent::MouseMove, {375, 45}, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(on.window.pointerText()->text(), QStringLiteral("draad 37 · schacht 3"));
-    EXPECT_TRUE(on.designer.resultaat1().changedRect().isEmpty());
+    EXPECT_TRUE(on.designer.resultaat1().changed().isEmpty());
     EXPECT_TRUE(on.designer.resultaat1().image() == before);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(on.canvas(), &leave);

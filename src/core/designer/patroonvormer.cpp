@@ -12,6 +12,7 @@
 #include "files/wifreader.h"
 #include "views/blackwhiteview.h"
 #include "views/draftgrid.h"
+#include "views/drawdownpainter.h"
 #include "views/impressionview.h"
 
 #include <QFileInfo>
@@ -143,9 +144,7 @@ void Patroonvormer::Herteken() {
     const DraftGeometry g = geometry();
     const DraftModel &m = model();
     const int v = g.v;
-    for (int c = 0; c < g.N; ++c)
-        if (!resultaat1_.clippedAway(QRect(10 + c * v, 0, v + 1, resultaat1_.height())))
-            TekenKolom(c);
+    drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.N - 1, 1, g.shownPicks);
     DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
     const auto colours = threadColours();
     for (int p = 1; p <= g.shownPicks; ++p) {
@@ -165,37 +164,34 @@ void Patroonvormer::Herteken() {
     }
 }
 
-QRgb Patroonvormer::bovendraad(int c, int p, const std::array<QRgb, threadCount> &colours) const {
+DrawdownFills Patroonvormer::drawdownFills(bool acrossEmptyEnds) const {
+    const auto colours = threadColours();
     const DraftModel &m = model();
-    const WarpEnd &end = m.draad[c];
-    const WeftPick &pick = m.inslag[p];
-    const bool endOnTop = m.trapper[end.shaft + 1][pick.treadle];
-    return colours[endOnTop ? end.thread : pick.thread];
-}
-
-void Patroonvormer::paintDrawdownCell(int c, int p, QRgb colour) {
-    const int v = settings().vakgr;
-    const int top = settings().aantalschachten * v + 35;
-    resultaat1_.rect(10 + c * v, top + (p - 1) * v, 10 + (c + 1) * v, top + p * v, colour,
-                     cellOutlineColour);
+    DrawdownFills fills;
+    for (int c = 0; c < warpPositions; ++c) {
+        const int thread = m.draad[c].thread;
+        fills.ends[c] = thread != 0 || acrossEmptyEnds ? colours[thread] : DrawdownFills::noCell;
+    }
+    for (int p = 0; p < weftSlots; ++p) {
+        const int thread = m.inslag[p].thread;
+        fills.picks[p] = thread != 0 || acrossEmptyEnds ? colours[thread] : DrawdownFills::noCell;
+    }
+    fills.outline = cellOutlineColour;
+    return fills;
 }
 
 void Patroonvormer::TekenKolom(int c) {
     if (model().draad[c].thread == 0)
         return;
-    const auto colours = threadColours();
-    const int picks = geometry().shownPicks;
-    for (int p = 1; p <= picks; ++p)
-        if (model().inslag[p].thread != 0)
-            paintDrawdownCell(c, p, bovendraad(c, p, colours));
+    const DraftGeometry g = geometry();
+    drawdown_.paint(model(), g, resultaat1_, drawdownFills(false), c, c, 1, g.shownPicks);
 }
 
 void Patroonvormer::TekenRij(int p) {
     // No test for empty ends: across them the row shows the pick, or thread 0 where the end
     // is on top.
-    const auto colours = threadColours();
-    for (int c = 0; c < settings().aantaldraden; ++c)
-        paintDrawdownCell(c, p, bovendraad(c, p, colours));
+    drawdown_.paint(model(), geometry(), resultaat1_, drawdownFills(true), 0,
+                    settings().aantaldraden - 1, p, p);
 }
 
 void Patroonvormer::fullRedraw() {

@@ -7,6 +7,7 @@
 #include "designer/recentfiles.h"
 #include "editing/selectionstate.h"
 #include "model/draftmodel.h"
+#include "views/drawdownpainter.h"
 
 #include <QString>
 
@@ -126,8 +127,9 @@ class Patroonvormer {
     friend struct TestAccess;
     std::array<QRgb, threadCount> threadColours() const;
     QRgb threadColour(int thread) const;
-    QRgb bovendraad(int c, int p, const std::array<QRgb, threadCount> &colours) const;
-    void paintDrawdownCell(int c, int p, QRgb colour);
+    // The threads' colours in the drawdown; with acrossEmptyEnds, empty ends and picks show
+    // thread 0's colour instead of being left out.
+    DrawdownFills drawdownFills(bool acrossEmptyEnds) const;
     void paintThreadingColumn(int c);
     void paintTreadlingRow(int p);
     // The standard view painted again inside `area` alone, exactly as a full redraw paints it.
@@ -167,6 +169,7 @@ class Patroonvormer {
     RecentFiles recent_;
     RasterCanvas resultaat1_;
     RasterCanvas kleurpal2_;
+    DrawdownPainter drawdown_;
 };
 
 } // namespace zelk

@@ -4,6 +4,7 @@
 #include "canvas/draftstyle.h"
 #include "canvas/rastercanvas.h"
 #include "views/draftgrid.h"
+#include "views/drawdownpainter.h"
 
 namespace zelk {
 
@@ -24,8 +25,7 @@ void BlackWhiteView::TekenZwW() {
     // aantaldraden already obeys the screen limit, so the grid is drawn for exactly N ends and
     // nothing is stored.
     grid.gridLines();
-    for (int c = 0; c < g.N; ++c)
-        TekenKolomZwW(c);
+    paintCells(0, g.N - 1);
     grid.tieUp(model.trapper, g.XminTrap, g.YminTrap);
     for (int p = 1; p <= g.shownPicks; ++p) {
         const int x = g.XminInslag + model.inslag[p].treadle * v;
@@ -40,22 +40,17 @@ void BlackWhiteView::TekenZwW() {
 }
 
 void BlackWhiteView::TekenKolomZwW(int c) {
-    const DraftGeometry &g = g_;
-    const DraftModel &model = model_;
-    RasterCanvas &canvas = canvas_;
-    const int v = g.v;
-    const int x = g.XminSchacht + c * v;
-    if (g.shownPicks <= 0)
-        return;
-    // Every cell of the column is outlined grey: one grey strip, then the cells' insides.
-    canvas.fill(x, g.YminInslag, x + v, g.YminInslag + g.shownPicks * v, namedGrey);
-    // Empty ends and picks are judged by the shaft or treadle they hold, like any other.
-    const auto &tieUpRow = model.trapper[model.draad[c].shaft + 1];
-    for (int p = 1; p <= g.shownPicks; ++p) {
-        const int y = g.YminInslag + (p - 1) * v;
-        const bool endOnTop = tieUpRow[model.inslag[p].treadle];
-        canvas.fill(x + 1, y + 1, x + v - 1, y + v - 1, endOnTop ? namedBlack : namedWhite);
-    }
+    paintCells(c, c);
+}
+
+void BlackWhiteView::paintCells(int firstEnd, int lastEnd) {
+    // Every cell is outlined grey, black where the end lies on top and white where the pick
+    // does. Empty ends and picks are judged by the shaft or treadle they hold, like any other.
+    DrawdownFills fills;
+    fills.ends.fill(namedBlack);
+    fills.picks.fill(namedWhite);
+    fills.outline = namedGrey;
+    DrawdownPainter().paint(model_, g_, canvas_, fills, firstEnd, lastEnd, 1, g_.shownPicks);
 }
 
 } // namespace zelk

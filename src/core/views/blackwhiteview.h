@@ -18,6 +18,8 @@ class BlackWhiteView {
     void TekenKolomZwW(int c);
 
   private:
+    void paintCells(int firstEnd, int lastEnd);
+
     const DraftModel &model_;
     const DraftGeometry &g_;
     RasterCanvas &canvas_;

@@ -3,6 +3,7 @@
 #include "canvas/draftgeometry.h"
 #include "canvas/rastercanvas.h"
 #include "model/draftmodel.h"
+#include "views/drawdownpainter.h"
 
 #include <QStringList>
 
@@ -11,15 +12,6 @@
 namespace zelk {
 
 namespace {
-
-bool endOnTop(const DraftModel &model, int c, int p) {
-    const int row = model.draad[c].shaft + 1;
-    const int treadle = model.inslag[p].treadle;
-    // A shaft or treadle outside the tie-up lifts nothing.
-    if (row < 0 || row >= tieUpRows || treadle < 0 || treadle >= tieUpColumns)
-        return false;
-    return model.trapper[row][treadle];
-}
 
 // Collects the runs of one thread over the crossings `from` to `to`: it floats where `onTop(i)`,
 // and where `isThread(i)` is false no thread crosses, so a run passes over without counting.

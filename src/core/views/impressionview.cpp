@@ -4,6 +4,7 @@
 #include "canvas/rastercanvas.h"
 #include "model/draftmodel.h"
 #include "views/draftgrid.h"
+#include "views/drawdownpainter.h"
 
 #include <array>
 
@@ -57,30 +58,61 @@ void ImpressionView::paint(bool backSide) {
     const ImpressionBands bands = ImpressionBands::of(model, canvas.width(), canvas.height());
     const std::vector<int> &xs = bands.SchBre;
     const std::vector<int> &ys = bands.InslBre;
-    // Rows from the top, cells from the left: a cell paints over the shade line its upper and
-    // left neighbours drew on the shared edge.
-    for (int j = 0; j + 2 <= bands.insltel; ++j) {
+    // Of the bands counted, the last two ends and the last weft slot stay unpainted.
+    const int ends = bands.drtel - 2;
+    const int picks = bands.insltel - 1;
+    if (ends <= 0 || picks <= 0)
+        return;
+
+    // Cells from the left paint over the shade line their left neighbour drew on the shared
+    // edge, rows from the top over the one above: each pixel of a row shows the last end whose
+    // band covers it. Along a pixel row that end's colours where it lies on top, else the pick's.
+    const int x0 = xs[0];
+    const int width = xs[ends] - x0 + 1;
+    std::vector<QRgb> endRow(width);
+    std::vector<int> owner(width, -1);
+    std::vector<RasterCanvas::Span> spans;
+    for (int i = 0; i < ends; ++i) {
+        const WarpEnd &end = model.draad[i];
+        if (end.thread == 0)
+            continue;
+        const ThreadPaint &paint = paints[end.thread];
+        const int first = xs[i] - x0, last = xs[i + 1] - x0;
+        std::fill(endRow.begin() + first, endRow.begin() + last + 1, paint.colour);
+        std::fill(owner.begin() + first, owner.begin() + last + 1, i);
+        if (paint.hasShade)
+            endRow[first] = endRow[last] = paint.shade;
+        if (!spans.empty() && spans.back().last + 1 >= xs[i])
+            spans.back().last = xs[i + 1];
+        else
+            spans.push_back({xs[i], xs[i + 1]});
+    }
+    if (spans.empty())
+        return;
+
+    std::array<std::vector<QRgb>, tieUpColumns + 1> masks; // the last: a treadle outside
+    std::vector<QRgb> edgeRow(width), middleRow(width);
+    for (int j = 0; j < picks; ++j) {
         const WeftPick &pick = model.inslag[j];
         if (pick.thread == 0)
             continue;
-        for (int i = 0; i + 3 <= bands.drtel; ++i) {
-            const WarpEnd &end = model.draad[i];
-            if (end.thread == 0)
-                continue;
-            const bool endOnTop = model.trapper[end.shaft + 1][pick.treadle] != backSide;
-            const ThreadPaint &top = paints[endOnTop ? end.thread : pick.thread];
-            const int x0 = xs[i], x1 = xs[i + 1], y0 = ys[j], y1 = ys[j + 1];
-            canvas.fill(x0, y0, x1, y1, top.colour);
-            if (!top.hasShade)
-                continue;
-            if (endOnTop) {
-                canvas.line(x0, y0, x0, y1, 1, top.shade);
-                canvas.line(x1, y0, x1, y1, 1, top.shade);
-            } else {
-                canvas.line(x0, y0, x1, y0, 1, top.shade);
-                canvas.line(x0, y1, x1, y1, 1, top.shade);
-            }
+        const bool inside = pick.treadle >= 0 && pick.treadle < tieUpColumns;
+        std::vector<QRgb> &mask = masks[inside ? pick.treadle : tieUpColumns];
+        if (mask.empty()) {
+            mask.assign(width, 0);
+            for (int x = 0; x < width; ++x)
+                if (owner[x] >= 0 && endOnTop(model, owner[x], j) != backSide)
+                    mask[x] = ~QRgb(0);
         }
+        // Where the pick lies on top, its shade runs along the band's top and bottom rows.
+        const ThreadPaint &paint = paints[pick.thread];
+        const QRgb edge = paint.hasShade ? paint.shade : paint.colour;
+        selectPixels(endRow.data(), mask.data(), edge, edgeRow.data(), width);
+        selectPixels(endRow.data(), mask.data(), paint.colour, middleRow.data(), width);
+        const int y0 = ys[j], y1 = ys[j + 1];
+        canvas.rows(y0, y0, x0, edgeRow.data(), spans);
+        canvas.rows(y0 + 1, y1 - 1, x0, middleRow.data(), spans);
+        canvas.rows(y1, y1, x0, edgeRow.data(), spans);
     }
 }
 

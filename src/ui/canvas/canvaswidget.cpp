@@ -17,13 +17,19 @@ CanvasWidget::CanvasWidget(RasterCanvas &canvas, QWidget *parent)
 void CanvasWidget::refresh() {
     if (size() != QSize(canvas_.width(), canvas_.height()))
         setFixedSize(canvas_.width(), canvas_.height());
-    if (const QRect changed = canvas_.takeChanged(); !changed.isEmpty())
+    if (const QRegion changed = canvas_.takeChanged(); !changed.isEmpty())
         update(changed);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event) {
+    // One rectangle at a time under a clip of just that rectangle: the paint engine copies the
+    // rows straight over then, where a clip of several rectangles sends every pixel row through
+    // its general blending, split over a thread pool.
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    for (const QRect &r : event->region()) {
+        painter.setClipRect(r);
+        painter.drawImage(0, 0, canvas_.image());
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event) {

@@ -1,0 +1,327 @@
+// The designer window, offscreen: from a command to the pixels handed to the window system, for
+// the commands a weaver waits on. Every row times its command in alternation with "Ok" to screen,
+// the core's full draw without a window and a fill of every pixel of the canvas, all on the same
+// draft and screen, and reports its ratio to each. Run:
+// QT_QPA_PLATFORM=offscreen build/default/bench/window_bench
+#include "benchsupport.h"
+#include "canvas/canvaswidget.h"
+#include "designer/patroonvormer.h"
+#include "designer/patroonvormerwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include <time.h>
+
+namespace zelk {
+namespace {
+
+// The float view asks for its limit; every other question is cancelled.
+class BenchDialogs : public NoDialogs {
+  public:
+    std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
+        return 3;
+    }
+};
+
+BenchDialogs dialogs;
+
+const ScreenSize screens[] = {{1920, 1080}, {3840, 2160}};
+// 12 shafts, 10 treadles, cell size 4 and the 391 ends a 1920 pixel wide screen shows beside
+// them: the same draft on both screens.
+const Settings settings{12, 10, 391, 4};
+
+// This thread's processor time: on a machine shared with other work, wall time would charge
+// whatever else ran to one side of a ratio. Offscreen, painting and handing the pixels over
+// all happen on this thread.
+long long threadNanos() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
+
+// Resident size of this process in bytes.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Bytes of the heap in use.
+double heapBytes() {
+    return double(mallinfo2().uordblks);
+}
+
+// Counts the pixels canvas widgets paint: a command must hand over what it changed, and a
+// benchmark that paints nothing would time nothing.
+class PaintSpy : public QObject {
+  public:
+    long long pixels = 0;
+
+  protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<CanvasWidget *>(object))
+            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                pixels += qlonglong(r.width()) * r.height();
+        return false;
+    }
+};
+
+// The real designer window on a filled draft, and beside it a second designer of the same draft
+// for the core's own full draw and the fill.
+class Scene {
+  public:
+    explicit Scene(ScreenSize screen)
+        : designer_(filledDraft(settings.aantalschachten, settings.aantaltrappers), screen,
+                    dialogs),
+          reference_(filledDraft(settings.aantalschachten, settings.aantaltrappers), screen,
+                     dialogs) {
+        designer_.sliders() = settings;
+        window_ = std::make_unique<PatroonvormerWindow>(designer_);
+        window_->move(0, 0);
+        window_->show();
+        ok(); // the first draw paints only the tie-up
+        reference_.sliders() = settings;
+        reference_.kiesaantallen();
+        reference_.kiesaantallen();
+    }
+
+    Patroonvormer &designer() { return designer_; }
+    PatroonvormerWindow &window() { return *window_; }
+
+    // Hands what the last command painted to the window system.
+    static void show() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    void ok() {
+        QTest::mouseClick(window_->okButton(), Qt::LeftButton);
+        show();
+    }
+    void click(int x, int y) {
+        QTest::mouseClick(window_->draftCanvas(), Qt::LeftButton, {}, QPoint(x, y));
+        show();
+    }
+    void threadingClick(int c, int shaft) {
+        const int v = settings.vakgr;
+        click(10 + c * v + v / 2, 20 + shaft * v + v / 2);
+    }
+    void treadlingClick(int treadle, int p) {
+        const DraftGeometry g = designer_.geometry();
+        click(g.XminInslag + treadle * g.v + g.v / 2, g.YminInslag + (p - 1) * g.v + g.v / 2);
+    }
+    void trigger(const QString &menu, const QString &entry) {
+        for (QAction *m : window_->menuBar()->actions())
+            if (m->text() == menu)
+                for (QAction *a : m->menu()->actions())
+                    if (a->text().startsWith(entry)) {
+                        a->trigger();
+                        show();
+                        return;
+                    }
+    }
+    void undo() { trigger(QStringLiteral("Bewerken"), QStringLiteral("Ongedaan maken")); }
+    void button(const char *text) {
+        QTest::mouseClick(window_->editButton(QString::fromLatin1(text)), Qt::LeftButton);
+        show();
+    }
+
+    void coreDraw() {
+        reference_.kiesaantallen();
+        benchmark::DoNotOptimize(reference_.resultaat1().image().constBits());
+    }
+    // Every pixel of a picture the canvas's size: in a picture of its own, since the canvas
+    // relies on knowing what it last painted.
+    void fill() {
+        if (filled_.size() != reference_.resultaat1().image().size())
+            filled_ = QImage(reference_.resultaat1().image().size(), QImage::Format_RGB32);
+        filled_.fill(0xff000000u | (++shade_ & 0xff));
+        benchmark::DoNotOptimize(filled_.constBits());
+    }
+
+  private:
+    Patroonvormer designer_;
+    Patroonvormer reference_;
+    std::unique_ptr<PatroonvormerWindow> window_;
+    QImage filled_;
+    unsigned shade_ = 0;
+};
+
+template <typename F>
+long long timed(F &&f) {
+    const long long start = threadNanos();
+    f();
+    return threadNanos() - start;
+}
+
+// Times `command` (after the untimed `prepare`) in alternation with the three references. The
+// row's time is the command just after them, its caches emptied by their megabytes of pixels, as
+// after a pause; "warm" is the same command again at once, as in quick clicks or a drag.
+void runCommand(benchmark::State &state, const std::function<void(Scene &, int)> &prepare,
+                const std::function<void(Scene &, int)> &command) {
+    Scene scene(screens[state.range(0)]);
+    PaintSpy spy;
+    scene.window().draftCanvas()->installEventFilter(&spy);
+    scene.window().paletteCanvas()->installEventFilter(&spy);
+    long long coldTime = 0, warmTime = 0, okTime = 0, coreTime = 0, fillTime = 0, painted = 0;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(scene, i);
+        spy.pixels = 0;
+        state.ResumeTiming();
+        coldTime += timed([&] { command(scene, i); });
+        state.PauseTiming();
+        painted += spy.pixels;
+        ++i;
+        prepare(scene, i);
+        warmTime += timed([&] { command(scene, i); });
+        okTime += timed([&] { scene.ok(); });
+        coreTime += timed([&] { scene.coreDraw(); });
+        fillTime += timed([&] { scene.fill(); });
+        ++i;
+        state.ResumeTiming();
+    }
+    const double n = double(std::max(i / 2, 1));
+    state.counters["x_ok_to_screen"] = double(coldTime) / double(okTime);
+    state.counters["x_ok_to_screen_warm"] = double(warmTime) / double(okTime);
+    state.counters["x_core_draw"] = double(coldTime) / double(coreTime);
+    state.counters["x_fill"] = double(coldTime) / double(fillTime);
+    state.counters["core_draw_x_fill"] = double(coreTime) / double(fillTime);
+    state.counters["cold_us"] = double(coldTime) / n / 1000.0;
+    state.counters["warm_us"] = double(warmTime) / n / 1000.0;
+    state.counters["ok_us"] = double(okTime) / n / 1000.0;
+    state.counters["core_draw_us"] = double(coreTime) / n / 1000.0;
+    state.counters["fill_us"] = double(fillTime) / n / 1000.0;
+    state.counters["painted_px"] = double(painted) / n;
+}
+
+const auto nothing = [](Scene &, int) {};
+
+void BM_ThreadingClick(benchmark::State &state) {
+    // The same end on two shafts in turn: every click changes the draft.
+    runCommand(state, nothing, [](Scene &s, int i) { s.threadingClick(7, 2 + i % 2); });
+}
+void BM_TreadlingClick(benchmark::State &state) {
+    runCommand(state, nothing, [](Scene &s, int i) { s.treadlingClick(3 + i % 2, 7); });
+}
+void BM_UndoOneCell(benchmark::State &state) {
+    runCommand(
+        state, [](Scene &s, int i) { s.threadingClick(9, 4 + i % 2); },
+        [](Scene &s, int) { s.undo(); });
+}
+void BM_Ok(benchmark::State &state) {
+    runCommand(state, nothing, [](Scene &s, int) { s.ok(); });
+}
+void BM_ZwartWit(benchmark::State &state) {
+    runCommand(state, nothing, [](Scene &s, int) {
+        s.trigger(QStringLiteral("Weergave"), QStringLiteral("Zwart-Wit"));
+    });
+}
+void BM_Impressie(benchmark::State &state) {
+    runCommand(state, nothing, [](Scene &s, int) {
+        s.trigger(QStringLiteral("Weergave"), QStringLiteral("Impressie"));
+    });
+}
+void BM_Achterzijde(benchmark::State &state) {
+    runCommand(state, nothing, [](Scene &s, int) {
+        s.trigger(QStringLiteral("Weergave"), QStringLiteral("Achterzijde"));
+    });
+}
+void BM_Flotteringen(benchmark::State &state) {
+    runCommand(state, nothing, [](Scene &s, int) {
+        s.trigger(QStringLiteral("Weergave"), QStringLiteral("Flotteringen"));
+    });
+}
+// Ends 2 to 5 inserted before end 20, chosen in the strip above the threading grid.
+void BM_BlockInsert(benchmark::State &state) {
+    runCommand(
+        state,
+        [](Scene &s, int) {
+            const int v = settings.vakgr;
+            for (const int c : {2, 5, 20})
+                s.click(10 + c * v + v / 2, 10);
+        },
+        [](Scene &s, int) { s.button("Insert"); });
+}
+
+// Resident size and heap in use before and after 1,000 "Ok"s and 10,000 threading clicks in the
+// window, and after 10,000 more.
+void BM_ResidentSize(benchmark::State &state) {
+    for (auto _ : state) {
+        Scene scene(screens[state.range(0)]);
+        scene.ok();
+        const double start = residentBytes(), heapStart = heapBytes();
+        for (int i = 0; i < 1000; ++i)
+            scene.ok();
+        const double afterRedraws = residentBytes(), heapAfterRedraws = heapBytes();
+        for (int i = 0; i < 10000; ++i)
+            scene.threadingClick(i % 300, (i / 300 + i) % settings.aantalschachten);
+        const double afterClicks = residentBytes(), heapAfterClicks = heapBytes();
+        // The history keeps its last 10,000 steps: past that, clicks cost nothing more.
+        for (int i = 0; i < 10000; ++i)
+            scene.threadingClick(i % 300, (i / 300 + i + 1) % settings.aantalschachten);
+        const double afterMoreClicks = residentBytes(), heapAfterMoreClicks = heapBytes();
+        state.counters["rss_start_MB"] = start / 1e6;
+        state.counters["rss_after_1000_ok_MB"] = afterRedraws / 1e6;
+        state.counters["rss_after_10000_clicks_MB"] = afterClicks / 1e6;
+        state.counters["rss_after_20000_clicks_MB"] = afterMoreClicks / 1e6;
+        // The heap in use shows what the history keeps, which the resident size can hide in
+        // memory that earlier work freed.
+        state.counters["heap_start_MB"] = heapStart / 1e6;
+        state.counters["heap_after_1000_ok_MB"] = heapAfterRedraws / 1e6;
+        state.counters["heap_after_10000_clicks_MB"] = heapAfterClicks / 1e6;
+        state.counters["heap_after_20000_clicks_MB"] = heapAfterMoreClicks / 1e6;
+        state.counters["history_steps"] = scene.designer().document().history().count();
+    }
+}
+
+BENCHMARK(BM_ThreadingClick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreadlingClick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoOneCell)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ok)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZwartWit)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Impressie)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Achterzijde)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Flotteringen)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockInsert)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentSize)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zelk
+
+// A window needs a widget application, where the other benchmarks share a GUI-only main.
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says on every window that it cannot pass size hints on: noise here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+        if (!message.contains(QLatin1String("propagateSizeHints")))
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QApplication app(argc, argv);
+    // The float view remembers its limit: in a folder of this run, never the user's own.
+    const QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "canvas/draftgeometry.h"
+#include "canvas/rastercanvas.h"
+
+#include <QRgb>
+
+#include <array>
+#include <vector>
+
+namespace zelk {
+
+// What the drawdown's cells are filled with: per end the colour where that end lies on top, per
+// pick the colour where that pick does, and the outline all cells share. An end or pick filled
+// with noCell is left out, and what lies under it stays.
+struct DrawdownFills {
+    // Every colour the canvas paints is opaque, so a clear pixel value can mean "none".
+    static constexpr QRgb noCell = 0;
+
+    std::array<QRgb, warpPositions> ends{};
+    std::array<QRgb, weftSlots> picks{};
+    QRgb outline = 0;
+};
+
+// to[i] = from[i] where all bits of mask[i] are set, and other where none are: a pixel row of
+// cells where ends lie on top and where picks do, without a branch per pixel.
+void selectPixels(const QRgb *from, const QRgb *mask, QRgb other, QRgb *to, std::size_t size);
+
+// Whether the end lies on top at the crossing: a shaft or treadle outside the tie-up lifts
+// nothing.
+bool endOnTop(const DraftModel &model, int end, int pick);
+
+// Paints drawdown cells, each an outlined rectangle of the cell size filled with the end's fill
+// where the end lies on top and the pick's fill where it does not. The pixels are those of
+// painting the cells one by one, but a whole pixel row goes at once, and only the cells inside
+// the canvas's clip are worked.
+class DrawdownPainter {
+  public:
+    // The cells of ends firstEnd to lastEnd and picks firstPick to lastPick.
+    void paint(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
+               const DrawdownFills &fills, int firstEnd, int lastEnd, int firstPick, int lastPick);
+
+  private:
+    struct Row {
+        int treadle = 0;
+        QRgb fill = 0;
+        std::vector<QRgb> pixels;
+    };
+    // Rows kept for reuse within one painting, and a spare one.
+    static constexpr std::size_t keptRows = 32;
+
+    // Kept from call to call, so that a click paints its column without asking for memory.
+    std::vector<RasterCanvas::Span> spans_;
+    std::vector<QRgb> outlineRow_;
+    std::vector<QRgb> endRow_;
+    std::array<std::vector<QRgb>, tieUpColumns + 1> masks_; // the last: a treadle outside
+    std::array<bool, tieUpColumns + 1> masked_{};
+    std::array<Row, keptRows + 1> rows_;
+    std::size_t made_ = 0;
+};
+
+} // namespace zelk
