@@ -2,7 +2,7 @@
 // the commands a weaver waits on. Every row times its command in alternation with "Ok" to screen,
 // the core's full draw without a window and a fill of every pixel of the canvas, all on the same
 // draft and screen, and reports its ratio to each. Run:
-// QT_QPA_PLATFORM=offscreen build/default/bench/window_bench
+// build/default/bench/window_bench
 #include "benchsupport.h"
 #include "canvas/canvaswidget.h"
 #include "designer/patroonvormer.h"
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,7 +97,11 @@ class Scene {
                      dialogs) {
         designer_.sliders() = settings;
         window_ = std::make_unique<PatroonvormerWindow>(designer_);
-        window_->move(0, 0);
+        // On a screen of that size, so that the window lays the draft out as it would there.
+        for (QScreen *s : QGuiApplication::screens())
+            if (s->size() == QSize(screen.width, screen.height))
+                window_->setScreen(s);
+        window_->move(window_->screen()->availableGeometry().topLeft());
         window_->show();
         ok(); // the first draw paints only the tie-up
         reference_.sliders() = settings;
@@ -120,13 +125,27 @@ class Scene {
         QTest::mouseClick(window_->draftCanvas(), Qt::LeftButton, {}, QPoint(x, y));
         show();
     }
-    void threadingClick(int c, int shaft) {
+    // The pointer comes to rest over a cell before the weaver clicks it: what the status bar
+    // says of the cell is shown then, not at the click.
+    void pointAt(QPoint p) {
+        QTest::mouseMove(window_->draftCanvas(), p);
+        show();
+    }
+    QPoint threadingCell(int c, int shaft) const {
         const int v = settings.vakgr;
-        click(10 + c * v + v / 2, 20 + shaft * v + v / 2);
+        return {10 + c * v + v / 2, 20 + shaft * v + v / 2};
+    }
+    QPoint treadlingCell(int treadle, int p) const {
+        const DraftGeometry g = designer_.geometry();
+        return {g.XminInslag + treadle * g.v + g.v / 2, g.YminInslag + (p - 1) * g.v + g.v / 2};
+    }
+    void threadingClick(int c, int shaft) {
+        const QPoint p = threadingCell(c, shaft);
+        click(p.x(), p.y());
     }
     void treadlingClick(int treadle, int p) {
-        const DraftGeometry g = designer_.geometry();
-        click(g.XminInslag + treadle * g.v + g.v / 2, g.YminInslag + (p - 1) * g.v + g.v / 2);
+        const QPoint at = treadlingCell(treadle, p);
+        click(at.x(), at.y());
     }
     void trigger(const QString &menu, const QString &entry) {
         for (QAction *m : window_->menuBar()->actions())
@@ -218,10 +237,14 @@ const auto nothing = [](Scene &, int) {};
 
 void BM_ThreadingClick(benchmark::State &state) {
     // The same end on two shafts in turn: every click changes the draft.
-    runCommand(state, nothing, [](Scene &s, int i) { s.threadingClick(7, 2 + i % 2); });
+    runCommand(
+        state, [](Scene &s, int i) { s.pointAt(s.threadingCell(7, 2 + i % 2)); },
+        [](Scene &s, int i) { s.threadingClick(7, 2 + i % 2); });
 }
 void BM_TreadlingClick(benchmark::State &state) {
-    runCommand(state, nothing, [](Scene &s, int i) { s.treadlingClick(3 + i % 2, 7); });
+    runCommand(
+        state, [](Scene &s, int i) { s.pointAt(s.treadlingCell(3 + i % 2, 7)); },
+        [](Scene &s, int i) { s.treadlingClick(3 + i % 2, 7); });
 }
 void BM_UndoOneCell(benchmark::State &state) {
     runCommand(
@@ -310,8 +333,9 @@ BENCHMARK(BM_ResidentSize)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMi
 
 // A window needs a widget application, where the other benchmarks share a GUI-only main.
 int main(int argc, char **argv) {
+    // Offscreen, with a screen of each size the rows are measured on.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZELK_BENCH_SCREENS);
     // The offscreen platform says on every window that it cannot pass size hints on: noise here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
         if (!message.contains(QLatin1String("propagateSizeHints")))

@@ -191,6 +191,9 @@ void PatroonvormerWindow::buildSettingsBar() {
     okButton_ = new QPushButton(okText, settingsBar_);
     okButton_->setStyleSheet(okButtonStyle);
     okButton_->setToolTip(designerToolTip(okText));
+    // A click leaves the focus with the draft, whose frame and scroll bars would otherwise be
+    // painted again at the next cell clicked.
+    okButton_->setFocusPolicy(Qt::TabFocus);
     okButton_->adjustSize();
     connect(okButton_, &QPushButton::clicked, this,
             [this] { run([this] { designer_.kiesaantallen(); }); });
@@ -293,6 +296,7 @@ void PatroonvormerWindow::buildEditButtons() {
         auto *button = new QPushButton(QString::fromLatin1(entry.text), editButtonField_);
         button->setStyleSheet(editButtonStyle);
         button->setToolTip(designerToolTip(button->text()));
+        button->setFocusPolicy(Qt::TabFocus); // as "Ok": the focus stays with the draft
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10 + 10);
         button->adjustSize();
         button->move(entry.x, entry.y);
