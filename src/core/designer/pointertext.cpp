@@ -3,6 +3,7 @@
 #include "canvas/draftspot.h"
 #include "canvas/draftstyle.h"
 #include "model/draftmodel.h"
+#include "views/drawdownpainter.h"
 
 namespace zelk {
 
@@ -16,16 +17,16 @@ QString draftPointText(const DraftModel &model, const DraftGeometry &g, int x, i
     case DraftArea::Treadling:
         return QStringLiteral("inslag %1 · trapper %2").arg(spot.pick).arg(spot.treadle + 1);
     case DraftArea::Drawdown: {
-        // The rule the drawdown is painted by: the tie-up lifts the end over the pick.
+        // Said by the rule the drawdown is painted by.
         const WarpEnd &end = model.draad[spot.end];
         const WeftPick &pick = model.inslag[spot.pick];
-        const bool endOnTop = model.trapper[end.shaft + 1][pick.treadle];
+        const bool warpUp = endOnTop(model, spot.end, spot.pick);
         return QStringLiteral("draad %1 × inslag %2 · %3 boven · draad %4 over draad %5")
             .arg(spot.end + 1)
             .arg(spot.pick)
-            .arg(endOnTop ? QStringLiteral("schering") : QStringLiteral("inslag"))
-            .arg(endOnTop ? end.thread : pick.thread)
-            .arg(endOnTop ? pick.thread : end.thread);
+            .arg(warpUp ? QStringLiteral("schering") : QStringLiteral("inslag"))
+            .arg(warpUp ? end.thread : pick.thread)
+            .arg(warpUp ? pick.thread : end.thread);
     }
     case DraftArea::None:
         break;
