@@ -158,6 +158,25 @@ TEST(RasterCanvas, ABackgroundAfterPaintingLeavesWhatAFreshCanvasShows) {
         }
 }
 
+// A canvas that grows or shrinks with the draft holds nothing of what it showed before, and
+// forgets where it had painted: a background afterwards must not clear pixels it no longer has.
+TEST(RasterCanvas, ACanvasOfANewSizeIsBackgroundAllOverAndHandedOverWhole) {
+    for (const QSize size : {QSize(60, 50), QSize(20, 10)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        RasterCanvas canvas(40, 30, bg);
+        canvas.rect(0, 0, 40, 30, bg, edge);
+        canvas.rect(30, 20, 38, 28, fill, edge); // outside the smaller size
+        canvas.takeChanged();
+        canvas.resize(size.width(), size.height());
+        RasterCanvas fresh(size.width(), size.height(), bg);
+        EXPECT_TRUE(canvas.image() == fresh.image());
+        EXPECT_EQ(canvas.takeChanged(), QRegion(QRect(QPoint(0, 0), size)));
+        canvas.rect(0, 0, size.width(), size.height(), bg, edge);
+        fresh.rect(0, 0, size.width(), size.height(), bg, edge);
+        EXPECT_TRUE(canvas.image() == fresh.image());
+    }
+}
+
 TEST(CanvasColour, NamedColoursAndColourStrings) {
     EXPECT_EQ(canvasColour(QStringLiteral("grey")), 0xffbebebeu);
     EXPECT_EQ(canvasColour(QStringLiteral("red")), 0xffff0000u);
