@@ -11,9 +11,7 @@ namespace zelk {
 RasterCanvas::RasterCanvas(int width, int height, QRgb background)
     : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), whole_(image_.rect()),
       background_(background) {
-    image_.fill(background_);
-    changed_.set(whole_);
-    ground_ = background_;
+    groundAll(background_);
 }
 
 namespace {
@@ -75,22 +73,27 @@ void RasterCanvas::touch(const QRect &area) {
     inked_.add(painted);
 }
 
-void RasterCanvas::ground(QRgb colour) {
-    if (colour != ground_) {
-        image_.fill(colour);
-        changed_.set(whole_);
-    } else {
-        const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-        QRgb *const bits = reinterpret_cast<QRgb *>(image_.bits());
-        for (const QRect &r : inked_) {
-            QRgb *row = bits + qsizetype(r.top()) * stride;
-            for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
-                std::fill(row + r.left(), row + r.right() + 1, colour);
-            changed_.add(r);
-        }
-    }
+void RasterCanvas::groundAll(QRgb colour) {
+    image_.fill(colour);
+    changed_.set(whole_);
     inked_.clear();
     ground_ = colour;
+}
+
+void RasterCanvas::ground(QRgb colour) {
+    if (colour != ground_) {
+        groundAll(colour);
+        return;
+    }
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *const bits = reinterpret_cast<QRgb *>(image_.bits());
+    for (const QRect &r : inked_) {
+        QRgb *row = bits + qsizetype(r.top()) * stride;
+        for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
+            std::fill(row + r.left(), row + r.right() + 1, colour);
+        changed_.add(r);
+    }
+    inked_.clear();
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
@@ -219,17 +222,15 @@ void RasterCanvas::clear() {
 }
 
 void RasterCanvas::resize(int width, int height) {
-    if (width != image_.width() || height != image_.height()) {
-        // A new picture holds nothing yet: it becomes background all over and is handed over whole.
-        image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-        whole_ = image_.rect();
-        inked_.clear();
-        image_.fill(background_);
-        ground_ = background_;
-        changed_.set(whole_);
-    }
     clip_ = QRect();
-    clear();
+    if (width == image_.width() && height == image_.height()) {
+        clear();
+        return;
+    }
+    // A new picture holds nothing yet: it becomes background all over and is handed over whole.
+    image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    whole_ = image_.rect();
+    groundAll(background_);
 }
 
 QRegion RasterCanvas::changed() const {

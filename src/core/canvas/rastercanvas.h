@@ -87,6 +87,8 @@ class RasterCanvas {
     void touch(const QRect &area);
     // Every pixel `colour`: where the canvas is that colour already, it stays untouched.
     void ground(QRgb colour);
+    // Every pixel `colour`, painted and handed over whole, with nothing left inked.
+    void groundAll(QRgb colour);
 
     QImage image_;
     QRect whole_; // the image's own rectangle, asked for on every drawing call

@@ -65,8 +65,12 @@ std::array<QRgb, threadCount> Patroonvormer::threadColours() const {
     return colours;
 }
 
+ScreenSize Patroonvormer::screenFor(const Settings &s) const {
+    return grows_ ? zelk::screenFor(s, room_, scrollBarExtent_) : room_;
+}
+
 ScreenSize Patroonvormer::screen() const {
-    return grows_ ? screenFor(settings(), room_, scrollBarExtent_) : room_;
+    return screenFor(settings());
 }
 
 void Patroonvormer::setRoom(ScreenSize room, int scrollBarExtent) {
@@ -81,9 +85,8 @@ void Patroonvormer::setRoom(ScreenSize room, int scrollBarExtent) {
 }
 
 Settings Patroonvormer::screenLimited(Settings next) const {
-    const ScreenSize screen = grows_ ? screenFor(next, room_, scrollBarExtent_) : room_;
     next.aantaldraden =
-        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screen);
+        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screenFor(next));
     return next;
 }
 

@@ -140,6 +140,8 @@ class Patroonvormer {
     void applySettings(Settings next, const QString &stepName);
     // The settings with the ends limit of the screen they would be drawn on.
     Settings screenLimited(Settings next) const;
+    // The screen the formulas are fed for these settings.
+    ScreenSize screenFor(const Settings &s) const;
     // A canvas of the size of the screen the formulas are fed.
     void fitCanvas();
     void enterThreading(int c, int shaft, int mergeKey);
