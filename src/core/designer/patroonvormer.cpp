@@ -1,6 +1,7 @@
 #include "patroonvormer.h"
 
 #include "canvas/canvascolour.h"
+#include "canvas/draftspot.h"
 #include "canvas/draftstyle.h"
 #include "designer/dialogs.h"
 #include "editing/blockedits.h"
@@ -300,23 +301,25 @@ void Patroonvormer::achterkant() {
 void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     const DraftGeometry g = geometry();
     selection_.actie = QLatin1Char('G');
-    // The treadling grid and the weft strip end at the last pick offered.
-    const int ymaxInslag = std::min(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
-
-    if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht < y && y < g.YmaxSchacht) {
-        enterThreading(floorDiv(x - g.XminSchacht, g.v), floorDiv(y - g.YminSchacht, g.v),
-                       mergeKey);
-    } else if (g.XminTrap < x && x < g.XmaxTrap && g.YminTrap < y && y < g.YmaxTrap) {
-        enterTieUp(floorDiv(y - g.YminTrap, g.v), floorDiv(x - g.XminTrap, g.v), mergeKey);
-    } else if (g.XminInslag < x && x < g.XmaxInslag && g.YminInslag < y && y < ymaxInslag) {
-        enterTreadling(1 + floorDiv(y - g.YminInslag, g.v), floorDiv(x - g.XminInslag, g.v),
-                       mergeKey);
-    } else if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht - 25 < y &&
-               y < g.YminSchacht) {
-        BlockSelection(model(), g, selection_, resultaat1_).warpStep(x, y);
-    } else if (g.XmaxInslag < x && x < g.XmaxInslag + 20 && g.YminInslag < y && y < ymaxInslag) {
-        BlockSelection(model(), g, selection_, resultaat1_).weftStep(x, y);
+    // The cell under the point by the bounds the status bar and a drag use too.
+    const DraftSpot spot = spotAt(g, x, y);
+    switch (spot.area) {
+    case DraftArea::Threading:
+        return enterThreading(spot.end, spot.shaft, mergeKey);
+    case DraftArea::TieUp:
+        return enterTieUp(spot.shaft, spot.treadle, mergeKey);
+    case DraftArea::Treadling:
+        return enterTreadling(spot.pick, spot.treadle, mergeKey);
+    case DraftArea::Drawdown:
+    case DraftArea::None:
+        break;
     }
+    // The weft strip ends at the last pick offered, as the treadling grid does.
+    const int ymaxInslag = std::min(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
+    if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht - 25 < y && y < g.YminSchacht)
+        BlockSelection(model(), g, selection_, resultaat1_).warpStep(x, y);
+    else if (g.XmaxInslag < x && x < g.XmaxInslag + 20 && g.YminInslag < y && y < ymaxInslag)
+        BlockSelection(model(), g, selection_, resultaat1_).weftStep(x, y);
 }
 
 void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {
