@@ -12,8 +12,10 @@ trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 # The program's remembered values and recovery copies stay in the test's own folder.
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 
-for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }; done
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; done
+# -noreset: by default the server resets whenever its last client leaves, and a program started
+# during that reset cannot connect.
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
@@ -85,7 +87,7 @@ expect $((palette + 100)) $((paletteTop + 360)) f0f0e9 "active-thread bar in thr
 
 # Started with a file, as a file manager starts it: the window is titled by the opened draft; a
 # file that cannot be read is named in a message box of its own.
-kill $app
+kill $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 waitfor() {
     for _ in $(seq 150); do
@@ -98,7 +100,7 @@ waitfor() {
 app=$!
 if waitfor 'patroonontwerpen +liftplan-only$'; then echo "ok   opens the WIF file it is given"
 else echo "FAIL the window is not titled by the WIF file it was given"; failed=1; fi
-kill $app
+kill $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 (cd "$resources" && XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$zelk" "$work/weg.kzpp") &
 app=$!
@@ -106,7 +108,7 @@ if waitfor '^\+Zelk$'; then echo "ok   a missing file gets a message"
 else echo "FAIL no message about the missing file"; failed=1; fi
 shot
 
-kill $app
+kill $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 
 # A crash loses nothing: a change, a recovery copy within half a minute, a kill without any
@@ -124,7 +126,7 @@ for _ in $(seq 90); do
     sleep 0.5
 done
 if [ -n "$copy" ]; then echo "ok   a recovery copy is kept"; else echo "FAIL no recovery copy"; failed=1; fi
-kill -KILL $app
+kill -KILL $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 start
 if waitfor 'herstel'; then
@@ -138,7 +140,7 @@ else echo "FAIL the draft taken back is not marked unsaved"; failed=1; fi
 sleep 1
 shot
 expect 35 $((top + 25)) bbbb01 "the change made before the crash is back"
-kill -KILL $app
+kill -KILL $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 start
 waitfor 'patroonontwerpen' || { echo "FAIL the designer did not start a third time"; failed=1; }
@@ -148,10 +150,11 @@ if xdotool search --onlyvisible --name 'herstel' >/dev/null 2>&1; then
 else echo "ok   a copy taken back is not offered again"; fi
 shot
 expect 35 $((top + 25)) f0f0e9 "the third start shows the start-up draft"
-kill $app
+kill $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 
 if [ $failed -ne 0 ]; then
+    kill -0 $xvfb 2>/dev/null || echo "Xvfb on $display is no longer running"
     cp "$work/shot.png" /tmp/zelk-e2e-failure.png
     echo "screenshot kept at /tmp/zelk-e2e-failure.png"
     echo "0 passed, 1 failed"
