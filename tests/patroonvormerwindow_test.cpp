@@ -3,11 +3,11 @@
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "designer/statusline.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>

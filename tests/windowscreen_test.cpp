@@ -7,10 +7,10 @@
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "designer/startup.h"
+#include "designer/statusline.h"
 #include "scripteddialogs.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -191,11 +191,33 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
     EXPECT_EQ(on.designer.settings().vakgr, smallestCellSize + 1);
 }
 
-TEST(WindowOnScreen, ThePointerIsNamedWithoutARedraw) {
+// Counts the layout requests any widget receives.
+class LayoutRequests : public QObject {
+  public:
+    int seen = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            ++seen;
+        return false;
+    }
+};
+
+TEST(WindowOnScreen, ThePointerIsNamedWithoutARedrawOrANewLayout) {
     OnScreen on(screenOfSize({1920, 1080}));
     const QImage before = on.designer.resultaat1().image();
+    QCoreApplication::sendPostedEvents();
+    LayoutRequests layouts;
+    qApp->installEventFilter(&layouts);
     on.mouse(QEvent::MouseMove, {375, 45}, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(on.window.pointerText()->text(), QStringLiteral("draad 37 · schacht 3"));
+    on.mouse(QEvent::MouseMove, {1205, 1200}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(on.window.pointerText()->text().startsWith(QStringLiteral("draad 120 × inslag")));
+    QCoreApplication::sendPostedEvents();
+    qApp->removeEventFilter(&layouts);
+    // A new text lays out no part of the window: that would cost more than painting a cell.
+    EXPECT_EQ(layouts.seen, 0);
     EXPECT_TRUE(on.designer.resultaat1().changed().isEmpty());
     EXPECT_TRUE(on.designer.resultaat1().image() == before);
     QEvent leave(QEvent::Leave);

@@ -48,6 +48,9 @@ int LabeledSlider::maximum() const {
 }
 
 void LabeledSlider::setValueQuietly(int value) {
+    // The window sets every slider after each command; most keep their value.
+    if (value == slider_->value())
+        return;
     const QSignalBlocker blocker(slider_);
     slider_->setValue(value);
     value_->setNum(slider_->value());

@@ -18,6 +18,7 @@
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/pointertext.h"
+#include "designer/statusline.h"
 #include "help/helpned.h"
 #include "help/overned.h"
 
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -114,8 +114,7 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
 
     auto *statusBar = new QStatusBar;
     statusBar->setSizeGripEnabled(false);
-    pointerText_ = new QLabel;
-    pointerText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pointerText_ = new StatusLine;
     statusBar->addWidget(pointerText_, 1);
 
     // Row 1 stays empty, so the draft canvas lies directly below the settings bar. The status
@@ -156,7 +155,7 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     connect(paletteCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
         pointerText_->setText(palettePointText(designer_.model(), x, y));
     });
-    connect(paletteCanvas_, &CanvasWidget::pointerLeft, pointerText_, &QLabel::clear);
+    connect(paletteCanvas_, &CanvasWidget::pointerLeft, pointerText_, &StatusLine::clear);
     connect(paletteCanvas_, &CanvasWidget::pressed, this,
             [this](Qt::MouseButton button, int x, int y) {
                 if (button == Qt::LeftButton)
@@ -413,13 +412,19 @@ void PatroonvormerWindow::showState() {
     sliders_[3]->setValueQuietly(values.aantaldraden);
     // The mark shows while the draft has changes not yet saved.
     setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
-    setWindowModified(designer_.document().isModified());
+    showModified();
     const DraftGeometry g = designer_.geometry();
     GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
     draftCanvas_->refresh();
     paletteCanvas_->refresh();
     if (pointer_)
         showPointerText();
+}
+
+void PatroonvormerWindow::showModified() {
+    // Qt sets the window's title anew on every call, even when the mark stays as it is.
+    if (const bool modified = designer_.document().isModified(); modified != isWindowModified())
+        setWindowModified(modified);
 }
 
 void PatroonvormerWindow::showHistory() {
@@ -431,7 +436,7 @@ void PatroonvormerWindow::showHistory() {
     };
     name(undoAction_, undoText, history.canUndo(), history.undoText());
     name(redoAction_, redoText, history.canRedo(), history.redoText());
-    setWindowModified(designer_.document().isModified());
+    showModified();
 }
 
 void PatroonvormerWindow::listRecentFiles() {

@@ -11,7 +11,6 @@
 #include <optional>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -24,6 +23,7 @@ class KleurkiezerWindow;
 class LabeledSlider;
 class Patroonvormer;
 class RasterCanvas;
+class StatusLine;
 
 // The designer window: lays out the canvases, sliders, buttons and menus, forwards every
 // click and command to the designer and shows what it painted.
@@ -38,7 +38,7 @@ class PatroonvormerWindow : public QMainWindow {
     // The scroll area that shows the draft canvas.
     DraftView *draftView() const { return draftView_; }
     // The status bar's text about what lies under the pointer.
-    QLabel *pointerText() const { return pointerText_; }
+    StatusLine *pointerText() const { return pointerText_; }
     CanvasWidget *paletteCanvas() const { return paletteCanvas_; }
     CanvasWidget *logoCanvas() const { return logoCanvas_; }
     QWidget *settingsBar() const { return settingsBar_; }
@@ -87,6 +87,7 @@ class PatroonvormerWindow : public QMainWindow {
     void runCommand(void (Patroonvormer::*command)());
     void showState();
     void showHistory();
+    void showModified();
     void listRecentFiles();
 
     Patroonvormer &designer_;
@@ -94,7 +95,7 @@ class PatroonvormerWindow : public QMainWindow {
     CanvasWidget *logoCanvas_ = nullptr;
     CanvasWidget *draftCanvas_ = nullptr;
     DraftView *draftView_ = nullptr;
-    QLabel *pointerText_ = nullptr;
+    StatusLine *pointerText_ = nullptr;
     std::unique_ptr<CellDrag> drag_;
     std::optional<QPoint> pointer_; // on the draft canvas
     CanvasWidget *paletteCanvas_ = nullptr;
