@@ -120,6 +120,12 @@ TEST(RasterCanvas, ABackgroundAfterPaintingLeavesWhatAFreshCanvasShows) {
         {"slanted line", [](RasterCanvas &c) { c.line(2, 28, 37, 3, 3, fill); }},
         {"picture", [&](RasterCanvas &c) { c.picture(36, 27, picture); }},
         {"pixel rows", [&](RasterCanvas &c) { c.rows(10, 12, 0, pattern, spans); }},
+        {"cells in a batch",
+         [](RasterCanvas &c) {
+             const RasterCanvas::Batch batch(c);
+             c.rect(3, 4, 9, 8, fill, edge);
+             c.rect(20, 14, 25, 19, fill, edge);
+         }},
         {"marks all over", // more marks far apart than the canvas keeps rectangles for
          [](RasterCanvas &c) {
              for (int k = 0; k < 30; ++k)
@@ -156,6 +162,26 @@ TEST(RasterCanvas, ABackgroundAfterPaintingLeavesWhatAFreshCanvasShows) {
                         EXPECT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
                     }
         }
+}
+
+// Many small calls tell, when the batch around them ends, what a single call over all of them
+// would.
+TEST(RasterCanvas, ABatchTellsOneRectangleAroundWhatItPaintedWhenItEnds) {
+    RasterCanvas canvas(40, 30, bg);
+    canvas.takeChanged();
+    {
+        const RasterCanvas::Batch batch(canvas);
+        canvas.fill(3, 4, 5, 6, fill);
+        {
+            const RasterCanvas::Batch inner(canvas);
+            canvas.fill(20, 10, 22, 12, fill);
+        }
+        canvas.fill(50, 50, 60, 60, fill); // outside: nothing painted, nothing told
+        EXPECT_TRUE(canvas.changed().isEmpty());
+    }
+    EXPECT_EQ(canvas.takeChanged(), QRegion(QRect(QPoint(3, 4), QPoint(22, 12))));
+    { const RasterCanvas::Batch empty(canvas); }
+    EXPECT_TRUE(canvas.takeChanged().isEmpty());
 }
 
 // A canvas that grows or shrinks with the draft holds nothing of what it showed before, and

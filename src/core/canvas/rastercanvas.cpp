@@ -83,8 +83,20 @@ void RasterCanvas::touch(const QRect &area) {
     if (left > right || top > bottom)
         return;
     const QRect painted(QPoint(left, top), QPoint(right, bottom));
+    if (batching_ > 0) {
+        batched_ |= painted;
+        return;
+    }
     changed_.add(painted);
     inked_.add(painted);
+}
+
+RasterCanvas::Batch::~Batch() {
+    if (--canvas_.batching_ > 0 || canvas_.batched_.isNull())
+        return;
+    canvas_.changed_.add(canvas_.batched_);
+    canvas_.inked_.add(canvas_.batched_);
+    canvas_.batched_ = QRect();
 }
 
 void RasterCanvas::groundAll(QRgb colour) {

@@ -54,6 +54,19 @@ class RasterCanvas {
     // Whether a drawing inside `area` would touch nothing under the clip.
     bool clippedAway(const QRect &area) const { return !clip_.isNull() && !clip_.intersects(area); }
 
+    // While one lives, what the canvas paints is told as one rectangle around it all when it
+    // ends: for a painter that paints a block of cells in many small calls.
+    class Batch {
+      public:
+        explicit Batch(RasterCanvas &canvas) : canvas_(canvas) { ++canvas_.batching_; }
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+      private:
+        RasterCanvas &canvas_;
+    };
+
     // What was painted since the last call (empty when nothing was): the widget repaints once
     // per event, and only that. A few rectangles rather than one, so that two marks far apart
     // do not repaint all that lies between them.
@@ -100,6 +113,8 @@ class RasterCanvas {
     Rects inked_{16}; // more than changed_: a full draw's grid lines each take one
     QRgb ground_ = 0;
     QRect clip_; // null: the whole image
+    int batching_ = 0;
+    QRect batched_; // what the batches alive have painted
 };
 
 } // namespace zelk

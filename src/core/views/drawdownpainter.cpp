@@ -66,6 +66,7 @@ void DrawdownPainter::paint(const DraftModel &model, const DraftGeometry &g, Ras
     }
     masked_.fill(false);
     made_ = 0;
+    const RasterCanvas::Batch batch(canvas);
     for (int p = firstPick; p <= lastPick; ++p) {
         const QRgb pickFill = fills.picks[p];
         if (pickFill == DrawdownFills::noCell)
