@@ -11,22 +11,24 @@ QString draftPointText(const DraftModel &model, const DraftGeometry &g, int x, i
     const DraftSpot spot = spotAt(g, x, y);
     switch (spot.area) {
     case DraftArea::Threading:
-        return QStringLiteral("draad %1 · schacht %2").arg(spot.end + 1).arg(spot.shaft + 1);
+        return QStringLiteral("draad %1 · schacht %2")
+            .arg(QString::number(spot.end + 1), QString::number(spot.shaft + 1));
     case DraftArea::TieUp:
-        return QStringLiteral("schacht %1 · trapper %2").arg(spot.shaft + 1).arg(spot.treadle + 1);
+        return QStringLiteral("schacht %1 · trapper %2")
+            .arg(QString::number(spot.shaft + 1), QString::number(spot.treadle + 1));
     case DraftArea::Treadling:
-        return QStringLiteral("inslag %1 · trapper %2").arg(spot.pick).arg(spot.treadle + 1);
+        return QStringLiteral("inslag %1 · trapper %2")
+            .arg(QString::number(spot.pick), QString::number(spot.treadle + 1));
     case DraftArea::Drawdown: {
         // Said by the rule the drawdown is painted by.
         const WarpEnd &end = model.draad[spot.end];
         const WeftPick &pick = model.inslag[spot.pick];
         const bool warpUp = endOnTop(model, spot.end, spot.pick);
         return QStringLiteral("draad %1 × inslag %2 · %3 boven · draad %4 over draad %5")
-            .arg(spot.end + 1)
-            .arg(spot.pick)
-            .arg(warpUp ? QStringLiteral("schering") : QStringLiteral("inslag"))
-            .arg(warpUp ? end.thread : pick.thread)
-            .arg(warpUp ? pick.thread : end.thread);
+            .arg(QString::number(spot.end + 1), QString::number(spot.pick),
+                 warpUp ? QStringLiteral("schering") : QStringLiteral("inslag"),
+                 QString::number(warpUp ? end.thread : pick.thread),
+                 QString::number(warpUp ? pick.thread : end.thread));
     }
     case DraftArea::None:
         break;
