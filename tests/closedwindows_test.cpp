@@ -5,6 +5,7 @@
 #include "designer/patroonvormerwindow.h"
 #include "help/helpned.h"
 #include "help/overned.h"
+#include "menuentry.h"
 #include "scripteddialogs.h"
 
 #include <QAction>
@@ -76,12 +77,7 @@ class ClosedWindow : public testing::TestWithParam<WindowRow> {
     }
 
     QAction *menuEntry(const char *menu, const char *entry) {
-        for (QAction *m : window.menuBar()->actions())
-            if (m->text() == QLatin1String(menu))
-                for (QAction *a : m->menu()->actions())
-                    if (a->text() == QLatin1String(entry))
-                        return a;
-        return nullptr;
+        return zelk::menuEntry(window.menuBar(), QLatin1String(menu), QLatin1String(entry));
     }
 
     template <typename Window>

@@ -2,9 +2,11 @@
 #include "designer/draftprinting.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "filebytes.h"
 #include "files/draftpages.h"
 #include "files/draftpdf.h"
 #include "fulldisk.h"
+#include "menuentry.h"
 #include "model/threadusage.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -447,11 +449,6 @@ TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
     EXPECT_TRUE(text.contains(QStringLiteral("nog geen inslagen")));
 }
 
-QByteArray readAll(const QString &name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
     const DraftModel model = workedExample();
     const QByteArray old("oude pdf\n");
@@ -485,7 +482,7 @@ TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
         EXPECT_TRUE(dialogs.errors.first().contains(QLatin1Char('"') + name + QLatin1Char('"')))
             << dialogs.errors.first().toStdString();
         EXPECT_TRUE(dialogs.errors.first().contains(QStringLiteral("niet bewaard")));
-        EXPECT_EQ(readAll(name), row.fullDisk ? old : QByteArray());
+        EXPECT_EQ(contentsOf(name), row.fullDisk ? old : QByteArray());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   row.fullDisk ? QStringList{QStringLiteral("patroon.pdf")} : QStringList());
     }
@@ -508,7 +505,7 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
     makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QStringLiteral("/"), printDate);
     EXPECT_EQ(dialogs.requests.last().initialPath, QString());
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_TRUE(readAll(path("uit.pdf")).startsWith("%PDF-"));
+    EXPECT_TRUE(contentsOf(path("uit.pdf")).startsWith("%PDF-"));
 }
 
 // --- the window: menu entries, the print preview, and printing ---
@@ -520,12 +517,7 @@ class PrintWindowTest : public DraftPdfTest {
     }
 
     QAction *fileEntry(const QString &entry) {
-        for (QAction *m : window.menuBar()->actions())
-            if (m->text() == QLatin1String("File"))
-                for (QAction *a : m->menu()->actions())
-                    if (a->text() == entry)
-                        return a;
-        return nullptr;
+        return menuEntry(window.menuBar(), QStringLiteral("File"), entry);
     }
 
     ScriptedDialogs dialogs;

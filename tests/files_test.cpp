@@ -2,9 +2,11 @@
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "filebytes.h"
 #include "files/draftfile.h"
 #include "files/draftfilereader.h"
 #include "files/draftfilewriter.h"
+#include "menuentry.h"
 #include "model/colourstring.h"
 #include "nowait.h"
 #include "scripteddialogs.h"
@@ -96,17 +98,6 @@ ThreadTable withShadesByRule(ThreadTable threads) {
     for (ThreadEntry &t : threads)
         t.shade = shadeColour(*readColourString(t.colour));
     return threads;
-}
-
-QByteArray contentsOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 QList<QByteArray> linesOf(const QByteArray &bytes) {
@@ -669,15 +660,6 @@ TEST_F(FilesTest, OpeningAPaletteKeepsTheDraft) {
     EXPECT_EQ(dialogs.requests.size(), 1);
 }
 
-QAction *menuEntry(PatroonvormerWindow &window, const char *menu, const char *entry) {
-    for (QAction *m : window.menuBar()->actions())
-        if (m->text() == QLatin1String(menu))
-            for (QAction *a : m->menu()->actions())
-                if (a->text() == QLatin1String(entry))
-                    return a;
-    return nullptr;
-}
-
 TEST_F(FilesTest, DraftDrawnInTheWindowSurvivesSaveAndOpen) {
     const QString name = path("venster.kzpp");
     {
@@ -687,7 +669,8 @@ TEST_F(FilesTest, DraftDrawnInTheWindowSurvivesSaveAndOpen) {
         QTest::mouseClick(window.okButton(), Qt::LeftButton);
         QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(15, 75));
         dialogs.fileNames.push_back(name);
-        menuEntry(window, "File", "Bewaar als")->trigger();
+        menuEntry(window.menuBar(), QStringLiteral("File"), QStringLiteral("Bewaar als"))
+            ->trigger();
         EXPECT_TRUE(shownTitle(window).endsWith(QStringLiteral(" venster.")));
     }
     ASSERT_EQ(designer.model().draad[0], (WarpEnd{1, 5}));
@@ -697,7 +680,7 @@ TEST_F(FilesTest, DraftDrawnInTheWindowSurvivesSaveAndOpen) {
     PatroonvormerWindow window(other);
     window.show();
     otherDialogs.fileNames.push_back(name);
-    menuEntry(window, "File", "Open")->trigger();
+    menuEntry(window.menuBar(), QStringLiteral("File"), QStringLiteral("Open"))->trigger();
     EXPECT_EQ(other.model().draad, designer.model().draad);
     EXPECT_EQ(window.sliders()[1]->value(), 6);
     EXPECT_EQ(shownTitle(window), designer.windowTitle());

@@ -2,6 +2,7 @@
 #include "designer/floatcommand.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "menuentry.h"
 #include "scripteddialogs.h"
 #include "views/floatcheck.h"
 
@@ -262,15 +263,6 @@ TEST_F(FloatViewTest, AStoredLimitThatIsNoLimitOffersTheFirstOne) {
         EXPECT_FALSE(markFloats(designer));
         EXPECT_EQ(dialogs.numberQuestions.back().value, 5);
     }
-}
-
-QAction *menuEntry(QMenuBar *bar, const QString &menu, const QString &entry) {
-    for (QAction *m : bar->actions())
-        if (m->text() == menu)
-            for (QAction *a : m->menu()->actions())
-                if (a->text() == entry)
-                    return a;
-    return nullptr;
 }
 
 TEST_F(FloatViewTest, WeergaveMenuShowsTheMarksThenTheLongestFloats) {

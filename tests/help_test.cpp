@@ -4,6 +4,7 @@
 #include "help/helpned.h"
 #include "help/helptexts.h"
 #include "help/overned.h"
+#include "menuentry.h"
 #include "scripteddialogs.h"
 
 #include <QAction>
@@ -201,15 +202,6 @@ class HelpWindowTest : public testing::Test {
             if (qobject_cast<HelpNed *>(w) || qobject_cast<OverNed *>(w))
                 w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QAction *menuEntry(QMenuBar *bar, const QString &menu, const QString &entry) {
-        for (QAction *m : bar->actions())
-            if (m->text() == menu)
-                for (QAction *a : m->menu()->actions())
-                    if (a->text() == entry)
-                        return a;
-        return nullptr;
     }
 
     template <typename Window>

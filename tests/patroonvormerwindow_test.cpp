@@ -4,6 +4,7 @@
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "designer/statusline.h"
+#include "menuentry.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -23,15 +24,6 @@ class WindowTest : public testing::Test {
   protected:
     WindowTest() : designer(startupModel(), {1920, 1080}, dialogs), window(designer) {
         window.show();
-    }
-
-    QAction *menuEntry(const QString &menu, const QString &entry) {
-        for (QAction *m : window.menuBar()->actions())
-            if (m->text() == menu)
-                for (QAction *a : m->menu()->actions())
-                    if (a->text() == entry)
-                        return a;
-        return nullptr;
     }
 
     ScriptedDialogs dialogs;
@@ -111,9 +103,11 @@ TEST_F(WindowTest, EveryControlHasATooltip) {
                 EXPECT_TRUE(a->toolTip().contains(key.toString(QKeySequence::NativeText)))
                     << a->toolTip().toStdString();
         }
-    EXPECT_EQ(menuEntry(QStringLiteral("File"), QStringLiteral("Afdrukken…"))->toolTip(),
+    EXPECT_EQ(menuEntry(window.menuBar(), QStringLiteral("File"), QStringLiteral("Afdrukken…"))
+                  ->toolTip(),
               QStringLiteral("Drukt het patroon af, na een voorbeeld van de bladen (Ctrl+P)"));
-    EXPECT_EQ(menuEntry(QStringLiteral("Weergave"), QStringLiteral("Uitzoomen"))->toolTip(),
+    EXPECT_EQ(menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Uitzoomen"))
+                  ->toolTip(),
               QStringLiteral("Kleinere vakjes; het vakje onder de muis blijft staan (Ctrl+-)"));
 }
 
@@ -123,7 +117,7 @@ TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
     QTest::mouseClick(window.okButton(), Qt::LeftButton);
     EXPECT_EQ(designer.settings().aantalschachten, 6);
     window.sliders()[3]->slider()->setValue(400);
-    menuEntry(QStringLiteral("Weergave"), QStringLiteral("Standaard"))->trigger();
+    menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Standaard"))->trigger();
     EXPECT_EQ(designer.settings().aantaldraden, 400);
     EXPECT_EQ(window.sliders()[3]->value(), 400);
     EXPECT_EQ(window.draftCanvas()->width(), 314 + (400 + 4) * 10 - 246);
@@ -170,7 +164,7 @@ TEST_F(WindowTest, EditButtonsAndPaletteReplacementWorkOnTheSelection) {
 
 TEST_F(WindowTest, ClosingAsksAndCancelKeepsEverything) {
     dialogs.answers = {false};
-    menuEntry(QStringLiteral("File"), QStringLiteral("Exit"))->trigger();
+    menuEntry(window.menuBar(), QStringLiteral("File"), QStringLiteral("Exit"))->trigger();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());

@@ -1,5 +1,6 @@
 #include "canvas/rastercanvas.h"
 #include "designer/patroonvormer.h"
+#include "filebytes.h"
 #include "files/pictureexport.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -14,11 +15,6 @@
 
 namespace zelk {
 namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes) {
     QFile file(path);
@@ -110,7 +106,7 @@ TEST(PictureExportTest, AFailedExportLeavesTheOldFileWholeAndSaysWhyInDutch) {
                                     "als JPEG worden gemaakt). Een bestaand bestand met die naam "
                                     "is niet veranderd.")
                          .arg(name));
-    EXPECT_EQ(readAll(name), old);
+    EXPECT_EQ(contentsOf(name), old);
 
     const QString missing = dir.filePath(QStringLiteral("ontbreekt/x.png"));
     EXPECT_FALSE(exportPicture(RasterCanvas(10, 10, 0xff000000), missing, &error));

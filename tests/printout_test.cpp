@@ -1,5 +1,6 @@
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "filebytes.h"
 #include "files/draftprintout.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -29,11 +30,6 @@ using Form = DraftPrintout::Form;
 
 QString dataFile(const char *name) {
     return QDir(qEnvironmentVariable("ZELK_TEST_DATA")).filePath(QLatin1String(name));
-}
-
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
@@ -84,7 +80,7 @@ bool bracesBalanced(const QByteArray &rtf) {
 TEST(PrintoutTest, WorkedExampleAsPlainTextMatchesTheGoldenFileLineForLine) {
     const DraftModel model = workedExample();
     const QByteArray text = DraftPrintout(model, 4, 4).document(Form::PlainText);
-    const QByteArray golden = readAll(dataFile("printout_worked_example.txt"));
+    const QByteArray golden = contentsOf(dataFile("printout_worked_example.txt"));
     ASSERT_EQ(linesOf(golden).size(), 56);
     expectSameLines(text, golden);
     EXPECT_EQ(text, golden);
@@ -104,7 +100,7 @@ TEST(PrintoutTest, WorkedExampleAsRtfMatchesTheGoldenFileWithItsColouredLegend) 
     EXPECT_TRUE(items[34].startsWith(QStringLiteral("\\line      K 8   {\\cf10\\b XXXXX  }")));
 
     const QByteArray rtf = printout.document(Form::Rtf);
-    expectSameLines(rtf, readAll(dataFile("printout_worked_example.rtf")));
+    expectSameLines(rtf, contentsOf(dataFile("printout_worked_example.rtf")));
     EXPECT_TRUE(bracesBalanced(rtf));
 }
 
@@ -342,13 +338,13 @@ TEST_F(PrintbindingTest, AsksForANameAndWritesTheFormItsEndingAsksFor) {
     };
     const Case cases[] = {{"a.rtf", true},  {"b.txt", false}, {"c.RTF", false},
                           {"d.doc", false}, {"e", false},     {"f.rtf.txt", false}};
-    const QByteArray golden = readAll(dataFile("printout_worked_example.txt"));
+    const QByteArray golden = contentsOf(dataFile("printout_worked_example.txt"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.fileNames.push_back(path(c.name));
         designer.printbinding();
         EXPECT_EQ(designer.filename(), path(c.name));
-        const QByteArray written = readAll(path(c.name));
+        const QByteArray written = contentsOf(path(c.name));
         if (c.rtf)
             EXPECT_TRUE(written.startsWith("{\\rtf1\\ansi\\deff0 "));
         else
@@ -400,7 +396,7 @@ TEST_F(PrintbindingTest, TheMenuEntryOfTheWindowWritesThePrintout) {
     ASSERT_NE(entry, nullptr);
     dialogs.fileNames.push_back(path("venster.rtf"));
     entry->trigger();
-    EXPECT_EQ(readAll(path("venster.rtf")), readAll(dataFile("printout_worked_example.rtf")));
+    EXPECT_EQ(contentsOf(path("venster.rtf")), contentsOf(dataFile("printout_worked_example.rtf")));
     EXPECT_EQ(shownTitle(window), designer.windowTitle());
 }
 

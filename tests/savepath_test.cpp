@@ -1,6 +1,7 @@
 // The one save path every writer goes through, and what each writer leaves behind when the
 // write fails.
 #include "designer/patroonvormer.h"
+#include "filebytes.h"
 #include "files/savefile.h"
 #include "fulldisk.h"
 #include "scripteddialogs.h"
@@ -26,17 +27,6 @@ void PrintTo(const QString &text, std::ostream *os) {
 
 namespace zelk {
 namespace {
-
-QByteArray contentsOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Everything in a folder, hidden files included: a temporary file left behind shows here.
 QStringList entriesOf(const QString &folder) {

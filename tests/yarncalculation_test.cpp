@@ -1,6 +1,7 @@
 #include "designer/garenberekeningwindow.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "menuentry.h"
 #include "model/draftmodel.h"
 #include "model/yarncalculation.h"
 #include "scripteddialogs.h"
@@ -262,15 +263,6 @@ TEST_F(YarnWindowTest, ValuesAreKeptForTheNextWindow) {
     EXPECT_EQ(read.kettinglengte, YarnInputs{}.kettinglengte);
     EXPECT_EQ(read.kettingdichtheid, 0.1);
     EXPECT_EQ(read.krimp, 99);
-}
-
-QAction *menuEntry(QMenuBar *bar, const QString &menu, const QString &entry) {
-    for (QAction *m : bar->actions())
-        if (m->text() == menu)
-            for (QAction *a : m->menu()->actions())
-                if (a->text() == entry)
-                    return a;
-    return nullptr;
 }
 
 TEST_F(YarnWindowTest, ExtraMenuOpensOneCalculatorThatFollowsTheDraft) {
