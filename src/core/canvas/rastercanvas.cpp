@@ -36,23 +36,9 @@ void RasterCanvas::Rects::add(const QRect &area) {
         r = joined;
         return true;
     };
-    // A row or column of cells lands where the call before it did: that rectangle first, and
-    // where it goes straight on from it, without the arithmetic of a join.
-    if (last_ < count_) {
-        QRect &r = rects_[last_];
-        if (area.left() == r.left() && area.right() == r.right() && area.top() >= r.top() &&
-            area.top() <= r.bottom() + 1) {
-            r.setBottom(std::max(r.bottom(), area.bottom()));
-            return;
-        }
-        if (area.top() == r.top() && area.bottom() == r.bottom() && area.left() >= r.left() &&
-            area.left() <= r.right() + 1) {
-            r.setRight(std::max(r.right(), area.right()));
-            return;
-        }
-        if (holds(r) || join(r))
-            return;
-    }
+    // A row or column of cells lands where the call before it did: that rectangle first.
+    if (last_ < count_ && (holds(rects_[last_]) || join(rects_[last_])))
+        return;
     const auto begin = rects_.begin(), end = begin + count_;
     if (const auto r = std::find_if(begin, end, holds); r != end) {
         last_ = std::size_t(r - begin);
