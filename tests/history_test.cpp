@@ -1,6 +1,7 @@
 // The undo history: every change to the draft is one step that can be taken back and done again.
 #include "canvas/draftstyle.h"
 #include "chooser/kleurkiezer.h"
+#include "designer/celldrag.h"
 #include "designer/draftdocument.h"
 #include "designer/patroonvormer.h"
 #include "files/draftfilewriter.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zelk {
 namespace {
@@ -220,12 +222,16 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
          Shows::Cells, column(36)},
         {"treadling cell", noPreparation, [](Bench &b) { b.treadling(1, 12); },
          "inslag 12 intrappen", Shows::Cells, row(12)},
+        // The cell, and the cloth where ends on shaft 3 (2, 6, ... 38) cross picks on treadle 2
+        // (1, 5, ... 37).
         {"tie-up cell", noPreparation, [](Bench &b) { b.tieUp(1, 2); },
          "opbinding schacht 3 trapper 2", Shows::Cells,
          [](const Bench &b) {
              const DraftGeometry g = b.g();
-             return QRect(QPoint(g.XminTrap + g.v, 20 + 2 * g.v),
-                          QPoint(g.XminTrap + 2 * g.v, 20 + 3 * g.v));
+             const QRect cell(QPoint(g.XminTrap + g.v, 20 + 2 * g.v),
+                              QPoint(g.XminTrap + 2 * g.v, 20 + 3 * g.v));
+             return cell.united(QRect(QPoint(10 + 2 * g.v, g.YminInslag),
+                                      QPoint(10 + 39 * g.v, g.YminInslag + 37 * g.v)));
          }},
         {"insert",
          [](Bench &b) { b.warpBlock(2, 4, 10); },
@@ -433,6 +439,42 @@ TEST(History, StepsWithOneMergeKeyAreOneStep) {
         },
         document.newMergeKey());
     EXPECT_EQ(document.history().count(), 2);
+}
+
+// A drag that brings every cell it entered back to where it was changed nothing: no step, and no
+// unsaved mark. One that brings back only some cells keeps the others.
+TEST(History, ADragBackToWhereItBeganIsNoStep) {
+    struct Case {
+        const char *name;
+        std::vector<int> shafts; // end 6 is pressed on the first, then dragged through the rest
+        int steps;
+    };
+    const Case cases[] = {
+        {"2, 3 and back to 2", {1, 2, 1}, 0},
+        {"2, 3, 4 and back to 2", {1, 2, 3, 2, 1}, 0},
+        {"2, 3 and on to 4", {1, 2, 3}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench b;
+        TestAccess::model(b.designer).draad[5] = {1, 1};
+        const DraftState start = b.designer.document().state();
+        const auto cell = [&](int shaft) {
+            return QPoint(10 + 5 * b.v() + b.v() / 2, 20 + shaft * b.v() + b.v() / 2);
+        };
+        CellDrag drag(b.designer);
+        drag.press(cell(c.shafts.front()).x(), cell(c.shafts.front()).y());
+        for (std::size_t i = 1; i < c.shafts.size(); ++i)
+            drag.move(cell(c.shafts[i]).x(), cell(c.shafts[i]).y());
+        drag.release();
+        EXPECT_EQ(b.designer.document().history().count(), c.steps);
+        EXPECT_EQ(b.designer.document().isModified(), c.steps > 0);
+        if (c.steps == 0)
+            EXPECT_EQ(difference(b.designer.document().state(), start), "");
+        else
+            EXPECT_EQ(b.designer.document().history().undoText(),
+                      QStringLiteral("draad 6 inrijgen"));
+    }
 }
 
 } // namespace

@@ -85,6 +85,8 @@ void DraftDiff::appendEntries(std::vector<Entry<T>> &into, const std::vector<Ent
         else
             same->after = e.after; // the first value before the drag stays what undo restores
     }
+    // An entry the drag brought back to where it was is no change.
+    std::erase_if(into, [](const Entry<T> &k) { return k.before == k.after; });
 }
 
 void DraftDiff::append(const DraftDiff &later) {
@@ -97,6 +99,7 @@ void DraftDiff::append(const DraftDiff &later) {
             settingsBefore_ = later.settingsBefore_;
         settingsChanged_ = true;
         settingsAfter_ = later.settingsAfter_;
+        settingsChanged_ = settingsBefore_ != settingsAfter_;
     }
 }
 
@@ -125,6 +128,8 @@ bool DraftStep::mergeWith(const QUndoCommand *other) {
     if (later->mergeKey_ != mergeKey_ || mergeKey_ < 0)
         return false;
     diff_.append(later->diff_);
+    // A drag back to where it began leaves nothing to undo: the history drops the step.
+    setObsolete(diff_.isEmpty());
     return true;
 }
 
