@@ -1,7 +1,10 @@
 #include "designer/patroonvormer.h"
 #include "editing/blockselection.h"
+#include "files/draftfilewriter.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -726,6 +729,52 @@ TEST(BlockEdits, BlocksAtTheEndsOfTheArrays) {
         EXPECT_EQ(differences(inslag, expected.inslag), "");
         loom.designer.editH();
         EXPECT_EQ(loom.model(), original);
+    }
+}
+
+// The selection is no part of the draft: an undo or redo of a block edit, or another draft set
+// in place, leaves "Herstel" nothing to take back, so its snapshot never overwrites the draft.
+TEST(BlockEdits, AfterUndoRedoOrAnotherDraftHerstelTakesNothingBack) {
+    struct Case {
+        const char *name;
+        std::function<void(Loom &)> between;
+    };
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("ander.kzpp"));
+    const Case cases[] = {
+        {"undo", [](Loom &l) { l.designer.document().undo(); }},
+        {"undo and redo",
+         [](Loom &l) {
+             l.designer.document().undo();
+             l.designer.document().redo();
+         }},
+        {"another draft opened",
+         [&](Loom &l) {
+             DraftModel draft = startupModel();
+             for (int c = 0; c < 12; ++c)
+                 draft.draad[c] = {7, c % 3};
+             ASSERT_TRUE(DraftFileWriter().write(other, DraftFileKind::Pattern, {}, draft));
+             l.dialogs.saveChoices = {SaveChoice::Discard};
+             l.dialogs.fileNames.push_back(other);
+             l.designer.openfile();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Loom loom;
+        for (int i = 0; i < 12; ++i)
+            loom.model().draad[i] = {1 + i % 4, i % 4};
+        for (const int end : {2, 4, 8})
+            loom.warpClick(end);
+        loom.designer.editIX();
+        ASSERT_EQ(loom.selection().actie, QLatin1Char('X'));
+        c.between(loom);
+        EXPECT_EQ(loom.selection().actie, QLatin1Char('G'));
+        const DraftModel before = loom.model();
+        const int steps = loom.designer.document().history().count();
+        loom.designer.editH();
+        EXPECT_EQ(loom.model(), before);
+        EXPECT_EQ(loom.designer.document().history().count(), steps);
     }
 }
 

@@ -218,7 +218,7 @@ TEST_F(DesignerTest, EnteringAPickWithThreadZeroRepaintsItsRow) {
     EXPECT_EQ(drawdownCell(0, 1), emptyColour);
 }
 
-TEST_F(DesignerTest, TieUpSwitchReachesTheDrawdownAtTheNextFullDraw) {
+TEST_F(DesignerTest, TieUpSwitchReachesTheDrawdownAtOnce) {
     colour(1, "#ff0000");
     colour(2, "#0000ff");
     clickThreading(0, 1);
@@ -228,12 +228,32 @@ TEST_F(DesignerTest, TieUpSwitchReachesTheDrawdownAtTheNextFullDraw) {
     clickTieUp(0, 1);
     EXPECT_TRUE(model().trapper[2][0]);
     EXPECT_EQ(tieUpCell(0, 1), 0xffff8888);
-    EXPECT_EQ(drawdownCell(0, 1), blue);
-    designer.kiesaantallen();
     EXPECT_EQ(drawdownCell(0, 1), red);
     clickTieUp(0, 1);
     EXPECT_FALSE(model().trapper[2][0]);
     EXPECT_EQ(tieUpCell(0, 1), emptyColour);
+    EXPECT_EQ(drawdownCell(0, 1), blue);
+}
+
+// The bar under the palette shows the active thread as it is now, whatever changed its colour.
+TEST_F(DesignerTest, ActiveThreadBarFollowsItsThreadsColour) {
+    designer.kiesactiefdr(50, 90); // thread 3
+    ASSERT_EQ(designer.kleurpal2().pixel(100, 360), startThread);
+    designer.document().change(QStringLiteral("kleur draad 3"), Repaint::None, [](DraftState &s) {
+        s.model.draadEigensch[3].colour = QStringLiteral("#ff0000");
+    });
+    designer.kiesaantallen();
+    EXPECT_EQ(designer.kleurpal2().pixel(100, 360), red);
+    designer.document().undo();
+    designer.kiesaantallen();
+    EXPECT_EQ(designer.kleurpal2().pixel(100, 360), startThread);
+    designer.document().redo();
+    designer.kiesaantallen();
+    ASSERT_EQ(designer.kleurpal2().pixel(100, 360), red);
+    dialogs.saveChoices = {SaveChoice::Discard};
+    designer.nieuw(); // the start-up draft, with thread 1 active
+    EXPECT_EQ(model().actiefdr, 1);
+    EXPECT_EQ(designer.kleurpal2().pixel(100, 360), startThread);
 }
 
 TEST_F(DesignerTest, ClicksOnOuterEdgesMissAndInnerLinesBelongRightAndBelow) {

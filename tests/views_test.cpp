@@ -3,6 +3,7 @@
 #include "designer/patroonvormerwindow.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "views/floatcheck.h"
 #include "views/impressionview.h"
 
 #include <QAction>
@@ -10,6 +11,9 @@
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace zelk {
 namespace {
@@ -185,8 +189,71 @@ TEST(ViewsKeepTheDraft, NoDataNorSelectionChangesAndUndoSurvives) {
         model.draadEigensch[3].colour = QStringLiteral("#ff0000");
         designer.maakpatroon(10 + 4, 20 + 8 + 4); // end 0, shaft 1
         EXPECT_EQ(model.draad[0], (WarpEnd{3, 1}));
-        EXPECT_EQ(designer.resultaat1().pixel(10 + 4, 20 + 8 + 4), red);
+        // The click is shown in the view, as the view itself paints the draft.
+        const QImage shown = designer.resultaat1().image().copy();
+        (designer.*view)();
+        EXPECT_TRUE(designer.resultaat1().image() == shown);
     }
+}
+
+// A cell entered while a cloth view shows, and its undo and redo, leave the canvas as the view
+// shown paints the draft afresh: in the view's style, never as standard cells over it. The tie-up
+// reaches the cloth at once in every view, the standard one included.
+TEST(CellsInAView, AreShownAsTheViewPaintsTheDraft) {
+    using Show = std::function<void(Patroonvormer &)>;
+    const std::pair<const char *, Show> views[] = {
+        {"Standaard", [](Patroonvormer &d) { d.patroonbasis(); }},
+        {"Zwart-Wit", [](Patroonvormer &d) { d.TekenZwW(); }},
+        {"Impressie", [](Patroonvormer &d) { d.impressie(); }},
+        {"Achterzijde", [](Patroonvormer &d) { d.achterkant(); }},
+        {"Flotteringen", [](Patroonvormer &d) { d.flotteringen(2); }},
+    };
+    struct Click {
+        const char *what;
+        int x, y; // on a canvas of cell size 8
+    };
+    const DraftGeometry g = DraftGeometry::of({5, 6, 140, 8}, {1920, 1080});
+    const Click clicks[] = {
+        {"threading end 3, shaft 4", 10 + 3 * 8 + 4, 20 + 4 * 8 + 4},
+        {"tie-up shaft 2, treadle 1", g.XminTrap + 1 * 8 + 4, 20 + 2 * 8 + 4},
+        {"treadling pick 5, treadle 3", g.XminInslag + 3 * 8 + 4, g.YminInslag + 4 * 8 + 4},
+    };
+    for (const auto &[name, show] : views)
+        for (const Click &click : clicks) {
+            SCOPED_TRACE(std::string(name) + ", " + click.what);
+            ScriptedDialogs dialogs;
+            Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+            designer.sliders() = {5, 6, 140, 8};
+            designer.kiesaantallen();
+            DraftModel &model = TestAccess::model(designer);
+            for (int k = 1; k <= 3; ++k)
+                model.draadEigensch[k] = {
+                    QStringLiteral("#%1").arg(0x204080 * k, 6, 16, QLatin1Char('0')), 2 * k,
+                    QStringLiteral("#102040")};
+            for (int c = 0; c < 40; ++c)
+                model.draad[c] = {1 + c % 3, c % 5};
+            for (int p = 1; p < 30; ++p)
+                model.inslag[p] = {1 + p % 2, p % 6};
+            model.actiefdr = 2;
+            show(designer);
+            const auto matchesTheView = [&] {
+                const QImage painted = designer.resultaat1().image().copy();
+                show(designer);
+                return designer.resultaat1().image() == painted;
+            };
+            designer.maakpatroon(click.x, click.y);
+            ASSERT_TRUE(designer.document().history().canUndo());
+            // In the standard view a threading or treadling click clears its column or row
+            // in the cell outline colour, over the grid lines, as it always has.
+            const bool tieUp = std::string(click.what).starts_with("tie-up");
+            if (tieUp || std::string(name) != "Standaard") {
+                EXPECT_TRUE(matchesTheView()) << "click";
+            }
+            designer.document().undo();
+            EXPECT_TRUE(matchesTheView()) << "undo";
+            designer.document().redo();
+            EXPECT_TRUE(matchesTheView()) << "redo";
+        }
 }
 
 // Every end and pick with a thread of thickness 8 (the start-up table), slot 0 empty: bands of

@@ -31,10 +31,7 @@ std::optional<QString> markFloats(Patroonvormer &designer) {
         return std::nullopt;
     const int limit = std::clamp(*answer, 1, largestLimit);
     settings.setValue(limitKey, limit);
-    designer.TekenZwW();
-    const FloatReport report =
-        paintFloats(designer.model(), designer.geometry(), designer.resultaat1(), limit);
-    return floatSummary(report, limit);
+    return floatSummary(designer.flotteringen(limit), limit);
 }
 
 } // namespace zelk

@@ -14,6 +14,7 @@
 #include "views/blackwhiteview.h"
 #include "views/draftgrid.h"
 #include "views/drawdownpainter.h"
+#include "views/floatcheck.h"
 #include "views/impressionview.h"
 
 #include <QFileInfo>
@@ -129,6 +130,14 @@ void Patroonvormer::draadpal() {
         kleurpal2_.line(100, y - 12, 100, y + 13, table[k].thickness, thicknessMarkColour);
         kleurpal2_.line(200, y - 12, 200, y + 13, table[k + 10].thickness, thicknessMarkColour);
     }
+    // Once chosen, the bar follows its thread's colour, whatever changed it.
+    if (activeBarShown_)
+        paintActiveThreadBar();
+}
+
+void Patroonvormer::paintActiveThreadBar() {
+    kleurpal2_.line(20, 360, 190, 360, 35, threadColour(model().actiefdr));
+    activeBarShown_ = true;
 }
 
 void Patroonvormer::patroonbasis() {
@@ -142,6 +151,7 @@ void Patroonvormer::patroonbasis() {
     else
         grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
     gevuld_ = true;
+    shown_ = ShownView::Standard;
 }
 
 void Patroonvormer::Herteken() {
@@ -227,8 +237,16 @@ void Patroonvormer::paintTreadlingRow(int p) {
 void Patroonvormer::showChange(const DraftChange &change) {
     if (change.settings && change.replay)
         sliders_ = settings();
+    // "Herstel" takes back the block edit just made from its snapshot; after an undo, a redo or
+    // another draft that snapshot need not be the draft before any step left to take back.
+    if (change.replay)
+        selection_.actie = QLatin1Char('G');
     switch (change.repaint) {
     case Repaint::Cells: {
+        if (shown_ != ShownView::Standard) {
+            repaintView();
+            break;
+        }
         const DraftGeometry g = geometry();
         const int v = g.v;
         const int bottom = g.YminInslag + g.shownPicks * v;
@@ -256,9 +274,14 @@ void Patroonvormer::showChange(const DraftChange &change) {
             TekenRij(p);
         }
         DraftGrid grid(g, resultaat1_);
-        for (const auto &[row, treadle] : change.tieUpCells)
-            if (row >= 1 && row <= g.S && treadle < g.T)
-                grid.tieUpCell(model().trapper, row - 1, treadle, g.XminTrap, g.YminTrap);
+        for (const auto &[row, treadle] : change.tieUpCells) {
+            if (row < 1 || row > g.S || treadle >= g.T)
+                continue;
+            grid.tieUpCell(model().trapper, row - 1, treadle, g.XminTrap, g.YminTrap);
+            // The cloth follows the tie-up at once, as the next full draw would show it.
+            if (const QRect reach = tieUpReach(row, treadle); !reach.isEmpty())
+                repaintArea(reach);
+        }
         break;
     }
     case Repaint::Standard:
@@ -286,16 +309,67 @@ void Patroonvormer::repaintArea(const QRect &area) {
     resultaat1_.clearClip();
 }
 
+QRect Patroonvormer::tieUpReach(int row, int treadle) const {
+    const DraftGeometry g = geometry();
+    const DraftModel &m = model();
+    int firstEnd = g.N, lastEnd = -1, firstPick = g.shownPicks + 1, lastPick = 0;
+    for (int c = 0; c < g.N; ++c)
+        if (m.draad[c].shaft + 1 == row) {
+            firstEnd = std::min(firstEnd, c);
+            lastEnd = c;
+        }
+    for (int p = 1; p <= g.shownPicks; ++p)
+        if (m.inslag[p].treadle == treadle) {
+            firstPick = std::min(firstPick, p);
+            lastPick = p;
+        }
+    if (lastEnd < 0 || lastPick == 0)
+        return {};
+    const int v = g.v;
+    return QRect(QPoint(g.XminSchacht + firstEnd * v, g.YminInslag + (firstPick - 1) * v),
+                 QPoint(g.XminSchacht + (lastEnd + 1) * v, g.YminInslag + lastPick * v));
+}
+
+void Patroonvormer::repaintView() {
+    switch (shown_) {
+    case ShownView::Standard:
+        patroonbasis();
+        break;
+    case ShownView::BlackWhite:
+        TekenZwW();
+        break;
+    case ShownView::Impression:
+        impressie();
+        break;
+    case ShownView::BackSide:
+        achterkant();
+        break;
+    case ShownView::Floats:
+        flotteringen(floatLimit_);
+        break;
+    }
+}
+
 void Patroonvormer::TekenZwW() {
     BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
+    shown_ = ShownView::BlackWhite;
 }
 
 void Patroonvormer::impressie() {
     ImpressionView(model(), resultaat1_).impressie();
+    shown_ = ShownView::Impression;
 }
 
 void Patroonvormer::achterkant() {
     ImpressionView(model(), resultaat1_).achterkant();
+    shown_ = ShownView::BackSide;
+}
+
+FloatReport Patroonvormer::flotteringen(int limit) {
+    TekenZwW();
+    shown_ = ShownView::Floats;
+    floatLimit_ = limit;
+    return paintFloats(model(), geometry(), resultaat1_, limit);
 }
 
 void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
@@ -328,7 +402,8 @@ void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {
     // An entry that changes nothing is no step, but the click still paints as it always did.
     if (!document_.change(
             name, Repaint::Cells, [&](DraftState &state) { state.model.draad[c] = entry; },
-            mergeKey)) {
+            mergeKey) &&
+        shown_ == ShownView::Standard) {
         paintThreadingColumn(c);
         TekenKolom(c);
     }
@@ -351,7 +426,8 @@ void Patroonvormer::enterTreadling(int p, int treadle, int mergeKey) {
     const auto name = QStringLiteral("inslag %1 intrappen").arg(p);
     if (!document_.change(
             name, Repaint::Cells, [&](DraftState &state) { state.model.inslag[p] = entry; },
-            mergeKey)) {
+            mergeKey) &&
+        shown_ == ShownView::Standard) {
         paintTreadlingRow(p);
         TekenRij(p);
     }
@@ -362,7 +438,7 @@ void Patroonvormer::kiesactiefdr(int x, int y) {
     if (thread < 0)
         return;
     document_.setActiveThread(thread);
-    kleurpal2_.line(20, 360, 190, 360, 35, threadColour(thread));
+    paintActiveThreadBar();
 }
 
 bool Patroonvormer::on_totclosing() {
@@ -426,10 +502,14 @@ bool Patroonvormer::recoverDraft(const QString &copy, const QString &fileName,
 }
 
 void Patroonvormer::blockEdit(const QString &name, const std::function<void(BlockEdits &)> &edit) {
+    // The selection is no part of the draft: the edit works on a copy, taken over once the
+    // step is kept, so the history holds the draft alone.
+    SelectionState after = selection_;
     const bool changed = document_.change(name, Repaint::Full, [&](DraftState &state) {
-        BlockEdits edits(state.model, selection_);
+        BlockEdits edits(state.model, after);
         edit(edits);
     });
+    selection_ = after;
     // Every edit ends with the full redraw, also when there was nothing to do.
     if (!changed)
         fullRedraw();
@@ -552,6 +632,7 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
 }
 
 void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {
+    ++draftsSetInPlace_;
     document_.replace(std::move(draft), screenLimited(next));
 }
 

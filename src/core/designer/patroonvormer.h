@@ -19,7 +19,11 @@ namespace zelk {
 class BlockEdits;
 class Dialogs;
 struct FileDialogRequest;
+struct FloatReport;
 enum class DraftFileKind;
+
+// What the draft canvas shows: a cell entered, and its undo, are painted in that view's style.
+enum class ShownView { Standard, BlackWhite, Impression, BackSide, Floats };
 
 // The designer: does everything the designer window's clicks, sliders and commands ask for.
 // Every change to the draft goes to the document as a step; the designer paints what changed
@@ -91,6 +95,9 @@ class Patroonvormer {
     // takes it off the list when it is gone.
     void openRecent(const QString &fileName);
     const RecentFiles &recentFiles() const { return recent_; }
+    // Counts the drafts set in place of the one in hand (opened, imported, new, taken back), so
+    // that the window can show each from its top left.
+    int draftsSetInPlace() const { return draftsSetInPlace_; }
     // A recovery copy taken back: the draft as it was, changed and unsaved, with its names.
     bool recoverDraft(const QString &copy, const QString &fileName, const QString &projectName);
 
@@ -106,6 +113,9 @@ class Patroonvormer {
     void TekenZwW();
     void impressie();
     void achterkant();
+    // The black-and-white view with every float longer than `limit` marked.
+    FloatReport flotteringen(int limit);
+    ShownView shownView() const { return shown_; }
     void openfile();
     void savefileas();
     void savefile();
@@ -134,6 +144,12 @@ class Patroonvormer {
     void paintTreadlingRow(int p);
     // The standard view painted again inside `area` alone, exactly as a full redraw paints it.
     void repaintArea(const QRect &area);
+    // The drawdown cells that a tie-up cell decides: ends on its shaft, picks on its treadle.
+    QRect tieUpReach(int row, int treadle) const;
+    // The cloth view shown, painted whole again from the draft.
+    void repaintView();
+    // The active-thread bar, in the colour its thread has now.
+    void paintActiveThreadBar();
     // Brings the canvases up to date with a step done or undone.
     void showChange(const DraftChange &change);
     void applySliders(const QString &stepName) { applySettings(sliders_, stepName); }
@@ -168,6 +184,10 @@ class Patroonvormer {
     SelectionState selection_;
     QString filename_ = QStringLiteral("/");
     bool gevuld_ = false;
+    ShownView shown_ = ShownView::Standard;
+    int floatLimit_ = 0;
+    bool activeBarShown_ = false;
+    int draftsSetInPlace_ = 0;
     RecentFiles recent_;
     RasterCanvas resultaat1_;
     RasterCanvas kleurpal2_;
