@@ -6,8 +6,11 @@
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "designer/pointertext.h"
 #include "designer/startup.h"
 #include "designer/statusline.h"
+#include "files/draftfilewriter.h"
+#include "menuentry.h"
 #include "scripteddialogs.h"
 
 #include <QGuiApplication>
@@ -16,10 +19,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zelk {
 namespace {
@@ -239,6 +247,138 @@ TEST(WindowOnScreen, ADragEntersTheCellsItPassesAsOneStep) {
         EXPECT_EQ(on.designer.model().draad[c], (WarpEnd{c <= 5 ? 1 : 0, 0})) << c;
     EXPECT_EQ(on.designer.document().history().count(), steps + 1);
     EXPECT_EQ(on.designer.resultaat1().pixel(55, 25), 0xffbbbb01u) << "painted as clicked";
+}
+
+// The wheel scrolls the draft under a pointer that stays put: the status line names the cell
+// that has come under it.
+TEST(WindowOnScreen, TheStatusLineFollowsTheWheel) {
+    OnScreen on(screenOfSize({1366, 768}));
+    const DraftGeometry g = on.designer.geometry();
+    const QPoint cell(g.XminSchacht + 20 * 10 + 5, g.YminInslag + 9 * 10 + 5); // end 21, pick 10
+    on.mouse(QEvent::MouseMove, cell, Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(
+        on.window.pointerText()->text().startsWith(QStringLiteral("draad 21 × inslag 10 ")));
+    QScrollBar *down = on.window.draftView()->verticalScrollBar();
+    QWheelEvent wheel(on.inView(cell), on.canvas()->mapToGlobal(cell), {},
+                      {0, -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(on.window.draftView()->viewport(), &wheel);
+    ASSERT_GT(down->value(), 0);
+    const QPoint under = cell + QPoint(0, down->value());
+    EXPECT_EQ(on.window.pointerText()->text(),
+              draftPointText(on.designer.model(), g, under.x(), under.y()));
+    EXPECT_FALSE(on.window.pointerText()->text().contains(QStringLiteral("inslag 10 ")));
+}
+
+// A draft set in place of the one in hand is shown from its top left, wherever the last one was
+// scrolled to.
+TEST(WindowOnScreen, ANewDraftStartsAtTheTopLeft) {
+    QTemporaryDir dir;
+    const QString pattern = dir.filePath(QStringLiteral("sjaal.kzpp"));
+    const QString wif = dir.filePath(QStringLiteral("sjaal.wif"));
+    {
+        ScriptedDialogs dialogs;
+        Patroonvormer maker(startupModel(), {1920, 1080}, dialogs);
+        maker.sliders() = {4, 4, 150, 14};
+        maker.kiesaantallen();
+        ASSERT_TRUE(DraftFileWriter().write(pattern, DraftFileKind::Pattern, maker.settings(),
+                                            maker.model()));
+        dialogs.fileNames.push_back(wif);
+        maker.wifexporteren();
+        ASSERT_TRUE(dialogs.errors.isEmpty());
+    }
+    const std::pair<const char *, std::function<void(OnScreen &)>> commands[] = {
+        {"Nieuw", [](OnScreen &) {}},
+        {"Open", [&](OnScreen &on) { on.dialogs.fileNames.push_back(pattern); }},
+        {"WIF importeren", [&](OnScreen &on) { on.dialogs.fileNames.push_back(wif); }},
+    };
+    for (const auto &[command, answer] : commands) {
+        SCOPED_TRACE(command);
+        OnScreen on(screenOfSize({1366, 768}));
+        on.apply(14, 400);
+        DraftView *view = on.window.draftView();
+        view->showAt({100000, 100000}, {0, 0});
+        ASSERT_GT(view->horizontalScrollBar()->value(), 0);
+        ASSERT_GT(view->verticalScrollBar()->value(), 0);
+        answer(on);
+        on.dialogs.saveChoices = {SaveChoice::Discard};
+        QAction *entry =
+            menuEntry(on.window.menuBar(), QStringLiteral("File"), QString::fromLatin1(command));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        ASSERT_TRUE(on.dialogs.errors.isEmpty())
+            << on.dialogs.errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    }
+}
+
+// What QScrollBar gives its style to lay out and paint by.
+QStyleOptionSlider barOption(const QScrollBar &bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    return option;
+}
+
+double lightness(const QImage &image, const QRect &area) {
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return sum / (area.width() * area.height());
+}
+
+// The draft's scroll bars: the thumb lies at the start at the top left and at the end at the
+// bottom right, and it is the darker part, so that it reads as the thumb and the track beside it
+// as the track.
+TEST(WindowOnScreen, ScrollBarThumbsLieWhereTheViewIsAndStandOut) {
+    OnScreen on(screenOfSize({1366, 768}));
+    on.apply(14, 400);
+    for (QScrollBar *bar : {on.window.draftView()->horizontalScrollBar(),
+                            on.window.draftView()->verticalScrollBar()}) {
+        const bool across = bar->orientation() == Qt::Horizontal;
+        SCOPED_TRACE(across ? "across" : "down");
+        ASSERT_GT(bar->maximum(), 0);
+        const QStyleOptionSlider start = barOption(*bar);
+        const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &start,
+                                                          QStyle::SC_ScrollBarGroove, bar);
+        for (const int value : {bar->minimum(), bar->maximum()}) {
+            bar->setValue(value);
+            const QStyleOptionSlider option = barOption(*bar);
+            const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                             QStyle::SC_ScrollBarSlider, bar);
+            if (value == bar->minimum())
+                EXPECT_EQ(across ? thumb.left() : thumb.top(),
+                          across ? groove.left() : groove.top());
+            else
+                EXPECT_EQ(across ? thumb.right() : thumb.bottom(),
+                          across ? groove.right() : groove.bottom());
+            const QImage shown = bar->grab().toImage();
+            const QRect track = across ? QRect(QPoint(thumb.right() + 3, groove.top() + 2),
+                                               QPoint(groove.right() - 2, groove.bottom() - 2))
+                                       : QRect(QPoint(groove.left() + 2, thumb.bottom() + 3),
+                                               QPoint(groove.right() - 2, groove.bottom() - 2));
+            const QRect beside = value == bar->minimum()
+                                     ? track
+                                     : (across ? QRect(QPoint(groove.left() + 2, track.top()),
+                                                       QPoint(thumb.left() - 3, track.bottom()))
+                                               : QRect(QPoint(track.left(), groove.top() + 2),
+                                                       QPoint(track.right(), thumb.top() - 3)));
+            EXPECT_LT(lightness(shown, thumb.adjusted(2, 2, -2, -2)) + 20, lightness(shown, beside))
+                << "value " << value;
+        }
+    }
 }
 
 } // namespace

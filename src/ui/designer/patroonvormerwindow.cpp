@@ -145,6 +145,7 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     });
     connect(draftCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
         pointer_ = QPoint(x, y);
+        scrolled_ = draftView_->canvasPointAt(QPoint(0, 0));
         showPointerText();
     });
     connect(draftCanvas_, &CanvasWidget::pointerLeft, this, [this] {
@@ -152,6 +153,10 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
         showPointerText();
     });
     connect(draftView_, &DraftView::zoomRequested, this, &PatroonvormerWindow::zoom);
+    connect(draftView_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &PatroonvormerWindow::followScroll);
+    connect(draftView_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PatroonvormerWindow::followScroll);
     connect(paletteCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
         pointerText_->setText(palettePointText(designer_.model(), x, y));
     });
@@ -281,6 +286,15 @@ void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
 void PatroonvormerWindow::zoomAtPointer(int steps) {
     const QWidget *viewport = draftView_->viewport();
     zoom(steps, pointer_.value_or(draftView_->canvasPointAt(viewport->rect().center())));
+}
+
+void PatroonvormerWindow::followScroll() {
+    const QPoint now = draftView_->canvasPointAt(QPoint(0, 0));
+    if (pointer_) {
+        *pointer_ += now - scrolled_;
+        showPointerText();
+    }
+    scrolled_ = now;
 }
 
 void PatroonvormerWindow::showPointerText() {
@@ -416,6 +430,11 @@ void PatroonvormerWindow::showState() {
     const DraftGeometry g = designer_.geometry();
     GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
     draftCanvas_->refresh();
+    // A draft set in place starts at its top left, not where the last one was scrolled to.
+    if (const int drafts = designer_.draftsSetInPlace(); drafts != draftsShown_) {
+        draftsShown_ = drafts;
+        draftView_->showAt(QPoint(0, 0), QPoint(0, 0));
+    }
     paletteCanvas_->refresh();
     if (pointer_)
         showPointerText();

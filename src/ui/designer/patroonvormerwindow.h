@@ -79,6 +79,8 @@ class PatroonvormerWindow : public QMainWindow {
     // Zooms around the pointer on the draft canvas, or around the middle of what shows of it.
     void zoomAtPointer(int steps);
     void showPointerText();
+    // The view moved under a pointer that stayed where it was: it now points at another cell.
+    void followScroll();
     void buildSettingsBar();
     void buildEditButtons();
     void buildMenus();
@@ -98,6 +100,8 @@ class PatroonvormerWindow : public QMainWindow {
     StatusLine *pointerText_ = nullptr;
     std::unique_ptr<CellDrag> drag_;
     std::optional<QPoint> pointer_; // on the draft canvas
+    QPoint scrolled_;               // the scroll bars' values the pointer was last placed by
+    int draftsShown_ = 0;           // the designer's count of drafts set in place, last seen
     CanvasWidget *paletteCanvas_ = nullptr;
     QWidget *settingsBar_ = nullptr;
     QWidget *editButtonField_ = nullptr;
