@@ -167,8 +167,11 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
          draft, column(5)},
         {"treadling click", [&] { click(draft, g.XminInslag + 2 * v + 3, y7 + 3); }, draft,
          QRegion(QRect(QPoint(10, y7), QPoint(g.XmaxInslag, y7 + v)))},
+        // The cloth follows the tie-up at once: the cell and the drawdown, which the canvas may
+        // hand over as the one rectangle around both.
         {"tie-up click", [&] { click(draft, g.XminTrap + v + 3, 20 + 3 * v + 3); }, draft,
-         QRegion(QRect(g.XminTrap + v, 20 + 3 * v, v + 1, v + 1))},
+         QRegion(QRect(g.XminTrap + v, 20 + 3 * v, v + 1, v + 1)
+                     .united(QRect(QPoint(10, g.YminInslag), QPoint(g.XmaxSchacht, bottom))))},
         {"first selection marker", [&] { click(draft, 10 + 3 * v + 3, 10); }, draft,
          warpTrack + weftTrack},
         {"second selection marker", [&] { click(draft, 10 + 9 * v + 3, 10); }, draft, warpTrack},

@@ -14,6 +14,7 @@
 #include "scripteddialogs.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -310,6 +311,27 @@ TEST(WindowOnScreen, ANewDraftStartsAtTheTopLeft) {
             << on.dialogs.errors.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
         EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    }
+}
+
+// Each slider's label and value fit inside the box of its scale, on every screen: no text stands
+// out into the next box.
+TEST(WindowOnScreen, EveryLabelFitsItsSliderBox) {
+    for (const QSize size : screenSizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        OnScreen on(screenOfSize(size));
+        QRect previous;
+        for (const LabeledSlider *box : on.window.sliders()) {
+            const QRect scale = box->slider()->geometry();
+            for (const QLabel *label : box->findChildren<QLabel *>()) {
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_LE(label->sizeHint().width(), scale.width());
+                EXPECT_TRUE(box->rect().contains(label->geometry()));
+            }
+            EXPECT_LE(box->width(), scale.width() + 4);
+            EXPECT_FALSE(box->geometry().intersects(previous));
+            previous = box->geometry();
+        }
     }
 }
 

@@ -30,6 +30,10 @@ LabeledSlider::LabeledSlider(const QString &label, int length, int minimum, int 
         column->addWidget(new QLabel(label));
     column->addWidget(value_);
     column->addWidget(slider_);
+    // Each label is given the small font itself: under the style sheet it would take the
+    // application's font, and "aantal schachten" would stand out of its box into the next.
+    for (QLabel *text : findChildren<QLabel *>())
+        text->setFont(small);
 
     connect(slider_, &QSlider::valueChanged, this, [this](int v) {
         value_->setNum(v);
