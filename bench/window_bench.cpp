@@ -139,6 +139,10 @@ class Scene {
         const DraftGeometry g = designer_.geometry();
         return {g.XminInslag + treadle * g.v + g.v / 2, g.YminInslag + (p - 1) * g.v + g.v / 2};
     }
+    QPoint tieUpCell(int treadle, int shaft) const {
+        const DraftGeometry g = designer_.geometry();
+        return {g.XminTrap + treadle * g.v + g.v / 2, 20 + shaft * g.v + g.v / 2};
+    }
     void threadingClick(int c, int shaft) {
         const QPoint p = threadingCell(c, shaft);
         click(p.x(), p.y());
@@ -246,6 +250,15 @@ void BM_TreadlingClick(benchmark::State &state) {
         state, [](Scene &s, int i) { s.pointAt(s.treadlingCell(3 + i % 2, 7)); },
         [](Scene &s, int i) { s.treadlingClick(3 + i % 2, 7); });
 }
+// The same tie-up cell on and off in turn: the cloth follows each click.
+void BM_TieUpClick(benchmark::State &state) {
+    runCommand(
+        state, [](Scene &s, int) { s.pointAt(s.tieUpCell(1, 2)); },
+        [](Scene &s, int) {
+            const QPoint p = s.tieUpCell(1, 2);
+            s.click(p.x(), p.y());
+        });
+}
 void BM_UndoOneCell(benchmark::State &state) {
     runCommand(
         state, [](Scene &s, int i) { s.threadingClick(9, 4 + i % 2); },
@@ -319,6 +332,7 @@ void BM_ResidentSize(benchmark::State &state) {
 
 BENCHMARK(BM_ThreadingClick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TreadlingClick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TieUpClick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoOneCell)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ok)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZwartWit)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
