@@ -295,8 +295,8 @@ QString editPage() {
             De knop "Herstel" maakt de laatste bewerking ongedaan. Elke klik in het
             patroonveld, ook een selectieklik of het invullen van een vakje, maakt dat
             onmogelijk; "Ok", de weergaven en het bewaren niet. Elke bewerking behalve
-            het herstellen zelf is te herstellen. Na zo'n klik kan "Ongedaan maken" de
-            bewerking nog wel terugnemen.
+            het herstellen zelf is te herstellen. Na zo'n klik neemt "Ongedaan maken",
+            stap voor stap, de bewerking nog wel terug.
 
         Ongedaan maken en Opnieuw:
             Het menu "Bewerken" heeft "Ongedaan maken" (Ctrl+Z) en "Opnieuw"
