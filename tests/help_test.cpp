@@ -152,6 +152,94 @@ TEST(HelpPages, LayoutOfEveryPage) {
     }
 }
 
+// A page as one run of text, each run of blanks one space, so that a phrase is found however
+// its lines wrap.
+QString flowing(HelpPage page) {
+    return helpPageText(page).simplified();
+}
+
+QString allPagesFlowing() {
+    QStringList pages;
+    for (HelpPage page : helpPagesInMenuOrder)
+        pages << flowing(page);
+    return pages.join(QLatin1Char(' '));
+}
+
+// The sections added to the pages after the first six, in the order the index lists them.
+// Sections with headings are found by their heading line; the pattern page has no headings,
+// so its paragraphs are found by a phrase.
+struct IndexCase {
+    HelpPage page;
+    const char *heading;
+    const char *phrase;
+    const char *indexEntry;
+};
+
+const std::vector<IndexCase> indexCases = {
+    {HelpPage::file, "        Nieuw", nullptr, "Nieuw, Recent geopend"},
+    {HelpPage::file, "        Recent geopend", nullptr, "Nieuw, Recent geopend"},
+    {HelpPage::file, "        Niet bewaarde wijzigingen", nullptr,
+     "Niet bewaarde wijzigingen, Reservekopie"},
+    {HelpPage::file, "        Reservekopie", nullptr, "Niet bewaarde wijzigingen, Reservekopie"},
+    {HelpPage::file, "        Afdrukken en PDF maken", nullptr, "Afdrukken en PDF maken"},
+    {HelpPage::file, "        WIF importeren en WIF exporteren", nullptr,
+     "WIF importeren en exporteren"},
+    {HelpPage::file, "        Bestandsvensters", nullptr, "Bestandsvensters, Opdrachtregel"},
+    {HelpPage::file, "        Opdrachtregel", nullptr, "Bestandsvensters, Opdrachtregel"},
+    {HelpPage::patroon, nullptr, "Houd de LINKER knop ingedrukt en beweeg",
+     "Slepen, Statusbalk, Zoomen"},
+    {HelpPage::patroon, nullptr, "De statusbalk onder het patroonveld",
+     "Slepen, Statusbalk, Zoomen"},
+    {HelpPage::patroon, nullptr, "Ctrl met het muiswiel", "Slepen, Statusbalk, Zoomen"},
+    {HelpPage::edit, "        Ongedaan maken en Opnieuw:", nullptr, "Ongedaan maken, Opnieuw"},
+    {HelpPage::weergave, "        Flotteringen", nullptr, "Flotteringen, Garenberekening"},
+    {HelpPage::weergave, "        Garenberekening", nullptr, "Flotteringen, Garenberekening"},
+};
+
+TEST(HelpPages, IndexListsEveryAddedSectionInPageOrder) {
+    const QStringList index = linesOf(helpPageText(HelpPage::index));
+    qsizetype from = 0;
+    for (const IndexCase &c : indexCases) {
+        SCOPED_TRACE(c.indexEntry);
+        if (c.heading)
+            EXPECT_TRUE(linesOf(helpPageText(c.page)).contains(QString::fromUtf8(c.heading)))
+                << "no heading: " << c.heading;
+        else
+            EXPECT_TRUE(flowing(c.page).contains(QString::fromUtf8(c.phrase)))
+                << "no paragraph: " << c.phrase;
+        // A sub-entry of its page's entry, as the index's own sub-entries stand.
+        const qsizetype at =
+            index.indexOf(QString(20, QLatin1Char(' ')) + QString::fromUtf8(c.indexEntry), from);
+        EXPECT_GE(at, 0) << "missing from the index, or out of order";
+        from = std::max<qsizetype>(from, at);
+    }
+}
+
+// Sentences that the program's later behaviour made untrue.
+TEST(HelpPages, NoPageSaysWhatTheProgramNoLongerDoes) {
+    const QString all = allPagesFlowing();
+    const std::vector<const char *> untrue = {
+        // Opening a file asks first whether to save the changes in hand; an opened palette
+        // can be undone.
+        "WORDT GEWIST",
+        "Bewaar het dus eerst",
+        "Bewaar ze dus eerst",
+        // With changes, quitting asks only the save question.
+        "keuze \"Exit\": het programma stopt na",
+        // The cloth follows the tie-up at once, and a click stays in the view shown.
+        "pas na \"Ok\" te zien",
+        "het vakje van de standaardweergave in",
+        "Na bijna elke handeling",
+        // "Bewaar" asks about a file changed outside the program.
+        "zonder vragen onder die naam",
+        // Paper has black marks with colour strips; a picture holds the whole field.
+        "zoals het scherm het toont",
+        "dat op dat moment getoond wordt",
+    };
+    for (const char *phrase : untrue)
+        EXPECT_FALSE(all.contains(QString::fromUtf8(phrase))) << phrase;
+}
+
 TEST(HelpPages, AboutTextParagraphsInOrder) {
     const QStringList lines = linesOf(aboutText());
     EXPECT_EQ(lines.first(), QString());
@@ -360,6 +448,27 @@ TEST_F(HelpWindowTest, ClosingHelpLeavesTheDesignerAndTheDraft) {
     EXPECT_TRUE(designer.kleurpal2().image() == palette);
     EXPECT_EQ(window.windowTitle(), title);
     EXPECT_EQ(designer.selection().kliknr, kliknr);
+}
+
+// The pages quote the designer's questions as it asks them, with "..." for the project name.
+TEST_F(HelpWindowTest, PagesQuoteTheDesignersQuestions) {
+    EXPECT_FALSE(designer.on_totclosing());
+    QTest::mouseClick(window.paletteCanvas(), Qt::LeftButton, {}, QPoint(150, 60));
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(35, 35));
+    ASSERT_TRUE(designer.document().isModified());
+    designer.nieuw(); // "Annuleren": the draft stays
+    EXPECT_FALSE(designer.on_totclosing());
+    ASSERT_EQ(dialogs.questions.size(), 3);
+
+    const QString all = allPagesFlowing();
+    const QString project = designer.model().projnaam;
+    ASSERT_FALSE(project.isEmpty());
+    for (const QString &asked : dialogs.questions) {
+        QString question = asked.section(QLatin1Char('|'), 1);
+        question.replace(project, QStringLiteral("..."));
+        EXPECT_TRUE(all.contains(QLatin1Char('"') + question + QLatin1Char('"')))
+            << question.toStdString();
+    }
 }
 
 // The pages name the designer's menu entries and buttons by the labels the window shows.

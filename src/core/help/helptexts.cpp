@@ -58,53 +58,76 @@ QString filePage() {
             Menu "File", keuze "Nieuw" (Ctrl+N), begint een nieuw ontwerp: het patroon,
             de draden en de instellingen zoals bij het starten van het programma.
 
-        Niet bewaarde wijzigingen
-            Een sterretje in de titel betekent dat het ontwerp wijzigingen heeft die nog
-            niet bewaard zijn. Voor "Nieuw", "Open", "WIF importeren" en het sluiten van
-            het programma vraagt het programma dan: "Wijzigingen in ... bewaren?".
-            "Bewaren" bewaart eerst (zonder bestand via "Bewaar als") en gaat alleen
-            door als dat lukte; "Niet bewaren" gaat door zonder te bewaren; "Annuleren"
-            doet niets. Het programma houdt bovendien steeds een reservekopie bij; na
-            een storing biedt het bij de volgende start aan die terug te halen.
-
         Recent geopend
             Menu "File", keuze "Recent geopend", noemt de laatste acht patroon-,
             draden- en WIF bestanden die geopend of bewaard zijn. Een klik opent het
             bestand opnieuw.
 
+        Niet bewaarde wijzigingen
+            Een sterretje in de titel betekent dat het ontwerp wijzigingen heeft die nog
+            niet bewaard zijn. Voor "Nieuw", "Open", "Recent geopend", "WIF importeren"
+            en het sluiten van het programma vraagt het programma dan: "Wijzigingen in
+            ... bewaren?", met op de puntjes de projectnaam.
+            "Bewaren" bewaart eerst (zonder bestand via "Bewaar als") en gaat alleen
+            door als dat lukte; "Niet bewaren" gaat door zonder te bewaren; "Annuleren"
+            doet niets. Een dradenfile uit "Recent geopend" komt bij het ontwerp dat er
+            staat; daarvoor komt de vraag niet.
+
+        Reservekopie
+            Van een ontwerp met niet bewaarde wijzigingen houdt het programma een
+            reservekopie bij, ongeveer twee seconden na elke verandering. Bewaren, of
+            afsluiten zonder storing, ruimt die kopie op. Stopte het programma door een
+            storing, dan biedt het bij de volgende start elk leesbaar ontwerp aan dat
+            zo achterbleef, het nieuwste eerst. "Ja" op de vraag "... Terughalen?"
+            haalt het terug, met zijn wijzigingen nog niet bewaard; "Nee" gooit het weg.
+
         Openen
-            Menu "File", keuze "Open". Er zijn twee soorten bestanden te openen.
+            Menu "File", keuze "Open" (Ctrl+O). Er zijn twee soorten bestanden te
+            openen.
             Patroonbestand, extensie ".kzpp":
-                laadt het patroon met zijn draden en instellingen en toont het.
-                HET PATROON DAT ER STOND WORDT GEWIST. Bewaar het dus eerst.
+                laadt het patroon met zijn draden en instellingen en toont het. Het
+                patroon dat er stond maakt plaats voor het nieuwe; heeft het niet
+                bewaarde wijzigingen, dan komt eerst de vraag "Wijzigingen in ...
+                bewaren?" (zie "Niet bewaarde wijzigingen").
             Dradenfile, extensie ".kzpk":
                 laadt de kleuren en dikten van de draden en de vier instellingen, en
-                toont ze. DE DRADEN DIE ER STONDEN WORDEN GEWIST. Bewaar ze dus eerst.
+                toont ze bij het patroon dat er staat. De draden die er stonden worden
+                vervangen; "Ongedaan maken" in het menu "Bewerken" haalt ze terug.
             Een bestand dat niet klopt, wordt niet geladen: een melding noemt het
             bestand en de eerste foute regel, en het patroon blijft zoals het was.
 
         Bewaar als
-            Menu "File", keuze "Bewaar als". Er zijn vier soorten bewaren.
+            Menu "File", keuze "Bewaar als" (Ctrl+Shift+S). Er zijn vier soorten
+            bewaren.
             Patroonbestand, ".kzpp":
                 bewaart het patroon samen met zijn draden. De naam van het bestand wordt
                 de projectnaam in de titel van het venster.
             Dradenfile, ".kzpk":
                 bewaart de kleuren en dikten van de draden.
             Patroonplaatje, ".jpg":
-                bewaart het deel van het patroon dat op dat moment getoond wordt, in elk
-                van de vier weergaven van de pagina "Weergave", precies zoals het
-                patroonveld het toont.
+                bewaart het hele patroonveld zoals het op dat moment getekend is, ook
+                wat buiten het venster valt, in elk van de weergaven van de pagina
+                "Weergave", precies zoals het patroonveld het toont.
             Patroonplaatje, ".png":
                 hetzelfde, in duidelijk betere kwaliteit.
-            De extensie telt met kleine letters: een naam die niet eindigt op ".kzpp",
-            ".jpg" of ".png" wordt als dradenfile bewaard. Lukt het bewaren niet, dan
-            zegt een melding dat, en blijft een bestaand bestand zoals het was.
+            Tikt u geen extensie, dan zet het venster die van het gekozen type erachter.
+            Verder telt de extensie met kleine letters: een naam die niet eindigt op
+            ".kzpp", ".jpg" of ".png" wordt als dradenfile bewaard. Zou een naam bij
+            het type "patroonfiles" zo een dradenfile worden (bijvoorbeeld
+            "sjaal.KZPP"), dan vraagt het programma eerst: "... wordt een kleurpalet,
+            zonder inrijging, trapping en opbinding. Doorgaan?".
+            Lukt het bewaren niet, dan zegt een melding dat, en blijft een bestaand
+            bestand zoals het was.
 
         Bewaar
-            Menu "File", keuze "Bewaar". Is de naam van het patroonbestand (".kzpp")
-            bekend, dan wordt het zonder vragen onder die naam bewaard; anders opent
+            Menu "File", keuze "Bewaar" (Ctrl+S). Is de naam van het patroonbestand
+            (".kzpp") bekend, dan wordt het onder die naam bewaard; anders opent
             "Bewaar als". Na het bewaren van een plaatje of een binding vraagt "Bewaar"
             weer om een naam.
+            Is het bestand intussen buiten +Zelk veranderd, bijvoorbeeld door een tweede
+            +Zelk, dan vraagt het programma eerst: "Het bestand ... is intussen buiten
+            +Zelk veranderd. Toch bewaren?". "Bewaren" schrijft er toch overheen,
+            "Bewaar als…" kiest een andere naam en "Annuleren" bewaart niets.
 
         Print binding
             Menu "File", keuze "print binding": een afdrukbaar bestand van de binding.
@@ -133,11 +156,14 @@ QString filePage() {
                 Kies een letter met vaste breedte, zoals Courier New.
 
         Afdrukken en PDF maken
-            Menu "File", keuze "Afdrukken…" (Ctrl+P): het patroon op papier, zoals het
-            scherm het toont: inrijging, opbinding, trapping en weefbeeld in kleur, met
-            elke kettingdraad en elke inslag tot de laatst ingevoerde. Eerst toont een
-            voorbeeld de bladen; het papier is dat van de printer. Keuze "PDF maken…"
-            bewaart dezelfde bladen als PDF op A4.
+            Menu "File", keuze "Afdrukken…" (Ctrl+P): het patroon op papier, met
+            inrijging, opbinding, trapping en weefbeeld, elke kettingdraad en elke
+            inslag tot de laatst ingevoerde. De tekens in inrijging, opbinding en
+            trapping zijn zwart; een strook langs de inrijging en een langs de trapping
+            tonen de kleuren van de draden, en het weefbeeld is in kleur. Zo blijft ook
+            een bijna witte inslag op papier te lezen. Eerst toont een voorbeeld de
+            bladen; het papier is dat van de printer. Keuze "PDF maken…" bewaart
+            dezelfde bladen als PDF op A4.
             Het eerste blad noemt het project, het bestand en de datum, de gebruikte
             draden (kleur, nummer, dikte en hoeveel kettingdraden en inslagen ze
             vullen) en het aantal hevels per schacht; een lege kettingdraad krijgt geen
@@ -160,9 +186,34 @@ QString filePage() {
             weg, meer dan 20 draden worden samengevoegd; een melding zegt dat erna.
             Daarna schrijft "Bewaar" niet over het WIF bestand, maar vraagt om een naam.
 
+        Bestandsvensters
+            Elk venster om een bestand te openen of te bewaren begint in de map van het
+            huidige bestand, anders in de map die het laatst gebruikt is, anders in uw
+            map met documenten. Tikt u bij het bewaren een naam zonder extensie, dan
+            zet het venster de extensie van het gekozen type erachter, ook bij "print
+            binding", "PDF maken…" en "WIF exporteren".
+
+        Opdrachtregel
+            "zelk BESTAND" start het programma met een patroonbestand, dradenfile of WIF
+            bestand geopend. Haalt het bij die start ook een ontwerp terug (zie
+            "Reservekopie"), dan komt voor het bestand eerst de vraag "Wijzigingen in
+            ... bewaren?"; "Annuleren" houdt het teruggehaalde ontwerp.
+            "zelk --export UIT BESTAND" zet een patroon om, zonder venster en zonder
+            vragen. BESTAND is een patroonbestand (".kzpp") of een WIF bestand (".wif");
+            een dradenfile gaat hier niet. De extensie van UIT kiest wat er komt:
+                ".kzpp" een patroonbestand, ".wif" een WIF bestand,
+                ".png" of ".jpg" een plaatje van het hele patroon,
+                ".pdf" de bladen van "PDF maken…",
+                ".rtf" of ".txt" de binding van "print binding".
+            Meldingen komen in het terminalvenster. Lukt het niet, dan zegt een melding
+            waarom en blijft UIT zoals het was. "zelk --help" noemt alle keuzes.
+
         Exit
-            Menu "File", keuze "Exit": het programma stopt na "OK" op de vraag
-            "programma sluiten?". Er wordt niets vanzelf bewaard.
+            Menu "File", keuze "Exit" (Ctrl+Q), of de sluitknop van het venster. Zijn er
+            geen niet bewaarde wijzigingen, dan stopt het programma na "OK" op de vraag
+            "programma sluiten?". Zijn die er wel, dan komt alleen de vraag "Wijzigingen
+            in ... bewaren?" (zie "Niet bewaarde wijzigingen"). Er wordt niets vanzelf
+            bewaard.
 )"));
 }
 
@@ -178,8 +229,8 @@ QString patroonPage() {
             eerst de kettingdraden en inslagen die in gebruik zijn binnen de grenzen die
             daarna gelden. Kies vervolgens met "vakgrootte" de grootte van de vakjes,
             ook later te veranderen, en klik LINKS op de rode knop "Ok". De schuiven
-            werken pas na "Ok" (of "Standaard" in het menu "Weergave"); een verandering
-            van de opbinding is in het weefsel ook pas na "Ok" te zien.
+            werken pas na "Ok" (of "Standaard" in het menu "Weergave"). Een klik in de
+            opbinding verandert het weefsel meteen, zonder "Ok".
 
             Kies de draad waarmee u werkt door LINKS te klikken op zijn balk in het
             dradenpalet rechts op het scherm; hij verschijnt dan onder het palet. Met
@@ -192,8 +243,9 @@ QString patroonPage() {
             Houd de LINKER knop ingedrukt en beweeg over de inrijging, de opbinding of
             de trapvolgorde: elk vakje waar de muis overheen gaat, wordt ingevuld alsof
             erop geklikt werd. Zo'n haal is één stap voor "Ongedaan maken".
-            De balk onder het patroonveld noemt wat onder de muis ligt: draad en
-            schacht, inslag en trapper, en in het weefsel welke draad boven ligt.
+            De statusbalk onder het patroonveld noemt wat onder de muis ligt: draad en
+            schacht, inslag en trapper, schacht en trapper in de opbinding, in het
+            weefsel welke draad boven ligt, en in het palet kleur en dikte van de draad.
 
             Past het patroon niet in het venster, dan schuift het patroonveld, met de
             schuifbalken of het muiswiel. Zo zijn alle gekozen kettingdraden en alle
@@ -211,7 +263,8 @@ QString editPage() {
 
         Elke bewerking begint met het selecteren van een aantal draden, van de schering
         of van de inslag. Daarna kiest u een doelpunt en voert u de bewerking uit. De
-        laatste bewerking is direct daarna ongedaan te maken.
+        laatste bewerking is direct daarna ongedaan te maken met "Herstel", en ook later
+        nog met "Ongedaan maken" in het menu "Bewerken".
 
         selectie:
             Een linkerklik net boven het inrijgrooster (schering) of net rechts van het
@@ -242,15 +295,18 @@ QString editPage() {
             De knop "Herstel" maakt de laatste bewerking ongedaan. Elke klik in het
             patroonveld, ook een selectieklik of het invullen van een vakje, maakt dat
             onmogelijk; "Ok", de weergaven en het bewaren niet. Elke bewerking behalve
-            het herstellen zelf is te herstellen.
+            het herstellen zelf is te herstellen. Na zo'n klik neemt "Ongedaan maken",
+            stap voor stap, de bewerking nog wel terug.
 
         Ongedaan maken en Opnieuw:
             Het menu "Bewerken" heeft "Ongedaan maken" (Ctrl+Z) en "Opnieuw"
             (Ctrl+Shift+Z of Ctrl+Y). Elke verandering van het ontwerp is een stap die
-            zo terug te nemen is, ook lang daarna: een ingevuld vakje, een bewerking,
-            "Herstel", een vervangen draad, "Ok" en "Standaard", een kleur of dikte uit
-            de draadkeuze en een geopend kleurpalet. Het menu noemt de stap die het
-            ongedaan maakt of opnieuw doet. Een geopend patroon begint een nieuwe reeks.
+            zo terug te nemen is, ook lang daarna: een ingevuld vakje, een haal met
+            ingedrukte knop over de vakjes, een bewerking, "Herstel", een vervangen
+            draad, "Ok" en "Standaard", het zoomen, een kleur of dikte uit de draadkeuze
+            en een geopend kleurpalet. Het menu noemt de stap die het ongedaan maakt of
+            opnieuw doet. "Nieuw", een geopend patroon en "WIF importeren" beginnen een
+            nieuwe reeks.
 
         WIS:
             De knop "WIS" wist het blok onder de groene balk; wat erachter staat schuift
@@ -270,14 +326,15 @@ QString weergavePage() {
     return page(QStringLiteral(R"(
         Weergave van het patroon
             Het patroon is op vier manieren te tonen: kies in het menu "Weergave".
-            Een klik in het patroonveld vult in elke weergave het vakje van de
-            standaardweergave in.
+            Een klik in het patroonveld vult in elke weergave hetzelfde vakje in als in
+            de standaardweergave. De weergave blijft daarbij staan en toont de
+            verandering meteen, in haar eigen stijl.
 
         Standaard
             De gewone weergave, waarin het patroon opgebouwd wordt door de schering en
             de inslag in te vullen. Kleuren zijn te zien, dikten niet. De vakgrootte is
-            in te stellen. Na bijna elke handeling keert het programma terug naar deze
-            weergave.
+            in te stellen. Na "Ok", het zoomen, een bewerking en het openen van een
+            bestand keert het programma terug naar deze weergave.
 
         Zwart-Wit
             Alle kettingdraden zwart en alle inslagdraden wit, zonder kleuren of dikten.
@@ -314,6 +371,8 @@ QString indexPage() {
                     Kleur
                     Dikte
                 2 File handling
+                    Nieuw, Recent geopend
+                    Niet bewaarde wijzigingen, Reservekopie
                     Openen
                         Project
                         Draadeigenschappen
@@ -322,17 +381,23 @@ QString indexPage() {
                         Draadeigenschappen
                         Afbeeldingen
                     Afdrukbaarbestand Patroon bindingen
+                    Afdrukken en PDF maken
+                    WIF importeren en exporteren
+                    Bestandsvensters, Opdrachtregel
                     Exit
                 3 Patronen maken
                     Instellingen
                     Actieve draad kiezen
                     Patroon maken
+                    Slepen, Statusbalk, Zoomen
                 4 Edit functies
                     Selecteren
                     Kopiëren, Spiegelen
                     Wissen, Herstel
                     Kleur aanpassen.
+                    Ongedaan maken, Opnieuw
                 5 Weergave mogelijkheden
+                    Flotteringen, Garenberekening
                 6 Hulponderwerpen
 
 
