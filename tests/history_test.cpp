@@ -222,16 +222,15 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
          Shows::Cells, column(36)},
         {"treadling cell", noPreparation, [](Bench &b) { b.treadling(1, 12); },
          "inslag 12 intrappen", Shows::Cells, row(12)},
-        // The cell, and the cloth where ends on shaft 3 (2, 6, ... 38) cross picks on treadle 2
-        // (1, 5, ... 37).
+        // The cell, and the cloth.
         {"tie-up cell", noPreparation, [](Bench &b) { b.tieUp(1, 2); },
          "opbinding schacht 3 trapper 2", Shows::Cells,
          [](const Bench &b) {
              const DraftGeometry g = b.g();
              const QRect cell(QPoint(g.XminTrap + g.v, 20 + 2 * g.v),
                               QPoint(g.XminTrap + 2 * g.v, 20 + 3 * g.v));
-             return cell.united(QRect(QPoint(10 + 2 * g.v, g.YminInslag),
-                                      QPoint(10 + 39 * g.v, g.YminInslag + 37 * g.v)));
+             return cell.united(QRect(QPoint(10, g.YminInslag),
+                                      QPoint(10 + g.N * g.v, g.YminInslag + g.shownPicks * g.v)));
          }},
         {"insert",
          [](Bench &b) { b.warpBlock(2, 4, 10); },

@@ -274,14 +274,17 @@ void Patroonvormer::showChange(const DraftChange &change) {
             TekenRij(p);
         }
         DraftGrid grid(g, resultaat1_);
+        bool tieUpChanged = false;
         for (const auto &[row, treadle] : change.tieUpCells) {
             if (row < 1 || row > g.S || treadle >= g.T)
                 continue;
             grid.tieUpCell(model().trapper, row - 1, treadle, g.XminTrap, g.YminTrap);
-            // The cloth follows the tie-up at once, as the next full draw would show it.
-            if (const QRect reach = tieUpReach(row, treadle); !reach.isEmpty())
-                repaintArea(reach);
+            tieUpChanged = true;
         }
+        // The cloth follows the tie-up at once, all of it as "Ok" would show it.
+        if (tieUpChanged)
+            repaintArea(QRect(QPoint(g.XminSchacht, g.YminInslag),
+                              QPoint(g.XminSchacht + g.N * v, bottom)));
         break;
     }
     case Repaint::Standard:
@@ -307,27 +310,6 @@ void Patroonvormer::repaintArea(const QRect &area) {
     else
         grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
     resultaat1_.clearClip();
-}
-
-QRect Patroonvormer::tieUpReach(int row, int treadle) const {
-    const DraftGeometry g = geometry();
-    const DraftModel &m = model();
-    int firstEnd = g.N, lastEnd = -1, firstPick = g.shownPicks + 1, lastPick = 0;
-    for (int c = 0; c < g.N; ++c)
-        if (m.draad[c].shaft + 1 == row) {
-            firstEnd = std::min(firstEnd, c);
-            lastEnd = c;
-        }
-    for (int p = 1; p <= g.shownPicks; ++p)
-        if (m.inslag[p].treadle == treadle) {
-            firstPick = std::min(firstPick, p);
-            lastPick = p;
-        }
-    if (lastEnd < 0 || lastPick == 0)
-        return {};
-    const int v = g.v;
-    return QRect(QPoint(g.XminSchacht + firstEnd * v, g.YminInslag + (firstPick - 1) * v),
-                 QPoint(g.XminSchacht + (lastEnd + 1) * v, g.YminInslag + lastPick * v));
 }
 
 void Patroonvormer::repaintView() {

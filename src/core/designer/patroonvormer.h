@@ -144,8 +144,6 @@ class Patroonvormer {
     void paintTreadlingRow(int p);
     // The standard view painted again inside `area` alone, exactly as a full redraw paints it.
     void repaintArea(const QRect &area);
-    // The drawdown cells that a tie-up cell decides: ends on its shaft, picks on its treadle.
-    QRect tieUpReach(int row, int treadle) const;
     // The cloth view shown, painted whole again from the draft.
     void repaintView();
     // The active-thread bar, in the colour its thread has now.
