@@ -1,4 +1,5 @@
 #include "canvas/canvaswidget.h"
+#include "designer/draftpdfcommand.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
@@ -15,12 +16,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -582,13 +586,13 @@ TEST_F(FilesTest, DialogsAndTheCurrentFileName) {
                              "patroon plaatje bewaren als png file|.png"));
     EXPECT_EQ(designer.filename(), QStringLiteral("/"));
 
-    // "Open" with no file chosen yet starts at the root folder; cancelling redraws nothing.
+    // "Open" with no file chosen yet starts in a folder of the user's; cancelling redraws nothing.
     designer.resultaat1().rect(0, 0, 5, 5, 0xffff0000, 0xffff0000);
     designer.openfile();
     ASSERT_EQ(dialogs.requests.size(), 1);
     const FileDialogRequest first = dialogs.requests.takeFirst();
     EXPECT_EQ(first.title, QStringLiteral("+Zelk   filekeuze"));
-    EXPECT_EQ(first.initialPath, QStringLiteral("/"));
+    EXPECT_NE(first.initialPath, QStringLiteral("/"));
     types.clear();
     for (const FileType &t : first.types)
         types << t.label + QLatin1Char('|') + t.extension;
@@ -624,6 +628,73 @@ TEST_F(FilesTest, DialogsAndTheCurrentFileName) {
     designer.savefileas();
     EXPECT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(designer.filename(), path("plaatje.png"));
+}
+
+// Every file dialog starts where the weaver's files are: beside the current file, else in the
+// folder chosen last in any dialog, else in the documents folder; never at the root folder.
+TEST_F(FilesTest, FileDialogsStartWhereTheWeaversFilesAre) {
+    QSettings().remove(QStringLiteral("bestanden"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString userFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    ASSERT_NE(userFolder, QStringLiteral("/"));
+    QDir(dir.path()).mkpath(QStringLiteral("oud"));
+    QDir(dir.path()).mkpath(QStringLiteral("nu"));
+    struct Command {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"Open", [&] { designer.openfile(); }},
+        {"Bewaar als", [&] { designer.savefile(); }},
+        {"print binding", [&] { designer.printbinding(); }},
+        {"WIF importeren", [&] { designer.wifimporteren(); }},
+        {"WIF exporteren", [&] { designer.wifexporteren(); }},
+        {"PDF maken",
+         [&] {
+             makeDraftPdf(dialogs, designer.model(), designer.settings(), designer.patternFile(),
+                          designer.filename());
+         }},
+    };
+    struct State {
+        const char *name;
+        std::function<void()> setUp;
+        QString folder;
+    };
+    const State states[] = {
+        {"nothing chosen yet", [] {}, userFolder},
+        {"a file chosen in an earlier dialog, then Nieuw",
+         [&] {
+             dialogs.fileNames.push_back(path("oud/x.wif"));
+             designer.wifexporteren();
+             designer.nieuw();
+         },
+         path("oud")},
+        {"a current file, and a PDF made elsewhere since",
+         [&] {
+             saveAs(path("nu/werk.kzpp"));
+             dialogs.fileNames.push_back(path("oud/werk.pdf"));
+             makeDraftPdf(dialogs, designer.model(), designer.settings(), designer.patternFile(),
+                          designer.filename());
+         },
+         path("nu")},
+        {"the current file's folder gone", [&] { QDir(path("nu")).removeRecursively(); },
+         path("oud")},
+        {"the last folder gone too", [&] { QDir(path("oud")).removeRecursively(); }, userFolder},
+    };
+    for (const State &state : states) {
+        state.setUp();
+        ASSERT_TRUE(dialogs.errors.isEmpty()) << state.name;
+        for (const Command &command : commands) {
+            dialogs.requests.clear();
+            command.run();
+            ASSERT_EQ(dialogs.requests.size(), 1) << state.name << ": " << command.name;
+            // A file named to start with lies in the folder the dialog shows.
+            const QString start = dialogs.requests.first().initialPath;
+            const QFileInfo startInfo(start);
+            const QString folder = startInfo.isDir() ? start : startInfo.absolutePath();
+            EXPECT_EQ(folder, state.folder) << state.name << ": " << command.name;
+        }
+    }
 }
 
 TEST_F(FilesTest, OpeningANameOfAnotherKindReadsNothingButRedraws) {

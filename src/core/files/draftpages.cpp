@@ -3,10 +3,12 @@
 #include "canvas/canvascolour.h"
 #include "model/threadusage.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -60,7 +62,6 @@ constexpr int heddleLabelWidth = 200;
 constexpr int heddleColumnWidth = 90;
 constexpr int heddleTotalWidth = 150;
 
-const auto noFileText = QStringLiteral("nog niet bewaard");
 const auto noThreadsText = QStringLiteral("Nog geen draden ingevoerd.");
 
 int bandsOf(int count, int perBand) {
@@ -79,8 +80,10 @@ void setPixels(QPainter &painter, int pixels, bool bold = false) {
     painter.setFont(font);
 }
 
+// The pattern file by its name alone: its folder says nothing on paper and may not fit.
 QString fileText(const QString &fileName) {
-    return fileName.isEmpty() || fileName == QLatin1String("/") ? noFileText : fileName;
+    return fileName.isEmpty() || fileName == QLatin1String("/") ? QString()
+                                                                : QFileInfo(fileName).fileName();
 }
 
 } // namespace
@@ -98,7 +101,8 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
     heddles_ = heddlesPerShaft(model_, ends_, settings_.aantalschachten);
     for (int k = 1; k < threadCount; ++k)
         usedThreads_ += usage_.ends[k] + usage_.picks[k] > 0;
-    headerHeight_ = titleHeight + 3 * infoLineHeight + sectionGap + headingHeight +
+    const int infoLines = fileText(info_.fileName).isEmpty() ? 2 : 3;
+    headerHeight_ = titleHeight + infoLines * infoLineHeight + sectionGap + headingHeight +
                     rowHeight * (1 + std::max(usedThreads_, 1)) + sectionGap + headingHeight +
                     2 * rowHeight + headerBottomGap;
 
@@ -203,7 +207,7 @@ void DraftPages::paintHeader(QPainter &painter) const {
     y += titleHeight;
 
     setPixels(painter, infoPixels);
-    const QString fileLine = QStringLiteral("Bestand: ") + fileText(info_.fileName);
+    const QString file = fileText(info_.fileName);
     const QString dateLine =
         QStringLiteral("Datum: ") + QLocale(QLocale::Dutch, QLocale::Netherlands)
                                         .toString(info_.date, QStringLiteral("d MMMM yyyy"));
@@ -213,7 +217,10 @@ void DraftPages::paintHeader(QPainter &painter) const {
             .arg(settings_.aantalschachten)
             .arg(settings_.aantaltrappers)
             .arg(picks_);
-    for (const QString &line : {fileLine, dateLine, sizeLine}) {
+    QStringList lines{dateLine, sizeLine};
+    if (!file.isEmpty())
+        lines.prepend(QStringLiteral("Bestand: ") + file);
+    for (const QString &line : std::as_const(lines)) {
         const QString shown = painter.fontMetrics().elidedText(line, Qt::ElideMiddle, width_);
         painter.drawText(QRect(0, y, width_, infoLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          shown);

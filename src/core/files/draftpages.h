@@ -18,7 +18,7 @@ namespace zelk {
 // What the first page says about the draft besides the draft itself.
 struct DraftPageInfo {
     QString projectName;
-    QString fileName; // "/" or empty while the draft has no file
+    QString fileName; // the pattern file; "/" or empty while the draft has none
     QDate date;
 };
 
