@@ -3,6 +3,7 @@
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "designer/qtdialogs.h"
 #include "filebytes.h"
 #include "files/draftfile.h"
 #include "files/draftfilereader.h"
@@ -14,10 +15,14 @@
 #include "testaccess.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -694,6 +700,96 @@ TEST_F(FilesTest, FileDialogsStartWhereTheWeaversFilesAre) {
             const QString folder = startInfo.isDir() ? start : startInfo.absolutePath();
             EXPECT_EQ(folder, state.folder) << state.name << ": " << command.name;
         }
+    }
+}
+
+TEST(SaveDialogName, ABareNameGetsTheChosenTypesExtension) {
+    struct Row {
+        const char *extension, *typed, *returned;
+    };
+    const Row rows[] = {
+        {".kzpp", "/map/rosepath", "/map/rosepath.kzpp"},
+        {".kzpk", "/map/rosepath", "/map/rosepath.kzpk"},
+        {".png", "/map/rosepath", "/map/rosepath.png"},
+        {".wif", "/map/rosepath", "/map/rosepath.wif"},
+        {".pdf", "/map/rosepath", "/map/rosepath.pdf"},
+        {".rtf", "/map/binding", "/map/binding.rtf"},
+        {".txt", "/map/binding", "/map/binding.txt"},
+        // A dot in a folder's name is no extension of the file.
+        {".kzpp", "/map.2026/rosepath", "/map.2026/rosepath.kzpp"},
+        // A name with its own extension is left for the command to judge.
+        {".kzpp", "/map/rosepath.kzpp", "/map/rosepath.kzpp"},
+        {".kzpp", "/map/rosepath.png", "/map/rosepath.png"},
+        {".wif", "/map/ROSEPATH.WIF", "/map/ROSEPATH.WIF"},
+        {".kzpp", "", ""},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(withTypeExtension(QString::fromUtf8(row.typed), QString::fromUtf8(row.extension)),
+                  QString::fromUtf8(row.returned))
+            << row.typed << " as " << row.extension;
+}
+
+// The real save dialog: a bare name typed with a type chosen comes back with that type's
+// extension, and the command writes the kind it names.
+TEST(SaveDialog, AddsTheChosenTypesExtensionToABareName) {
+    QtDialogs real;
+    Patroonvormer designer(startupModel(), {1920, 1080}, real);
+    designer.kiesaantallen();
+    struct Row {
+        const char *name;
+        std::function<void()> command;
+        int type; // the row chosen in the type list
+        const char *written;
+    };
+    const Row rows[] = {
+        {"Bewaar als, pattern file", [&] { designer.savefile(); }, 0, "rosepath.kzpp"},
+        {"Bewaar als, palette", [&] { designer.savefile(); }, 1, "rosepath.kzpk"},
+        {"Bewaar als, png", [&] { designer.savefile(); }, 3, "rosepath.png"},
+        {"WIF exporteren", [&] { designer.wifexporteren(); }, 0, "rosepath.wif"},
+        {"print binding, rtf", [&] { designer.printbinding(); }, 0, "rosepath.rtf"},
+        {"print binding, plain text", [&] { designer.printbinding(); }, 1, "rosepath.txt"},
+        {"PDF maken",
+         [&] {
+             makeDraftPdf(real, designer.model(), designer.settings(), designer.patternFile(),
+                          designer.filename());
+         },
+         0, "rosepath.pdf"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        // The dialog starts here: the draft has no file of its own.
+        QSettings().setValue(QStringLiteral("bestanden/laatstemap"), folder.path());
+        TestAccess::filename(designer) = QStringLiteral("/");
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *types =
+                dialog ? dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")) : nullptr;
+            auto *name =
+                dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!types || !name) {
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            // As a user chooses a type: the key moves the list and tells the dialog.
+            for (int k = 0; k < row.type; ++k)
+                QTest::keyClick(types, Qt::Key_Down);
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("rosepath"));
+            typed = true;
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        // A message box that should not come is closed rather than left waiting.
+        QTimer::singleShot(3000, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        row.command();
+        EXPECT_TRUE(typed);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+                  QStringList{QString::fromLatin1(row.written)});
     }
 }
 
