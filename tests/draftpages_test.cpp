@@ -50,7 +50,7 @@ namespace zelk {
 namespace {
 
 constexpr QRgb paper = 0xffffffff;
-constexpr QRgb tieUpPink = 0xffff8888; // as on the screen
+constexpr QRgb ink = 0xff000000; // threading, tie-up and treadling marks on paper
 const QDate printDate(2026, 12, 15);
 
 // 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
@@ -68,6 +68,13 @@ DraftModel workedExample() {
     m.draadEigensch[1].colour = QStringLiteral("#ff0000");
     m.draadEigensch[1].thickness = 3;
     m.draadEigensch[2].colour = QStringLiteral("#1040A0");
+    return m;
+}
+
+// The worked example woven with an off-white weft, which a coloured mark would hide on paper.
+DraftModel nearWhiteWeft() {
+    DraftModel m = workedExample();
+    m.draadEigensch[2].colour = QStringLiteral("#FAFAF5");
     return m;
 }
 
@@ -271,12 +278,15 @@ struct DraftCase {
 std::vector<DraftCase> draftCases() {
     return {
         {"worked example, 8 ends", workedExample(), {4, 4, 8, 10}, 1},
+        {"worked example with a near-white weft", nearWhiteWeft(), {4, 4, 8, 10}, 1},
         {"worked example on 150 ends", workedExample(), {4, 4, 150, 10}, 1 + 3},
         {"400 ends, 150 picks", fullDraft(), {8, 10, 400, 4}, 1 + 8 * 2},
     };
 }
 
-TEST_F(DraftPdfTest, PagesShowEveryCellInItsThreadsColour) {
+// Marks in black whatever the thread's colour, so that a near-white thread shows; the threads'
+// colours in the strips along the threading and the treadling, and in the drawdown.
+TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCloth) {
     for (const DraftCase &draft : draftCases()) {
         SCOPED_TRACE(draft.name);
         const QString file = path("patroon.pdf");
@@ -322,15 +332,19 @@ TEST_F(DraftPdfTest, PagesShowEveryCellInItsThreadsColour) {
             const WarpEnd &e = m.draad[end];
             for (int s = 0; s < S; ++s)
                 expectCell(DraftPages::Grid::Threading, end, s,
-                           e.thread != 0 && e.shaft == s ? threadRgb(m, e.thread) : paper);
+                           e.thread != 0 && e.shaft == s ? ink : paper);
+            expectCell(DraftPages::Grid::WarpColours, end, 0,
+                       e.thread != 0 ? threadRgb(m, e.thread) : paper);
             const WeftPick &w = m.inslag[pick];
             for (int t = 0; t < T; ++t)
                 expectCell(DraftPages::Grid::Treadling, t, pick,
-                           w.thread != 0 && w.treadle == t ? threadRgb(m, w.thread) : paper);
+                           w.thread != 0 && w.treadle == t ? ink : paper);
+            expectCell(DraftPages::Grid::WeftColours, 0, pick,
+                       w.thread != 0 ? threadRgb(m, w.thread) : paper);
         }
         for (int s = 0; s < S; ++s)
             for (int t = 0; t < T; ++t)
-                expectCell(DraftPages::Grid::TieUp, t, s, m.trapper[s + 1][t] ? tieUpPink : paper);
+                expectCell(DraftPages::Grid::TieUp, t, s, m.trapper[s + 1][t] ? ink : paper);
 
         for (int page = 0; page < draft.pages; ++page) {
             const QString footer = QStringLiteral("blad %1 van %2").arg(page + 1).arg(draft.pages);
