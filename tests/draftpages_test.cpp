@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -49,7 +50,7 @@ namespace zelk {
 namespace {
 
 constexpr QRgb paper = 0xffffffff;
-constexpr QRgb tieUpPink = 0xffff8888; // as on the screen
+constexpr QRgb ink = 0xff000000; // threading, tie-up and treadling marks on paper
 const QDate printDate(2026, 12, 15);
 
 // 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
@@ -67,6 +68,13 @@ DraftModel workedExample() {
     m.draadEigensch[1].colour = QStringLiteral("#ff0000");
     m.draadEigensch[1].thickness = 3;
     m.draadEigensch[2].colour = QStringLiteral("#1040A0");
+    return m;
+}
+
+// The worked example woven with an off-white weft, which a coloured mark would hide on paper.
+DraftModel nearWhiteWeft() {
+    DraftModel m = workedExample();
+    m.draadEigensch[2].colour = QStringLiteral("#FAFAF5");
     return m;
 }
 
@@ -270,12 +278,15 @@ struct DraftCase {
 std::vector<DraftCase> draftCases() {
     return {
         {"worked example, 8 ends", workedExample(), {4, 4, 8, 10}, 1},
+        {"worked example with a near-white weft", nearWhiteWeft(), {4, 4, 8, 10}, 1},
         {"worked example on 150 ends", workedExample(), {4, 4, 150, 10}, 1 + 3},
         {"400 ends, 150 picks", fullDraft(), {8, 10, 400, 4}, 1 + 8 * 2},
     };
 }
 
-TEST_F(DraftPdfTest, PagesShowEveryCellInItsThreadsColour) {
+// Marks in black whatever the thread's colour, so that a near-white thread shows; the threads'
+// colours in the strips along the threading and the treadling, and in the drawdown.
+TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCloth) {
     for (const DraftCase &draft : draftCases()) {
         SCOPED_TRACE(draft.name);
         const QString file = path("patroon.pdf");
@@ -321,15 +332,19 @@ TEST_F(DraftPdfTest, PagesShowEveryCellInItsThreadsColour) {
             const WarpEnd &e = m.draad[end];
             for (int s = 0; s < S; ++s)
                 expectCell(DraftPages::Grid::Threading, end, s,
-                           e.thread != 0 && e.shaft == s ? threadRgb(m, e.thread) : paper);
+                           e.thread != 0 && e.shaft == s ? ink : paper);
+            expectCell(DraftPages::Grid::WarpColours, end, 0,
+                       e.thread != 0 ? threadRgb(m, e.thread) : paper);
             const WeftPick &w = m.inslag[pick];
             for (int t = 0; t < T; ++t)
                 expectCell(DraftPages::Grid::Treadling, t, pick,
-                           w.thread != 0 && w.treadle == t ? threadRgb(m, w.thread) : paper);
+                           w.thread != 0 && w.treadle == t ? ink : paper);
+            expectCell(DraftPages::Grid::WeftColours, 0, pick,
+                       w.thread != 0 ? threadRgb(m, w.thread) : paper);
         }
         for (int s = 0; s < S; ++s)
             for (int t = 0; t < T; ++t)
-                expectCell(DraftPages::Grid::TieUp, t, s, m.trapper[s + 1][t] ? tieUpPink : paper);
+                expectCell(DraftPages::Grid::TieUp, t, s, m.trapper[s + 1][t] ? ink : paper);
 
         for (int page = 0; page < draft.pages; ++page) {
             const QString footer = QStringLiteral("blad %1 van %2").arg(page + 1).arg(draft.pages);
@@ -417,7 +432,11 @@ TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
         const QStringList lines = RenderedPdf(file).text(0);
         const QString text = lines.join(QLatin1Char('\n'));
         EXPECT_TRUE(text.contains(draft.model.projnaam));
-        EXPECT_TRUE(text.contains(QStringLiteral("Bestand: ") + draftFile)) << text.toStdString();
+        // The file by its name alone.
+        const QString shown =
+            QStringLiteral("Bestand: %1.kzpp").arg(QString::fromLatin1(draft.name).left(5));
+        EXPECT_TRUE(text.contains(shown)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("patronen"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Datum: 15 december 2026")));
         EXPECT_TRUE(text.contains(QStringLiteral("Hevels per schacht")));
 
@@ -444,7 +463,7 @@ TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
     RenderedPdf pdf(file);
     EXPECT_EQ(pdf.info("Pages"), QStringLiteral("1"));
     const QString text = pdf.text(0).join(QLatin1Char('\n'));
-    EXPECT_TRUE(text.contains(QStringLiteral("Bestand: nog niet bewaard")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bestand"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Nog geen draden ingevoerd.")));
     EXPECT_TRUE(text.contains(QStringLiteral("nog geen inslagen")));
 }
@@ -476,7 +495,7 @@ TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
             std::optional<FullDisk> full;
             if (row.fullDisk)
                 full.emplace();
-            makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QStringLiteral("/"), printDate);
+            makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QString(), QStringLiteral("/"), printDate);
         }
         ASSERT_EQ(dialogs.errors.size(), 1);
         EXPECT_TRUE(dialogs.errors.first().contains(QLatin1Char('"') + name + QLatin1Char('"')))
@@ -492,7 +511,7 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
     const DraftModel model = workedExample();
     ScriptedDialogs dialogs;
     const QString draftFile = path("test.kzpp");
-    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, draftFile, printDate);
+    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, draftFile, draftFile, printDate);
     ASSERT_EQ(dialogs.requests.size(), 1);
     const FileDialogRequest &request = dialogs.requests.first();
     EXPECT_EQ(request.title, QStringLiteral("+Zelk   PDF maken"));
@@ -501,9 +520,11 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
     EXPECT_EQ(request.initialPath, path("test.pdf"));
     EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "a cancelled dialog writes nothing";
 
+    // Without a pattern file the dialog starts beside the current file.
+    QDir(dir.path()).mkdir(QStringLiteral("plaatjes"));
     dialogs.fileNames.push_back(path("uit.pdf"));
-    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QStringLiteral("/"), printDate);
-    EXPECT_EQ(dialogs.requests.last().initialPath, QString());
+    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QString(), path("plaatjes/rok.png"), printDate);
+    EXPECT_EQ(dialogs.requests.last().initialPath, path("plaatjes"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_TRUE(contentsOf(path("uit.pdf")).startsWith("%PDF-"));
 }
@@ -533,15 +554,62 @@ TEST_F(PrintWindowTest, CtrlPPrintsAndPrintBindingKeepsNoKey) {
     EXPECT_TRUE(fileEntry(QStringLiteral("PDF maken…"))->shortcut().isEmpty());
 }
 
-TEST_F(PrintWindowTest, PdfEntryWritesTheDesignersDraft) {
-    TestAccess::filename(designer) = path("werk.kzpp");
-    dialogs.fileNames.push_back(path("werk.pdf"));
-    fileEntry(QStringLiteral("PDF maken…"))->trigger();
-    EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_EQ(designer.filename(), path("werk.kzpp"));
-    const QString text = RenderedPdf(path("werk.pdf")).text(0).join(QLatin1Char('\n'));
-    EXPECT_TRUE(text.contains(QStringLiteral("Bestand: ") + path("werk.kzpp")));
-    EXPECT_TRUE(text.contains(designer.model().projnaam));
+// The first page names the pattern file the draft was last opened from or saved to, whatever
+// was exported since; no file, or a draft from a WIF file, names none.
+TEST_F(PrintWindowTest, PdfEntryNamesThePatternFileOfTheDraft) {
+    struct Row {
+        const char *name;
+        std::function<void()> before;
+        const char *fileLine; // nullptr: no "Bestand:" line
+    };
+    const auto save = [this](const char *name) {
+        dialogs.fileNames.push_back(path(name));
+        designer.savefile();
+    };
+    const Row rows[] = {
+        {"never saved", [] {}, nullptr},
+        {"saved as a pattern file", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp"},
+        {"a picture, a palette and a printout exported since",
+         [&] {
+             save("plaatje.png");
+             save("kleuren.kzpk");
+             dialogs.fileNames.push_back(path("binding.txt"));
+             designer.printbinding();
+         },
+         "Bestand: werk.kzpp"},
+        {"a WIF exported since",
+         [&] {
+             dialogs.fileNames.push_back(path("werk.wif"));
+             designer.wifexporteren();
+         },
+         "Bestand: werk.kzpp"},
+        {"opened again from another pattern file",
+         [&] {
+             QFile::copy(path("werk.kzpp"), path("ander.kzpp"));
+             designer.openNamedFile(path("ander.kzpp"));
+         },
+         "Bestand: ander.kzpp"},
+        {"imported from a WIF file", [&] { designer.openNamedFile(path("werk.wif")); }, nullptr},
+        {"saved again", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp"},
+        {"Nieuw", [&] { designer.nieuw(); }, nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.before();
+        ASSERT_TRUE(dialogs.errors.isEmpty())
+            << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+        const QString before = designer.filename();
+        dialogs.fileNames.push_back(path("werk.pdf"));
+        fileEntry(QStringLiteral("PDF maken…"))->trigger();
+        EXPECT_TRUE(dialogs.errors.isEmpty());
+        EXPECT_EQ(designer.filename(), before);
+        const QString text = RenderedPdf(path("werk.pdf")).text(0).join(QLatin1Char('\n'));
+        if (row.fileLine)
+            EXPECT_TRUE(text.contains(QLatin1String(row.fileLine))) << text.toStdString();
+        else
+            EXPECT_FALSE(text.contains(QStringLiteral("Bestand"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(designer.model().projnaam));
+    }
 }
 
 TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {

@@ -1,7 +1,9 @@
 #include "canvas/canvaswidget.h"
+#include "designer/draftpdfcommand.h"
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "designer/qtdialogs.h"
 #include "filebytes.h"
 #include "files/draftfile.h"
 #include "files/draftfilereader.h"
@@ -13,16 +15,24 @@
 #include "testaccess.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -582,13 +592,13 @@ TEST_F(FilesTest, DialogsAndTheCurrentFileName) {
                              "patroon plaatje bewaren als png file|.png"));
     EXPECT_EQ(designer.filename(), QStringLiteral("/"));
 
-    // "Open" with no file chosen yet starts at the root folder; cancelling redraws nothing.
+    // "Open" with no file chosen yet starts in a folder of the user's; cancelling redraws nothing.
     designer.resultaat1().rect(0, 0, 5, 5, 0xffff0000, 0xffff0000);
     designer.openfile();
     ASSERT_EQ(dialogs.requests.size(), 1);
     const FileDialogRequest first = dialogs.requests.takeFirst();
     EXPECT_EQ(first.title, QStringLiteral("+Zelk   filekeuze"));
-    EXPECT_EQ(first.initialPath, QStringLiteral("/"));
+    EXPECT_NE(first.initialPath, QStringLiteral("/"));
     types.clear();
     for (const FileType &t : first.types)
         types << t.label + QLatin1Char('|') + t.extension;
@@ -624,6 +634,163 @@ TEST_F(FilesTest, DialogsAndTheCurrentFileName) {
     designer.savefileas();
     EXPECT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(designer.filename(), path("plaatje.png"));
+}
+
+// Every file dialog starts where the weaver's files are: beside the current file, else in the
+// folder chosen last in any dialog, else in the documents folder; never at the root folder.
+TEST_F(FilesTest, FileDialogsStartWhereTheWeaversFilesAre) {
+    QSettings().remove(QStringLiteral("bestanden"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString userFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    ASSERT_NE(userFolder, QStringLiteral("/"));
+    QDir(dir.path()).mkpath(QStringLiteral("oud"));
+    QDir(dir.path()).mkpath(QStringLiteral("nu"));
+    struct Command {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"Open", [&] { designer.openfile(); }},
+        {"Bewaar als", [&] { designer.savefile(); }},
+        {"print binding", [&] { designer.printbinding(); }},
+        {"WIF importeren", [&] { designer.wifimporteren(); }},
+        {"WIF exporteren", [&] { designer.wifexporteren(); }},
+        {"PDF maken",
+         [&] {
+             makeDraftPdf(dialogs, designer.model(), designer.settings(), designer.patternFile(),
+                          designer.filename());
+         }},
+    };
+    struct State {
+        const char *name;
+        std::function<void()> setUp;
+        QString folder;
+    };
+    const State states[] = {
+        {"nothing chosen yet", [] {}, userFolder},
+        {"a file chosen in an earlier dialog, then Nieuw",
+         [&] {
+             dialogs.fileNames.push_back(path("oud/x.wif"));
+             designer.wifexporteren();
+             designer.nieuw();
+         },
+         path("oud")},
+        {"a current file, and a PDF made elsewhere since",
+         [&] {
+             saveAs(path("nu/werk.kzpp"));
+             dialogs.fileNames.push_back(path("oud/werk.pdf"));
+             makeDraftPdf(dialogs, designer.model(), designer.settings(), designer.patternFile(),
+                          designer.filename());
+         },
+         path("nu")},
+        {"the current file's folder gone", [&] { QDir(path("nu")).removeRecursively(); },
+         path("oud")},
+        {"the last folder gone too", [&] { QDir(path("oud")).removeRecursively(); }, userFolder},
+    };
+    for (const State &state : states) {
+        state.setUp();
+        ASSERT_TRUE(dialogs.errors.isEmpty()) << state.name;
+        for (const Command &command : commands) {
+            dialogs.requests.clear();
+            command.run();
+            ASSERT_EQ(dialogs.requests.size(), 1) << state.name << ": " << command.name;
+            // A file named to start with lies in the folder the dialog shows.
+            const QString start = dialogs.requests.first().initialPath;
+            const QFileInfo startInfo(start);
+            const QString folder = startInfo.isDir() ? start : startInfo.absolutePath();
+            EXPECT_EQ(folder, state.folder) << state.name << ": " << command.name;
+        }
+    }
+}
+
+TEST(SaveDialogName, ABareNameGetsTheChosenTypesExtension) {
+    struct Row {
+        const char *extension, *typed, *returned;
+    };
+    const Row rows[] = {
+        {".kzpp", "/map/rosepath", "/map/rosepath.kzpp"},
+        {".kzpk", "/map/rosepath", "/map/rosepath.kzpk"},
+        {".png", "/map/rosepath", "/map/rosepath.png"},
+        {".wif", "/map/rosepath", "/map/rosepath.wif"},
+        {".pdf", "/map/rosepath", "/map/rosepath.pdf"},
+        {".rtf", "/map/binding", "/map/binding.rtf"},
+        {".txt", "/map/binding", "/map/binding.txt"},
+        // A dot in a folder's name is no extension of the file.
+        {".kzpp", "/map.2026/rosepath", "/map.2026/rosepath.kzpp"},
+        // A name with its own extension is left for the command to judge.
+        {".kzpp", "/map/rosepath.kzpp", "/map/rosepath.kzpp"},
+        {".kzpp", "/map/rosepath.png", "/map/rosepath.png"},
+        {".wif", "/map/ROSEPATH.WIF", "/map/ROSEPATH.WIF"},
+        {".kzpp", "", ""},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(withTypeExtension(QString::fromUtf8(row.typed), QString::fromUtf8(row.extension)),
+                  QString::fromUtf8(row.returned))
+            << row.typed << " as " << row.extension;
+}
+
+// The real save dialog: a bare name typed with a type chosen comes back with that type's
+// extension, and the command writes the kind it names.
+TEST(SaveDialog, AddsTheChosenTypesExtensionToABareName) {
+    QtDialogs real;
+    Patroonvormer designer(startupModel(), {1920, 1080}, real);
+    designer.kiesaantallen();
+    struct Row {
+        const char *name;
+        std::function<void()> command;
+        int type; // the row chosen in the type list
+        const char *written;
+    };
+    const Row rows[] = {
+        {"Bewaar als, pattern file", [&] { designer.savefile(); }, 0, "rosepath.kzpp"},
+        {"Bewaar als, palette", [&] { designer.savefile(); }, 1, "rosepath.kzpk"},
+        {"Bewaar als, png", [&] { designer.savefile(); }, 3, "rosepath.png"},
+        {"WIF exporteren", [&] { designer.wifexporteren(); }, 0, "rosepath.wif"},
+        {"print binding, rtf", [&] { designer.printbinding(); }, 0, "rosepath.rtf"},
+        {"print binding, plain text", [&] { designer.printbinding(); }, 1, "rosepath.txt"},
+        {"PDF maken",
+         [&] {
+             makeDraftPdf(real, designer.model(), designer.settings(), designer.patternFile(),
+                          designer.filename());
+         },
+         0, "rosepath.pdf"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        // The dialog starts here: the draft has no file of its own.
+        QSettings().setValue(QStringLiteral("bestanden/laatstemap"), folder.path());
+        TestAccess::filename(designer) = QStringLiteral("/");
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *types =
+                dialog ? dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")) : nullptr;
+            auto *name =
+                dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!types || !name) {
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            // As a user chooses a type: the key moves the list and tells the dialog.
+            for (int k = 0; k < row.type; ++k)
+                QTest::keyClick(types, Qt::Key_Down);
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("rosepath"));
+            typed = true;
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        // A message box that should not come is closed rather than left waiting.
+        QTimer::singleShot(3000, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        row.command();
+        EXPECT_TRUE(typed);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+                  QStringList{QString::fromLatin1(row.written)});
+    }
 }
 
 TEST_F(FilesTest, OpeningANameOfAnotherKindReadsNothingButRedraws) {

@@ -258,8 +258,8 @@ TEST(WifReader, CutsOffAndMergesWhatDoesNotFit) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Export, then import: the draft comes back within the mapping (colours as RGB, thicknesses
-// relative to the thickest thread used).
+// Export, then import: the draft comes back within the mapping (colours as RGB); thicknesses
+// come back as written, since the file names +Zelk as its source.
 
 struct Draft {
     const char *name;
@@ -316,10 +316,10 @@ const Draft drafts[] = {
          m.trapper[6][6] = true;
      },
      {6, 7, 6, 10}},
-    {"thin threads only: the thickest becomes 10",
+    {"thin threads keep their thickness, 0 included",
      [](DraftModel &m, Settings &) {
          twill(m, 4, 4, 4, 4);
-         m.draadEigensch[1].thickness = 2;
+         m.draadEigensch[1].thickness = 0;
          m.draadEigensch[2].thickness = 3;
          m.draadEigensch[3].thickness = 6;
      },
@@ -327,8 +327,9 @@ const Draft drafts[] = {
     {"nothing entered", [](DraftModel &, Settings &) {}, {4, 4, 2, 10}},
 };
 
-// The draft as the import should give it back: colours in lower case, thicknesses scaled.
-DraftModel asImported(DraftModel m) {
+// The draft as the import gives it back: colours in lower case, and with scaled, thicknesses
+// relative to the thickest thread used, as for a file of another program.
+DraftModel asImported(DraftModel m, bool scaled = false) {
     int thickest = 0;
     std::set<int> used;
     for (int c = 0; c < 400; ++c)
@@ -342,7 +343,9 @@ DraftModel asImported(DraftModel m) {
     for (int t : used) {
         ThreadEntry &e = m.draadEigensch[t];
         e.colour = e.colour.toLower();
-        e.thickness = int(std::lround(10.0 * e.thickness / thickest));
+        if (scaled)
+            e.thickness =
+                e.thickness == 0 ? startThickness : int(std::lround(10.0 * e.thickness / thickest));
     }
     return m;
 }
@@ -364,6 +367,26 @@ TEST(WifRoundTrip, ExportThenImportGivesTheDraftBack) {
         for (int t = 1; t < threadCount; ++t)
             EXPECT_EQ(r.draft->threads[t].colour, e.draadEigensch[t].colour.toLower())
                 << row.name << " thread " << t;
+    }
+}
+
+// The same file from another program: its thicknesses are measured against the thickest yarn,
+// so the start threads' 8 becomes 10.
+TEST(WifRoundTrip, FileOfAnotherProgramHasItsThicknessesScaled) {
+    for (const Draft &row : drafts) {
+        DraftModel m = startupModel();
+        Settings s;
+        row.make(m, s);
+        QString text = WifWriter::text(m, s);
+        ASSERT_TRUE(text.contains(QStringLiteral("Source Program=+Zelk")));
+        text.replace(QStringLiteral("Source Program=+Zelk"),
+                     QStringLiteral("Source Program=Ander weefprogramma"));
+        const WifReadResult r = WifReader::read(text.toUtf8(), QStringLiteral("/x/rt.wif"));
+        ASSERT_TRUE(r.draft) << row.name << ": " << r.refusal.toStdString();
+        const DraftModel e = asImported(m, true);
+        EXPECT_EQ(describe(*r.draft),
+                  describe(row.expected, e.draadEigensch, e.draad, e.inslag, e.trapper))
+            << row.name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "draftpdfcommand.h"
 
+#include "designer/dialogfolders.h"
 #include "designer/dialogs.h"
 #include "files/draftpdf.h"
 
@@ -21,18 +22,19 @@ bool hasFile(const QString &filename) {
 } // namespace
 
 void makeDraftPdf(Dialogs &dialogs, const DraftModel &model, const Settings &settings,
-                  const QString &filename, QDate date) {
+                  const QString &patternFile, const QString &currentFile, QDate date) {
     QString suggested;
-    if (hasFile(filename)) {
-        const QFileInfo draftFile(filename);
+    if (hasFile(patternFile)) {
+        const QFileInfo draftFile(patternFile);
         suggested = draftFile.dir().filePath(draftFile.completeBaseName() + pdfExtension);
     }
-    const QString chosen =
-        dialogs.chooseFileToSave({dialogTitle, {{pdfTypeLabel, pdfExtension}}, suggested});
+    const QString chosen = dialogs.chooseFileToSave(
+        {dialogTitle, {{pdfTypeLabel, pdfExtension}}, dialogStartPath(suggested, currentFile)});
     if (chosen.isEmpty())
         return;
+    rememberDialogFolder(chosen);
     QString error;
-    if (!writeDraftPdf(chosen, model, settings, {model.projnaam, filename, date}, &error))
+    if (!writeDraftPdf(chosen, model, settings, {model.projnaam, patternFile, date}, &error))
         dialogs.showError(error);
 }
 

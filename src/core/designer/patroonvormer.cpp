@@ -3,6 +3,7 @@
 #include "canvas/canvascolour.h"
 #include "canvas/draftspot.h"
 #include "canvas/draftstyle.h"
+#include "designer/dialogfolders.h"
 #include "designer/dialogs.h"
 #include "editing/blockedits.h"
 #include "editing/blockselection.h"
@@ -450,6 +451,7 @@ void Patroonvormer::nieuw() {
         return;
     DraftModel fresh = startupModel();
     filename_ = QStringLiteral("/");
+    patternFile_.clear();
     selection_ = SelectionState();
     applyLoadedDraft(std::move(fresh), Settings());
 }
@@ -478,6 +480,7 @@ bool Patroonvormer::recoverDraft(const QString &copy, const QString &fileName,
     applyDraftFile(*loaded, draft);
     draft.projnaam = projectName.isEmpty() ? draft.projnaam : projectName;
     filename_ = fileName.isEmpty() ? QStringLiteral("/") : fileName;
+    patternFile_ = isPatternFileName(fileName) ? fileName : QString();
     applyLoadedDraft(std::move(draft), loaded->settings);
     document_.markUnsaved();
     return true;
@@ -526,12 +529,18 @@ void Patroonvormer::editH() {
     blockEdit(QStringLiteral("Herstel"), [](BlockEdits &edits) { edits.editH(); });
 }
 
-QString Patroonvormer::chooseFileToOpen(const FileDialogRequest &request) {
-    return dialogs_.chooseFileToOpen(request);
+QString Patroonvormer::chooseFileToOpen(FileDialogRequest request) {
+    request.initialPath = dialogStartPath(request.initialPath, filename_);
+    const QString name = dialogs_.chooseFileToOpen(request);
+    rememberDialogFolder(name);
+    return name;
 }
 
-QString Patroonvormer::chooseFileToSave(const FileDialogRequest &request) {
-    return dialogs_.chooseFileToSave(request);
+QString Patroonvormer::chooseFileToSave(FileDialogRequest request) {
+    request.initialPath = dialogStartPath(request.initialPath, filename_);
+    const QString name = dialogs_.chooseFileToSave(request);
+    rememberDialogFolder(name);
+    return name;
 }
 
 void Patroonvormer::printbinding() {
@@ -556,10 +565,8 @@ void Patroonvormer::openfile() {
                               {{QStringLiteral("patroon file"), QStringLiteral(".kzpp")},
                                {QStringLiteral("draden keuze"), QStringLiteral(".kzpk")}},
                               filename_};
-    if (filename_.isEmpty() || filename_ == QLatin1String("/")) {
+    if (filename_.isEmpty() || filename_ == QLatin1String("/"))
         request.title = firstOpenDialogTitle;
-        request.initialPath = QStringLiteral("/");
-    }
     const QString name = chooseFileToOpen(request);
     if (name.isEmpty())
         return;
@@ -598,6 +605,7 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
         DraftModel draft = model();
         applyDraftFile(*loaded, draft);
         draft.projnaam = projectNameOf(fileName);
+        patternFile_ = fileName;
         applyLoadedDraft(std::move(draft), loaded->settings);
         return true;
     }
@@ -656,8 +664,10 @@ bool Patroonvormer::writeDraftFile(const QString &fileName, DraftFileKind kind) 
     }
     recent_.add(fileName);
     // Only a pattern file holds the whole draft.
-    if (kind == DraftFileKind::Pattern)
+    if (kind == DraftFileKind::Pattern) {
+        patternFile_ = fileName;
         document_.markSaved();
+    }
     return true;
 }
 

@@ -41,6 +41,8 @@ class Patroonvormer {
     const Settings &sliders() const { return sliders_; }
     const SelectionState &selection() const { return selection_; }
     const QString &filename() const { return filename_; }
+    // The pattern file the draft was last opened from or saved to; empty when there is none.
+    const QString &patternFile() const { return patternFile_; }
     bool gevuld() const { return gevuld_; }
     // The size the window has for the layout formulas, and the breadth of its scroll bars. From
     // the first call on, the formulas are fed a larger, virtual screen whenever the chosen draft
@@ -165,9 +167,10 @@ class Patroonvormer {
     // A loaded draft replaces the one in hand: its settings with the screen's limit, a fresh
     // history, and the full redraw.
     void applyLoadedDraft(DraftModel model, Settings settings);
-    // The chosen name, or the empty text when the user cancelled.
-    QString chooseFileToOpen(const FileDialogRequest &request);
-    QString chooseFileToSave(const FileDialogRequest &request);
+    // The chosen name, or the empty text when the user cancelled. A request without a path of
+    // its own starts beside the current file, or where the weaver's files were last.
+    QString chooseFileToOpen(FileDialogRequest request);
+    QString chooseFileToSave(FileDialogRequest request);
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
     // Writes the draft to fileName; false after telling the user why not.
@@ -181,6 +184,7 @@ class Patroonvormer {
     Settings sliders_;
     SelectionState selection_;
     QString filename_ = QStringLiteral("/");
+    QString patternFile_;
     bool gevuld_ = false;
     ShownView shown_ = ShownView::Standard;
     int floatLimit_ = 0;

@@ -4,8 +4,6 @@
 #include "files/wifreader.h"
 #include "files/wifwriter.h"
 
-#include <QFileInfo>
-
 namespace zelk {
 
 namespace {
@@ -14,9 +12,9 @@ const auto importTitle = QStringLiteral("+Zelk   WIF importeren");
 const auto exportTitle = QStringLiteral("+Zelk   WIF exporteren");
 const auto wifType = FileType{QStringLiteral("WIF bestand"), QStringLiteral(".wif")};
 
-FileDialogRequest wifRequest(const QString &title, const QString &filename) {
-    const bool chosen = !filename.isEmpty() && filename != QLatin1String("/");
-    return {title, {wifType}, chosen ? QFileInfo(filename).path() : QString()};
+// The dialog starts beside the current file.
+FileDialogRequest wifRequest(const QString &title) {
+    return {title, {wifType}, QString()};
 }
 
 } // namespace
@@ -24,7 +22,7 @@ FileDialogRequest wifRequest(const QString &title, const QString &filename) {
 void Patroonvormer::wifimporteren() {
     if (!maySetAside())
         return;
-    const QString name = chooseFileToOpen(wifRequest(importTitle, filename_));
+    const QString name = chooseFileToOpen(wifRequest(importTitle));
     if (!name.isEmpty())
         importWif(name);
 }
@@ -49,6 +47,8 @@ bool Patroonvormer::importWif(const QString &name) {
     loaded.trapper = draft.trapper;
     loaded.projnaam = draft.projnaam;
     filename_ = name;
+    // The draft now comes from the WIF file: no pattern file holds it.
+    patternFile_.clear();
     recent_.add(name);
     applyLoadedDraft(std::move(loaded), next);
     if (!draft.notices.isEmpty())
@@ -59,7 +59,7 @@ bool Patroonvormer::importWif(const QString &name) {
 }
 
 void Patroonvormer::wifexporteren() {
-    const QString name = chooseFileToSave(wifRequest(exportTitle, filename_));
+    const QString name = chooseFileToSave(wifRequest(exportTitle));
     if (name.isEmpty())
         return;
     if (const QString error = WifWriter::write(name, model(), settings()); !error.isEmpty()) {

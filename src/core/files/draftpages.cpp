@@ -3,10 +3,12 @@
 #include "canvas/canvascolour.h"
 #include "model/threadusage.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -20,6 +22,10 @@ constexpr int shaftLabelWidth = 45;
 constexpr int numbersHeight = 50;
 constexpr int gap = cell; // between threading and tie-up, and above the drawdown
 constexpr int pickLabelWidth = 80;
+// The threads' colours run in a strip above the threading and beside the treadling, a little
+// apart from the grids, whose marks are black.
+constexpr int strip = cell;
+constexpr int stripGap = 10;
 constexpr int tickLength = 15;
 constexpr int footerHeight = 60;
 constexpr qreal gridPenWidth = 1.5;
@@ -39,8 +45,9 @@ constexpr int numberPixels = 20;
 constexpr int smallNumberPixels = 18;
 constexpr int footerPixels = 22;
 
-// The screen's own colours: the tie-up's pink and the grey of the grid lines.
-constexpr QRgb tieUpColour = 0xffff8888;
+// On paper every mark is black, whatever the thread's colour: a near-white weft must show. The
+// grid lines are grey, as on the screen.
+constexpr QRgb markColour = 0xff000000;
 constexpr QRgb gridColour = 0xff888888;
 constexpr QRgb footerColour = 0xff555555;
 
@@ -60,7 +67,6 @@ constexpr int heddleLabelWidth = 200;
 constexpr int heddleColumnWidth = 90;
 constexpr int heddleTotalWidth = 150;
 
-const auto noFileText = QStringLiteral("nog niet bewaard");
 const auto noThreadsText = QStringLiteral("Nog geen draden ingevoerd.");
 
 int bandsOf(int count, int perBand) {
@@ -79,8 +85,10 @@ void setPixels(QPainter &painter, int pixels, bool bold = false) {
     painter.setFont(font);
 }
 
+// The pattern file by its name alone: its folder says nothing on paper and may not fit.
 QString fileText(const QString &fileName) {
-    return fileName.isEmpty() || fileName == QLatin1String("/") ? noFileText : fileName;
+    return fileName.isEmpty() || fileName == QLatin1String("/") ? QString()
+                                                                : QFileInfo(fileName).fileName();
 }
 
 } // namespace
@@ -98,14 +106,15 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
     heddles_ = heddlesPerShaft(model_, ends_, settings_.aantalschachten);
     for (int k = 1; k < threadCount; ++k)
         usedThreads_ += usage_.ends[k] + usage_.picks[k] > 0;
-    headerHeight_ = titleHeight + 3 * infoLineHeight + sectionGap + headingHeight +
+    const int infoLines = fileText(info_.fileName).isEmpty() ? 2 : 3;
+    headerHeight_ = titleHeight + infoLines * infoLineHeight + sectionGap + headingHeight +
                     rowHeight * (1 + std::max(usedThreads_, 1)) + sectionGap + headingHeight +
                     2 * rowHeight + headerBottomGap;
 
     const int S = settings_.aantalschachten;
     const int T = settings_.aantaltrappers;
-    const int fixedWidth = shaftLabelWidth + gap + T * cell + pickLabelWidth;
-    const int fixedHeight = numbersHeight + S * cell + gap + footerHeight;
+    const int fixedWidth = shaftLabelWidth + gap + T * cell + stripGap + strip + pickLabelWidth;
+    const int fixedHeight = numbersHeight + strip + stripGap + S * cell + gap + footerHeight;
     fits_ = width_ - fixedWidth >= cell && height_ - fixedHeight >= cell;
     endsPerTile_ = roundedToTens((width_ - fixedWidth) / cell);
     picksPerTile_ = roundedToTens((height_ - fixedHeight) / cell);
@@ -122,7 +131,8 @@ int DraftPages::pageCount() const {
 }
 
 int DraftPages::tileHeight(int pickCount) const {
-    return numbersHeight + settings_.aantalschachten * cell + gap + pickCount * cell;
+    return numbersHeight + strip + stripGap + settings_.aantalschachten * cell + gap +
+           pickCount * cell;
 }
 
 DraftPages::Tile DraftPages::tile(int index) const {
@@ -158,9 +168,11 @@ QList<DraftPages::Place> DraftPages::cellCentres(Grid grid, int column, int row)
         const Tile t = tile(index);
         const bool inEnds = column >= t.firstEnd && column < t.firstEnd + t.endCount;
         const bool inPicks = row >= t.firstPick && row < t.firstPick + t.pickCount;
-        const int threadingTop = t.top + numbersHeight;
+        const int stripTop = t.top + numbersHeight;
+        const int threadingTop = stripTop + strip + stripGap;
         const int drawdownTop = threadingTop + S * cell + gap;
         const int tieUpLeft = shaftLabelWidth + t.endCount * cell + gap;
+        const int stripLeft = tieUpLeft + T * cell + stripGap;
         int x = 0, y = 0;
         bool shown = false;
         switch (grid) {
@@ -184,6 +196,16 @@ QList<DraftPages::Place> DraftPages::cellCentres(Grid grid, int column, int row)
             x = shaftLabelWidth + (column - t.firstEnd) * cell;
             y = drawdownTop + (row - t.firstPick) * cell;
             break;
+        case Grid::WarpColours:
+            shown = inEnds && row == 0;
+            x = shaftLabelWidth + (column - t.firstEnd) * cell;
+            y = stripTop;
+            break;
+        case Grid::WeftColours:
+            shown = column == 0 && inPicks;
+            x = stripLeft;
+            y = drawdownTop + (row - t.firstPick) * cell;
+            break;
         }
         if (shown)
             places.append({tilePage(index), QPointF(x + cell / 2.0, y + cell / 2.0) / 10.0});
@@ -203,7 +225,7 @@ void DraftPages::paintHeader(QPainter &painter) const {
     y += titleHeight;
 
     setPixels(painter, infoPixels);
-    const QString fileLine = QStringLiteral("Bestand: ") + fileText(info_.fileName);
+    const QString file = fileText(info_.fileName);
     const QString dateLine =
         QStringLiteral("Datum: ") + QLocale(QLocale::Dutch, QLocale::Netherlands)
                                         .toString(info_.date, QStringLiteral("d MMMM yyyy"));
@@ -213,7 +235,10 @@ void DraftPages::paintHeader(QPainter &painter) const {
             .arg(settings_.aantalschachten)
             .arg(settings_.aantaltrappers)
             .arg(picks_);
-    for (const QString &line : {fileLine, dateLine, sizeLine}) {
+    QStringList lines{dateLine, sizeLine};
+    if (!file.isEmpty())
+        lines.prepend(QStringLiteral("Bestand: ") + file);
+    for (const QString &line : std::as_const(lines)) {
         const QString shown = painter.fontMetrics().elidedText(line, Qt::ElideMiddle, width_);
         painter.drawText(QRect(0, y, width_, infoLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          shown);
@@ -289,10 +314,14 @@ void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
     const int S = settings_.aantalschachten;
     const int T = settings_.aantaltrappers;
     const int left = shaftLabelWidth;
-    const int threadingTop = t.top + numbersHeight;
+    const int stripTop = t.top + numbersHeight;
+    const int threadingTop = stripTop + strip + stripGap;
     const int drawdownTop = threadingTop + S * cell + gap;
     const int tieUpLeft = left + t.endCount * cell + gap;
     const int treadlingRight = tieUpLeft + T * cell;
+    const int stripLeft = treadlingRight + stripGap;
+    const int pickTicksLeft = stripLeft + strip;
+    const QColor mark(markColour);
     std::array<QColor, threadCount> colours;
     for (int k = 0; k < threadCount; ++k)
         colours[k] = QColor(canvasColour(model_.draadEigensch[k].colour));
@@ -300,23 +329,26 @@ void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
     // Cells first, grid lines over them: the lines then look the same on every cell's edge.
     for (int i = 0; i < t.endCount; ++i) {
         const WarpEnd &end = model_.draad[t.firstEnd + i];
-        if (end.thread != 0 && end.shaft >= 0 && end.shaft < S)
+        if (end.thread == 0)
+            continue;
+        painter.fillRect(QRect(left + i * cell, stripTop, cell, strip), colours[end.thread]);
+        if (end.shaft >= 0 && end.shaft < S)
             painter.fillRect(QRect(left + i * cell, threadingTop + end.shaft * cell, cell, cell),
-                             colours[end.thread]);
+                             mark);
     }
     for (int s = 0; s < S; ++s)
         for (int k = 0; k < T; ++k)
             if (model_.trapper[s + 1][k])
                 painter.fillRect(QRect(tieUpLeft + k * cell, threadingTop + s * cell, cell, cell),
-                                 QColor(tieUpColour));
+                                 mark);
     for (int j = 0; j < t.pickCount; ++j) {
         const WeftPick &pick = model_.inslag[t.firstPick + j];
         if (pick.thread == 0)
             continue;
         const int y = drawdownTop + j * cell;
+        painter.fillRect(QRect(stripLeft, y, strip, cell), colours[pick.thread]);
         if (pick.treadle >= 0 && pick.treadle < T)
-            painter.fillRect(QRect(tieUpLeft + pick.treadle * cell, y, cell, cell),
-                             colours[pick.thread]);
+            painter.fillRect(QRect(tieUpLeft + pick.treadle * cell, y, cell, cell), mark);
         // As the screen shows the cloth after a redraw: an empty end shows nothing. Runs of
         // one colour are filled at once, which keeps a large draft's file small.
         int runStart = 0, runThread = -1;
@@ -351,6 +383,8 @@ void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
     grid(tieUpLeft, threadingTop, T, S);
     grid(left, drawdownTop, t.endCount, t.pickCount);
     grid(tieUpLeft, drawdownTop, T, t.pickCount);
+    grid(left, stripTop, t.endCount, 1);
+    grid(stripLeft, drawdownTop, 1, t.pickCount);
 
     painter.setPen(QPen(QColor(namedBlack), gridPenWidth, Qt::SolidLine, Qt::FlatCap));
     setPixels(painter, numberPixels);
@@ -358,17 +392,17 @@ void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
         if (k == 0 || k % 10 != 0)
             continue;
         const int x = left + (k - t.firstEnd) * cell;
-        painter.drawLine(QLineF(x, threadingTop - tickLength, x, threadingTop));
+        painter.drawLine(QLineF(x, stripTop - tickLength, x, stripTop));
         painter.drawText(
-            QRect(x - 50, threadingTop - numbersHeight, 100, numbersHeight - tickLength - 3),
+            QRect(x - 50, stripTop - numbersHeight, 100, numbersHeight - tickLength - 3),
             Qt::AlignHCenter | Qt::AlignBottom, QString::number(k));
     }
     for (int k = t.firstPick - 1; k <= t.firstPick - 1 + t.pickCount; ++k) {
         if (k == 0 || k % 10 != 0)
             continue;
         const int y = drawdownTop + (k - t.firstPick + 1) * cell;
-        painter.drawLine(QLineF(treadlingRight, y, treadlingRight + tickLength, y));
-        painter.drawText(QRect(treadlingRight + tickLength + 5, y - cell, pickLabelWidth, 2 * cell),
+        painter.drawLine(QLineF(pickTicksLeft, y, pickTicksLeft + tickLength, y));
+        painter.drawText(QRect(pickTicksLeft + tickLength + 5, y - cell, pickLabelWidth, 2 * cell),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(k));
     }
     setPixels(painter, smallNumberPixels);
@@ -377,7 +411,7 @@ void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(s + 1));
     for (int k = 0; k < T; ++k)
         painter.drawText(
-            QRect(tieUpLeft + k * cell, threadingTop - numbersHeight, cell, numbersHeight - 5),
+            QRect(tieUpLeft + k * cell, stripTop - numbersHeight, cell, numbersHeight - 5),
             Qt::AlignHCenter | Qt::AlignBottom, QString::number(k + 1));
 }
 

@@ -18,18 +18,20 @@ namespace zelk {
 // What the first page says about the draft besides the draft itself.
 struct DraftPageInfo {
     QString projectName;
-    QString fileName; // "/" or empty while the draft has no file
+    QString fileName; // the pattern file; "/" or empty while the draft has none
     QDate date;
 };
 
-// The draft on paper: threading, tie-up, treadling and drawdown in colour with every end and
+// The draft on paper: threading, tie-up and treadling in black, the threads' colours in a strip
+// along the threading and along the treadling, and the drawdown in colour, with every end and
 // pick, split over as many pages as the page size needs. Every page is a small draft of its
 // own, its threading above and its treadling beside its part of the drawdown, so that it can
 // be read alone and laid beside its neighbours. The first page names the draft and holds the
 // thread legend and the heddles per shaft; a draft that fits below them shares that page.
 class DraftPages {
   public:
-    enum class Grid { Threading, TieUp, Treadling, Drawdown };
+    // The colour strips have one cell per end (row 0) and per pick (column 0).
+    enum class Grid { Threading, TieUp, Treadling, Drawdown, WarpColours, WeftColours };
 
     // A cell's centre in millimetres from the top left of the page's printable area.
     struct Place {

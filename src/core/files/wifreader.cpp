@@ -191,6 +191,7 @@ struct Yarn {
     int colourIndex = 0;
     Rgb rgb;
     double thickness = 0; // in centimetres; 0 when the file gives none
+    bool thicknessGiven = false;
 };
 
 struct ThreadKey {
@@ -454,7 +455,8 @@ Yarn Fitter::yarn(const Side &side, int index) {
     if (thickness) {
         bool ok = false;
         const double t = numberText(thickness->text).toDouble(&ok);
-        if (ok && t > 0 && t < maxThickness) {
+        if (ok && t >= 0 && t < maxThickness) {
+            found->thicknessGiven = true;
             const auto units = key(side.scalar, "units");
             const QString unit = units ? units->text.trimmed().toString().toLower() : QString();
             const bool inches =
@@ -481,10 +483,17 @@ void Fitter::makeThreads(WifDraft &draft) {
     double thickest = 0;
     for (const auto &y : yarns)
         thickest = std::max(thickest, y.second.thickness);
-    const auto keyOf = [thickest](const Yarn &y) {
-        const int thickness = y.thickness > 0
-                                  ? std::clamp(int(std::lround(10 * y.thickness / thickest)), 1, 10)
-                                  : startThickness;
+    // Our own files give a thickness of n as n hundredths of a centimetre: read back as such,
+    // a draft comes back as it was written. Other programs' yarns are measured against the
+    // thickest one.
+    const auto source = key(Wif, "source program");
+    const bool ownFile = source && source->text.trimmed() == QLatin1String("+Zelk");
+    const auto keyOf = [thickest, ownFile](const Yarn &y) {
+        int thickness = startThickness;
+        if (ownFile && y.thicknessGiven)
+            thickness = std::clamp(int(std::lround(100 * y.thickness)), 0, 10);
+        else if (y.thickness > 0)
+            thickness = std::clamp(int(std::lround(10 * y.thickness / thickest)), 1, 10);
         return ThreadKey{y.colourIndex, y.rgb.red * 65536 + y.rgb.green * 256 + y.rgb.blue,
                          thickness};
     };

@@ -25,10 +25,10 @@ bool paintDraftOnPrinter(QPrinter &printer, const DraftModel &model, const Setti
 }
 
 void printDraft(QWidget *parent, Dialogs &dialogs, const DraftModel &model,
-                const Settings &settings, const QString &filename) {
+                const Settings &settings, const QString &patternFile) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(model.projnaam);
-    const DraftPageInfo info{model.projnaam, filename, QDate::currentDate()};
+    const DraftPageInfo info{model.projnaam, patternFile, QDate::currentDate()};
     bool printed = true;
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(previewTitle);

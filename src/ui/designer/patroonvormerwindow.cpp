@@ -345,12 +345,12 @@ void PatroonvormerWindow::buildMenus() {
     file->addAction(QStringLiteral("print binding"), this, command(&Patroonvormer::printbinding));
     QAction *print = file->addAction(QStringLiteral("Afdrukken…"), this, [this] {
         printDraft(this, designer_.dialogs(), designer_.model(), designer_.settings(),
-                   designer_.filename());
+                   designer_.patternFile());
     });
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addAction(QStringLiteral("PDF maken…"), this, [this] {
         makeDraftPdf(designer_.dialogs(), designer_.model(), designer_.settings(),
-                     designer_.filename());
+                     designer_.patternFile(), designer_.filename());
     });
     file->addAction(QStringLiteral("WIF importeren"), this, command(&Patroonvormer::wifimporteren));
     file->addAction(QStringLiteral("WIF exporteren"), this, command(&Patroonvormer::wifexporteren));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,14 +12,20 @@ namespace zelk {
 
 namespace {
 
-QString filterOf(const FileDialogRequest &request) {
+QStringList filtersOf(const FileDialogRequest &request) {
     QStringList rows;
     for (const FileType &type : request.types)
         rows << QStringLiteral("%1 (*%2)").arg(type.label, type.extension);
-    return rows.join(QStringLiteral(";;"));
+    return rows;
 }
 
 } // namespace
+
+QString withTypeExtension(const QString &name, const QString &extension) {
+    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name + extension;
+}
 
 bool QtDialogs::askOkCancel(const QString &title, const QString &question) {
     // The window that asks is the active one (the designer or the thread chooser): the box
@@ -52,12 +59,40 @@ SaveChoice QtDialogs::askSaveChanges(const QString &question) {
 
 QString QtDialogs::chooseFileToOpen(const FileDialogRequest &request) {
     return QFileDialog::getOpenFileName(owner_, request.title, request.initialPath,
-                                        filterOf(request));
+                                        filtersOf(request).join(QStringLiteral(";;")));
 }
 
 QString QtDialogs::chooseFileToSave(const FileDialogRequest &request) {
-    return QFileDialog::getSaveFileName(owner_, request.title, request.initialPath,
-                                        filterOf(request));
+    // Built here rather than by getSaveFileName: the extension the dialog adds to a bare name
+    // follows the type chosen, and the dialog's question about overwriting sees that name.
+    QFileDialog dialog(owner_, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = filtersOf(request);
+    dialog.setNameFilters(filters);
+    const auto extensionOf = [&](const QString &filter) {
+        const qsizetype index = filters.indexOf(filter);
+        return index >= 0 ? request.types[index].extension : QString();
+    };
+    const auto followType = [&](const QString &filter) {
+        dialog.setDefaultSuffix(extensionOf(filter).mid(1));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+    if (!filters.isEmpty())
+        followType(filters.first());
+    if (!request.initialPath.isEmpty()) {
+        const QFileInfo start(request.initialPath);
+        if (start.isDir()) {
+            dialog.setDirectory(request.initialPath);
+        } else {
+            dialog.setDirectory(start.absolutePath());
+            dialog.selectFile(start.fileName());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return withTypeExtension(dialog.selectedFiles().first(),
+                             extensionOf(dialog.selectedNameFilter()));
 }
 
 void QtDialogs::showError(const QString &message) {

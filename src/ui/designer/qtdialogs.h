@@ -7,6 +7,10 @@
 
 namespace zelk {
 
+// The name typed in a save dialog, with the chosen type's extension (".kzpp") added when the
+// name has none; a name with an extension of its own stays as typed, for the command to judge.
+QString withTypeExtension(const QString &name, const QString &extension);
+
 // Message boxes and file dialogs for the real windows.
 class QtDialogs : public Dialogs {
   public:

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "designer/draftexport.h"
 #include "designer/recoverycopy.h"
 
 #include "designer/patroonvormer.h"
@@ -10,9 +11,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <cstdio>
@@ -76,23 +80,39 @@ CommandLine readCommandLine(const QStringList &arguments) {
         QStringLiteral("Een patroonfile (.kzpp), kleurpalet (.kzpk) of WIF bestand (.wif) om "
                        "te openen."),
         QStringLiteral("[bestand]"));
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Zet het bestand (.kzpp of .wif) zonder venster om naar <uit>; de "
+                       "extensie van <uit> zegt wat er geschreven wordt: patroonfile (.kzpp), "
+                       "WIF bestand (.wif), plaatje (.png, .jpg), PDF (.pdf) of de binding als "
+                       "tekst (.rtf, .txt)."),
+        QStringLiteral("uit"));
+    parser.addOption(exportOption);
 
     const auto fault = [](const QString &why) {
-        return CommandLine{{}, 1, QStringLiteral("zelk: %1\nZie: zelk --help\n").arg(why)};
+        return CommandLine{{}, 1, QStringLiteral("zelk: %1\nZie: zelk --help\n").arg(why), {}};
     };
     if (!parser.parse(arguments))
         return fault(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
-        return {{}, 0, parser.helpText()};
+        return {{}, 0, parser.helpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
-        return {{}, 0, QStringLiteral("zelk %1\n").arg(programVersion())};
+        return {{}, 0, QStringLiteral("zelk %1\n").arg(programVersion()), {}};
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(exportOption)) {
+        if (files.size() != 1)
+            return fault(QStringLiteral("geef bij --export één bestand om om te zetten."));
+        return {QDir::cleanPath(QFileInfo(files.first()).absoluteFilePath()),
+                {},
+                {},
+                QDir::cleanPath(QFileInfo(parser.value(exportOption)).absoluteFilePath())};
+    }
     if (files.size() > 1)
         return fault(QStringLiteral("geef hoogstens één bestand om te openen."));
     if (files.isEmpty())
         return {};
     // The name stays in the draft's file name, which later dialogs start from.
-    return {QDir::cleanPath(QFileInfo(files.first()).absoluteFilePath()), {}, {}};
+    return {QDir::cleanPath(QFileInfo(files.first()).absoluteFilePath()), {}, {}, {}};
 }
 
 int answerOnTerminal(const CommandLine &commandLine) {
@@ -101,10 +121,52 @@ int answerOnTerminal(const CommandLine &commandLine) {
     return code;
 }
 
+int exportOnTerminal(const CommandLine &commandLine) {
+    // A conversion leaves what the program remembers (recent files, folders) as it was.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    const ExportResult result = exportDraft(commandLine.fileName, commandLine.exportTo);
+    for (const QString &message : result.messages)
+        std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    return result.written ? 0 : 1;
+}
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Standard error of a conversion carries its own Dutch messages: Qt's notes on the platform it
+// runs on are left out, its faults are not.
+void qtFaultsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler)
+        qtHandler(type, context, message);
+}
+
+bool asksForExport(int argc, char **argv) {
+    for (int k = 1; k < argc; ++k)
+        if (qstrcmp(argv[k], "--export") == 0 || qstrncmp(argv[k], "--export=", 9) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::optional<int> answerWithoutDisplay(int argc, char **argv) {
     // A copy: the application may take its own options out of what it is given.
     int count = argc;
     std::vector<char *> copy(argv, argv + argc + 1);
+    if (asksForExport(argc, argv)) {
+        // Pictures and PDFs paint text, which takes a platform; this one needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtHandler = qInstallMessageHandler(qtFaultsOnly);
+        QGuiApplication gui(count, copy.data());
+        setUpApplication(gui);
+        const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+        if (commandLine.exitCode)
+            return answerOnTerminal(commandLine);
+        return exportOnTerminal(commandLine);
+    }
     QCoreApplication core(count, copy.data());
     setUpApplication(core);
     const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());

@@ -21,6 +21,7 @@ struct CommandLine {
     QString fileName;            // absolute, with "/"; empty when none is named
     std::optional<int> exitCode; // set when the run ends on the terminal: help, version, a fault
     QString answer;              // what the terminal is told then
+    QString exportTo;            // absolute, with "/": where --export writes fileName; else empty
 };
 
 CommandLine readCommandLine(const QStringList &arguments);
@@ -29,8 +30,12 @@ CommandLine readCommandLine(const QStringList &arguments);
 // and gives the exit code.
 int answerOnTerminal(const CommandLine &commandLine);
 
-// Answers --help and --version before any window exists, so that they need no display; 0 when
-// answered, empty when the run goes on.
+// Converts the command line's file to its exportTo name without a window, reporting on standard
+// error; the exit code, 0 when written. What the program remembers is left as it was.
+int exportOnTerminal(const CommandLine &commandLine);
+
+// Answers --help and --version, and converts with --export, before any window exists, so that
+// they need no display; the exit code when answered, empty when the run goes on.
 std::optional<int> answerWithoutDisplay(int argc, char **argv);
 
 // Shows the designer window in the corner of the screen's available area, offers a draft that a

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zelk {
+
+// Where a file dialog starts: at `suggested` when the command names a file in a folder that is
+// still there, else in the folder of the current file, else in the folder last chosen in any
+// file dialog, else in the user's documents. Never in the root folder "/", which a user cannot
+// write to.
+QString dialogStartPath(const QString &suggested, const QString &currentFile);
+
+// Remembers the folder of a chosen file, between runs, for the next dialog without a current
+// file. A cancelled dialog (the empty text) changes nothing.
+void rememberDialogFolder(const QString &chosenFile);
+
+} // namespace zelk
