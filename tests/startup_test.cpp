@@ -140,7 +140,7 @@ struct Refused {
     const char *name;
     const char *fileName;
     QByteArray content;  // empty: no such file
-    const char *message; // %1 is the full path, %2 the system's reason in Qt's language
+    const char *message; // %1 is the full path
 };
 
 const Refused refused[] = {
@@ -149,12 +149,12 @@ const Refused refused[] = {
      "is geen patroonfile of kleurpalet. Het ontwerp is niet veranderd."},
     {"damaged WIF file", "kapot.wif", "[WEAVING]\nShafts=4\n",
      "Het WIF bestand %1 is niet ingelezen: dit is geen WIF bestand: de sectie [WIF] "
-     "ontbreekt."},
+     "ontbreekt. Het ontwerp is niet veranderd."},
     {"missing file",
      "weg.kzpk",
      {},
-     "Het bestand \"%1\" is niet geopend: het kan niet worden gelezen (%2). Het ontwerp is "
-     "niet veranderd."},
+     "Het bestand \"%1\" is niet geopend: het kan niet worden gelezen (het bestand of de map "
+     "bestaat niet). Het ontwerp is niet veranderd."},
     {"file of another kind", "foto.png", "\x89PNG",
      "Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (.kzpp), kleurpaletten "
      "(.kzpk) en WIF bestanden (.wif). Het ontwerp is niet veranderd."},
@@ -170,9 +170,7 @@ TEST_F(StartupTest, FileThatCannotBeOpenedIsNamedAndTheStartUpDraftStays) {
         const QString name = QString::fromLatin1(row.fileName);
         if (!row.content.isEmpty())
             writeBytes(name, row.content);
-        QString message = QString::fromUtf8(row.message).arg(path(name));
-        if (QFile file(path(name)); !file.open(QIODevice::ReadOnly))
-            message = message.arg(file.errorString());
+        const QString message = QString::fromUtf8(row.message).arg(path(name));
         Program program({path(name)});
         EXPECT_EQ(program.dialogs.errors, QStringList{message});
         EXPECT_EQ(program.designer.model(), untouched.designer.model());

@@ -13,6 +13,7 @@ namespace {
 const auto importTitle = QStringLiteral("+Zelk   WIF importeren");
 const auto exportTitle = QStringLiteral("+Zelk   WIF exporteren");
 const auto wifType = FileType{QStringLiteral("WIF bestand"), QStringLiteral(".wif")};
+const auto draftUnchanged = QStringLiteral(" Het ontwerp is niet veranderd.");
 
 FileDialogRequest wifRequest(const QString &title, const QString &filename) {
     const bool chosen = !filename.isEmpty() && filename != QLatin1String("/");
@@ -33,7 +34,7 @@ bool Patroonvormer::importWif(const QString &name) {
     const WifReadResult result = WifReader::readFile(name);
     if (!result.draft) {
         // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
-        dialogs_.showError(result.refusal);
+        dialogs_.showError(result.refusal + draftUnchanged);
         return false;
     }
 
