@@ -19,6 +19,8 @@ namespace zelk {
 class BlockEdits;
 class Dialogs;
 struct FileDialogRequest;
+struct FileType;
+struct DraftFileContent;
 enum class DraftFileKind;
 
 // The designer: does everything the designer window's clicks, sliders and commands ask for.
@@ -91,8 +93,13 @@ class Patroonvormer {
     // takes it off the list when it is gone.
     void openRecent(const QString &fileName);
     const RecentFiles &recentFiles() const { return recent_; }
-    // A recovery copy taken back: the draft as it was, changed and unsaved, with its names.
-    bool recoverDraft(const QString &copy, const QString &fileName, const QString &projectName);
+    // A recovery copy taken back: the draft as it was, changed and unsaved, with its names and
+    // what its file held when the crashed run last read or wrote it (see fileDigest).
+    void recoverDraft(const DraftFileContent &copy, const QString &fileName,
+                      const QString &projectName, const QByteArray &fileDigest);
+    // What the current file held when this program last read or wrote it (contentDigest); empty
+    // when unknown. "Bewaar" asks before it overwrites a file that holds something else now.
+    QByteArray fileDigest() const { return digestFile_ == filename_ ? digest_ : QByteArray(); }
 
     // A middle or right click on the thread palette: the thread clicked is replaced inside the
     // block.
@@ -153,11 +160,16 @@ class Patroonvormer {
     void applyLoadedDraft(DraftModel model, Settings settings);
     // The chosen name, or the empty text when the user cancelled.
     QString chooseFileToOpen(const FileDialogRequest &request);
-    QString chooseFileToSave(const FileDialogRequest &request);
+    QString chooseFileToSave(const FileDialogRequest &request, FileType *chosenType = nullptr);
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
     // Writes the draft to fileName; false after telling the user why not.
     bool writeDraftFile(const QString &fileName, DraftFileKind kind);
+    // True when the current pattern file holds something other than what this program last read
+    // from it or wrote to it.
+    bool changedBehindOurBack() const;
+    // "Bewaar als" chose the draft's type but a name that writes a palette: true to go on.
+    bool paletteMeant(const QString &fileName);
 
     DraftDocument document_;
     ScreenSize room_;
@@ -167,6 +179,9 @@ class Patroonvormer {
     Settings sliders_;
     SelectionState selection_;
     QString filename_ = QStringLiteral("/");
+    // The file this program last read or wrote, and the fingerprint of its bytes then.
+    QString digestFile_;
+    QByteArray digest_;
     bool gevuld_ = false;
     RecentFiles recent_;
     RasterCanvas resultaat1_;

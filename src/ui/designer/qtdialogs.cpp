@@ -11,10 +11,14 @@ namespace zelk {
 
 namespace {
 
+QString filterRow(const FileType &type) {
+    return QStringLiteral("%1 (*%2)").arg(type.label, type.extension);
+}
+
 QString filterOf(const FileDialogRequest &request) {
     QStringList rows;
     for (const FileType &type : request.types)
-        rows << QStringLiteral("%1 (*%2)").arg(type.label, type.extension);
+        rows << filterRow(type);
     return rows.join(QStringLiteral(";;"));
 }
 
@@ -50,14 +54,36 @@ SaveChoice QtDialogs::askSaveChanges(const QString &question) {
     return SaveChoice::Cancel;
 }
 
+ChangedFileChoice QtDialogs::askSaveChangedFile(const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("+Zelk"), question, QMessageBox::NoButton,
+                    owner_);
+    QPushButton *save = box.addButton(QStringLiteral("Bewaren"), QMessageBox::AcceptRole);
+    QPushButton *saveAs = box.addButton(QStringLiteral("Bewaar als…"), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    // Overwriting someone else's change is never what a stray Enter should do.
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return ChangedFileChoice::Save;
+    if (box.clickedButton() == saveAs)
+        return ChangedFileChoice::SaveAs;
+    return ChangedFileChoice::Cancel;
+}
+
 QString QtDialogs::chooseFileToOpen(const FileDialogRequest &request) {
     return QFileDialog::getOpenFileName(owner_, request.title, request.initialPath,
                                         filterOf(request));
 }
 
-QString QtDialogs::chooseFileToSave(const FileDialogRequest &request) {
-    return QFileDialog::getSaveFileName(owner_, request.title, request.initialPath,
-                                        filterOf(request));
+QString QtDialogs::chooseFileToSave(const FileDialogRequest &request, FileType *chosenType) {
+    QString chosenRow;
+    const QString name = QFileDialog::getSaveFileName(owner_, request.title, request.initialPath,
+                                                      filterOf(request), &chosenRow);
+    if (chosenType)
+        for (const FileType &type : request.types)
+            if (filterRow(type) == chosenRow)
+                *chosenType = type;
+    return name;
 }
 
 void QtDialogs::showError(const QString &message) {
