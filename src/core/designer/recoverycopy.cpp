@@ -6,6 +6,7 @@
 #include "files/draftfile.h"
 #include "files/draftfilereader.h"
 #include "files/draftfilewriter.h"
+#include "files/regularfile.h"
 #include "files/savefile.h"
 
 #include <QCoreApplication>
@@ -49,10 +50,11 @@ struct CopyNames {
 };
 
 CopyNames namesOf(const QString &copy) {
-    QFile file(namesPath(copy));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read as any file the program did not write this run: a pipe in its place never waits.
+    const RegularFileRead file = readRegularFile(namesPath(copy), 64 * 1024);
+    if (file.fault != RegularFileRead::Fault::None)
         return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(file.bytes).split(QLatin1Char('\n'));
     return {lines.value(0), lines.value(1), QByteArray::fromHex(lines.value(2).toLatin1())};
 }
 
