@@ -11,8 +11,13 @@ class NoDialogs : public Dialogs {
     bool askOkCancel(const QString &, const QString &) override { return false; }
     bool askYesNo(const QString &, const QString &) override { return false; }
     SaveChoice askSaveChanges(const QString &) override { return SaveChoice::Cancel; }
+    ChangedFileChoice askSaveChangedFile(const QString &) override {
+        return ChangedFileChoice::Cancel;
+    }
     QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
-    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
+    QString chooseFileToSave(const FileDialogRequest &, FileType * = nullptr) override {
+        return {};
+    }
     void showError(const QString &) override {}
     std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
         return {};

@@ -22,7 +22,9 @@ class OneFileDialogs : public NoDialogs {
   public:
     QString name;
     QString chooseFileToOpen(const FileDialogRequest &) override { return name; }
-    QString chooseFileToSave(const FileDialogRequest &) override { return name; }
+    QString chooseFileToSave(const FileDialogRequest &, FileType * = nullptr) override {
+        return name;
+    }
 };
 
 const Settings settings{12, 10, 150, 10};

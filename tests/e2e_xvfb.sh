@@ -140,16 +140,27 @@ else echo "FAIL the draft taken back is not marked unsaved"; failed=1; fi
 sleep 1
 shot
 expect 35 $((top + 25)) bbbb01 "the change made before the crash is back"
+# Taken back but never saved, the draft survives a second crash; "Nee" lets it go for good.
 kill -KILL $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 start
-waitfor 'patroonontwerpen' || { echo "FAIL the designer did not start a third time"; failed=1; }
+if waitfor 'herstel'; then
+    echo "ok   a draft taken back and not saved is offered after a second crash"
+    xdotool search --onlyvisible --name 'herstel' | head -1 | xargs -I{} xdotool windowfocus --sync {} key Escape
+else
+    echo "FAIL a draft taken back and not saved is lost in a second crash"; failed=1
+fi
+sleep 1
+kill -KILL $app 2>/dev/null || true
+wait $app 2>/dev/null || true
+start
+waitfor 'patroonontwerpen' || { echo "FAIL the designer did not start a fourth time"; failed=1; }
 sleep 2
 if xdotool search --onlyvisible --name 'herstel' >/dev/null 2>&1; then
-    echo "FAIL a recovery copy was offered twice"; failed=1
-else echo "ok   a copy taken back is not offered again"; fi
+    echo "FAIL a refused recovery copy was offered again"; failed=1
+else echo "ok   a refused copy is not offered again"; fi
 shot
-expect 35 $((top + 25)) f0f0e9 "the third start shows the start-up draft"
+expect 35 $((top + 25)) f0f0e9 "the fourth start shows the start-up draft"
 kill $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 

@@ -3,17 +3,26 @@
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
 #include "designer/recoverycopy.h"
+#include "filebytes.h"
 #include "files/draftfilewriter.h"
+#include "fulldisk.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <optional>
 
 namespace zelk {
 namespace {
@@ -198,7 +207,8 @@ TEST_F(Safekeeping, ACopyLeftBehindIsOfferedOnceAndNeverARunningProgramsCopy) {
     ScriptedDialogs otherDialogs;
     Patroonvormer other(startupModel(), {1920, 1080}, otherDialogs);
     other.kiesaantallen();
-    EXPECT_FALSE(RecoveryCopy::offerLeftBehind(other, folder));
+    RecoveryCopy otherCopy(other, folder, 3600 * 1000, QStringLiteral("ander"));
+    EXPECT_FALSE(otherCopy.offerLeftBehind());
     EXPECT_EQ(otherDialogs.questions, QStringList());
 
     // A program that died left its copy and its lock behind, with no one holding it.
@@ -207,7 +217,7 @@ TEST_F(Safekeeping, ACopyLeftBehindIsOfferedOnceAndNeverARunningProgramsCopy) {
     ASSERT_TRUE(QFile::copy(running.path().chopped(5) + QStringLiteral(".namen"),
                             dead.chopped(5) + QStringLiteral(".namen")));
     otherDialogs.answers = {true};
-    EXPECT_TRUE(RecoveryCopy::offerLeftBehind(other, folder));
+    EXPECT_TRUE(otherCopy.offerLeftBehind());
     ASSERT_EQ(otherDialogs.questions.size(), 1);
     EXPECT_TRUE(
         otherDialogs.questions[0].contains(QStringLiteral("Er is een niet-bewaard ontwerp van ")));
@@ -217,13 +227,14 @@ TEST_F(Safekeeping, ACopyLeftBehindIsOfferedOnceAndNeverARunningProgramsCopy) {
     EXPECT_EQ(other.filename(), path("sjaal.kzpp"));
     EXPECT_TRUE(other.document().isModified());
     EXPECT_FALSE(QFile::exists(dead));
+    EXPECT_TRUE(QFile::exists(otherCopy.path())); // the draft taken back, until it is saved
     EXPECT_TRUE(QFile::exists(running.path()));
 
     // Refused, a copy left behind is deleted, and the draft stays as it was.
     ASSERT_TRUE(QFile::copy(running.path(), dead));
     otherDialogs.answers = {false};
     const DraftModel kept = other.model();
-    EXPECT_FALSE(RecoveryCopy::offerLeftBehind(other, folder));
+    EXPECT_FALSE(otherCopy.offerLeftBehind());
     EXPECT_FALSE(QFile::exists(dead));
     EXPECT_EQ(other.model(), kept);
 }
@@ -248,6 +259,292 @@ TEST_F(Safekeeping, RecentFilesListTheLastEightNewestFirst) {
     EXPECT_TRUE(dialogs.errors[0].contains(names[2]));
     EXPECT_FALSE(designer.recentFiles().names().contains(names[2]));
     EXPECT_EQ(designer.filename(), names[5]);
+}
+
+// A copy that a crashed run left behind, as it leaves it: the draft, and the names beside it.
+void leaveCopy(const QString &folder, const char *id, const QByteArray &draft, const QString &names,
+               const QDateTime &when) {
+    QDir().mkpath(folder);
+    const QString copy =
+        QDir(folder).filePath(QStringLiteral("herstel-%1.kzpp").arg(QLatin1String(id)));
+    writeBytes(copy, draft);
+    writeBytes(copy.chopped(5) + QStringLiteral(".namen"), names.toUtf8());
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+TEST_F(Safekeeping, ADamagedCopyHidesNoGoodOneAndEachIsNamedByItsDraft) {
+    const QString folder = path("herstel");
+    DraftModel good = startupModel();
+    good.draad[3] = {2, 1};
+    const QByteArray goodText = DraftFileWriter::text(DraftFileKind::Pattern, Settings(), good);
+    const QDateTime older = QDateTime::currentDateTime().addSecs(-3600);
+    const QDateTime newer = QDateTime::currentDateTime().addSecs(-60);
+    const auto shown = [](const QDateTime &when) {
+        return QLocale(QLocale::Dutch).toString(when, QStringLiteral("d MMMM yyyy, HH:mm"));
+    };
+    struct Row {
+        const char *name;
+        QString names; // the file and project lines beside the good copy
+        bool takeBack;
+        QString described;
+    };
+    const Row rows[] = {
+        {"saved draft, taken back", path("sjaal.kzpp") + QStringLiteral("\nsjaal.\n"), true,
+         QStringLiteral("sjaal (sjaal.kzpp), ") + shown(older)},
+        {"draft never saved, refused", QStringLiteral("/\nnieuw\n"), false,
+         QStringLiteral("nieuw (nog niet bewaard), ") + shown(older)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(folder).removeRecursively();
+        leaveCopy(folder, "oud", goodText, row.names, older);
+        leaveCopy(folder, "kapot", "Datafile\nversie 1.0\nKZPP\nrommel\n", row.names, newer);
+        ScriptedDialogs otherDialogs;
+        Patroonvormer other(startupModel(), {1920, 1080}, otherDialogs);
+        other.kiesaantallen();
+        RecoveryCopy copy(other, folder, 3600 * 1000, QStringLiteral("nu"));
+        otherDialogs.answers = {row.takeBack};
+
+        EXPECT_EQ(copy.offerLeftBehind(), row.takeBack);
+
+        EXPECT_EQ(otherDialogs.questions,
+                  QStringList{QStringLiteral("+Zelk   herstel|Er is een niet-bewaard ontwerp van "
+                                             "%1 gevonden. Terughalen?")
+                                  .arg(row.described)});
+        EXPECT_EQ(other.model().draad[3], row.takeBack ? good.draad[3] : WarpEnd{});
+        EXPECT_EQ(other.document().isModified(), row.takeBack);
+        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("herstel-oud.kzpp"))));
+        // The damaged copy stays for another try, and asks nothing.
+        EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("herstel-kapot.kzpp"))));
+        EXPECT_EQ(otherDialogs.errors, QStringList());
+    }
+}
+
+TEST_F(Safekeeping, WithoutAPlaceForTheCopyTheWeaverIsToldOnce) {
+    struct Row {
+        const char *name;
+        bool fileInTheWay; // a file where the folder belongs
+        bool fullDisk;
+        const char *reason;
+    };
+    const Row rows[] = {
+        {"folder cannot be made", true, false, "de map bestaat niet"},
+        {"full disk", false, true, "het bestand wordt te groot"}, // a file-size limit
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("herstel"));
+        if (row.fileInTheWay)
+            writeBytes(folder, "geen map");
+        Desk t;
+        RecoveryCopy copy(t.designer, folder, 3600 * 1000, QStringLiteral("een"));
+        {
+            std::optional<FullDisk> full;
+            if (row.fullDisk)
+                full.emplace();
+            t.clickThreading(4, 3);
+            copy.keep();
+            t.clickThreading(5, 3);
+            copy.keep();
+        }
+        EXPECT_FALSE(QFile::exists(copy.path()));
+        EXPECT_EQ(t.dialogs.errors,
+                  QStringList{QStringLiteral("Er kan geen herstelkopie bewaard worden in %1 (%2); "
+                                             "bewaar zelf geregeld.")
+                                  .arg(folder, QString::fromUtf8(row.reason))});
+    }
+}
+
+// Two programs on one file: each read it, the second saved a change, then the first saves.
+TEST_F(Safekeeping, BewaarAsksBeforeOverwritingAFileChangedBehindItsBack) {
+    struct Row {
+        const char *name;
+        ChangedFileChoice choice;
+    };
+    const Row rows[] = {
+        {"Bewaren", ChangedFileChoice::Save},
+        {"Bewaar als", ChangedFileChoice::SaveAs},
+        {"Annuleren", ChangedFileChoice::Cancel},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        const QString shared = folder.filePath(QStringLiteral("gedeeld.kzpp"));
+        const QString elsewhere = folder.filePath(QStringLiteral("ander.kzpp"));
+        ASSERT_TRUE(
+            DraftFileWriter().write(shared, DraftFileKind::Pattern, Settings(), startupModel()));
+        Desk first, second;
+        ASSERT_TRUE(first.designer.openDraftFile(shared));
+        ASSERT_TRUE(second.designer.openDraftFile(shared));
+        second.clickThreading(2, 3);
+        second.designer.savefileas();
+        EXPECT_EQ(second.dialogs.questions, QStringList()); // its own file, as it read it
+        const QByteArray secondsWork = contentsOf(shared);
+
+        first.clickThreading(5, 1);
+        first.dialogs.changedFileChoices = {row.choice};
+        first.dialogs.fileNames = {elsewhere};
+        first.designer.savefileas();
+
+        EXPECT_EQ(first.dialogs.questions,
+                  QStringList{QStringLiteral("+Zelk|Het bestand gedeeld.kzpp is intussen buiten "
+                                             "+Zelk veranderd. Toch bewaren?")});
+        const QByteArray firstsWork = DraftFileWriter::text(
+            DraftFileKind::Pattern, first.designer.settings(), first.designer.model());
+        switch (row.choice) {
+        case ChangedFileChoice::Save:
+            EXPECT_EQ(contentsOf(shared), firstsWork);
+            EXPECT_FALSE(first.designer.document().isModified());
+            // What it wrote is what it knows now: the next "Bewaar" asks nothing.
+            first.clickThreading(6, 1);
+            first.designer.savefileas();
+            EXPECT_EQ(first.dialogs.questions.size(), 1);
+            break;
+        case ChangedFileChoice::SaveAs:
+            EXPECT_EQ(contentsOf(shared), secondsWork);
+            EXPECT_EQ(contentsOf(elsewhere), firstsWork);
+            EXPECT_EQ(first.designer.filename(), elsewhere);
+            EXPECT_FALSE(first.designer.document().isModified());
+            break;
+        case ChangedFileChoice::Cancel:
+            EXPECT_EQ(contentsOf(shared), secondsWork);
+            EXPECT_FALSE(QFile::exists(elsewhere));
+            EXPECT_TRUE(first.designer.document().isModified());
+            EXPECT_EQ(first.designer.filename(), shared);
+            break;
+        }
+    }
+}
+
+TEST_F(Safekeeping, ANameThatWritesAPaletteUnderTheDraftsTypeIsQuestionedFirst) {
+    const auto paletteType = QStringLiteral("kleurpalet bewaren");
+    const auto patternType = QStringLiteral("patroonfiles");
+    struct Row {
+        const char *name;
+        QString type;
+        bool asked;
+        bool goOn;        // the answer when asked
+        int linesWritten; // 0: nothing written
+    };
+    const Row rows[] = {
+        {"sjaal.Kzpp", patternType, true, true, 57},
+        {"SJAAL.KZPP", patternType, true, false, 0},
+        {"sjaal.kzpp.bak", patternType, true, false, 0},
+        {"sjaal.Kzpp", paletteType, false, false, 57},
+        {"sjaal.kzpp", patternType, false, false, 1413},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.name) + ", " + row.type.toStdString());
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QString::fromLatin1(row.name));
+        Desk t;
+        t.clickThreading(3, 2);
+        t.dialogs.fileNames = {name};
+        t.dialogs.chosenTypes = {row.type};
+        t.dialogs.answers = {row.goOn};
+
+        t.designer.savefile();
+
+        const QStringList question{
+            QStringLiteral("+Zelk|%1 wordt een kleurpalet, zonder inrijging, trapping en "
+                           "opbinding. Doorgaan?")
+                .arg(QString::fromLatin1(row.name))};
+        EXPECT_EQ(t.dialogs.questions, row.asked ? question : QStringList());
+        const QByteArray written = contentsOf(name);
+        EXPECT_EQ(written.count('\n'), row.linesWritten);
+        EXPECT_EQ(t.designer.filename(), row.linesWritten ? name : QStringLiteral("/"));
+        EXPECT_EQ(t.designer.document().isModified(), row.linesWritten != 1413);
+    }
+}
+
+TEST_F(Safekeeping, OpenSaysWhyANameInOtherLettersIsNotRead) {
+    for (const char *name : {"SJAAL.KZPP", "sjaal.Kzpk"}) {
+        SCOPED_TRACE(name);
+        Desk t;
+        const QString file = t.path(name);
+        DraftModel other = startupModel();
+        other.draad[1] = {3, 3};
+        ASSERT_TRUE(DraftFileWriter().write(file, DraftFileKind::Pattern, Settings(), other));
+        t.clickThreading(2, 1);
+        const DraftModel before = t.designer.model();
+        t.dialogs.saveChoices = {SaveChoice::Discard};
+        t.dialogs.fileNames = {file};
+        t.designer.openfile();
+        EXPECT_EQ(t.dialogs.errors,
+                  QStringList{QStringLiteral("Het bestand \"%1\" is niet geopend: +Zelk leest "
+                                             "alleen namen die precies op .kzpp of .kzpk "
+                                             "eindigen, in kleine letters. Het ontwerp is niet "
+                                             "veranderd.")
+                                  .arg(file)});
+        EXPECT_EQ(t.designer.model(), before);
+    }
+}
+
+// The real program, killed as a crash kills it: a change made three seconds before is taken
+// back at the next start, and what the killed programs left is cleared up as it is offered.
+TEST(Crash, AChangeThreeSecondsBeforeAKillIsTakenBack) {
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("data/zelk/zelk/herstel"));
+    const QString palette = home.filePath(QStringLiteral("kleuren.kzpk"));
+    DraftModel threads = startupModel();
+    threads.draadEigensch[1].colour = QStringLiteral("#123456");
+    ASSERT_TRUE(DraftFileWriter().write(palette, DraftFileKind::Palette, Settings(), threads));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+
+    // A palette named on the command line joins the start-up draft: a change. The other program
+    // changes nothing.
+    QProcess changed, idle;
+    changed.setArguments({palette});
+    for (QProcess *program : {&changed, &idle}) {
+        program->setProcessEnvironment(environment);
+        program->setProgram(QStringLiteral(ZELK_BINARY));
+        program->start();
+        ASSERT_TRUE(program->waitForStarted());
+    }
+    // Kept: a program that has ended has no process id.
+    const qint64 changedId = changed.processId();
+    const qint64 idleId = idle.processId();
+    const auto fileOf = [&](qint64 id, const char *extension) {
+        return QDir(folder).filePath(
+            QStringLiteral("herstel-%1.%2").arg(id).arg(QLatin1String(extension)));
+    };
+    // The lock appears as a program sets up its copy, right before the palette is opened.
+    const QDeadlineTimer startUp(60000);
+    while (!(QFile::exists(fileOf(changedId, "lock")) && QFile::exists(fileOf(idleId, "lock"))) &&
+           !startUp.hasExpired())
+        QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(fileOf(changedId, "lock")));
+    ASSERT_TRUE(QFile::exists(fileOf(idleId, "lock")));
+    QThread::msleep(3000);
+    // A little grace for a loaded machine, far below the old half minute.
+    const QDeadlineTimer grace(5000);
+    while (!QFile::exists(fileOf(changedId, "namen")) && !grace.hasExpired())
+        QThread::msleep(20);
+    for (QProcess *program : {&changed, &idle}) {
+        ::kill(pid_t(program->processId()), SIGKILL);
+        program->waitForFinished();
+    }
+    ASSERT_TRUE(QFile::exists(fileOf(idleId, "lock"))); // a crash leaves its lock behind
+
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    designer.kiesaantallen();
+    RecoveryCopy copy(designer, folder, 3600 * 1000, QStringLiteral("daarna"));
+    dialogs.answers = {true};
+    EXPECT_TRUE(copy.offerLeftBehind());
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(designer.model().draadEigensch[1].colour, QStringLiteral("#123456"));
+    EXPECT_EQ(designer.filename(), palette);
+    // Of the killed programs nothing is left; the draft taken back is this program's copy now.
+    EXPECT_EQ(
+        QDir(folder).entryList(QDir::Files),
+        (QStringList{QStringLiteral("herstel-daarna.kzpp"), QStringLiteral("herstel-daarna.lock"),
+                     QStringLiteral("herstel-daarna.namen")}));
 }
 
 } // namespace

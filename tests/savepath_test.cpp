@@ -3,6 +3,7 @@
 #include "designer/patroonvormer.h"
 #include "filebytes.h"
 #include "files/savefile.h"
+#include "files/systemerror.h"
 #include "fulldisk.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -64,7 +67,8 @@ TEST_F(SaveFileTest, EveryFailureKeepsTheOldFileAndSaysWhyInDutch) {
         const char *reason;
     };
     const Row rows[] = {
-        {"full disk", "vol.txt", "de schijf is vol of het bestand wordt te groot"},
+        // The full disk is a file-size limit, and the system says so.
+        {"full disk", "vol.txt", "het bestand wordt te groot"},
         {"folder that does not exist", "ontbreekt/x.txt", "de map bestaat niet"},
         {"target is a folder", "map.txt", "er staat een map met die naam"},
         {"read-only folder", "alleenlezen/x.txt", "in die map mag niet geschreven worden"},
@@ -117,6 +121,38 @@ TEST_F(SaveFileTest, AFailureFoundBeforeWritingUsesTheSameWords) {
     EXPECT_TRUE(file.errorString().isEmpty());
 }
 
+// The system's reasons for the common failures, in Dutch whatever the system's language; its own
+// words for the rare ones.
+TEST(SystemErrorReason, CommonCausesAreToldInDutch) {
+    const std::string locale = std::setlocale(LC_MESSAGES, nullptr);
+    std::setlocale(LC_MESSAGES, "C");
+    const struct {
+        int error;
+        const char *reason;
+    } rows[] = {
+        {ENOSPC, "de schijf is vol"},
+        {EDQUOT, "de schijfruimte die u mag gebruiken is op"},
+        {EFBIG, "het bestand wordt te groot"},
+        {EACCES, "geen toestemming"},
+        {EPERM, "geen toestemming"},
+        {ENOENT, "het bestand of de map bestaat niet"},
+        {ENOTDIR, "een deel van de weg naar het bestand is geen map"},
+        {EROFS, "de schijf mag alleen gelezen worden"},
+        {EISDIR, "het is een map"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.error);
+        EXPECT_EQ(systemErrorReason(row.error, QStringLiteral("English words")),
+                  QString::fromUtf8(row.reason));
+    }
+    EXPECT_EQ(systemErrorReason(EIO, QStringLiteral("Input/output error (Qt)")),
+              QStringLiteral("Input/output error (Qt)"));
+    EXPECT_EQ(systemErrorReason(EIO), QStringLiteral("Input/output error"));
+    EXPECT_EQ(systemErrorReason(0, QStringLiteral("Unknown error")),
+              QStringLiteral("Unknown error"));
+    std::setlocale(LC_MESSAGES, locale.c_str());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Every writer, driven through the designer as the user drives it, against every failure.
 
@@ -146,7 +182,7 @@ struct FailureRow {
 };
 
 const FailureRow failures[] = {
-    {Failure::FullDisk, "volle_schijf", "de schijf is vol of het bestand wordt te groot"},
+    {Failure::FullDisk, "volle_schijf", "het bestand wordt te groot"}, // a file-size limit
     {Failure::ReadOnlyFolder, "alleenlezen_map", "in die map mag niet geschreven worden"},
     {Failure::TargetIsAFolder, "doel_is_een_map", "er staat een map met die naam"},
     {Failure::FolderMissing, "map_ontbreekt", "de map bestaat niet"},

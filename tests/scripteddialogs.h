@@ -23,8 +23,11 @@ class ScriptedDialogs : public Dialogs {
     };
     std::deque<std::optional<int>> numbers; // an empty script cancels
     QList<NumberQuestion> numberQuestions;
-    QStringList messages;               // "title|message"
-    std::deque<SaveChoice> saveChoices; // an empty script answers "Annuleren"
+    QStringList messages;                             // "title|message"
+    std::deque<SaveChoice> saveChoices;               // an empty script answers "Annuleren"
+    std::deque<ChangedFileChoice> changedFileChoices; // an empty script answers "Annuleren"
+    // Labels of the type rows chosen in save dialogs; an empty script tells no type.
+    std::deque<QString> chosenTypes;
 
     bool askOkCancel(const QString &title, const QString &question) override {
         questions << title + QLatin1Char('|') + question;
@@ -45,8 +48,25 @@ class ScriptedDialogs : public Dialogs {
         saveChoices.pop_front();
         return choice;
     }
+    ChangedFileChoice askSaveChangedFile(const QString &question) override {
+        questions << QStringLiteral("+Zelk|") + question;
+        if (changedFileChoices.empty())
+            return ChangedFileChoice::Cancel;
+        const ChangedFileChoice choice = changedFileChoices.front();
+        changedFileChoices.pop_front();
+        return choice;
+    }
     QString chooseFileToOpen(const FileDialogRequest &request) override { return next(request); }
-    QString chooseFileToSave(const FileDialogRequest &request) override { return next(request); }
+    QString chooseFileToSave(const FileDialogRequest &request,
+                             FileType *chosenType = nullptr) override {
+        if (chosenType && !chosenTypes.empty()) {
+            for (const FileType &type : request.types)
+                if (type.label == chosenTypes.front())
+                    *chosenType = type;
+            chosenTypes.pop_front();
+        }
+        return next(request);
+    }
     void showError(const QString &message) override { errors << message; }
     std::optional<int> askNumber(const QString &title, const QString &question, int value, int min,
                                  int max) override {

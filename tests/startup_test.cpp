@@ -1,7 +1,9 @@
 #include "designer/labeledslider.h"
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "designer/recoverycopy.h"
 #include "designer/startup.h"
+#include "filebytes.h"
 #include "files/draftfile.h"
 #include "files/draftfilewriter.h"
 #include "files/wifwriter.h"
@@ -21,24 +23,34 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace zelk {
 namespace {
 
 // What main() builds, with scripted answers in place of message boxes, started with the
-// program's own arguments.
+// program's own arguments; with a recovery folder, its recovery copy keeps drafts there, and
+// `script` answers what the start asks.
 struct Program {
-    explicit Program(const QStringList &arguments) {
+    explicit Program(const QStringList &arguments, const QString &recoveryFolder = QString(),
+                     const std::function<void(ScriptedDialogs &)> &script = {}) {
+        if (script)
+            script(dialogs);
         const CommandLine commandLine =
             readCommandLine(QStringList{QStringLiteral("zelk")} + arguments);
         EXPECT_FALSE(commandLine.exitCode) << commandLine.answer.toStdString();
-        startDesigner(window, designer, commandLine.fileName);
+        if (!recoveryFolder.isEmpty())
+            recovery = std::make_unique<RecoveryCopy>(designer, recoveryFolder, 3600 * 1000,
+                                                      QStringLiteral("nu"));
+        startDesigner(window, designer, commandLine.fileName, recovery.get());
     }
 
     ScriptedDialogs dialogs;
     Patroonvormer designer{startupModel(), {1920, 1080}, dialogs};
     PatroonvormerWindow window{designer};
+    std::unique_ptr<RecoveryCopy> recovery;
 };
 
 // A twill on six shafts and treadles in two colours: every part a file carries differs from
@@ -140,7 +152,7 @@ struct Refused {
     const char *name;
     const char *fileName;
     QByteArray content;  // empty: no such file
-    const char *message; // %1 is the full path, %2 the system's reason in Qt's language
+    const char *message; // %1 is the full path
 };
 
 const Refused refused[] = {
@@ -149,12 +161,12 @@ const Refused refused[] = {
      "is geen patroonfile of kleurpalet. Het ontwerp is niet veranderd."},
     {"damaged WIF file", "kapot.wif", "[WEAVING]\nShafts=4\n",
      "Het WIF bestand %1 is niet ingelezen: dit is geen WIF bestand: de sectie [WIF] "
-     "ontbreekt."},
+     "ontbreekt. Het ontwerp is niet veranderd."},
     {"missing file",
      "weg.kzpk",
      {},
-     "Het bestand \"%1\" is niet geopend: het kan niet worden gelezen (%2). Het ontwerp is "
-     "niet veranderd."},
+     "Het bestand \"%1\" is niet geopend: het kan niet worden gelezen (het bestand of de map "
+     "bestaat niet). Het ontwerp is niet veranderd."},
     {"file of another kind", "foto.png", "\x89PNG",
      "Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (.kzpp), kleurpaletten "
      "(.kzpk) en WIF bestanden (.wif). Het ontwerp is niet veranderd."},
@@ -170,9 +182,7 @@ TEST_F(StartupTest, FileThatCannotBeOpenedIsNamedAndTheStartUpDraftStays) {
         const QString name = QString::fromLatin1(row.fileName);
         if (!row.content.isEmpty())
             writeBytes(name, row.content);
-        QString message = QString::fromUtf8(row.message).arg(path(name));
-        if (QFile file(path(name)); !file.open(QIODevice::ReadOnly))
-            message = message.arg(file.errorString());
+        const QString message = QString::fromUtf8(row.message).arg(path(name));
         Program program({path(name)});
         EXPECT_EQ(program.dialogs.errors, QStringList{message});
         EXPECT_EQ(program.designer.model(), untouched.designer.model());
@@ -180,6 +190,72 @@ TEST_F(StartupTest, FileThatCannotBeOpenedIsNamedAndTheStartUpDraftStays) {
         EXPECT_EQ(shownTitle(program.window), shownTitle(untouched.window));
         EXPECT_EQ(program.designer.resultaat1().image(), untouched.designer.resultaat1().image());
         EXPECT_TRUE(program.window.isVisible());
+    }
+}
+
+// A crashed run on crash.kzpp left a changed draft behind; the program starts again on that file
+// (a double click in the file manager).
+TEST_F(StartupTest, ADraftTakenBackIsNotThrownAwayByTheFileNamedOnTheCommandLine) {
+    struct Row {
+        const char *name;
+        bool takeBack;                    // the answer to "Terughalen?"
+        std::optional<SaveChoice> choice; // the answer to the save question, when asked
+        bool recoveredInHand;             // else the file's own draft
+        bool savedToTheFile;              // the recovered draft went to crash.kzpp
+    };
+    const Row rows[] = {
+        {"Terughalen, then Annuleren", true, SaveChoice::Cancel, true, false},
+        {"Terughalen, then Niet bewaren", true, SaveChoice::Discard, false, false},
+        {"Terughalen, then Bewaren", true, SaveChoice::Save, true, true},
+        {"not taken back", false, std::nullopt, false, false},
+    };
+    const QString file = path(QStringLiteral("crash.kzpp"));
+    const QString folder = path(QStringLiteral("herstel"));
+    const DraftModel onDisk = sampleDraft();
+    DraftModel changed = sampleDraft();
+    changed.draad[2] = {2, 5};
+    changed.projnaam = QStringLiteral("crash.");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(DraftFileWriter().write(file, DraftFileKind::Pattern, sampleSettings, onDisk));
+        const QByteArray fileBefore = contentsOf(file);
+        QDir().mkpath(folder);
+        writeBytes(QStringLiteral("herstel/herstel-weg.kzpp"),
+                   DraftFileWriter::text(DraftFileKind::Pattern, sampleSettings, changed));
+        writeBytes(QStringLiteral("herstel/herstel-weg.namen"),
+                   (file + QStringLiteral("\ncrash.\n")).toUtf8());
+
+        Program program({QStringLiteral("crash.kzpp")}, folder, [&](ScriptedDialogs &dialogs) {
+            dialogs.answers = {row.takeBack};
+            if (row.choice)
+                dialogs.saveChoices = {*row.choice};
+        });
+        const Patroonvormer &designer = program.designer;
+
+        QStringList asked{program.dialogs.questions.value(0)};
+        if (row.choice)
+            asked << QStringLiteral("+Zelk|Wijzigingen in crash. bewaren?");
+        EXPECT_EQ(program.dialogs.questions, asked);
+        EXPECT_EQ(program.dialogs.errors, QStringList());
+        EXPECT_EQ(designer.model().draad, (row.recoveredInHand ? changed : onDisk).draad);
+        EXPECT_EQ(designer.filename(), file);
+        EXPECT_EQ(shownTitle(program.window),
+                  designer.windowTitle() + (row.recoveredInHand && !row.savedToTheFile
+                                                ? QStringLiteral("*")
+                                                : QString()));
+        EXPECT_EQ(designer.windowTitle().endsWith(QStringLiteral("crash.")), true);
+        if (row.savedToTheFile)
+            EXPECT_EQ(contentsOf(file),
+                      DraftFileWriter::text(DraftFileKind::Pattern, designer.settings(), changed));
+        else
+            EXPECT_EQ(contentsOf(file), fileBefore);
+        // The copy lives on only while its draft is in hand and unsaved.
+        const bool copyKept = row.recoveredInHand && !row.savedToTheFile;
+        EXPECT_EQ(QFile::exists(program.recovery->path()), copyKept);
+        EXPECT_FALSE(QFile::exists(QStringLiteral("herstel/herstel-weg.kzpp")));
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.kzpp")}, QDir::Files).size(),
+                  copyKept ? 1 : 0);
     }
 }
 

@@ -516,7 +516,8 @@ const Refusal refusals[] = {
      "regel 7 noemt 2000000000 draden in de schering; zo veel kan geen weefgetouw aan."},
     {"binary.wif", "dit is geen WIF bestand maar een binair bestand."},
     {"no-wif-section.wif", "dit is geen WIF bestand: de sectie [WIF] ontbreekt."},
-    {"missing.wif", "het kan niet worden geopend (No such file or directory)."},
+    // The system's reason in Dutch, whatever its language.
+    {"missing.wif", "het kan niet worden geopend (het bestand of de map bestaat niet)."},
 };
 
 TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
@@ -546,7 +547,8 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
         dialogs.fileNames = {name};
         designer.wifimporteren();
         EXPECT_EQ(dialogs.errors.join(QLatin1Char('\n')).toStdString(),
-                  QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2")
+                  QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2 Het ontwerp is niet "
+                                 "veranderd.")
                       .arg(name, QString::fromUtf8(r.message))
                       .toStdString());
         EXPECT_EQ(designer.model(), model) << r.file;
@@ -596,16 +598,18 @@ TEST_F(WifCommands, SomethingThatIsNoFileIsRefusedAtOnce) {
         dialogs.fileNames = {row.name};
         EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { designer.wifimporteren(); }));
         EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Het WIF bestand %1 is niet "
-                                                             "ingelezen: %2")
+                                                             "ingelezen: %2 Het ontwerp is niet "
+                                                             "veranderd.")
                                                   .arg(row.name, row.reason)});
         EXPECT_EQ(designer.model(), model);
         EXPECT_EQ(designer.windowTitle(), title);
         EXPECT_EQ(designer.filename(), path("oud.kzpp"));
-        // The reader alone gives the same message.
+        // The reader alone gives the same reason; the designer adds what became of the draft.
         WifReadResult direct;
         EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { direct = WifReader::readFile(row.name); }));
         EXPECT_FALSE(direct.draft.has_value());
-        EXPECT_EQ(direct.refusal, dialogs.errors.value(0));
+        EXPECT_EQ(direct.refusal + QStringLiteral(" Het ontwerp is niet veranderd."),
+                  dialogs.errors.value(0));
     }
 }
 

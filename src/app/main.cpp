@@ -28,9 +28,9 @@ int main(int argc, char *argv[]) {
                                  app.palette().color(QPalette::Window).rgb());
     zelk::PatroonvormerWindow window(designer);
     dialogs.setOwner(&window);
-    const QString recoveryFolder = zelk::RecoveryCopy::standardFolder();
-    zelk::startDesigner(window, designer, commandLine.fileName, recoveryFolder);
-    // From here on, a draft with unsaved changes survives a crash.
-    zelk::RecoveryCopy recovery(designer, recoveryFolder);
+    // From here on, a draft with unsaved changes survives a crash: also one taken back from a
+    // crashed run, and the changes the file named on the command line brings.
+    zelk::RecoveryCopy recovery(designer, zelk::RecoveryCopy::standardFolder());
+    zelk::startDesigner(window, designer, commandLine.fileName, &recovery);
     return app.exec();
 }

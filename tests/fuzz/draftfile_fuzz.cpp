@@ -30,8 +30,13 @@ class OpenOneFile : public Dialogs {
     // An accepted palette file is a change, so the next "Open" asks first; going on without
     // saving keeps every input reaching the reader.
     SaveChoice askSaveChanges(const QString &) override { return SaveChoice::Discard; }
+    ChangedFileChoice askSaveChangedFile(const QString &) override {
+        return ChangedFileChoice::Cancel;
+    }
     QString chooseFileToOpen(const FileDialogRequest &) override { return fileName; }
-    QString chooseFileToSave(const FileDialogRequest &) override { return {}; }
+    QString chooseFileToSave(const FileDialogRequest &, FileType * = nullptr) override {
+        return {};
+    }
     void showError(const QString &message) override { error = message; }
     std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
         return {};

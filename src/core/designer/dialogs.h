@@ -21,6 +21,9 @@ struct FileDialogRequest {
 // The answers to "Wijzigingen in ... bewaren?".
 enum class SaveChoice { Save, Discard, Cancel };
 
+// The answers to "Het bestand ... is intussen buiten +Zelk veranderd. Toch bewaren?".
+enum class ChangedFileChoice { Save, SaveAs, Cancel };
+
 // Every question and file dialog goes through here: the windows answer with message boxes and
 // file dialogs, tests with scripted answers. The core never opens a dialog itself.
 class Dialogs {
@@ -30,9 +33,13 @@ class Dialogs {
     virtual bool askYesNo(const QString &title, const QString &question) = 0;
     // "Bewaren", "Niet bewaren" or "Annuleren".
     virtual SaveChoice askSaveChanges(const QString &question) = 0;
+    // "Bewaren", "Bewaar als…" or "Annuleren".
+    virtual ChangedFileChoice askSaveChangedFile(const QString &question) = 0;
     // The chosen full path with "/" between folders, or the empty text when cancelled.
     virtual QString chooseFileToOpen(const FileDialogRequest &request) = 0;
-    virtual QString chooseFileToSave(const FileDialogRequest &request) = 0;
+    // The same; `chosenType`, when given, gets the type row the user chose, if the dialog tells.
+    virtual QString chooseFileToSave(const FileDialogRequest &request,
+                                     FileType *chosenType = nullptr) = 0;
     virtual void showError(const QString &message) = 0;
     // A whole number from min to max, offered as `value` first; empty when cancelled.
     virtual std::optional<int> askNumber(const QString &title, const QString &question, int value,

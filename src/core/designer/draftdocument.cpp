@@ -25,6 +25,9 @@ bool DraftDocument::change(const QString &name, Repaint repaint,
 
 void DraftDocument::replace(DraftModel model, Settings settings) {
     history_.clear();
+    // A draft taken back after a crash is unsaved without a step, which clearing an empty
+    // history leaves so: the draft that takes its place is saved as it is.
+    history_.setClean();
     state_ = {std::move(model), settings};
     DraftChange change;
     change.repaint = Repaint::Full;

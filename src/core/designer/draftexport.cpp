@@ -32,8 +32,11 @@ class TerminalDialogs : public Dialogs {
     bool askOkCancel(const QString &, const QString &) override { return false; }
     bool askYesNo(const QString &, const QString &) override { return false; }
     SaveChoice askSaveChanges(const QString &) override { return SaveChoice::Cancel; }
+    ChangedFileChoice askSaveChangedFile(const QString &) override {
+        return ChangedFileChoice::Cancel;
+    }
     QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
-    QString chooseFileToSave(const FileDialogRequest &) override { return outName; }
+    QString chooseFileToSave(const FileDialogRequest &, FileType *) override { return outName; }
     void showError(const QString &message) override { reports << message; }
     std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
         return std::nullopt;

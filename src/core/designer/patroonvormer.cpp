@@ -10,6 +10,7 @@
 #include "files/draftfilereader.h"
 #include "files/draftfilewriter.h"
 #include "files/draftprintout.h"
+#include "files/filedigest.h"
 #include "files/pictureexport.h"
 #include "files/wifreader.h"
 #include "views/blackwhiteview.h"
@@ -37,6 +38,14 @@ const auto printDialogTitle = QStringLiteral("+Zelk   print binding naar rtf fil
 const auto rtfTypeLabel = QStringLiteral("patroon binding bewaren als tekst file");
 const auto textTypeLabel = QStringLiteral("onopgemaakte tekst");
 const auto saveChangesQuestion = QStringLiteral("Wijzigingen in %1 bewaren?");
+const auto changedOnDiskQuestion =
+    QStringLiteral("Het bestand %1 is intussen buiten +Zelk veranderd. Toch bewaren?");
+const auto patternTypeLabel = QStringLiteral("patroonfiles");
+const auto paletteQuestion =
+    QStringLiteral("%1 wordt een kleurpalet, zonder inrijging, trapping en opbinding. Doorgaan?");
+const auto caseOfExtension = QStringLiteral(
+    "Het bestand \"%1\" is niet geopend: +Zelk leest alleen namen die precies op %2 of %3 "
+    "eindigen, in kleine letters. Het ontwerp is niet veranderd.");
 const auto goneFromRecent = QStringLiteral(
     "Het bestand \"%1\" bestaat niet meer. Het is uit de lijst van recent geopende bestanden "
     "gehaald.");
@@ -468,22 +477,17 @@ void Patroonvormer::openRecent(const QString &fileName) {
     openNamedFile(fileName);
 }
 
-bool Patroonvormer::recoverDraft(const QString &copy, const QString &fileName,
-                                 const QString &projectName) {
-    const DraftFileReadResult result = DraftFileReader::read(copy);
-    const DraftFileContent *loaded = result.loaded();
-    if (!loaded || loaded->kind != DraftFileKind::Pattern) {
-        dialogs_.showError(result.errorMessage());
-        return false;
-    }
+void Patroonvormer::recoverDraft(const DraftFileContent &copy, const QString &fileName,
+                                 const QString &projectName, const QByteArray &fileDigest) {
     DraftModel draft = startupModel();
-    applyDraftFile(*loaded, draft);
+    applyDraftFile(copy, draft);
     draft.projnaam = projectName.isEmpty() ? draft.projnaam : projectName;
     filename_ = fileName.isEmpty() ? QStringLiteral("/") : fileName;
     patternFile_ = isPatternFileName(fileName) ? fileName : QString();
-    applyLoadedDraft(std::move(draft), loaded->settings);
+    digestFile_ = filename_;
+    digest_ = fileDigest;
+    applyLoadedDraft(std::move(draft), copy.settings);
     document_.markUnsaved();
-    return true;
 }
 
 void Patroonvormer::blockEdit(const QString &name, const std::function<void(BlockEdits &)> &edit) {
@@ -536,9 +540,9 @@ QString Patroonvormer::chooseFileToOpen(FileDialogRequest request) {
     return name;
 }
 
-QString Patroonvormer::chooseFileToSave(FileDialogRequest request) {
+QString Patroonvormer::chooseFileToSave(FileDialogRequest request, FileType *chosenType) {
     request.initialPath = dialogStartPath(request.initialPath, filename_);
-    const QString name = dialogs_.chooseFileToSave(request);
+    const QString name = dialogs_.chooseFileToSave(request, chosenType);
     rememberDialogFolder(name);
     return name;
 }
@@ -572,6 +576,10 @@ void Patroonvormer::openfile() {
         return;
     if (!isDraftFileName(name)) {
         filename_ = name;
+        // A draft's name in other letters is read as no draft; say so rather than nothing.
+        if (name.endsWith(patternExtension, Qt::CaseInsensitive) ||
+            name.endsWith(paletteExtension, Qt::CaseInsensitive))
+            dialogs_.showError(caseOfExtension.arg(name, patternExtension, paletteExtension));
         fullRedraw();
         return;
     }
@@ -600,6 +608,8 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
         return false;
     }
     filename_ = fileName;
+    digestFile_ = fileName;
+    digest_ = result.digest();
     recent_.add(fileName);
     if (loaded->kind == DraftFileKind::Pattern) {
         DraftModel draft = model();
@@ -627,20 +637,45 @@ void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {
 }
 
 void Patroonvormer::savefileas() {
-    if (isPatternFileName(filename_))
-        writeDraftFile(filename_, DraftFileKind::Pattern);
-    else
+    if (!isPatternFileName(filename_)) {
         savefile();
+        return;
+    }
+    // Another program, or another +Zelk, may have saved there since: its work is not lost
+    // without a word.
+    if (changedBehindOurBack()) {
+        switch (dialogs_.askSaveChangedFile(
+            changedOnDiskQuestion.arg(QFileInfo(filename_).fileName()))) {
+        case ChangedFileChoice::Save:
+            break;
+        case ChangedFileChoice::SaveAs:
+            savefile();
+            return;
+        case ChangedFileChoice::Cancel:
+            return;
+        }
+    }
+    writeDraftFile(filename_, DraftFileKind::Pattern);
+}
+
+bool Patroonvormer::changedBehindOurBack() const {
+    const QByteArray known = fileDigest();
+    if (known.isEmpty())
+        return false;
+    const std::optional<QByteArray> now = digestOnDisk(filename_);
+    return now && *now != known;
 }
 
 void Patroonvormer::savefile() {
+    FileType chosenType;
     const QString name = chooseFileToSave(
         {saveDialogTitle,
          {{QStringLiteral("patroonfiles"), QStringLiteral(".kzpp")},
           {QStringLiteral("kleurpalet bewaren"), QStringLiteral(".kzpk")},
           {QStringLiteral("patroon plaatje bewaren als jpeg file"), QStringLiteral(".jpg")},
           {QStringLiteral("patroon plaatje bewaren als png file"), QStringLiteral(".png")}},
-         QString()});
+         QString()},
+        &chosenType);
     if (name.isEmpty())
         return;
     if (pictureFormatFor(name)) {
@@ -649,11 +684,18 @@ void Patroonvormer::savefile() {
     }
     // A failed write leaves the title, the project and what "Bewaar" writes to as they were.
     const bool pattern = isPatternFileName(name);
+    if (!pattern && chosenType.label == patternTypeLabel && !paletteMeant(name))
+        return;
     if (!writeDraftFile(name, pattern ? DraftFileKind::Pattern : DraftFileKind::Palette))
         return;
     filename_ = name;
     if (pattern)
         document_.setProjectName(projectNameOf(name));
+}
+
+bool Patroonvormer::paletteMeant(const QString &fileName) {
+    return dialogs_.askYesNo(QStringLiteral("+Zelk"),
+                             paletteQuestion.arg(QFileInfo(fileName).fileName()));
 }
 
 bool Patroonvormer::writeDraftFile(const QString &fileName, DraftFileKind kind) {
@@ -662,6 +704,8 @@ bool Patroonvormer::writeDraftFile(const QString &fileName, DraftFileKind kind) 
         dialogs_.showError(writer.errorString());
         return false;
     }
+    digestFile_ = fileName;
+    digest_ = contentDigest(DraftFileWriter::text(kind, settings(), model()));
     recent_.add(fileName);
     // Only a pattern file holds the whole draft.
     if (kind == DraftFileKind::Pattern) {

@@ -19,6 +19,8 @@ namespace zelk {
 class BlockEdits;
 class Dialogs;
 struct FileDialogRequest;
+struct FileType;
+struct DraftFileContent;
 struct FloatReport;
 enum class DraftFileKind;
 
@@ -100,8 +102,13 @@ class Patroonvormer {
     // Counts the drafts set in place of the one in hand (opened, imported, new, taken back), so
     // that the window can show each from its top left.
     int draftsSetInPlace() const { return draftsSetInPlace_; }
-    // A recovery copy taken back: the draft as it was, changed and unsaved, with its names.
-    bool recoverDraft(const QString &copy, const QString &fileName, const QString &projectName);
+    // A recovery copy taken back: the draft as it was, changed and unsaved, with its names and
+    // what its file held when the crashed run last read or wrote it (see fileDigest).
+    void recoverDraft(const DraftFileContent &copy, const QString &fileName,
+                      const QString &projectName, const QByteArray &fileDigest);
+    // What the current file held when this program last read or wrote it (contentDigest); empty
+    // when unknown. "Bewaar" asks before it overwrites a file that holds something else now.
+    QByteArray fileDigest() const { return digestFile_ == filename_ ? digest_ : QByteArray(); }
 
     // A middle or right click on the thread palette: the thread clicked is replaced inside the
     // block.
@@ -170,11 +177,16 @@ class Patroonvormer {
     // The chosen name, or the empty text when the user cancelled. A request without a path of
     // its own starts beside the current file, or where the weaver's files were last.
     QString chooseFileToOpen(FileDialogRequest request);
-    QString chooseFileToSave(FileDialogRequest request);
+    QString chooseFileToSave(FileDialogRequest request, FileType *chosenType = nullptr);
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
     // Writes the draft to fileName; false after telling the user why not.
     bool writeDraftFile(const QString &fileName, DraftFileKind kind);
+    // True when the current pattern file holds something other than what this program last read
+    // from it or wrote to it.
+    bool changedBehindOurBack() const;
+    // "Bewaar als" chose the draft's type but a name that writes a palette: true to go on.
+    bool paletteMeant(const QString &fileName);
 
     DraftDocument document_;
     ScreenSize room_;
@@ -185,6 +197,9 @@ class Patroonvormer {
     SelectionState selection_;
     QString filename_ = QStringLiteral("/");
     QString patternFile_;
+    // The file this program last read or wrote, and the fingerprint of its bytes then.
+    QString digestFile_;
+    QByteArray digest_;
     bool gevuld_ = false;
     ShownView shown_ = ShownView::Standard;
     int floatLimit_ = 0;

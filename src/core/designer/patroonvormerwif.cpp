@@ -11,6 +11,7 @@ namespace {
 const auto importTitle = QStringLiteral("+Zelk   WIF importeren");
 const auto exportTitle = QStringLiteral("+Zelk   WIF exporteren");
 const auto wifType = FileType{QStringLiteral("WIF bestand"), QStringLiteral(".wif")};
+const auto draftUnchanged = QStringLiteral(" Het ontwerp is niet veranderd.");
 
 // The dialog starts beside the current file.
 FileDialogRequest wifRequest(const QString &title) {
@@ -31,7 +32,7 @@ bool Patroonvormer::importWif(const QString &name) {
     const WifReadResult result = WifReader::readFile(name);
     if (!result.draft) {
         // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
-        dialogs_.showError(result.refusal);
+        dialogs_.showError(result.refusal + draftUnchanged);
         return false;
     }
 

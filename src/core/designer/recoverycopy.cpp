@@ -6,6 +6,7 @@
 #include "files/draftfile.h"
 #include "files/draftfilereader.h"
 #include "files/draftfilewriter.h"
+#include "files/regularfile.h"
 #include "files/savefile.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace zelk {
 
 namespace {
@@ -23,8 +26,11 @@ const auto copyPrefix = QStringLiteral("herstel-");
 const auto offerTitle = QStringLiteral("+Zelk   herstel");
 const auto offerQuestion =
     QStringLiteral("Er is een niet-bewaard ontwerp van %1 gevonden. Terughalen?");
+const auto cannotKeep =
+    QStringLiteral("Er kan geen herstelkopie bewaard worden in %1 (%2); bewaar zelf geregeld.");
 
-// Beside each copy: the file name and the project name the draft had, one a line.
+// Beside each copy: the file name and the project name the draft had, and the fingerprint of
+// what that file held, one a line.
 QString namesPath(const QString &copy) {
     return copy.chopped(patternExtension.size()) + QStringLiteral(".namen");
 }
@@ -37,24 +43,62 @@ void removeCopyFiles(const QString &copy) {
     QFile::remove(namesPath(copy));
 }
 
+struct CopyNames {
+    QString fileName;
+    QString projectName;
+    QByteArray fileDigest;
+};
+
+CopyNames namesOf(const QString &copy) {
+    // Read as any file the program did not write this run: a pipe in its place never waits.
+    const RegularFileRead file = readRegularFile(namesPath(copy), 64 * 1024);
+    if (file.fault != RegularFileRead::Fault::None)
+        return {};
+    const QStringList lines = QString::fromUtf8(file.bytes).split(QLatin1Char('\n'));
+    return {lines.value(0), lines.value(1), QByteArray::fromHex(lines.value(2).toLatin1())};
+}
+
+// "sjaal (sjaal.kzpp), 16 december 2026, 11:06": what the weaver knows the draft by.
+QString describe(const CopyNames &names, const QDateTime &when) {
+    const QString time =
+        QLocale(QLocale::Dutch).toString(when, QStringLiteral("d MMMM yyyy, HH:mm"));
+    if (names.projectName.isEmpty())
+        return time;
+    // The project name keeps the dot before the extension; the weaver's own name has none.
+    QString project = names.projectName;
+    if (project.endsWith(QLatin1Char('.')))
+        project.chop(1);
+    const bool saved = !names.fileName.isEmpty() && names.fileName != QLatin1String("/");
+    const QString file =
+        saved ? QFileInfo(names.fileName).fileName() : QStringLiteral("nog niet bewaard");
+    return QStringLiteral("%1 (%2), %3").arg(project, file, time);
+}
+
 } // namespace
 
-RecoveryCopy::RecoveryCopy(Patroonvormer &designer, const QString &folder, int interval,
+RecoveryCopy::RecoveryCopy(Patroonvormer &designer, const QString &folder, int delay,
                            const QString &id)
     : designer_(designer), document_(designer.document()), folder_(folder),
-      id_(id.isEmpty() ? QString::number(QCoreApplication::applicationPid()) : id) {
+      id_(id.isEmpty() ? QString::number(QCoreApplication::applicationPid()) : id), delay_(delay) {
     QDir().mkpath(folder_);
     lock_ = std::make_unique<QLockFile>(lockPath(path()));
     lock_->tryLock(0);
-    connect(&document_.history(), &QUndoStack::indexChanged, this, [this] { changed_ = true; });
+    timer_.setSingleShot(true);
+    connect(&document_.history(), &QUndoStack::indexChanged, this, [this] {
+        changed_ = true;
+        schedule();
+    });
     connect(&document_.history(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        if (clean)
+        if (clean) {
             remove();
-        else
-            changed_ = true;
+            return;
+        }
+        changed_ = true;
+        schedule();
     });
     connect(&timer_, &QTimer::timeout, this, &RecoveryCopy::keep);
-    timer_.start(interval);
+    if (document_.isModified())
+        schedule();
 }
 
 RecoveryCopy::~RecoveryCopy() {
@@ -65,22 +109,48 @@ QString RecoveryCopy::path() const {
     return QDir(folder_).filePath(copyPrefix + id_ + patternExtension);
 }
 
+void RecoveryCopy::schedule() {
+    if (!waiting_.isValid())
+        waiting_.start();
+    // A long stream of changes would push the copy off for ever: after the longest wait the
+    // timer runs out instead of starting again.
+    if (timer_.isActive() && waiting_.elapsed() >= longestWait)
+        return;
+    // Never more often than writing costs, on a slow disk.
+    timer_.start(int(std::max<qint64>(delay_, lastCost_)));
+}
+
 void RecoveryCopy::keep() {
+    timer_.stop();
+    waiting_.invalidate();
     if (!document_.isModified()) {
         remove();
         return;
     }
     if (!changed_)
         return;
+    QElapsedTimer cost;
+    cost.start();
     // Through the one save path: a copy cut short by a full disk never replaces a good one.
     const QByteArray names =
-        (designer_.filename() + QLatin1Char('\n') + document_.model().projnaam + QLatin1Char('\n'))
+        (designer_.filename() + QLatin1Char('\n') + document_.model().projnaam + QLatin1Char('\n') +
+         QString::fromLatin1(designer_.fileDigest().toHex()) + QLatin1Char('\n'))
             .toUtf8();
     SaveFile file;
-    if (file.write(path(), DraftFileWriter::text(DraftFileKind::Pattern, document_.settings(),
+    const bool kept =
+        file.write(path(), DraftFileWriter::text(DraftFileKind::Pattern, document_.settings(),
                                                  document_.model())) &&
-        file.write(namesPath(path()), names))
+        file.write(namesPath(path()), names);
+    lastCost_ = cost.elapsed();
+    if (kept) {
         changed_ = false;
+        return;
+    }
+    // Said once: the weaver goes on working, and saves by hand.
+    if (!told_) {
+        told_ = true;
+        designer_.dialogs().showError(cannotKeep.arg(folder_, file.reason()));
+    }
 }
 
 void RecoveryCopy::remove() {
@@ -93,33 +163,50 @@ QString RecoveryCopy::standardFolder() {
         .filePath(QStringLiteral("herstel"));
 }
 
-bool RecoveryCopy::offerLeftBehind(Patroonvormer &designer, const QString &folder) {
-    const QFileInfoList copies = QDir(folder).entryInfoList(
+void RecoveryCopy::removeAbandonedLocks() const {
+    const QFileInfoList locks = QDir(folder_).entryInfoList(
+        {copyPrefix + QLatin1Char('*') + QStringLiteral(".lock")}, QDir::Files);
+    for (const QFileInfo &info : locks) {
+        const QString copy = info.filePath().chopped(5) + patternExtension;
+        if (copy == path() || QFile::exists(copy))
+            continue;
+        // Taken only when its program is gone; letting go of it deletes it.
+        QLockFile lock(info.filePath());
+        lock.tryLock(0);
+    }
+}
+
+bool RecoveryCopy::offerLeftBehind() {
+    removeAbandonedLocks();
+    const QFileInfoList copies = QDir(folder_).entryInfoList(
         {copyPrefix + QLatin1Char('*') + patternExtension}, QDir::Files, QDir::Time);
     for (const QFileInfo &copy : copies) {
-        // A copy whose lock can be had belongs to no running program.
+        if (copy.filePath() == path())
+            continue;
+        // A copy whose lock can be had belongs to no running program. Letting go of the lock
+        // deletes it, whatever becomes of the copy.
         QLockFile lock(lockPath(copy.filePath()));
         if (!lock.tryLock(0))
             continue;
-        const QString when =
-            QLocale(QLocale::Dutch)
-                .toString(copy.lastModified(), QStringLiteral("d MMMM yyyy, HH:mm"));
-        const bool wanted = designer.dialogs().askYesNo(offerTitle, offerQuestion.arg(when));
-        bool taken = false;
-        if (wanted) {
-            QFile namesFile(namesPath(copy.filePath()));
-            QStringList names;
-            if (namesFile.open(QIODevice::ReadOnly))
-                names = QString::fromUtf8(namesFile.readAll()).split(QLatin1Char('\n'));
-            taken = designer.recoverDraft(copy.filePath(), names.value(0), names.value(1));
-            // A copy that cannot be read is kept for another try, never thrown away unasked.
-            if (!taken)
-                return false;
+        // A copy that cannot be read is kept for another try, never thrown away unasked, and
+        // hides no other.
+        const DraftFileReadResult read = DraftFileReader::read(copy.filePath());
+        const DraftFileContent *content = read.loaded();
+        if (!content || content->kind != DraftFileKind::Pattern)
+            continue;
+        const CopyNames names = namesOf(copy.filePath());
+        if (!designer_.dialogs().askYesNo(
+                offerTitle, offerQuestion.arg(describe(names, copy.lastModified())))) {
+            removeCopyFiles(copy.filePath());
+            continue;
         }
-        removeCopyFiles(copy.filePath());
-        lock.unlock();
-        QFile::remove(lockPath(copy.filePath()));
-        return taken;
+        designer_.recoverDraft(*content, names.fileName, names.projectName, names.fileDigest);
+        // From now on this program's own copy holds the draft: it goes when the draft is saved,
+        // discarded or replaced, and stays while the draft is unsaved.
+        removeCopyFiles(path());
+        if (QFile::rename(copy.filePath(), path()))
+            QFile::rename(namesPath(copy.filePath()), namesPath(path()));
+        return true;
     }
     return false;
 }

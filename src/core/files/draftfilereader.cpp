@@ -1,5 +1,6 @@
 #include "draftfilereader.h"
 
+#include "files/filedigest.h"
 #include "files/regularfile.h"
 #include "model/colourstring.h"
 
@@ -158,8 +159,11 @@ DraftFileReadResult DraftFileReader::read(const QString &fileName) {
         return DraftFileReadResult::failure(messageFor(fileName, fault), 0);
     };
     switch (file.fault) {
-    case RegularFileRead::Fault::None:
-        return parse(file.bytes, fileName);
+    case RegularFileRead::Fault::None: {
+        DraftFileReadResult result = parse(file.bytes, fileName);
+        result.digest_ = contentDigest(file.bytes);
+        return result;
+    }
     case RegularFileRead::Fault::Folder:
     case RegularFileRead::Fault::NotAFile:
         return refuse(notAFileReason(file.fault));

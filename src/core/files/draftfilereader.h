@@ -21,9 +21,13 @@ class DraftFileReadResult {
     const QString &errorMessage() const { return error_; }
     // The first line found wrong, 0 when the fault lies in no line (unreadable, too large).
     int badLine() const { return badLine_; }
+    // The fingerprint of the bytes read from disk (see contentDigest); empty for parsed bytes.
+    const QByteArray &digest() const { return digest_; }
 
   private:
+    friend class DraftFileReader;
     std::optional<DraftFileContent> content_;
+    QByteArray digest_;
     QString error_;
     int badLine_ = 0;
 };

@@ -1,13 +1,14 @@
 #include "regularfile.h"
 
+#include "files/systemerror.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <optional>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,17 +26,13 @@ RegularFileRead failed(RegularFileRead::Fault fault, const QString &systemError 
 }
 
 #ifdef Q_OS_UNIX
-QString systemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Opens without waiting (a pipe that was swapped in after the check must not block) and hands
 // the descriptor to file, if it is still a regular file.
 std::optional<RegularFileRead> openRegular(const QString &fileName, QFile &file) {
     const int fd =
         ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return failed(RegularFileRead::Fault::Open, systemErrorText(errno));
+        return failed(RegularFileRead::Fault::Open, systemErrorReason(errno));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
@@ -44,9 +41,11 @@ std::optional<RegularFileRead> openRegular(const QString &fileName, QFile &file)
     }
     // A regular file never waits, but reads as usual without the flag.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    errno = 0;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
         ::close(fd);
-        return failed(RegularFileRead::Fault::Open, file.errorString());
+        return failed(RegularFileRead::Fault::Open, systemErrorReason(error, file.errorString()));
     }
     return std::nullopt;
 }
@@ -77,9 +76,10 @@ RegularFileRead readRegularFile(const QString &fileName, qint64 limit) {
     if (std::optional<RegularFileRead> refused = openRegular(fileName, file))
         return *refused;
     RegularFileRead result;
+    errno = 0;
     result.bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
-        return failed(RegularFileRead::Fault::Read, file.errorString());
+        return failed(RegularFileRead::Fault::Read, systemErrorReason(errno, file.errorString()));
     if (result.bytes.size() > limit)
         return failed(RegularFileRead::Fault::TooLarge);
     return result;

@@ -22,10 +22,13 @@ class SaveFile {
 
     // A Dutch message that names the file and the reason; empty after a success.
     const QString &errorString() const { return error_; }
+    // The reason alone, for a message of another shape; empty after a success.
+    const QString &reason() const { return reason_; }
 
   private:
     QString what_;
     QString error_;
+    QString reason_;
 };
 
 } // namespace zelk

@@ -57,12 +57,28 @@ SaveChoice QtDialogs::askSaveChanges(const QString &question) {
     return SaveChoice::Cancel;
 }
 
+ChangedFileChoice QtDialogs::askSaveChangedFile(const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("+Zelk"), question, QMessageBox::NoButton,
+                    owner_);
+    QPushButton *save = box.addButton(QStringLiteral("Bewaren"), QMessageBox::AcceptRole);
+    QPushButton *saveAs = box.addButton(QStringLiteral("Bewaar als…"), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    // Overwriting someone else's change is never what a stray Enter should do.
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return ChangedFileChoice::Save;
+    if (box.clickedButton() == saveAs)
+        return ChangedFileChoice::SaveAs;
+    return ChangedFileChoice::Cancel;
+}
+
 QString QtDialogs::chooseFileToOpen(const FileDialogRequest &request) {
     return QFileDialog::getOpenFileName(owner_, request.title, request.initialPath,
                                         filtersOf(request).join(QStringLiteral(";;")));
 }
 
-QString QtDialogs::chooseFileToSave(const FileDialogRequest &request) {
+QString QtDialogs::chooseFileToSave(const FileDialogRequest &request, FileType *chosenType) {
     // Built here rather than by getSaveFileName: the extension the dialog adds to a bare name
     // follows the type chosen, and the dialog's question about overwriting sees that name.
     QFileDialog dialog(owner_, request.title);
@@ -91,6 +107,9 @@ QString QtDialogs::chooseFileToSave(const FileDialogRequest &request) {
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    if (chosenType && chosen >= 0)
+        *chosenType = request.types[chosen];
     return withTypeExtension(dialog.selectedFiles().first(),
                              extensionOf(dialog.selectedNameFilter()));
 }

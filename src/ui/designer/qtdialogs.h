@@ -19,8 +19,10 @@ class QtDialogs : public Dialogs {
     bool askOkCancel(const QString &title, const QString &question) override;
     bool askYesNo(const QString &title, const QString &question) override;
     SaveChoice askSaveChanges(const QString &question) override;
+    ChangedFileChoice askSaveChangedFile(const QString &question) override;
     QString chooseFileToOpen(const FileDialogRequest &request) override;
-    QString chooseFileToSave(const FileDialogRequest &request) override;
+    QString chooseFileToSave(const FileDialogRequest &request,
+                             FileType *chosenType = nullptr) override;
     void showError(const QString &message) override;
     std::optional<int> askNumber(const QString &title, const QString &question, int value, int min,
                                  int max) override;

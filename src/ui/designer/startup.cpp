@@ -5,6 +5,7 @@
 
 #include "designer/patroonvormer.h"
 #include "designer/patroonvormerwindow.h"
+#include "files/draftfile.h"
 #include "help/helptexts.h"
 
 #include <QCommandLineParser>
@@ -177,12 +178,16 @@ std::optional<int> answerWithoutDisplay(int argc, char **argv) {
 }
 
 void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
-                   const QString &recoveryFolder) {
+                   RecoveryCopy *recovery) {
     window.move(window.screen()->availableGeometry().topLeft());
     window.show();
-    if (!recoveryFolder.isEmpty() && RecoveryCopy::offerLeftBehind(designer, recoveryFolder))
+    if (recovery && recovery->offerLeftBehind())
         window.refreshFromDesigner();
     if (fileName.isEmpty())
+        return;
+    // A draft taken back is the draft in hand: a palette joins it, anything else takes its place
+    // only as "Open" would, after the save question.
+    if (!fileName.endsWith(paletteExtension) && !designer.maySetAside())
         return;
     designer.openNamedFile(fileName);
     window.refreshFromDesigner();

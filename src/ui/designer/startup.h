@@ -11,6 +11,7 @@ namespace zelk {
 
 class Patroonvormer;
 class PatroonvormerWindow;
+class RecoveryCopy;
 
 // Names the program and loads Qt's own Dutch texts (file dialogs, dialog buttons, the command
 // line's help) whatever the system's language, so that they match our windows.
@@ -38,10 +39,11 @@ int exportOnTerminal(const CommandLine &commandLine);
 // they need no display; the exit code when answered, empty when the run goes on.
 std::optional<int> answerWithoutDisplay(int argc, char **argv);
 
-// Shows the designer window in the corner of the screen's available area, offers a draft that a
-// crashed run left in the recovery folder (when one is given), and opens the file the command
-// line named, as "Open" or "WIF importeren" would.
+// Shows the designer window in the corner of the screen's available area, offers the drafts
+// that crashed runs left behind (when a recovery copy is given), and opens the file the command
+// line named, as "Open" or "WIF importeren" would: after the save question when a draft taken
+// back is in hand.
 void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
-                   const QString &recoveryFolder = QString());
+                   RecoveryCopy *recovery = nullptr);
 
 } // namespace zelk
