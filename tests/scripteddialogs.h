@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace zelk {
@@ -28,8 +29,11 @@ class ScriptedDialogs : public Dialogs {
     std::deque<ChangedFileChoice> changedFileChoices; // an empty script answers "Annuleren"
     // Labels of the type rows chosen in save dialogs; an empty script tells no type.
     std::deque<QString> chosenTypes;
+    // Runs as each question or message comes, before it is answered.
+    std::function<void()> whenAsked;
 
     bool askOkCancel(const QString &title, const QString &question) override {
+        asked();
         questions << title + QLatin1Char('|') + question;
         if (answers.empty())
             return false;
@@ -41,6 +45,7 @@ class ScriptedDialogs : public Dialogs {
         return askOkCancel(title, question);
     }
     SaveChoice askSaveChanges(const QString &question) override {
+        asked();
         questions << QStringLiteral("+Zelk|") + question;
         if (saveChoices.empty())
             return SaveChoice::Cancel;
@@ -67,7 +72,10 @@ class ScriptedDialogs : public Dialogs {
         }
         return next(request);
     }
-    void showError(const QString &message) override { errors << message; }
+    void showError(const QString &message) override {
+        asked();
+        errors << message;
+    }
     std::optional<int> askNumber(const QString &title, const QString &question, int value, int min,
                                  int max) override {
         numberQuestions << NumberQuestion{title, question, value, min, max};
@@ -78,10 +86,15 @@ class ScriptedDialogs : public Dialogs {
         return answer;
     }
     void showInformation(const QString &title, const QString &message) override {
+        asked();
         messages << title + QLatin1Char('|') + message;
     }
 
   private:
+    void asked() const {
+        if (whenAsked)
+            whenAsked();
+    }
     QString next(const FileDialogRequest &request) {
         requests << request;
         if (fileNames.empty())

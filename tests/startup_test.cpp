@@ -19,7 +19,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,36 @@ TEST_F(StartupTest, ADraftTakenBackIsNotThrownAwayByTheFileNamedOnTheCommandLine
         EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.kzpp")}, QDir::Files).size(),
                   copyKept ? 1 : 0);
     }
+}
+
+// What the start asks (a draft left behind, a file that cannot be opened) comes over the window
+// shown, made active and placed inside the screen, not before it.
+TEST_F(StartupTest, QuestionsAtTheStartComeOverTheWindowShownAndPlaced) {
+    const QString folder = path(QStringLiteral("herstel"));
+    QDir().mkpath(folder);
+    writeBytes(QStringLiteral("herstel/herstel-weg.kzpp"),
+               DraftFileWriter::text(DraftFileKind::Pattern, sampleSettings, sampleDraft()));
+    writeBytes(QStringLiteral("herstel/herstel-weg.namen"), QByteArray("\nnieuw\n"));
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    PatroonvormerWindow window(designer);
+    QStringList seen;
+    dialogs.whenAsked = [&] {
+        const QWindow *handle = window.windowHandle();
+        const QRect available = window.screen()->availableGeometry();
+        seen << QStringLiteral("%1 %2 %3 %4")
+                    .arg(window.isVisible())
+                    .arg(handle && handle->isExposed())
+                    .arg(window.isActiveWindow())
+                    .arg(available.contains(window.frameGeometry()));
+    };
+    dialogs.answers = {false}; // "Nee" to the draft left behind
+    RecoveryCopy recovery(designer, folder, 3600 * 1000, QStringLiteral("nu"));
+    startDesigner(window, designer, path(QStringLiteral("weg.kzpp")), &recovery);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    // Shown, exposed, active, inside the screen: at the question, then at the message.
+    EXPECT_EQ(seen.join(QLatin1Char(',')).toStdString(), "1 1 1 1,1 1 1 1");
 }
 
 struct Arguments {

@@ -10,7 +10,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -18,7 +20,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <cstdio>
 #include <vector>
@@ -177,10 +181,34 @@ std::optional<int> answerWithoutDisplay(int argc, char **argv) {
     return answerOnTerminal(commandLine);
 }
 
-void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
-                   RecoveryCopy *recovery) {
+void showPlaced(PatroonvormerWindow &window) {
     window.move(window.screen()->availableGeometry().topLeft());
     window.show();
+    // A question asked at once comes before the window system shows the window and a window
+    // manager frames it: the window would wait behind the question half laid out, its title
+    // bar off the screen. A window that is never made active is asked over after a second.
+    const auto placed = [&] {
+        const QWindow *handle = window.windowHandle();
+        return handle && handle->isExposed() && window.isActiveWindow();
+    };
+    if (!placed()) {
+        QEventLoop loop;
+        QTimer tick;
+        const QDeadlineTimer patience(1000);
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (placed() || patience.hasExpired())
+                loop.quit();
+        });
+        tick.start(10);
+        loop.exec();
+    }
+    window.fitToScreen();
+    QCoreApplication::processEvents();
+}
+
+void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
+                   RecoveryCopy *recovery) {
+    showPlaced(window);
     if (recovery && recovery->offerLeftBehind())
         window.refreshFromDesigner();
     if (fileName.isEmpty())

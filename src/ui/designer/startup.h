@@ -39,6 +39,10 @@ int exportOnTerminal(const CommandLine &commandLine);
 // they need no display; the exit code when answered, empty when the run goes on.
 std::optional<int> answerWithoutDisplay(int argc, char **argv);
 
+// Shows the designer window in the corner of the screen's available area and returns once the
+// window system shows it and a window manager has framed and placed it.
+void showPlaced(PatroonvormerWindow &window);
+
 // Shows the designer window in the corner of the screen's available area, offers the drafts
 // that crashed runs left behind (when a recovery copy is given), and opens the file the command
 // line named, as "Open" or "WIF importeren" would: after the save question when a draft taken
