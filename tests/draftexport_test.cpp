@@ -6,6 +6,7 @@
 #include "files/draftprintout.h"
 #include "files/wifwriter.h"
 #include "fulldisk.h"
+#include "sampletwill.h"
 #include "scripteddialogs.h"
 
 #include <QDir>
@@ -22,22 +23,10 @@
 namespace zelk {
 namespace {
 
-// A twill on six shafts and treadles in two colours, one of them near white.
-const Settings sampleSettings{6, 6, 40, 12};
-
+// The sample twill with a near-white weft.
 DraftModel sampleDraft() {
-    DraftModel m = startupModel();
+    DraftModel m = sampleTwill(QStringLiteral("#fafaf5"), QStringLiteral("#7d7d7a"));
     m.projnaam = QStringLiteral("keper");
-    m.draadEigensch[1] = {QStringLiteral("#1e90ff"), 6, QStringLiteral("#0f487f")};
-    m.draadEigensch[2] = {QStringLiteral("#fafaf5"), 3, QStringLiteral("#7d7d7a")};
-    m.trapper = {};
-    for (int t = 0; t < 6; ++t)
-        for (int s = t; s < t + 3; ++s)
-            m.trapper[1 + s % 6][t] = true;
-    for (int e = 0; e < sampleSettings.aantaldraden; ++e)
-        m.draad[e] = {1 + (e / 4) % 2, e % 6};
-    for (int k = 1; k <= 30; ++k)
-        m.inslag[k] = {2 - (k / 3) % 2, (k - 1) % 6};
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include "files/draftfile.h"
 #include "files/draftfilewriter.h"
 #include "files/wifwriter.h"
+#include "sampletwill.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -55,23 +56,8 @@ struct Program {
     std::unique_ptr<RecoveryCopy> recovery;
 };
 
-// A twill on six shafts and treadles in two colours: every part a file carries differs from
-// the start-up draft.
-const Settings sampleSettings{6, 6, 40, 12};
-
 DraftModel sampleDraft() {
-    DraftModel m = startupModel();
-    m.draadEigensch[1] = {QStringLiteral("#1e90ff"), 6, QStringLiteral("#0f487f")};
-    m.draadEigensch[2] = {QStringLiteral("#aa3300"), 3, QStringLiteral("#551900")};
-    m.trapper = {};
-    for (int t = 0; t < 6; ++t)
-        for (int s = t; s < t + 3; ++s)
-            m.trapper[1 + s % 6][t] = true;
-    for (int e = 0; e < sampleSettings.aantaldraden; ++e)
-        m.draad[e] = {1 + (e / 4) % 2, e % 6};
-    for (int k = 1; k <= 30; ++k)
-        m.inslag[k] = {2 - (k / 3) % 2, (k - 1) % 6};
-    return m;
+    return sampleTwill(QStringLiteral("#aa3300"), QStringLiteral("#551900"));
 }
 
 class StartupTest : public testing::Test {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/draftmodel.h"
+#include "model/settings.h"
+
+#include <QString>
+
+namespace zelk {
+
+// A twill on six shafts and treadles, 40 ends and 30 picks in two colours: every part a file
+// carries differs from the start-up draft.
+inline const Settings sampleSettings{6, 6, 40, 12};
+
+inline DraftModel sampleTwill(const QString &weft, const QString &weftShade) {
+    DraftModel m = startupModel();
+    m.draadEigensch[1] = {QStringLiteral("#1e90ff"), 6, QStringLiteral("#0f487f")};
+    m.draadEigensch[2] = {weft, 3, weftShade};
+    m.trapper = {};
+    for (int t = 0; t < 6; ++t)
+        for (int s = t; s < t + 3; ++s)
+            m.trapper[1 + s % 6][t] = true;
+    for (int e = 0; e < sampleSettings.aantaldraden; ++e)
+        m.draad[e] = {1 + (e / 4) % 2, e % 6};
+    for (int k = 1; k <= 30; ++k)
+        m.inslag[k] = {2 - (k / 3) % 2, (k - 1) % 6};
+    return m;
+}
+
+} // namespace zelk
