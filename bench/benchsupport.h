@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/dialogs.h"
-#include "model/draftmodel.h"
+#include "core/designer/dialogs.h"
+#include "core/model/draftmodel.h"
 
 namespace zelk {
 

@@ -2,9 +2,9 @@
 // beside the reference of painting every pixel of the same canvas once.
 // Run: build/default/bench/chooser_bench
 #include "benchsupport.h"
-#include "chooser/kleurkiezer.h"
-#include "designer/draftdocument.h"
-#include "model/draftmodel.h"
+#include "core/chooser/kleurkiezer.h"
+#include "core/designer/draftdocument.h"
+#include "core/model/draftmodel.h"
 
 #include <benchmark/benchmark.h>
 

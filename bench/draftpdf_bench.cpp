@@ -1,7 +1,7 @@
 // Making the PDF of the largest draft, all its pages, beside the reference of writing as many
 // bytes with std::ofstream. Run: build/default/bench/draftpdf_bench
 #include "benchsupport.h"
-#include "files/draftpdf.h"
+#include "core/files/draftpdf.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // Full standard draw and single-column/row repaints, each beside the reference of painting
 // every pixel of the same canvas once. Run: build/default/bench/draw_bench
 #include "benchsupport.h"
-#include "designer/patroonvormer.h"
+#include "core/designer/patroonvormer.h"
 
 #include <benchmark/benchmark.h>
 

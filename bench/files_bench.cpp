@@ -1,10 +1,10 @@
 // Opening and saving a pattern file, beside plain stream reading and writing of the same 1413
 // lines. Run: build/default/bench/files_bench
 #include "benchsupport.h"
-#include "designer/dialogs.h"
-#include "designer/patroonvormer.h"
-#include "files/draftfilereader.h"
-#include "files/draftfilewriter.h"
+#include "core/designer/dialogs.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftfilereader.h"
+#include "core/files/draftfilewriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

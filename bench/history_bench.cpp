@@ -1,7 +1,7 @@
 // The undo history: the memory of 1,000 one-cell steps and the time of undoing one, each beside
 // a full redraw of the same draft. Run: build/default/bench/history_bench
 #include "benchsupport.h"
-#include "designer/patroonvormer.h"
+#include "core/designer/patroonvormer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Building both printout documents of a full draft, beside the reference of writing as many
 // bytes with std::ofstream. Run: build/default/bench/printout_bench
-#include "files/draftprintout.h"
+#include "core/files/draftprintout.h"
 
 #include <QDir>
 

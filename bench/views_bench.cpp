@@ -2,8 +2,8 @@
 // of the same canvas once. Each view's row carries its ratio to that reference, measured in
 // alternation with it in the same loop. Run: build/default/bench/views_bench
 #include "benchsupport.h"
-#include "designer/patroonvormer.h"
-#include "views/floatcheck.h"
+#include "core/designer/patroonvormer.h"
+#include "core/views/floatcheck.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Reading and writing the largest WIF our model makes, each beside the reference of plain stream
 // reading or writing of the same bytes. Run: build/default/bench/wif_bench
-#include "files/wifreader.h"
-#include "files/wifwriter.h"
+#include "core/files/wifreader.h"
+#include "core/files/wifwriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 // draft and screen, and reports its ratio to each. Run:
 // build/default/bench/window_bench
 #include "benchsupport.h"
-#include "canvas/canvaswidget.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
+#include "core/designer/patroonvormer.h"
+#include "ui/canvas/canvaswidget.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // and a drag across every end in one motion; each beside the reference of painting every pixel
 // of the largest canvas once. Run: build/default/bench/zoom_bench
 #include "benchsupport.h"
-#include "designer/celldrag.h"
-#include "designer/patroonvormer.h"
+#include "core/designer/celldrag.h"
+#include "core/designer/patroonvormer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The designer window hands the window system only what a command changed: a click, an undo of
 // one cell and a selection marker repaint their few cells, never the whole canvas.
-#include "canvas/canvaswidget.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
+#include "core/designer/patroonvormer.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/canvas/canvaswidget.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
 #include <QApplication>

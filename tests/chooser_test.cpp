@@ -1,13 +1,13 @@
-#include "canvas/canvascolour.h"
-#include "canvas/canvaswidget.h"
-#include "chooser/kleurkiezer.h"
-#include "chooser/kleurkiezerwindow.h"
-#include "designer/draftdocument.h"
-#include "designer/labeledslider.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
+#include "core/canvas/canvascolour.h"
+#include "core/chooser/kleurkiezer.h"
+#include "core/designer/draftdocument.h"
+#include "core/designer/patroonvormer.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/canvas/canvaswidget.h"
+#include "ui/chooser/kleurkiezerwindow.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/widgets/labeledslider.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The windows that come and go beside the designer: help, about and the thread chooser. A
 // closed one is freed, and opening and closing them many times leaves the program's size flat.
-#include "chooser/kleurkiezerwindow.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "help/helpned.h"
-#include "help/overned.h"
+#include "core/designer/patroonvormer.h"
 #include "menuentry.h"
 #include "scripteddialogs.h"
+#include "ui/chooser/kleurkiezerwindow.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/help/helpned.h"
+#include "ui/help/overned.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "model/colourstring.h"
-#include "model/draftmodel.h"
+#include "core/model/colourstring.h"
+#include "core/model/draftmodel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "designer/draftpdfcommand.h"
-#include "designer/draftprinting.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
+#include "core/designer/draftpdfcommand.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftpages.h"
+#include "core/files/draftpdf.h"
+#include "core/model/threadusage.h"
 #include "filebytes.h"
-#include "files/draftpages.h"
-#include "files/draftpdf.h"
 #include "fulldisk.h"
 #include "menuentry.h"
-#include "model/threadusage.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/designer/draftprinting.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "canvas/draftroom.h"
-#include "canvas/draftspot.h"
-#include "designer/patroonvormer.h"
-#include "files/draftfilewriter.h"
+#include "core/canvas/draftroom.h"
+#include "core/canvas/draftspot.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftfilewriter.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 

@@ -1,15 +1,15 @@
 // The drawings paint whole pixel rows at a time. Their pixels must be those of painting every
 // cell, grid line and band on its own, as the plain painters here do, on varied drafts, cell
 // sizes, screens and clips.
-#include "canvas/canvascolour.h"
-#include "canvas/draftstyle.h"
-#include "canvas/rastercanvas.h"
-#include "designer/patroonvormer.h"
+#include "core/canvas/canvascolour.h"
+#include "core/canvas/draftstyle.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/designer/patroonvormer.h"
+#include "core/views/blackwhiteview.h"
+#include "core/views/drawdownpainter.h"
+#include "core/views/impressionview.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
-#include "views/blackwhiteview.h"
-#include "views/drawdownpainter.h"
-#include "views/impressionview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "designer/patroonvormer.h"
-#include "editing/blockselection.h"
-#include "files/draftfilewriter.h"
+#include "core/designer/patroonvormer.h"
+#include "core/editing/blockselection.h"
+#include "core/files/draftfilewriter.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 

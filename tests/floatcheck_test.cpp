@@ -1,10 +1,10 @@
-#include "canvas/rastercanvas.h"
-#include "designer/floatcommand.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/designer/floatcommand.h"
+#include "core/designer/patroonvormer.h"
+#include "core/views/floatcheck.h"
 #include "menuentry.h"
 #include "scripteddialogs.h"
-#include "views/floatcheck.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
 #include <QMenu>

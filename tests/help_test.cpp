@@ -1,11 +1,11 @@
-#include "canvas/canvaswidget.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "help/helpned.h"
-#include "help/helptexts.h"
-#include "help/overned.h"
+#include "core/designer/patroonvormer.h"
+#include "core/help/helptexts.h"
 #include "menuentry.h"
 #include "scripteddialogs.h"
+#include "ui/canvas/canvaswidget.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/help/helpned.h"
+#include "ui/help/overned.h"
 
 #include <QAction>
 #include <QApplication>

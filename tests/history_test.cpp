@@ -1,10 +1,10 @@
 // The undo history: every change to the draft is one step that can be taken back and done again.
-#include "canvas/draftstyle.h"
-#include "chooser/kleurkiezer.h"
-#include "designer/celldrag.h"
-#include "designer/draftdocument.h"
-#include "designer/patroonvormer.h"
-#include "files/draftfilewriter.h"
+#include "core/canvas/draftstyle.h"
+#include "core/chooser/kleurkiezer.h"
+#include "core/designer/celldrag.h"
+#include "core/designer/draftdocument.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftfilewriter.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 

@@ -1,6 +1,6 @@
-#include "canvas/canvascolour.h"
-#include "canvas/draftstyle.h"
-#include "designer/patroonvormer.h"
+#include "core/canvas/canvascolour.h"
+#include "core/canvas/draftstyle.h"
+#include "core/designer/patroonvormer.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 

@@ -1,12 +1,12 @@
-#include "canvas/canvaswidget.h"
-#include "designer/draftview.h"
-#include "designer/labeledslider.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "designer/statusline.h"
+#include "core/designer/patroonvormer.h"
 #include "menuentry.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/canvas/canvaswidget.h"
+#include "ui/designer/draftview.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/designer/statusline.h"
+#include "ui/widgets/labeledslider.h"
 
 #include <QAction>
 #include <QMenu>

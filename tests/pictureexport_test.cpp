@@ -1,7 +1,7 @@
-#include "canvas/rastercanvas.h"
-#include "designer/patroonvormer.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/pictureexport.h"
 #include "filebytes.h"
-#include "files/pictureexport.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 

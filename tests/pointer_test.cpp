@@ -1,6 +1,6 @@
-#include "designer/celldrag.h"
-#include "designer/patroonvormer.h"
-#include "designer/pointertext.h"
+#include "core/designer/celldrag.h"
+#include "core/designer/patroonvormer.h"
+#include "core/designer/pointertext.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 

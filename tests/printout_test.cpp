@@ -1,9 +1,9 @@
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftprintout.h"
 #include "filebytes.h"
-#include "files/draftprintout.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "canvas/canvascolour.h"
-#include "canvas/rastercanvas.h"
+#include "core/canvas/canvascolour.h"
+#include "core/canvas/rastercanvas.h"
 
 #include <gtest/gtest.h>
 

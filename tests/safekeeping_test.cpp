@@ -1,13 +1,13 @@
 // No change is dropped without asking: the save question before a draft is set aside, "Nieuw",
 // the recovery copy and the list of recent files.
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "designer/recoverycopy.h"
+#include "core/designer/patroonvormer.h"
+#include "core/designer/recoverycopy.h"
+#include "core/files/draftfilewriter.h"
 #include "filebytes.h"
-#include "files/draftfilewriter.h"
 #include "fulldisk.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

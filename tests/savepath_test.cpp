@@ -1,9 +1,9 @@
 // The one save path every writer goes through, and what each writer leaves behind when the
 // write fails.
-#include "designer/patroonvormer.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/savefile.h"
+#include "core/files/systemerror.h"
 #include "filebytes.h"
-#include "files/savefile.h"
-#include "files/systemerror.h"
 #include "fulldisk.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/dialogs.h"
+#include "core/designer/dialogs.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Long seeded random sequences of everything a user can do in the designer and the thread
 // chooser, with the draft's invariants checked after every action.
-#include "chooser/kleurkiezer.h"
-#include "designer/patroonvormer.h"
-#include "model/draftmodel.h"
+#include "core/chooser/kleurkiezer.h"
+#include "core/designer/patroonvormer.h"
+#include "core/model/draftmodel.h"
 #include "scripteddialogs.h"
 
 #include <QTemporaryDir>

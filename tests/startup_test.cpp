@@ -1,15 +1,15 @@
-#include "designer/labeledslider.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "designer/recoverycopy.h"
-#include "designer/startup.h"
+#include "core/designer/patroonvormer.h"
+#include "core/designer/recoverycopy.h"
+#include "core/files/draftfile.h"
+#include "core/files/draftfilewriter.h"
+#include "core/files/wifwriter.h"
 #include "filebytes.h"
-#include "files/draftfile.h"
-#include "files/draftfilewriter.h"
-#include "files/wifwriter.h"
 #include "sampletwill.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/designer/startup.h"
+#include "ui/widgets/labeledslider.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/patroonvormer.h"
+#include "core/designer/patroonvormer.h"
 
 #include <QWidget>
 

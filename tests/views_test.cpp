@@ -1,10 +1,10 @@
-#include "canvas/canvaswidget.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
+#include "core/designer/patroonvormer.h"
+#include "core/views/floatcheck.h"
+#include "core/views/impressionview.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
-#include "views/floatcheck.h"
-#include "views/impressionview.h"
+#include "ui/canvas/canvaswidget.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
 #include <QMenu>

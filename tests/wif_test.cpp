@@ -1,12 +1,12 @@
-#include "designer/labeledslider.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "files/wifreader.h"
-#include "files/wifwriter.h"
-#include "model/colourstring.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/wifreader.h"
+#include "core/files/wifwriter.h"
+#include "core/model/colourstring.h"
 #include "nowait.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/widgets/labeledslider.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,17 @@
 // The designer window on screens of several sizes, each with a window frame: the test runs with
 // an offscreen configuration that lays them side by side.
-#include "canvas/canvaswidget.h"
-#include "canvas/draftspot.h"
-#include "designer/draftview.h"
-#include "designer/labeledslider.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "designer/pointertext.h"
-#include "designer/startup.h"
-#include "designer/statusline.h"
-#include "files/draftfilewriter.h"
+#include "core/canvas/draftspot.h"
+#include "core/designer/patroonvormer.h"
+#include "core/designer/pointertext.h"
+#include "core/files/draftfilewriter.h"
 #include "menuentry.h"
 #include "scripteddialogs.h"
+#include "ui/canvas/canvaswidget.h"
+#include "ui/designer/draftview.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/designer/startup.h"
+#include "ui/designer/statusline.h"
+#include "ui/widgets/labeledslider.h"
 
 #include <QGuiApplication>
 #include <QLabel>

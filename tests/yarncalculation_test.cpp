@@ -1,11 +1,11 @@
-#include "designer/garenberekeningwindow.h"
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
+#include "core/designer/patroonvormer.h"
+#include "core/model/draftmodel.h"
+#include "core/model/yarncalculation.h"
 #include "menuentry.h"
-#include "model/draftmodel.h"
-#include "model/yarncalculation.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/designer/garenberekeningwindow.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
 #include <QClipboard>

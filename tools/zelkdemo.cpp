@@ -1,9 +1,9 @@
 // The designer window with a real draft in it, for the README's pictures
 // (scripts/readme-screenshots.sh). Argument "impressie" shows the impression view.
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "designer/qtdialogs.h"
-#include "model/colourstring.h"
+#include "core/designer/patroonvormer.h"
+#include "core/model/colourstring.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/designer/qtdialogs.h"
 
 #include <QApplication>
 #include <QPalette>

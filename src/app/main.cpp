@@ -1,9 +1,9 @@
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "designer/qtdialogs.h"
-#include "designer/recoverycopy.h"
-#include "designer/startup.h"
-#include "model/draftmodel.h"
+#include "core/designer/patroonvormer.h"
+#include "core/designer/recoverycopy.h"
+#include "core/model/draftmodel.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/designer/qtdialogs.h"
+#include "ui/designer/startup.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,11 +1,11 @@
 // libFuzzer target for the pattern and palette file reader. After every input either the file
 // was rejected and the draft is exactly as it was, or it was accepted, the draft is valid, and
 // saving it again reproduces the same lines.
-#include "designer/dialogs.h"
-#include "designer/patroonvormer.h"
-#include "files/draftfilereader.h"
-#include "files/draftfilewriter.h"
-#include "model/draftmodel.h"
+#include "core/designer/dialogs.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftfilereader.h"
+#include "core/files/draftfilewriter.h"
+#include "core/model/draftmodel.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
 // libFuzzer target for the WIF reader. Every input must give either a draft that fits the model
 // or a refusal, and nothing else.
-#include "files/wifreader.h"
+#include "core/files/wifreader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "canvascolour.h"
 
-#include "model/colourstring.h"
+#include "core/model/colourstring.h"
 
 namespace zelk {
 

@@ -1,6 +1,6 @@
 #include "draftroom.h"
 
-#include "model/draftmodel.h"
+#include "core/model/draftmodel.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "kleurkiezer.h"
 
-#include "canvas/canvascolour.h"
-#include "canvas/draftstyle.h"
-#include "designer/dialogs.h"
-#include "designer/draftdocument.h"
+#include "core/canvas/canvascolour.h"
+#include "core/canvas/draftstyle.h"
+#include "core/designer/dialogs.h"
+#include "core/designer/draftdocument.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas/rastercanvas.h"
-#include "model/colourstring.h"
-#include "model/draftmodel.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/model/colourstring.h"
+#include "core/model/draftmodel.h"
 
 #include <QString>
 

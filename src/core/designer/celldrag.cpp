@@ -1,6 +1,6 @@
 #include "celldrag.h"
 
-#include "designer/patroonvormer.h"
+#include "core/designer/patroonvormer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/draftspot.h"
+#include "core/canvas/draftspot.h"
 
 #include <QPoint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/draftstep.h"
+#include "core/editing/draftstep.h"
 
 #include <QObject>
 #include <QUndoStack>

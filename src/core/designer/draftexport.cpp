@@ -1,11 +1,11 @@
 #include "draftexport.h"
 
-#include "designer/dialogs.h"
-#include "designer/draftpdfcommand.h"
-#include "designer/patroonvormer.h"
-#include "files/draftfile.h"
-#include "files/pictureexport.h"
-#include "files/wifreader.h"
+#include "core/designer/dialogs.h"
+#include "core/designer/draftpdfcommand.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftfile.h"
+#include "core/files/pictureexport.h"
+#include "core/files/wifreader.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "draftpdfcommand.h"
 
-#include "designer/dialogfolders.h"
-#include "designer/dialogs.h"
-#include "files/draftpdf.h"
+#include "core/designer/dialogfolders.h"
+#include "core/designer/dialogs.h"
+#include "core/files/draftpdf.h"
 
 #include <QDir>
 #include <QFileInfo>

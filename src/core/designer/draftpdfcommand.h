@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/draftmodel.h"
-#include "model/settings.h"
+#include "core/model/draftmodel.h"
+#include "core/model/settings.h"
 
 #include <QDate>
 #include <QString>

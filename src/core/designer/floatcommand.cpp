@@ -1,8 +1,8 @@
 #include "floatcommand.h"
 
-#include "designer/dialogs.h"
-#include "designer/patroonvormer.h"
-#include "views/floatcheck.h"
+#include "core/designer/dialogs.h"
+#include "core/designer/patroonvormer.h"
+#include "core/views/floatcheck.h"
 
 #include <QSettings>
 

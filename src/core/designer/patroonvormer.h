@@ -1,13 +1,13 @@
 #pragma once
 
-#include "canvas/draftgeometry.h"
-#include "canvas/draftroom.h"
-#include "canvas/rastercanvas.h"
-#include "designer/draftdocument.h"
-#include "designer/recentfiles.h"
-#include "editing/selectionstate.h"
-#include "model/draftmodel.h"
-#include "views/drawdownpainter.h"
+#include "core/canvas/draftgeometry.h"
+#include "core/canvas/draftroom.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/designer/draftdocument.h"
+#include "core/designer/recentfiles.h"
+#include "core/editing/selectionstate.h"
+#include "core/model/draftmodel.h"
+#include "core/views/drawdownpainter.h"
 
 #include <QString>
 

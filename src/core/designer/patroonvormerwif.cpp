@@ -1,8 +1,8 @@
 // The designer's WIF commands: import and export for other weaving programs and looms.
-#include "designer/dialogs.h"
-#include "designer/patroonvormer.h"
-#include "files/wifreader.h"
-#include "files/wifwriter.h"
+#include "core/designer/dialogs.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/wifreader.h"
+#include "core/files/wifwriter.h"
 
 namespace zelk {
 

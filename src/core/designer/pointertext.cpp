@@ -1,9 +1,9 @@
 #include "pointertext.h"
 
-#include "canvas/draftspot.h"
-#include "canvas/draftstyle.h"
-#include "model/draftmodel.h"
-#include "views/drawdownpainter.h"
+#include "core/canvas/draftspot.h"
+#include "core/canvas/draftstyle.h"
+#include "core/model/draftmodel.h"
+#include "core/views/drawdownpainter.h"
 
 namespace zelk {
 

@@ -1,13 +1,13 @@
 #include "recoverycopy.h"
 
-#include "designer/dialogs.h"
-#include "designer/draftdocument.h"
-#include "designer/patroonvormer.h"
-#include "files/draftfile.h"
-#include "files/draftfilereader.h"
-#include "files/draftfilewriter.h"
-#include "files/regularfile.h"
-#include "files/savefile.h"
+#include "core/designer/dialogs.h"
+#include "core/designer/draftdocument.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftfile.h"
+#include "core/files/draftfilereader.h"
+#include "core/files/draftfilewriter.h"
+#include "core/files/regularfile.h"
+#include "core/files/savefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/selectionstate.h"
-#include "model/draftmodel.h"
+#include "core/editing/selectionstate.h"
+#include "core/model/draftmodel.h"
 
 namespace zelk {
 

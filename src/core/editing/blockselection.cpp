@@ -1,7 +1,7 @@
 #include "blockselection.h"
 
-#include "canvas/draftstyle.h"
-#include "canvas/rastercanvas.h"
+#include "core/canvas/draftstyle.h"
+#include "core/canvas/rastercanvas.h"
 
 #include <utility>
 

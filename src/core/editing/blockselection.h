@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas/draftgeometry.h"
-#include "editing/selectionstate.h"
+#include "core/canvas/draftgeometry.h"
+#include "core/editing/selectionstate.h"
 
 #include <QRgb>
 

@@ -1,8 +1,8 @@
 #include "draftfilereader.h"
 
-#include "files/filedigest.h"
-#include "files/regularfile.h"
-#include "model/colourstring.h"
+#include "core/files/filedigest.h"
+#include "core/files/regularfile.h"
+#include "core/model/colourstring.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/draftfile.h"
+#include "core/files/draftfile.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "draftfilewriter.h"
 
-#include "files/savefile.h"
+#include "core/files/savefile.h"
 
 namespace zelk {
 

@@ -1,7 +1,7 @@
 #include "draftpages.h"
 
-#include "canvas/canvascolour.h"
-#include "model/threadusage.h"
+#include "core/canvas/canvascolour.h"
+#include "core/model/threadusage.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas/draftgeometry.h"
-#include "model/draftmodel.h"
-#include "model/threadusage.h"
+#include "core/canvas/draftgeometry.h"
+#include "core/model/draftmodel.h"
+#include "core/model/threadusage.h"
 
 #include <QDate>
 #include <QList>

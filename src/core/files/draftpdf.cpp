@@ -1,6 +1,6 @@
 #include "draftpdf.h"
 
-#include "files/savefile.h"
+#include "core/files/savefile.h"
 
 #include <QBuffer>
 #include <QDir>

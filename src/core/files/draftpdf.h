@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/draftpages.h"
-#include "model/draftmodel.h"
-#include "model/settings.h"
+#include "core/files/draftpages.h"
+#include "core/model/draftmodel.h"
+#include "core/model/settings.h"
 
 #include <QByteArray>
 #include <QDate>

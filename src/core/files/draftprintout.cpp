@@ -1,6 +1,6 @@
 #include "draftprintout.h"
 
-#include "files/savefile.h"
+#include "core/files/savefile.h"
 
 #include <algorithm>
 #include <array>

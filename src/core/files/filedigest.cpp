@@ -1,6 +1,6 @@
 #include "filedigest.h"
 
-#include "files/regularfile.h"
+#include "core/files/regularfile.h"
 
 #include <QCryptographicHash>
 

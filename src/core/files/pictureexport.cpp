@@ -1,7 +1,7 @@
 #include "pictureexport.h"
 
-#include "canvas/rastercanvas.h"
-#include "files/savefile.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/files/savefile.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,6 +1,6 @@
 #include "regularfile.h"
 
-#include "files/systemerror.h"
+#include "core/files/systemerror.h"
 
 #include <QFile>
 #include <QFileInfo>

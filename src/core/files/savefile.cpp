@@ -1,6 +1,6 @@
 #include "savefile.h"
 
-#include "files/systemerror.h"
+#include "core/files/systemerror.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

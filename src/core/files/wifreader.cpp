@@ -1,7 +1,7 @@
 #include "wifreader.h"
 
-#include "files/regularfile.h"
-#include "model/colourstring.h"
+#include "core/files/regularfile.h"
+#include "core/model/colourstring.h"
 
 #include <QHash>
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
 #include "wifwriter.h"
 
-#include "files/savefile.h"
-#include "model/colourstring.h"
+#include "core/files/savefile.h"
+#include "core/model/colourstring.h"
 
 #include <QStringList>
 

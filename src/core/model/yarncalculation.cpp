@@ -1,6 +1,6 @@
 #include "yarncalculation.h"
 
-#include "model/draftmodel.h"
+#include "core/model/draftmodel.h"
 
 #include <QLocale>
 

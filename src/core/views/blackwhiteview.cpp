@@ -1,10 +1,10 @@
 #include "blackwhiteview.h"
 
-#include "canvas/canvascolour.h"
-#include "canvas/draftstyle.h"
-#include "canvas/rastercanvas.h"
-#include "views/draftgrid.h"
-#include "views/drawdownpainter.h"
+#include "core/canvas/canvascolour.h"
+#include "core/canvas/draftstyle.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/views/draftgrid.h"
+#include "core/views/drawdownpainter.h"
 
 namespace zelk {
 

@@ -1,8 +1,8 @@
 #include "draftgrid.h"
 
-#include "canvas/canvascolour.h"
-#include "canvas/draftstyle.h"
-#include "canvas/rastercanvas.h"
+#include "core/canvas/canvascolour.h"
+#include "core/canvas/draftstyle.h"
+#include "core/canvas/rastercanvas.h"
 
 namespace zelk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/draftgeometry.h"
+#include "core/canvas/draftgeometry.h"
 
 namespace zelk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas/draftgeometry.h"
-#include "canvas/rastercanvas.h"
+#include "core/canvas/draftgeometry.h"
+#include "core/canvas/rastercanvas.h"
 
 #include <QRgb>
 

@@ -1,9 +1,9 @@
 #include "floatcheck.h"
 
-#include "canvas/draftgeometry.h"
-#include "canvas/rastercanvas.h"
-#include "model/draftmodel.h"
-#include "views/drawdownpainter.h"
+#include "core/canvas/draftgeometry.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/model/draftmodel.h"
+#include "core/views/drawdownpainter.h"
 
 #include <QStringList>
 

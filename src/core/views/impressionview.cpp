@@ -1,10 +1,10 @@
 #include "impressionview.h"
 
-#include "canvas/canvascolour.h"
-#include "canvas/rastercanvas.h"
-#include "model/draftmodel.h"
-#include "views/draftgrid.h"
-#include "views/drawdownpainter.h"
+#include "core/canvas/canvascolour.h"
+#include "core/canvas/rastercanvas.h"
+#include "core/model/draftmodel.h"
+#include "core/views/draftgrid.h"
+#include "core/views/drawdownpainter.h"
 
 #include <array>
 

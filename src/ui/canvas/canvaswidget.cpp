@@ -1,6 +1,6 @@
 #include "canvaswidget.h"
 
-#include "canvas/rastercanvas.h"
+#include "core/canvas/rastercanvas.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,10 +1,10 @@
 #include "kleurkiezerwindow.h"
 
-#include "canvas/canvaswidget.h"
-#include "canvas/resourcepictures.h"
-#include "chooser/kleurkiezer.h"
-#include "designer/draftdocument.h"
-#include "designer/labeledslider.h"
+#include "core/canvas/resourcepictures.h"
+#include "core/chooser/kleurkiezer.h"
+#include "core/designer/draftdocument.h"
+#include "ui/canvas/canvaswidget.h"
+#include "ui/widgets/labeledslider.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/draftmodel.h"
+#include "core/model/draftmodel.h"
 
 #include <QWidget>
 

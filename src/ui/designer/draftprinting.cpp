@@ -1,6 +1,6 @@
 #include "draftprinting.h"
 
-#include "designer/dialogs.h"
+#include "core/designer/dialogs.h"
 
 #include <QDate>
 #include <QPrintPreviewDialog>

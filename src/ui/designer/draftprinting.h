@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas/draftgeometry.h"
-#include "files/draftpages.h"
-#include "model/draftmodel.h"
+#include "core/canvas/draftgeometry.h"
+#include "core/files/draftpages.h"
+#include "core/model/draftmodel.h"
 
 class QPrinter;
 class QWidget;

@@ -1,6 +1,6 @@
 #include "draftview.h"
 
-#include "canvas/canvaswidget.h"
+#include "ui/canvas/canvaswidget.h"
 
 #include <QPainter>
 #include <QProxyStyle>

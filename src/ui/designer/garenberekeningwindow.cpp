@@ -1,6 +1,6 @@
 #include "garenberekeningwindow.h"
 
-#include "model/draftmodel.h"
+#include "core/model/draftmodel.h"
 
 #include <QClipboard>
 #include <QColor>

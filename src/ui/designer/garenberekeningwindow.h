@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/yarncalculation.h"
+#include "core/model/yarncalculation.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
 #include "startup.h"
 
-#include "designer/draftexport.h"
-#include "designer/recoverycopy.h"
+#include "core/designer/draftexport.h"
+#include "core/designer/recoverycopy.h"
 
-#include "designer/patroonvormer.h"
-#include "designer/patroonvormerwindow.h"
-#include "files/draftfile.h"
-#include "help/helptexts.h"
+#include "core/designer/patroonvormer.h"
+#include "core/files/draftfile.h"
+#include "core/help/helptexts.h"
+#include "ui/designer/patroonvormerwindow.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

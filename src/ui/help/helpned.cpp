@@ -1,7 +1,7 @@
 #include "helpned.h"
 
-#include "canvas/resourcepictures.h"
-#include "help/helptextarea.h"
+#include "core/canvas/resourcepictures.h"
+#include "ui/help/helptextarea.h"
 
 #include <QGridLayout>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/helptexts.h"
+#include "core/help/helptexts.h"
 
 #include <QMainWindow>
 

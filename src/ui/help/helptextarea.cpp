@@ -1,6 +1,6 @@
 #include "helptextarea.h"
 
-#include "help/helptexts.h"
+#include "core/help/helptexts.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "overned.h"
 
-#include "canvas/resourcepictures.h"
-#include "help/helptextarea.h"
-#include "help/helptexts.h"
+#include "core/canvas/resourcepictures.h"
+#include "core/help/helptexts.h"
+#include "ui/help/helptextarea.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
