@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const zelk::WeftPick &p : d.inslag)
         if (p.thread < 0 || p.thread > 20 || p.treadle < 0 || p.treadle >= s.aantaltrappers)
             std::abort();
+    // A thickness of 0 is a thread's own: +Zelk's files give it back as written.
     for (int t = 1; t <= 20; ++t)
-        if (d.threads[t].thickness < 1 || d.threads[t].thickness > 10 ||
+        if (d.threads[t].thickness < 0 || d.threads[t].thickness > 10 ||
             d.threads[t].colour.size() != 7)
             std::abort();
     return 0;
