@@ -211,13 +211,13 @@ TEST(BlockEdits, WorkedCasesThenUndoThenUndoAgain) {
             EXPECT_EQ(loom.model().draad, original.draad);
         }
         const SelectionState &s = loom.selection();
-        EXPECT_EQ(s.actie, QLatin1Char(warp ? 'X' : 'Y'));
+        EXPECT_EQ(s.actie, warp ? UndoMark::Warp : UndoMark::Weft);
         EXPECT_FALSE(s.Xkopie || s.Ykopie);
-        EXPECT_EQ(s.kliknr, warp ? 1 : 11);
+        EXPECT_EQ(s.kliknr, warp ? ClickStep::WarpFirst : ClickStep::WeftFirst);
 
         loom.designer.editH();
         EXPECT_EQ(loom.model(), original);
-        EXPECT_EQ(s.actie, QLatin1Char('G'));
+        EXPECT_EQ(s.actie, UndoMark::None);
         // Nothing is left to undo: a change made now survives a second "Herstel".
         loom.model().draad[20] = {3, 1};
         loom.model().inslag[20] = {3, 1};
@@ -258,7 +258,7 @@ TEST(BlockEdits, SecondInsertOnlyRedrawsAndTheFirstCanStillBeUndone) {
     const Threading once = loom.model().draad;
     loom.designer.editIX();
     EXPECT_EQ(describe(loom.model().draad), describe(once));
-    EXPECT_EQ(loom.selection().actie, QLatin1Char('X'));
+    EXPECT_EQ(loom.selection().actie, UndoMark::Warp);
     loom.designer.editH();
     EXPECT_EQ(describe(loom.model().draad), describe(original));
 }
@@ -319,7 +319,7 @@ struct StepCase {
     const char *name;
     std::vector<std::pair<Strip, int>> before;
     std::pair<Strip, int> step;
-    int kliknr;
+    ClickStep kliknr;
     bool Xkopie, Ykopie;
     std::vector<std::tuple<Strip, int, QRgb>> markers; // marker track colour at column or row
 };
@@ -328,95 +328,101 @@ TEST(BlockSelection, ClickStateMachine) {
     const auto W = Strip::Warp;
     const auto F = Strip::Weft;
     const StepCase cases[] = {
-        {"1, warp: first click", {}, {W, 4}, 2, false, false, {{W, 4, green}, {W, 5, emptyColour}}},
+        {"1, warp: first click",
+         {},
+         {W, 4},
+         ClickStep::WarpSecond,
+         false,
+         false,
+         {{W, 4, green}, {W, 5, emptyColour}}},
         {"2, warp: second click",
          {{W, 4}},
          {W, 6},
-         3,
+         ClickStep::WarpTarget,
          false,
          false,
          {{W, 4, green}, {W, 5, green}, {W, 6, green}, {W, 7, emptyColour}}},
         {"2, warp left of the first",
          {{W, 6}},
          {W, 4},
-         3,
+         ClickStep::WarpTarget,
          false,
          false,
          {{W, 4, green}, {W, 5, green}, {W, 6, green}}},
         {"3, warp outside: target",
          {{W, 4}, {W, 6}},
          {W, 9},
-         1,
+         ClickStep::WarpFirst,
          true,
          false,
          {{W, 6, green}, {W, 9, red}}},
         {"3, warp before the block: target",
          {{W, 4}, {W, 6}},
          {W, 3},
-         1,
+         ClickStep::WarpFirst,
          true,
          false,
          {{W, 3, red}, {W, 4, green}}},
         {"1 after a target, warp: new block",
          {{W, 4}, {W, 6}, {W, 9}},
          {W, 2},
-         2,
+         ClickStep::WarpSecond,
          false,
          false,
          {{W, 2, green}, {W, 4, emptyColour}, {W, 9, emptyColour}}},
         {"2, weft: warp discarded",
          {{W, 4}},
          {F, 3},
-         12,
+         ClickStep::WeftSecond,
          false,
          false,
          {{W, 4, emptyColour}, {F, 3, green}}},
         {"3, weft: warp discarded",
          {{W, 4}, {W, 6}},
          {F, 3},
-         12,
+         ClickStep::WeftSecond,
          false,
          false,
          {{W, 5, emptyColour}, {F, 3, green}}},
         {"1 with a warp target, weft",
          {{W, 4}, {W, 6}, {W, 9}},
          {F, 3},
-         12,
+         ClickStep::WeftSecond,
          false,
          false,
          {{W, 9, emptyColour}, {F, 3, green}}},
         {"12, weft: second click",
          {{F, 5}},
          {F, 2},
-         13,
+         ClickStep::WeftTarget,
          false,
          false,
          {{F, 2, green}, {F, 4, green}, {F, 5, green}, {F, 6, emptyColour}}},
         {"13, weft outside: target",
          {{F, 2}, {F, 5}},
          {F, 7},
-         11,
+         ClickStep::WeftFirst,
          false,
          true,
          {{F, 7, red}, {F, 5, green}}},
         {"11 after a target, weft: new block",
          {{F, 2}, {F, 5}, {F, 7}},
          {F, 0},
-         12,
+         ClickStep::WeftSecond,
          false,
          false,
          {{F, 0, green}, {F, 2, emptyColour}, {F, 7, emptyColour}}},
         {"12, warp: weft discarded",
          {{F, 2}},
          {W, 1},
-         2,
+         ClickStep::WarpSecond,
          false,
          false,
          {{F, 2, emptyColour}, {W, 1, green}}},
         {"11 with a weft target, warp",
          {{F, 2}, {F, 5}, {F, 7}},
          {W, 1},
-         2,
+         ClickStep::WarpSecond,
          false,
          false,
          {{F, 7, emptyColour}, {W, 1, green}}},
@@ -431,7 +437,7 @@ TEST(BlockSelection, ClickStateMachine) {
         EXPECT_EQ(s.kliknr, c.kliknr);
         EXPECT_EQ(s.Xkopie, c.Xkopie);
         EXPECT_EQ(s.Ykopie, c.Ykopie);
-        EXPECT_EQ(s.actie, QLatin1Char('G'));
+        EXPECT_EQ(s.actie, UndoMark::None);
         for (auto [strip, index, colour] : c.markers)
             EXPECT_EQ(strip == W ? loom.warpMarker(index) : loom.weftMarker(index), colour)
                 << (strip == W ? "warp " : "weft ") << index;
@@ -465,7 +471,8 @@ TEST(BlockSelection, ATargetInsideTheBlockChangesNothing) {
             EXPECT_EQ(loom.designer.resultaat1().image(), canvas) << inside;
         }
         loom.click(strip, 7);
-        EXPECT_EQ(loom.selection().kliknr, strip == Strip::Warp ? 1 : 11);
+        EXPECT_EQ(loom.selection().kliknr,
+                  strip == Strip::Warp ? ClickStep::WarpFirst : ClickStep::WeftFirst);
     }
 }
 
@@ -474,25 +481,26 @@ TEST(BlockSelection, OnlyPointsStrictlyInsideAStripSelect) {
     const DraftGeometry g = loom.geometry();
     struct Point {
         int x, y;
-        int kliknr; // after the click, starting from 1
+        ClickStep kliknr; // after the click, starting from the first warp click
     };
+    using enum ClickStep;
     const Point points[] = {
-        {15, 0, 2},
-        {15, 19, 2},
-        {15, 20, 1}, // the threading grid's edge: neither entry nor selection
-        {10, 10, 1},
-        {g.XmaxSchacht - 1, 10, 2},
-        {g.XmaxSchacht, 10, 1},
-        {g.XmaxInslag, g.YminInslag + 5, 1},
-        {g.XmaxInslag + 1, g.YminInslag + 5, 12},
-        {g.XmaxInslag + 19, g.YminInslag + 5, 12},
-        {g.XmaxInslag + 20, g.YminInslag + 5, 1},
-        {g.XmaxInslag + 10, g.YminInslag, 1},
-        {g.XmaxInslag + 10, g.YmaxInslag - 1, 12},
-        {g.XmaxInslag + 10, g.YmaxInslag, 1},
+        {15, 0, WarpSecond},
+        {15, 19, WarpSecond},
+        {15, 20, WarpFirst}, // the threading grid's edge: neither entry nor selection
+        {10, 10, WarpFirst},
+        {g.XmaxSchacht - 1, 10, WarpSecond},
+        {g.XmaxSchacht, 10, WarpFirst},
+        {g.XmaxInslag, g.YminInslag + 5, WarpFirst},
+        {g.XmaxInslag + 1, g.YminInslag + 5, WeftSecond},
+        {g.XmaxInslag + 19, g.YminInslag + 5, WeftSecond},
+        {g.XmaxInslag + 20, g.YminInslag + 5, WarpFirst},
+        {g.XmaxInslag + 10, g.YminInslag, WarpFirst},
+        {g.XmaxInslag + 10, g.YmaxInslag - 1, WeftSecond},
+        {g.XmaxInslag + 10, g.YmaxInslag, WarpFirst},
     };
     for (const Point &pt : points) {
-        loom.selection().kliknr = 1;
+        loom.selection().kliknr = ClickStep::WarpFirst;
         const DraftModel model = loom.model();
         loom.designer.maakpatroon(pt.x, pt.y);
         EXPECT_EQ(loom.selection().kliknr, pt.kliknr) << pt.x << ", " << pt.y;
@@ -504,9 +512,9 @@ TEST(BlockSelection, NoWeftRowPastPick150IsOffered) {
     Loom loom({1920, 2160}, {4, 4, 150, 4});
     ASSERT_EQ(loom.geometry().shownPicks, 150);
     loom.weftClick(150);
-    EXPECT_EQ(loom.selection().kliknr, 1);
+    EXPECT_EQ(loom.selection().kliknr, ClickStep::WarpFirst);
     loom.weftClick(149);
-    EXPECT_EQ(loom.selection().kliknr, 12);
+    EXPECT_EQ(loom.selection().kliknr, ClickStep::WeftSecond);
     EXPECT_EQ(loom.selection().YCopieerStart, 149);
 }
 
@@ -595,8 +603,8 @@ TEST(BlockEdits, ThreadReplacementInsideTheBlock) {
         }
         EXPECT_EQ(warp ? loom.model().inslag : original.inslag, original.inslag);
         EXPECT_EQ(warp ? original.draad : loom.model().draad, original.draad);
-        EXPECT_EQ(loom.selection().kliknr, warp ? 1 : 11);
-        EXPECT_EQ(loom.selection().actie, QLatin1Char(warp ? 'X' : 'Y'));
+        EXPECT_EQ(loom.selection().kliknr, warp ? ClickStep::WarpFirst : ClickStep::WeftFirst);
+        EXPECT_EQ(loom.selection().actie, warp ? UndoMark::Warp : UndoMark::Weft);
         loom.designer.editH();
         EXPECT_EQ(loom.model().draad, original.draad);
         EXPECT_EQ(loom.model().inslag, original.inslag);
@@ -767,9 +775,9 @@ TEST(BlockEdits, AfterUndoRedoOrAnotherDraftHerstelTakesNothingBack) {
         for (const int end : {2, 4, 8})
             loom.warpClick(end);
         loom.designer.editIX();
-        ASSERT_EQ(loom.selection().actie, QLatin1Char('X'));
+        ASSERT_EQ(loom.selection().actie, UndoMark::Warp);
         c.between(loom);
-        EXPECT_EQ(loom.selection().actie, QLatin1Char('G'));
+        EXPECT_EQ(loom.selection().actie, UndoMark::None);
         const DraftModel before = loom.model();
         const int steps = loom.designer.document().history().count();
         loom.designer.editH();

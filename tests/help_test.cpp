@@ -431,7 +431,7 @@ TEST_F(HelpWindowTest, ClosingHelpLeavesTheDesignerAndTheDraft) {
     const QImage canvas = designer.resultaat1().image();
     const QImage palette = designer.kleurpal2().image();
     const QString title = window.windowTitle();
-    const int kliknr = designer.selection().kliknr;
+    const ClickStep kliknr = designer.selection().kliknr;
 
     HelpNed *help = openHelp();
     ASSERT_NE(help, nullptr);

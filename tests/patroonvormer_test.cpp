@@ -188,7 +188,7 @@ TEST_F(DesignerTest, CellEntryWritesTheActiveThreadAndRepaintsWhatItTouched) {
     EXPECT_EQ(threadingCell(4, 1), red);
     EXPECT_EQ(drawdownCell(4, 2), red);         // end on shaft 1 tied to treadle 1: end on top
     EXPECT_EQ(drawdownCell(4, 1), emptyColour); // empty pick
-    EXPECT_EQ(designer.selection().actie, QLatin1Char('G'));
+    EXPECT_EQ(designer.selection().actie, UndoMark::None);
 }
 
 TEST_F(DesignerTest, EnteringAnEndWithThreadZeroLeavesItsDrawdownColumn) {
@@ -314,9 +314,9 @@ TEST_F(DesignerTest, EndsOnShaftsAboveTheCountSurviveAndShowAgain) {
 }
 
 TEST_F(DesignerTest, EveryCanvasClickEndsUndo) {
-    TestAccess::selection(designer).actie = QLatin1Char('X');
+    TestAccess::selection(designer).actie = UndoMark::Warp;
     designer.maakpatroon(1660, 900); // outside every area
-    EXPECT_EQ(designer.selection().actie, QLatin1Char('G'));
+    EXPECT_EQ(designer.selection().actie, UndoMark::None);
 }
 
 TEST_F(DesignerTest, ClosingQuestionAsksQuit) {

@@ -37,15 +37,15 @@ std::string brokenInvariant(const Patroonvormer &designer) {
         return "actiefdr = " + std::to_string(m.actiefdr);
     const SelectionState &s = designer.selection();
     switch (s.kliknr) {
-    case 1:
-    case 2:
-    case 3:
-    case 11:
-    case 12:
-    case 13:
+    case ClickStep::WarpFirst:
+    case ClickStep::WarpSecond:
+    case ClickStep::WarpTarget:
+    case ClickStep::WeftFirst:
+    case ClickStep::WeftSecond:
+    case ClickStep::WeftTarget:
         break;
     default:
-        return "kliknr = " + std::to_string(s.kliknr);
+        return "kliknr = " + std::to_string(static_cast<int>(s.kliknr));
     }
     if (s.Xkopie && s.Xinvoeg >= s.XCopieerStart && s.Xinvoeg <= s.XCopieerEind)
         return "warp target " + std::to_string(s.Xinvoeg) + " inside its block";

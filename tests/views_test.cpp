@@ -167,7 +167,7 @@ TEST(ViewsKeepTheDraft, NoDataNorSelectionChangesAndUndoSurvives) {
         for (const int c : {5, 7, 2}) // block 5 to 7, copied in at end 2
             designer.maakpatroon(10 + c * 8 + 4, 10);
         designer.editIX();
-        ASSERT_EQ(designer.selection().actie, QLatin1Char('X'));
+        ASSERT_EQ(designer.selection().actie, UndoMark::Warp);
         ASSERT_NE(model, original);
 
         const DraftModel edited = model;

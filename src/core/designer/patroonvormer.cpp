@@ -250,7 +250,7 @@ void Patroonvormer::showChange(const DraftChange &change) {
     // "Herstel" takes back the block edit just made from its snapshot; after an undo, a redo or
     // another draft that snapshot need not be the draft before any step left to take back.
     if (change.replay)
-        selection_.actie = QLatin1Char('G');
+        selection_.actie = UndoMark::None;
     switch (change.repaint) {
     case Repaint::Cells: {
         if (shown_ != ShownView::Standard) {
@@ -366,7 +366,7 @@ FloatReport Patroonvormer::flotteringen(int limit) {
 
 void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     const DraftGeometry g = geometry();
-    selection_.actie = QLatin1Char('G');
+    selection_.actie = UndoMark::None;
     // The cell under the point by the bounds the status bar and a drag use too.
     const DraftSpot spot = spotAt(g, x, y);
     switch (spot.area) {

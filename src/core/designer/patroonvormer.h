@@ -126,6 +126,9 @@ class Patroonvormer {
     FloatReport flotteringen(int limit);
     ShownView shownView() const { return shown_; }
     void openfile();
+    // The names are the program's own and swapped by history: "Bewaar" runs savefileas (the
+    // file in hand, asking for a name only when there is none), "Bewaar als" runs savefile
+    // (always asking for a name and a kind of file).
     void savefileas();
     void savefile();
     void printbinding();

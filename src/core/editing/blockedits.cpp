@@ -87,11 +87,11 @@ void BlockEdits::copyEdit(Copy how) {
     if (s.Xkopie) {
         copyBlock(model.draad, s.bufferdraden, warpRange(s), mirrored, insert);
         s.Xkopie = false;
-        s.actie = QLatin1Char('X');
+        s.actie = UndoMark::Warp;
     } else if (s.Ykopie) {
         copyBlock(model.inslag, s.bufferdraden, weftRange(s), mirrored, insert);
         s.Ykopie = false;
-        s.actie = QLatin1Char('Y');
+        s.actie = UndoMark::Weft;
     }
 }
 
@@ -115,47 +115,47 @@ void BlockEdits::editDEL() {
     SelectionState &s = selection_;
     DraftModel &model = model_;
     // An unfinished selection counts: after one click the block is that one end or pick.
-    if (s.Xkopie || s.kliknr == 2 || s.kliknr == 3) {
+    if (s.Xkopie || s.kliknr == ClickStep::WarpSecond || s.kliknr == ClickStep::WarpTarget) {
         deleteBlock(model.draad, s.bufferdraden, warpRange(s));
         s.Xkopie = false;
-        s.actie = QLatin1Char('X');
-        s.kliknr = 1;
-    } else if (s.Ykopie || s.kliknr == 12 || s.kliknr == 13) {
+        s.actie = UndoMark::Warp;
+        s.kliknr = ClickStep::WarpFirst;
+    } else if (s.Ykopie || s.kliknr == ClickStep::WeftSecond || s.kliknr == ClickStep::WeftTarget) {
         deleteBlock(model.inslag, s.bufferdraden, weftRange(s));
         s.Ykopie = false;
-        s.actie = QLatin1Char('Y');
-        s.kliknr = 11;
+        s.actie = UndoMark::Weft;
+        s.kliknr = ClickStep::WeftFirst;
     }
 }
 
 void BlockEdits::replaceInBlock(int thread) {
     SelectionState &s = selection_;
     DraftModel &model = model_;
-    if (s.Xkopie || s.kliknr == 3) {
+    if (s.Xkopie || s.kliknr == ClickStep::WarpTarget) {
         replaceThread(model.draad, warpRange(s), thread, model.actiefdr);
         s.Xkopie = false;
-        s.actie = QLatin1Char('X');
-        s.kliknr = 1;
-    } else if (s.Ykopie || s.kliknr == 13) {
+        s.actie = UndoMark::Warp;
+        s.kliknr = ClickStep::WarpFirst;
+    } else if (s.Ykopie || s.kliknr == ClickStep::WeftTarget) {
         replaceThread(model.inslag, weftRange(s), thread, model.actiefdr);
         s.Ykopie = false;
-        s.actie = QLatin1Char('Y');
-        s.kliknr = 11;
+        s.actie = UndoMark::Weft;
+        s.kliknr = ClickStep::WeftFirst;
     }
 }
 
 void BlockEdits::editH() {
     SelectionState &s = selection_;
     DraftModel &model = model_;
-    if (s.actie == QLatin1Char('X')) {
+    if (s.actie == UndoMark::Warp) {
         restore(model.draad, s.bufferdraden);
         s.Xkopie = false;
-        s.actie = QLatin1Char('G');
+        s.actie = UndoMark::None;
     }
-    if (s.actie == QLatin1Char('Y')) {
+    if (s.actie == UndoMark::Weft) {
         restore(model.inslag, s.bufferdraden);
         s.Ykopie = false;
-        s.actie = QLatin1Char('G');
+        s.actie = UndoMark::None;
     }
 }
 

@@ -42,27 +42,27 @@ void BlockSelection::warpStep(int x, int) {
     const DraftGeometry &g = g_;
     SelectionState &s = selection_;
     const int c = floorDiv(x - g.XminSchacht, g.v);
-    if (s.kliknr == 1 || s.kliknr > 10) {
+    if (s.kliknr != ClickStep::WarpSecond && s.kliknr != ClickStep::WarpTarget) {
         eraseMarkerTracks();
         s.XCopieerStart = s.XCopieerEind = c;
         warpMarker(c, c, blockMarkerColour);
         takeWarpSnapshot();
         s.Extra = 1;
-        s.kliknr = 2;
+        s.kliknr = ClickStep::WarpSecond;
         s.Xkopie = s.Ykopie = false;
-    } else if (s.kliknr == 2) {
+    } else if (s.kliknr == ClickStep::WarpSecond) {
         s.XCopieerEind = c;
         if (s.XCopieerEind < s.XCopieerStart)
             std::swap(s.XCopieerStart, s.XCopieerEind);
         warpMarker(s.XCopieerStart, s.XCopieerEind, blockMarkerColour);
-        s.kliknr = 3;
+        s.kliknr = ClickStep::WarpTarget;
         s.Extra = s.XCopieerEind + 1 - s.XCopieerStart;
         takeWarpSnapshot();
-    } else if (s.kliknr == 3 && (c < s.XCopieerStart || c > s.XCopieerEind)) {
+    } else if (s.kliknr == ClickStep::WarpTarget && (c < s.XCopieerStart || c > s.XCopieerEind)) {
         s.Xinvoeg = c;
         warpMarker(c, c, targetMarkerColour);
         takeWarpSnapshot();
-        s.kliknr = 1;
+        s.kliknr = ClickStep::WarpFirst;
         s.Xkopie = true;
         s.Ykopie = false;
     }
@@ -72,26 +72,26 @@ void BlockSelection::weftStep(int, int y) {
     const DraftGeometry &g = g_;
     SelectionState &s = selection_;
     const int r = floorDiv(y - g.YminInslag, g.v);
-    if (s.kliknr == 11 || s.kliknr < 10) {
+    if (s.kliknr != ClickStep::WeftSecond && s.kliknr != ClickStep::WeftTarget) {
         eraseMarkerTracks();
         s.YCopieerStart = s.YCopieerEind = r;
         weftMarker(r, r, blockMarkerColour);
         takeWeftSnapshot();
         s.Extra = 1;
-        s.kliknr = 12;
+        s.kliknr = ClickStep::WeftSecond;
         s.Xkopie = s.Ykopie = false;
-    } else if (s.kliknr == 12) {
+    } else if (s.kliknr == ClickStep::WeftSecond) {
         s.YCopieerEind = r;
         if (s.YCopieerEind < s.YCopieerStart)
             std::swap(s.YCopieerStart, s.YCopieerEind);
         weftMarker(s.YCopieerStart, s.YCopieerEind, blockMarkerColour);
-        s.kliknr = 13;
+        s.kliknr = ClickStep::WeftTarget;
         s.Extra = s.YCopieerEind + 1 - s.YCopieerStart;
         takeWeftSnapshot();
-    } else if (s.kliknr == 13 && (r < s.YCopieerStart || r > s.YCopieerEind)) {
+    } else if (s.kliknr == ClickStep::WeftTarget && (r < s.YCopieerStart || r > s.YCopieerEind)) {
         s.Yinvoeg = r;
         weftMarker(r, r, targetMarkerColour);
-        s.kliknr = 11;
+        s.kliknr = ClickStep::WeftFirst;
         takeWeftSnapshot();
         s.Xkopie = false;
         s.Ykopie = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QChar>
-
 #include <array>
 
 namespace zelk {
@@ -15,9 +13,28 @@ struct BufferEntry {
 
 inline constexpr int bufferEntries = 801;
 
+// Which click of a block selection comes next (`kliknr`). The numbers are the program's own:
+// 1 to 3 in the warp strip, 11 to 13 in the weft strip. After a target click the step goes back
+// to the first click of the strip just used, so 1 and 11 both mean "the next click starts a block".
+enum class ClickStep {
+    WarpFirst = 1,  // the next click starts a block
+    WarpSecond = 2, // one end chosen; the next warp click sets the block's other end
+    WarpTarget = 3, // block chosen; the next warp click outside it sets the target
+    WeftFirst = 11,
+    WeftSecond = 12,
+    WeftTarget = 13,
+};
+
+// What "Herstel" would undo (`actie`): the program's own letters.
+enum class UndoMark : char {
+    None = 'G',
+    Warp = 'X', // the last block edit changed `draad`
+    Weft = 'Y', // the last block edit changed `inslag`
+};
+
 // Selection and undo state of the designer, with the values it has when the window is built.
 struct SelectionState {
-    int kliknr = 1; // 1, 2, 3 for the warp; 11, 12, 13 for the weft
+    ClickStep kliknr = ClickStep::WarpFirst;
     int XCopieerStart = 1;
     int XCopieerEind = 2;
     int Xinvoeg = -2; // outside every grid until a target is chosen
@@ -27,7 +44,7 @@ struct SelectionState {
     int Extra = 0; // never read before the first selection click sets it
     bool Xkopie = false;
     bool Ykopie = false;
-    QChar actie = QLatin1Char('G'); // 'X' or 'Y' after an edit that can be undone
+    UndoMark actie = UndoMark::None;
     std::array<BufferEntry, bufferEntries> bufferdraden{};
     bool operator==(const SelectionState &) const = default;
 };

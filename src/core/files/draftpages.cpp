@@ -147,6 +147,17 @@ DraftPages::Tile DraftPages::tile(int index) const {
     return t;
 }
 
+DraftPages::TileFrame DraftPages::frame(const Tile &t) const {
+    TileFrame f;
+    f.stripTop = t.top + numbersHeight;
+    f.threadingTop = f.stripTop + strip + stripGap;
+    f.drawdownTop = f.threadingTop + settings_.aantalschachten * cell + gap;
+    f.tieUpLeft = shaftLabelWidth + t.endCount * cell + gap;
+    f.stripLeft = f.tieUpLeft + settings_.aantaltrappers * cell + stripGap;
+    f.pickTicksLeft = f.stripLeft + strip;
+    return f;
+}
+
 void DraftPages::paintPage(QPainter &painter, int page, double dotsPerInch) const {
     if (page < 0 || page >= pageCount())
         return;
@@ -168,43 +179,39 @@ QList<DraftPages::Place> DraftPages::cellCentres(Grid grid, int column, int row)
         const Tile t = tile(index);
         const bool inEnds = column >= t.firstEnd && column < t.firstEnd + t.endCount;
         const bool inPicks = row >= t.firstPick && row < t.firstPick + t.pickCount;
-        const int stripTop = t.top + numbersHeight;
-        const int threadingTop = stripTop + strip + stripGap;
-        const int drawdownTop = threadingTop + S * cell + gap;
-        const int tieUpLeft = shaftLabelWidth + t.endCount * cell + gap;
-        const int stripLeft = tieUpLeft + T * cell + stripGap;
+        const TileFrame f = frame(t);
         int x = 0, y = 0;
         bool shown = false;
         switch (grid) {
         case Grid::Threading:
             shown = inEnds && row >= 0 && row < S;
             x = shaftLabelWidth + (column - t.firstEnd) * cell;
-            y = threadingTop + row * cell;
+            y = f.threadingTop + row * cell;
             break;
         case Grid::TieUp:
             shown = column >= 0 && column < T && row >= 0 && row < S;
-            x = tieUpLeft + column * cell;
-            y = threadingTop + row * cell;
+            x = f.tieUpLeft + column * cell;
+            y = f.threadingTop + row * cell;
             break;
         case Grid::Treadling:
             shown = column >= 0 && column < T && inPicks;
-            x = tieUpLeft + column * cell;
-            y = drawdownTop + (row - t.firstPick) * cell;
+            x = f.tieUpLeft + column * cell;
+            y = f.drawdownTop + (row - t.firstPick) * cell;
             break;
         case Grid::Drawdown:
             shown = inEnds && inPicks;
             x = shaftLabelWidth + (column - t.firstEnd) * cell;
-            y = drawdownTop + (row - t.firstPick) * cell;
+            y = f.drawdownTop + (row - t.firstPick) * cell;
             break;
         case Grid::WarpColours:
             shown = inEnds && row == 0;
             x = shaftLabelWidth + (column - t.firstEnd) * cell;
-            y = stripTop;
+            y = f.stripTop;
             break;
         case Grid::WeftColours:
             shown = column == 0 && inPicks;
-            x = stripLeft;
-            y = drawdownTop + (row - t.firstPick) * cell;
+            x = f.stripLeft;
+            y = f.drawdownTop + (row - t.firstPick) * cell;
             break;
         }
         if (shown)
@@ -214,9 +221,14 @@ QList<DraftPages::Place> DraftPages::cellCentres(Grid grid, int column, int row)
 }
 
 void DraftPages::paintHeader(QPainter &painter) const {
-    const ThreadUsage &usage = usage_;
-    const std::vector<int> &heddles = heddles_;
     painter.setPen(QColor(namedBlack));
+    int y = paintTitle(painter);
+    y = paintLegend(painter, y);
+    paintHeddles(painter, y);
+}
+
+// The draft's name, then the file, the date and the sizes; gives the top of the next part.
+int DraftPages::paintTitle(QPainter &painter) const {
     int y = 0;
 
     setPixels(painter, titlePixels, true);
@@ -245,7 +257,13 @@ void DraftPages::paintHeader(QPainter &painter) const {
         y += infoLineHeight;
     }
     y += sectionGap;
+    return y;
+}
 
+// The threads in use with their colour, thickness and counts, from y down; gives the top of
+// the next part.
+int DraftPages::paintLegend(QPainter &painter, int y) const {
+    const ThreadUsage &usage = usage_;
     setPixels(painter, headingPixels, true);
     painter.drawText(QRect(0, y, width_, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Draden"));
@@ -281,7 +299,11 @@ void DraftPages::paintHeader(QPainter &painter) const {
         y += rowHeight;
     }
     y += sectionGap;
+    return y;
+}
 
+void DraftPages::paintHeddles(QPainter &painter, int y) const {
+    const std::vector<int> &heddles = heddles_;
     setPixels(painter, headingPixels, true);
     painter.drawText(QRect(0, y, width_, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Hevels per schacht"));
@@ -311,44 +333,53 @@ void DraftPages::paintHeader(QPainter &painter) const {
 }
 
 void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
-    const int S = settings_.aantalschachten;
-    const int T = settings_.aantaltrappers;
-    const int left = shaftLabelWidth;
-    const int stripTop = t.top + numbersHeight;
-    const int threadingTop = stripTop + strip + stripGap;
-    const int drawdownTop = threadingTop + S * cell + gap;
-    const int tieUpLeft = left + t.endCount * cell + gap;
-    const int treadlingRight = tieUpLeft + T * cell;
-    const int stripLeft = treadlingRight + stripGap;
-    const int pickTicksLeft = stripLeft + strip;
-    const QColor mark(markColour);
-    std::array<QColor, threadCount> colours;
+    const TileFrame f = frame(t);
+    ThreadColours colours;
     for (int k = 0; k < threadCount; ++k)
         colours[k] = QColor(canvasColour(model_.draadEigensch[k].colour));
 
     // Cells first, grid lines over them: the lines then look the same on every cell's edge.
+    paintThreadingAndTieUp(painter, t, f, colours);
+    paintTreadlingAndCloth(painter, t, f, colours);
+    paintGrids(painter, t, f);
+    paintNumbers(painter, t, f);
+}
+
+void DraftPages::paintThreadingAndTieUp(QPainter &painter, const Tile &t, const TileFrame &f,
+                                        const ThreadColours &colours) const {
+    const int S = settings_.aantalschachten;
+    const int T = settings_.aantaltrappers;
+    const int left = shaftLabelWidth;
+    const QColor mark(markColour);
     for (int i = 0; i < t.endCount; ++i) {
         const WarpEnd &end = model_.draad[t.firstEnd + i];
         if (end.thread == 0)
             continue;
-        painter.fillRect(QRect(left + i * cell, stripTop, cell, strip), colours[end.thread]);
+        painter.fillRect(QRect(left + i * cell, f.stripTop, cell, strip), colours[end.thread]);
         if (end.shaft >= 0 && end.shaft < S)
-            painter.fillRect(QRect(left + i * cell, threadingTop + end.shaft * cell, cell, cell),
+            painter.fillRect(QRect(left + i * cell, f.threadingTop + end.shaft * cell, cell, cell),
                              mark);
     }
     for (int s = 0; s < S; ++s)
         for (int k = 0; k < T; ++k)
             if (model_.trapper[s + 1][k])
-                painter.fillRect(QRect(tieUpLeft + k * cell, threadingTop + s * cell, cell, cell),
-                                 mark);
+                painter.fillRect(
+                    QRect(f.tieUpLeft + k * cell, f.threadingTop + s * cell, cell, cell), mark);
+}
+
+void DraftPages::paintTreadlingAndCloth(QPainter &painter, const Tile &t, const TileFrame &f,
+                                        const ThreadColours &colours) const {
+    const int T = settings_.aantaltrappers;
+    const int left = shaftLabelWidth;
+    const QColor mark(markColour);
     for (int j = 0; j < t.pickCount; ++j) {
         const WeftPick &pick = model_.inslag[t.firstPick + j];
         if (pick.thread == 0)
             continue;
-        const int y = drawdownTop + j * cell;
-        painter.fillRect(QRect(stripLeft, y, strip, cell), colours[pick.thread]);
+        const int y = f.drawdownTop + j * cell;
+        painter.fillRect(QRect(f.stripLeft, y, strip, cell), colours[pick.thread]);
         if (pick.treadle >= 0 && pick.treadle < T)
-            painter.fillRect(QRect(tieUpLeft + pick.treadle * cell, y, cell, cell), mark);
+            painter.fillRect(QRect(f.tieUpLeft + pick.treadle * cell, y, cell, cell), mark);
         // As the screen shows the cloth after a redraw: an empty end shows nothing. Runs of
         // one colour are filled at once, which keeps a large draft's file small.
         int runStart = 0, runThread = -1;
@@ -369,7 +400,12 @@ void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
         }
         closeRun(t.endCount);
     }
+}
 
+void DraftPages::paintGrids(QPainter &painter, const Tile &t, const TileFrame &f) const {
+    const int S = settings_.aantalschachten;
+    const int T = settings_.aantaltrappers;
+    const int left = shaftLabelWidth;
     painter.setPen(QPen(QColor(gridColour), gridPenWidth, Qt::SolidLine, Qt::FlatCap));
     const auto grid = [&](int x0, int y0, int columns, int rows) {
         if (columns <= 0 || rows <= 0)
@@ -379,39 +415,46 @@ void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
         for (int k = 0; k <= columns; ++k)
             painter.drawLine(QLineF(x0 + k * cell, y0, x0 + k * cell, y0 + rows * cell));
     };
-    grid(left, threadingTop, t.endCount, S);
-    grid(tieUpLeft, threadingTop, T, S);
-    grid(left, drawdownTop, t.endCount, t.pickCount);
-    grid(tieUpLeft, drawdownTop, T, t.pickCount);
-    grid(left, stripTop, t.endCount, 1);
-    grid(stripLeft, drawdownTop, 1, t.pickCount);
+    grid(left, f.threadingTop, t.endCount, S);
+    grid(f.tieUpLeft, f.threadingTop, T, S);
+    grid(left, f.drawdownTop, t.endCount, t.pickCount);
+    grid(f.tieUpLeft, f.drawdownTop, T, t.pickCount);
+    grid(left, f.stripTop, t.endCount, 1);
+    grid(f.stripLeft, f.drawdownTop, 1, t.pickCount);
+}
 
+// Every tenth end and pick gets a tick and its number; shafts and treadles are numbered.
+void DraftPages::paintNumbers(QPainter &painter, const Tile &t, const TileFrame &f) const {
+    const int S = settings_.aantalschachten;
+    const int T = settings_.aantaltrappers;
+    const int left = shaftLabelWidth;
     painter.setPen(QPen(QColor(namedBlack), gridPenWidth, Qt::SolidLine, Qt::FlatCap));
     setPixels(painter, numberPixels);
     for (int k = t.firstEnd; k <= t.firstEnd + t.endCount; ++k) {
         if (k == 0 || k % 10 != 0)
             continue;
         const int x = left + (k - t.firstEnd) * cell;
-        painter.drawLine(QLineF(x, stripTop - tickLength, x, stripTop));
+        painter.drawLine(QLineF(x, f.stripTop - tickLength, x, f.stripTop));
         painter.drawText(
-            QRect(x - 50, stripTop - numbersHeight, 100, numbersHeight - tickLength - 3),
+            QRect(x - 50, f.stripTop - numbersHeight, 100, numbersHeight - tickLength - 3),
             Qt::AlignHCenter | Qt::AlignBottom, QString::number(k));
     }
     for (int k = t.firstPick - 1; k <= t.firstPick - 1 + t.pickCount; ++k) {
         if (k == 0 || k % 10 != 0)
             continue;
-        const int y = drawdownTop + (k - t.firstPick + 1) * cell;
-        painter.drawLine(QLineF(pickTicksLeft, y, pickTicksLeft + tickLength, y));
-        painter.drawText(QRect(pickTicksLeft + tickLength + 5, y - cell, pickLabelWidth, 2 * cell),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(k));
+        const int y = f.drawdownTop + (k - t.firstPick + 1) * cell;
+        painter.drawLine(QLineF(f.pickTicksLeft, y, f.pickTicksLeft + tickLength, y));
+        painter.drawText(
+            QRect(f.pickTicksLeft + tickLength + 5, y - cell, pickLabelWidth, 2 * cell),
+            Qt::AlignLeft | Qt::AlignVCenter, QString::number(k));
     }
     setPixels(painter, smallNumberPixels);
     for (int s = 0; s < S; ++s)
-        painter.drawText(QRect(0, threadingTop + s * cell, shaftLabelWidth - 8, cell),
+        painter.drawText(QRect(0, f.threadingTop + s * cell, shaftLabelWidth - 8, cell),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(s + 1));
     for (int k = 0; k < T; ++k)
         painter.drawText(
-            QRect(tieUpLeft + k * cell, stripTop - numbersHeight, cell, numbersHeight - 5),
+            QRect(f.tieUpLeft + k * cell, f.stripTop - numbersHeight, cell, numbersHeight - 5),
             Qt::AlignHCenter | Qt::AlignBottom, QString::number(k + 1));
 }
 

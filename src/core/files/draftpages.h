@@ -4,11 +4,14 @@
 #include "core/model/draftmodel.h"
 #include "core/model/threadusage.h"
 
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+
+#include <array>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -61,13 +64,30 @@ class DraftPages {
         int top; // in tenths of a millimetre
     };
 
+    // Where a tile's parts begin, in tenths of a millimetre from the page's top left.
+    struct TileFrame {
+        int stripTop, threadingTop, drawdownTop; // rows of the warp colours, threading, drawdown
+        int tieUpLeft, stripLeft, pickTicksLeft; // columns of tie-up, weft colours, pick numbers
+    };
+    using ThreadColours = std::array<QColor, threadCount>;
+
     Tile tile(int index) const;
+    TileFrame frame(const Tile &tile) const;
     int tilePage(int index) const { return index + firstTilePage_; }
     int tileOfPage(int page) const { return page - firstTilePage_; }
     int tileHeight(int pickCount) const;
 
     void paintHeader(QPainter &painter) const;
+    int paintTitle(QPainter &painter) const;
+    int paintLegend(QPainter &painter, int y) const;
+    void paintHeddles(QPainter &painter, int y) const;
     void paintTile(QPainter &painter, const Tile &tile) const;
+    void paintThreadingAndTieUp(QPainter &painter, const Tile &tile, const TileFrame &f,
+                                const ThreadColours &colours) const;
+    void paintTreadlingAndCloth(QPainter &painter, const Tile &tile, const TileFrame &f,
+                                const ThreadColours &colours) const;
+    void paintGrids(QPainter &painter, const Tile &tile, const TileFrame &f) const;
+    void paintNumbers(QPainter &painter, const Tile &tile, const TileFrame &f) const;
     void paintFooter(QPainter &painter, int page) const;
 
     const DraftModel &model_;

@@ -130,6 +130,150 @@ std::array<int, 3> components(const QString &colour) {
     return rgb;
 }
 
+// The printout's items, gathered part by part in the order they are printed.
+struct PrintoutItems {
+    const DraftModel &model;
+    const bool rtf;
+    const int aantalschachten;
+    const int aantaltrappers;
+    const Layout layout;
+    const QString lineEnd = QStringLiteral("\n");
+    QStringList items;
+
+    PrintoutItems(const DraftModel &model, bool rtf, int aantalschachten, int aantaltrappers)
+        : model(model), rtf(rtf), aantalschachten(aantalschachten), aantaltrappers(aantaltrappers),
+          layout(rtf ? Layout{QStringLiteral("\\line "), QStringLiteral("\\line \n")}
+                     : Layout{QString(), QStringLiteral("\n")}) {
+        items.reserve(rtf ? 700 : 650);
+    }
+
+    // The RTF preamble with its colour table, the project name, the legend of the threads (RTF
+    // only) and the heading of the threading.
+    void heading() {
+        if (rtf) {
+            items << QStringLiteral(
+                "{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0\\fmodern Courier New;}}\\f0\\fs22\\margl460"
+                "\\margr260 \\margt440 \\margb440 {\\colortbl \n;");
+            for (int n = 1; n <= 20; ++n) {
+                const auto rgb = components(model.draadEigensch[n].colour);
+                items << QStringLiteral("\\red%1\\green%2\\blue%3;")
+                             .arg(rgb[0])
+                             .arg(rgb[1])
+                             .arg(rgb[2]);
+            }
+            items << QStringLiteral(" } ");
+            items << QStringLiteral("    patroonnaam:  ") + rtfText(model.projnaam) + lineEnd;
+            items << QStringLiteral("\\line       Kleurcodering van de draden");
+            items << QStringLiteral("\\line       Draadletter,  dikte, kleur,  RGB waarde \\line");
+            for (int n = 1; n <= 10; ++n)
+                items << QStringLiteral("\\line      ") + legendColumn(n, "  }") +
+                             QLatin1String("       ") + legendColumn(n + 10, "   }");
+            items << QStringLiteral("\\line   \\line");
+            items << QStringLiteral("\\line Schering:");
+            items << QStringLiteral("\\line onder elkaar: telling, schachtnummers en draadkleuren");
+        } else {
+            items << QString() + lineEnd;
+            items << QStringLiteral("patroonnaam:  ") + model.projnaam + lineEnd;
+            items << QStringLiteral("Schering:");
+            items << lineEnd;
+            items << QStringLiteral("onderelkaar: telling, schachtnummers en draadkleuren");
+        }
+    }
+
+    QString legendColumn(int n, const char *closing) const {
+        const ThreadEntry &entry = model.draadEigensch[n];
+        const auto rgb = components(entry.colour);
+        return QString(DraftPrintout::draadletter(n)) + QLatin1Char(' ') +
+               DraftPrintout::cijf3(entry.thickness) + QLatin1Char(' ') +
+               QStringLiteral("{\\cf%1\\b XXXXX").arg(n) + QLatin1String(closing) +
+               DraftPrintout::cijf3(rgb[0]) + QLatin1String(", ") + DraftPrintout::cijf3(rgb[1]) +
+               QLatin1String(", ") + DraftPrintout::cijf3(rgb[2]);
+    }
+
+    void threading(int warpLast) {
+        // The warp counts positions from 0, so its last block reaches warpLast and is never empty.
+        appendBlocks(items, layout, warpLast / 25, warpLast % 25 + 1, [this](int p) {
+            return BlockEntry{p + 1, model.draad[p].thread, model.draad[p].shaft};
+        });
+    }
+
+    void tieUp() {
+        if (rtf) {
+            items << QStringLiteral("\\page\\line Trapper binding:") << layout.separator;
+            items << QStringLiteral("\\line aantal trappers : ") + QString::number(aantaltrappers);
+            items << QStringLiteral("\\line aantal schachten:") + QString::number(aantalschachten);
+        } else {
+            items << QStringLiteral("Trapper binding:") << layout.separator;
+            items << QStringLiteral("aantaltrappers : ") + QString::number(aantaltrappers);
+            items << QStringLiteral("aantalschachten:") + QString::number(aantalschachten);
+        }
+        items << layout.separator;
+
+        for (int s = 1; s <= aantalschachten; ++s) {
+            QString TrapRegel =
+                QStringLiteral("schacht   ") + DraftPrintout::cijf2(s) + QLatin1String("    ");
+            for (int t = 0; t < aantaltrappers; ++t) {
+                TrapRegel += model.trapper[s][t] ? QLatin1String(" x ") : QLatin1String(" . ");
+                if (t % 5 == 4)
+                    TrapRegel += QLatin1String("  ");
+            }
+            items << layout.prefix + TrapRegel;
+            if (s % 5 == 0)
+                items << layout.separator;
+        }
+    }
+
+    void treadling(int weftLast) {
+        if (rtf) {
+            items << QStringLiteral("\\line Inslag met gebruik trappers ") << layout.separator;
+            items << QStringLiteral("\\line onder elkaar: telling, trappers en draadkleuren");
+        } else {
+            items << QStringLiteral("Inslag met gebruik trappers ") << layout.separator;
+            items << QStringLiteral("onderelkaar: telling, trappers en draadkleuren");
+        }
+
+        // Picks count from 1, so the last weft block holds at most 24 and may be empty.
+        appendBlocks(items, layout, weftLast / 25, weftLast % 25, [this](int i) {
+            const WeftPick &pick = model.inslag[i + 1];
+            return BlockEntry{i + 1, pick.thread, pick.treadle};
+        });
+    }
+
+    // Each pick with its thread letter and the shafts its treadle lifts.
+    void liftList(int weftLast) {
+        if (rtf) {
+            items << QStringLiteral("\\page  \n");
+            items << QStringLiteral("\\line Inslag met optillen schachten ");
+            items << QStringLiteral("\\line  Inslagnummer, draad, op te tillen schachten");
+        } else {
+            items << lineEnd;
+            items << QStringLiteral("Inslag met optillen schachten ") << lineEnd;
+            items << QStringLiteral(" inslagnummer, draad, op te tillen schachten") << lineEnd;
+        }
+
+        for (int k = 1; k <= weftLast; ++k) {
+            QString inslagregel;
+            if (k % 5 == 1) {
+                items << layout.separator;
+                inslagregel = DraftPrintout::cijf3(k) + QLatin1Char(' ');
+            } else {
+                inslagregel = QStringLiteral("    ");
+            }
+            const WeftPick &pick = model.inslag[k];
+            const QChar letter = DraftPrintout::draadletter(pick.thread);
+            inslagregel += letter;
+            inslagregel += QLatin1String("  ");
+            if (letter != QLatin1Char('_') && pick.treadle >= 0 && pick.treadle < tieUpColumns) {
+                // Row 0 is never set by the editor; the highest shaft is included.
+                for (int r = 0; r <= aantalschachten; ++r)
+                    if (model.trapper[r][pick.treadle])
+                        inslagregel += QLatin1String(", ") + QString::number(r);
+            }
+            items << layout.prefix + inslagregel;
+        }
+    }
+};
+
 } // namespace
 
 DraftPrintout::Form DraftPrintout::formFor(const QString &fileName) {
@@ -154,13 +298,6 @@ QString DraftPrintout::cijf3(int n) {
 }
 
 QStringList DraftPrintout::tekstregel(Form form) const {
-    const bool rtf = form == Form::Rtf;
-    const Layout layout = rtf ? Layout{QStringLiteral("\\line "), QStringLiteral("\\line \n")}
-                              : Layout{QString(), QStringLiteral("\n")};
-    const QString &line = layout.prefix;
-    const QString &separator = layout.separator;
-    const QString lineEnd = QStringLiteral("\n");
-
     int warpLast = 0;
     for (int p = 0; p < warpPositions; ++p)
         if (model_.draad[p].thread != 0)
@@ -170,120 +307,15 @@ QStringList DraftPrintout::tekstregel(Form form) const {
         if (model_.inslag[k].thread != 0)
             weftLast = k;
 
-    QStringList items;
-    items.reserve(rtf ? 700 : 650);
-
-    if (rtf) {
-        items << QStringLiteral(
-            "{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0\\fmodern Courier New;}}\\f0\\fs22\\margl460"
-            "\\margr260 \\margt440 \\margb440 {\\colortbl \n;");
-        for (int n = 1; n <= 20; ++n) {
-            const auto rgb = components(model_.draadEigensch[n].colour);
-            items
-                << QStringLiteral("\\red%1\\green%2\\blue%3;").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]);
-        }
-        items << QStringLiteral(" } ");
-        items << QStringLiteral("    patroonnaam:  ") + rtfText(model_.projnaam) + lineEnd;
-        items << QStringLiteral("\\line       Kleurcodering van de draden");
-        items << QStringLiteral("\\line       Draadletter,  dikte, kleur,  RGB waarde \\line");
-        const auto legendColumn = [this](int n, const char *closing) {
-            const ThreadEntry &entry = model_.draadEigensch[n];
-            const auto rgb = components(entry.colour);
-            return QString(draadletter(n)) + QLatin1Char(' ') + cijf3(entry.thickness) +
-                   QLatin1Char(' ') + QStringLiteral("{\\cf%1\\b XXXXX").arg(n) +
-                   QLatin1String(closing) + cijf3(rgb[0]) + QLatin1String(", ") + cijf3(rgb[1]) +
-                   QLatin1String(", ") + cijf3(rgb[2]);
-        };
-        for (int n = 1; n <= 10; ++n)
-            items << QStringLiteral("\\line      ") + legendColumn(n, "  }") +
-                         QLatin1String("       ") + legendColumn(n + 10, "   }");
-        items << QStringLiteral("\\line   \\line");
-        items << QStringLiteral("\\line Schering:");
-        items << QStringLiteral("\\line onder elkaar: telling, schachtnummers en draadkleuren");
-    } else {
-        items << QString() + lineEnd;
-        items << QStringLiteral("patroonnaam:  ") + model_.projnaam + lineEnd;
-        items << QStringLiteral("Schering:");
-        items << lineEnd;
-        items << QStringLiteral("onderelkaar: telling, schachtnummers en draadkleuren");
-    }
-
-    // The warp counts positions from 0, so its last block reaches warpLast and is never empty.
-    appendBlocks(items, layout, warpLast / 25, warpLast % 25 + 1, [this](int p) {
-        return BlockEntry{p + 1, model_.draad[p].thread, model_.draad[p].shaft};
-    });
-
-    if (rtf) {
-        items << QStringLiteral("\\page\\line Trapper binding:") << separator;
-        items << QStringLiteral("\\line aantal trappers : ") + QString::number(aantaltrappers_);
-        items << QStringLiteral("\\line aantal schachten:") + QString::number(aantalschachten_);
-    } else {
-        items << QStringLiteral("Trapper binding:") << separator;
-        items << QStringLiteral("aantaltrappers : ") + QString::number(aantaltrappers_);
-        items << QStringLiteral("aantalschachten:") + QString::number(aantalschachten_);
-    }
-    items << separator;
-
-    for (int s = 1; s <= aantalschachten_; ++s) {
-        QString TrapRegel = QStringLiteral("schacht   ") + cijf2(s) + QLatin1String("    ");
-        for (int t = 0; t < aantaltrappers_; ++t) {
-            TrapRegel += model_.trapper[s][t] ? QLatin1String(" x ") : QLatin1String(" . ");
-            if (t % 5 == 4)
-                TrapRegel += QLatin1String("  ");
-        }
-        items << line + TrapRegel;
-        if (s % 5 == 0)
-            items << separator;
-    }
-
-    if (rtf) {
-        items << QStringLiteral("\\line Inslag met gebruik trappers ") << separator;
-        items << QStringLiteral("\\line onder elkaar: telling, trappers en draadkleuren");
-    } else {
-        items << QStringLiteral("Inslag met gebruik trappers ") << separator;
-        items << QStringLiteral("onderelkaar: telling, trappers en draadkleuren");
-    }
-
-    // Picks count from 1, so the last weft block holds at most 24 and may be empty.
-    appendBlocks(items, layout, weftLast / 25, weftLast % 25, [this](int i) {
-        const WeftPick &pick = model_.inslag[i + 1];
-        return BlockEntry{i + 1, pick.thread, pick.treadle};
-    });
-
-    if (rtf) {
-        items << QStringLiteral("\\page  \n");
-        items << QStringLiteral("\\line Inslag met optillen schachten ");
-        items << QStringLiteral("\\line  Inslagnummer, draad, op te tillen schachten");
-    } else {
-        items << lineEnd;
-        items << QStringLiteral("Inslag met optillen schachten ") << lineEnd;
-        items << QStringLiteral(" inslagnummer, draad, op te tillen schachten") << lineEnd;
-    }
-
-    for (int k = 1; k <= weftLast; ++k) {
-        QString inslagregel;
-        if (k % 5 == 1) {
-            items << separator;
-            inslagregel = cijf3(k) + QLatin1Char(' ');
-        } else {
-            inslagregel = QStringLiteral("    ");
-        }
-        const WeftPick &pick = model_.inslag[k];
-        const QChar letter = draadletter(pick.thread);
-        inslagregel += letter;
-        inslagregel += QLatin1String("  ");
-        if (letter != QLatin1Char('_') && pick.treadle >= 0 && pick.treadle < tieUpColumns) {
-            // Row 0 is never set by the editor; the highest shaft is included.
-            for (int r = 0; r <= aantalschachten_; ++r)
-                if (model_.trapper[r][pick.treadle])
-                    inslagregel += QLatin1String(", ") + QString::number(r);
-        }
-        items << line + inslagregel;
-    }
-
-    if (rtf)
-        items << QStringLiteral("  } ");
-    return items;
+    PrintoutItems printout(model_, form == Form::Rtf, aantalschachten_, aantaltrappers_);
+    printout.heading();
+    printout.threading(warpLast);
+    printout.tieUp();
+    printout.treadling(weftLast);
+    printout.liftList(weftLast);
+    if (printout.rtf)
+        printout.items << QStringLiteral("  } ");
+    return printout.items;
 }
 
 QByteArray DraftPrintout::document(Form form) const {

@@ -201,6 +201,41 @@ struct ThreadKey {
     auto operator<=>(const ThreadKey &) const = default;
 };
 
+// Tells threads apart by colour and a thickness of 0 to 10.
+struct ThreadKeyOf {
+    double thickest = 0;
+    bool ownFile = false;
+
+    ThreadKey operator()(const Yarn &y) const {
+        int thickness = startThickness;
+        if (ownFile && y.thicknessGiven)
+            thickness = std::clamp(int(std::lround(100 * y.thickness)), 0, 10);
+        else if (y.thickness > 0)
+            thickness = std::clamp(int(std::lround(10 * y.thickness / thickest)), 1, 10);
+        return ThreadKey{y.colourIndex, y.rgb.red * 65536 + y.rgb.green * 256 + y.rgb.blue,
+                         thickness};
+    }
+};
+
+// The kept thread that looks most like k, by colour and thickness.
+int nearestThread(const ThreadKey &k, const std::vector<ThreadKey> &kept,
+                  const std::map<ThreadKey, int> &threadOf) {
+    if (const auto it = threadOf.find(k); it != threadOf.end())
+        return it->second;
+    const auto distance = [&k](const ThreadKey &o) {
+        const qint64 dr = (k.rgb >> 16) - (o.rgb >> 16);
+        const qint64 dg = ((k.rgb >> 8) & 0xff) - ((o.rgb >> 8) & 0xff);
+        const qint64 db = (k.rgb & 0xff) - (o.rgb & 0xff);
+        const qint64 dt = 16 * (k.thickness - o.thickness);
+        return dr * dr + dg * dg + db * db + dt * dt;
+    };
+    const auto best =
+        std::min_element(kept.begin(), kept.end(), [&](const ThreadKey &a, const ThreadKey &b) {
+            return distance(a) < distance(b);
+        });
+    return threadOf.at(*best);
+}
+
 // Where the warp or the weft keeps its defaults, colours and thicknesses.
 struct Side {
     Section scalar, colours, thicknesses;
@@ -229,6 +264,12 @@ class Fitter {
         int highestShaft = 0;
         int line = 0;
     };
+    struct Shed {
+        bool rising = true;
+        quint32 allShafts = 0;
+        // With a sinking shed the listed shafts go down and all others up.
+        quint32 lifted(quint32 listed) const { return rising ? listed : ~listed & allShafts; }
+    };
 
     std::optional<Value> key(Section s, const char *name) const {
         const auto it = p.keys[s].constFind(QLatin1String(name));
@@ -252,6 +293,17 @@ class Fitter {
     std::optional<Yarn> colourOf(QStringView value);
     Yarn yarn(const Side &side, int index);
     void makeThreads(WifDraft &draft);
+    std::vector<std::pair<bool, Yarn>> yarnsInUse();
+    ThreadKeyOf threadKeyOf(const std::vector<std::pair<bool, Yarn>> &yarns) const;
+    std::vector<ThreadKey> keptThreads(const std::map<ThreadKey, int> &uses);
+    std::map<ThreadKey, int> numberThreads(WifDraft &draft, const std::vector<ThreadKey> &kept);
+    void readColourRange();
+    int fitShafts();
+    Shed readShed(int shafts) const;
+    std::optional<int> directTreadling() const;
+    int keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle);
+    std::optional<int> treadlePerLift(WifDraft &draft, const Shed &shed);
+    void placeThreads(WifDraft &draft) const;
 
     const Parsed &p;
     QString refusal;
@@ -470,16 +522,43 @@ Yarn Fitter::yarn(const Side &side, int index) {
 // The file's distinct yarns become threads 1 to 20: by their own number when the colour table
 // numbers them so, else in table order; past twenty, the rarest merge into the nearest kept.
 void Fitter::makeThreads(WifDraft &draft) {
+    const std::vector<std::pair<bool, Yarn>> yarns = yarnsInUse();
+    const ThreadKeyOf keyOf = threadKeyOf(yarns);
+    std::map<ThreadKey, int> uses;
+    for (const auto &y : yarns)
+        ++uses[keyOf(y.second)];
+    const std::vector<ThreadKey> kept = keptThreads(uses);
+    const std::map<ThreadKey, int> threadOf = numberThreads(draft, kept);
+
     const int keptEnds = std::min(ends, maxEnds);
     const int keptPicks = std::min(picks, maxPicks);
-    std::vector<std::pair<bool, Yarn>> yarns; // true for the warp
+    std::size_t next = 0;
+    for (int e = 1; e <= keptEnds; ++e)
+        if (shaftOfEnd[e] != 0)
+            threadOfEnd[e] = nearestThread(keyOf(yarns[next++].second), kept, threadOf);
+    for (int k = 1; k <= keptPicks; ++k)
+        if (pickOf[k].woven)
+            threadOfPick[k] = nearestThread(keyOf(yarns[next++].second), kept, threadOf);
+    if (madeUpColour)
+        notices << QStringLiteral("Draden zonder bruikbare kleur in het bestand zijn wit "
+                                  "(schering) of zwart (inslag) gemaakt.");
+}
+
+// The yarn of every threaded end, then of every woven pick; true for the warp.
+std::vector<std::pair<bool, Yarn>> Fitter::yarnsInUse() {
+    const int keptEnds = std::min(ends, maxEnds);
+    const int keptPicks = std::min(picks, maxPicks);
+    std::vector<std::pair<bool, Yarn>> yarns;
     for (int e = 1; e <= keptEnds; ++e)
         if (shaftOfEnd[e] != 0)
             yarns.emplace_back(true, yarn(warpSide, e));
     for (int k = 1; k <= keptPicks; ++k)
         if (pickOf[k].woven)
             yarns.emplace_back(false, yarn(weftSide, k));
+    return yarns;
+}
 
+ThreadKeyOf Fitter::threadKeyOf(const std::vector<std::pair<bool, Yarn>> &yarns) const {
     double thickest = 0;
     for (const auto &y : yarns)
         thickest = std::max(thickest, y.second.thickness);
@@ -488,19 +567,11 @@ void Fitter::makeThreads(WifDraft &draft) {
     // thickest one.
     const auto source = key(Wif, "source program");
     const bool ownFile = source && source->text.trimmed() == QLatin1String("+Zelk");
-    const auto keyOf = [thickest, ownFile](const Yarn &y) {
-        int thickness = startThickness;
-        if (ownFile && y.thicknessGiven)
-            thickness = std::clamp(int(std::lround(100 * y.thickness)), 0, 10);
-        else if (y.thickness > 0)
-            thickness = std::clamp(int(std::lround(10 * y.thickness / thickest)), 1, 10);
-        return ThreadKey{y.colourIndex, y.rgb.red * 65536 + y.rgb.green * 256 + y.rgb.blue,
-                         thickness};
-    };
-    std::map<ThreadKey, int> uses;
-    for (const auto &y : yarns)
-        ++uses[keyOf(y.second)];
+    return ThreadKeyOf{thickest, ownFile};
+}
 
+// Every key in use, or the twenty used most when there are more, in key order.
+std::vector<ThreadKey> Fitter::keptThreads(const std::map<ThreadKey, int> &uses) {
     std::vector<ThreadKey> kept;
     for (const auto &[k, count] : uses)
         kept.push_back(k);
@@ -511,11 +582,18 @@ void Fitter::makeThreads(WifDraft &draft) {
                        .arg(kept.size())
                        .arg(maxThreads);
         std::stable_sort(kept.begin(), kept.end(), [&uses](const ThreadKey &a, const ThreadKey &b) {
-            return uses[a] > uses[b];
+            return uses.at(a) > uses.at(b);
         });
         kept.resize(maxThreads);
         std::sort(kept.begin(), kept.end());
     }
+    return kept;
+}
+
+// Gives each kept key its thread and fills the thread table; threads no key takes get the
+// table's own colour where the file numbers its colours as threads, else the start colour.
+std::map<ThreadKey, int> Fitter::numberThreads(WifDraft &draft,
+                                               const std::vector<ThreadKey> &kept) {
     bool ownNumbers = true;
     for (std::size_t i = 0; i < kept.size(); ++i)
         ownNumbers = ownNumbers && kept[i].colourIndex >= 1 && kept[i].colourIndex <= maxThreads &&
@@ -541,139 +619,27 @@ void Fitter::makeThreads(WifDraft &draft) {
                                 : QString(QLatin1String(startThreadColour)),
                             startThickness, shadeColour(own.value_or(start))};
     }
-
-    const auto nearest = [&](const ThreadKey &k) {
-        if (const auto it = threadOf.find(k); it != threadOf.end())
-            return it->second;
-        const auto distance = [&k](const ThreadKey &o) {
-            const qint64 dr = (k.rgb >> 16) - (o.rgb >> 16);
-            const qint64 dg = ((k.rgb >> 8) & 0xff) - ((o.rgb >> 8) & 0xff);
-            const qint64 db = (k.rgb & 0xff) - (o.rgb & 0xff);
-            const qint64 dt = 16 * (k.thickness - o.thickness);
-            return dr * dr + dg * dg + db * db + dt * dt;
-        };
-        const auto best =
-            std::min_element(kept.begin(), kept.end(), [&](const ThreadKey &a, const ThreadKey &b) {
-                return distance(a) < distance(b);
-            });
-        return threadOf[*best];
-    };
-    std::size_t next = 0;
-    for (int e = 1; e <= keptEnds; ++e)
-        if (shaftOfEnd[e] != 0)
-            threadOfEnd[e] = nearest(keyOf(yarns[next++].second));
-    for (int k = 1; k <= keptPicks; ++k)
-        if (pickOf[k].woven)
-            threadOfPick[k] = nearest(keyOf(yarns[next++].second));
-    if (madeUpColour)
-        notices << QStringLiteral("Draden zonder bruikbare kleur in het bestand zijn wit "
-                                  "(schering) of zwart (inslag) gemaakt.");
+    return threadOf;
 }
 
 WifReadResult Fitter::fit(const QString &fileName) {
     if (!readCounts() || !readThreading() || !readPicks())
         return {std::nullopt, refusal};
-
-    if (const auto v = key(ColorPalette, "range")) {
-        const auto items = listItems(v->text, 2);
-        if (items.size() == 2 && items[0] && items[1] && *items[0] < *items[1]) {
-            rangeMin = *items[0];
-            rangeMax = *items[1];
-        }
-    }
-
-    const int declaredShafts = intKey(Weaving, "shafts").value_or(0);
-    const int shafts =
-        std::clamp(std::max(highestShaft, std::min(declaredShafts, maxShafts)), 2, maxShafts);
-    if (declaredShafts > maxShafts)
-        notices << QStringLiteral("Het bestand noemt %1 schachten, maar het patroon gebruikt er "
-                                  "niet meer dan %2; de overige zijn weggelaten.")
-                       .arg(declaredShafts)
-                       .arg(maxShafts);
-    bool rising = true;
-    if (const auto v = key(Weaving, "rising shed")) {
-        const QString b = numberText(v->text).toString().toLower();
-        for (const char *no : {"false", "off", "no", "0"})
-            rising = rising && b != QLatin1String(no);
-    }
-    const quint32 allShafts = (1u << shafts) - 1;
-    // With a sinking shed the listed shafts go down and all others up.
-    const auto lifted = [&](quint32 listed) { return rising ? listed : ~listed & allShafts; };
-
-    const int keptPicks = std::min(picks, maxPicks);
-    bool direct = fromTreadling;
-    int highestTreadle = 0;
-    for (int k = 1; k <= keptPicks; ++k)
-        if (pickOf[k].woven) {
-            direct = direct && pickOf[k].treadles == 1 && pickOf[k].treadle <= maxTreadles;
-            highestTreadle = std::max(highestTreadle, pickOf[k].treadle);
-        }
+    readColourRange();
+    const int shafts = fitShafts();
 
     WifDraft draft;
-    int treadles = 0;
-    if (direct) {
-        // Treadles keep their numbers, and the tie-up reaches as far as the file or the
-        // treadling needs.
-        int tied = 0;
-        for (auto it = p.lines[Tieup].cbegin(); it != p.lines[Tieup].cend(); ++it)
-            if (it.key() <= maxTreadles)
-                tied = std::max(tied, it.key());
-        const auto declared = intKey(Weaving, "treadles");
-        treadles = std::max(highestTreadle, declared ? std::min(*declared, maxTreadles) : tied);
-        if (declared && *declared > maxTreadles)
-            notices << QStringLiteral("Het bestand noemt %1 trappers, maar het patroon gebruikt "
-                                      "er niet meer dan %2; de overige zijn weggelaten.")
-                           .arg(*declared)
-                           .arg(maxTreadles);
-        treadles = std::clamp(treadles, 2, maxTreadles);
-        for (int t = 1; t <= treadles; ++t) {
-            const quint32 lift = lifted(tieLine(t).lift & allShafts);
-            for (int s = 1; s <= maxShafts; ++s)
-                draft.trapper[s][t - 1] = (lift >> (s - 1)) & 1;
-        }
-        for (int k = 1; k <= keptPicks; ++k)
-            if (pickOf[k].woven)
-                draft.inslag[k].treadle = pickOf[k].treadle - 1;
-    } else {
-        // One treadle per distinct lift, in the order the picks first use them.
-        std::vector<quint32> lifts;
-        for (int k = 1; k <= keptPicks; ++k) {
-            if (!pickOf[k].woven)
-                continue;
-            const quint32 lift = lifted(pickOf[k].lift);
-            auto it = std::find(lifts.begin(), lifts.end(), lift);
-            if (it == lifts.end()) {
-                lifts.push_back(lift);
-                it = lifts.end() - 1;
-            }
-            draft.inslag[k].treadle = int(it - lifts.begin());
-        }
-        if (lifts.size() > std::size_t(maxTreadles))
-            return {std::nullopt,
-                    QStringLiteral("het patroon heft %1 verschillende combinaties van schachten; "
-                                   "+Zelk heeft hoogstens %2 trappers.")
-                        .arg(lifts.size())
-                        .arg(maxTreadles)};
-        if (fromTreadling)
-            notices << QStringLiteral("De trapping is omgezet in één trapper per combinatie van "
-                                      "schachten: %1 trappers.")
-                           .arg(lifts.size());
-        treadles = std::max(int(lifts.size()), 2);
-        for (std::size_t t = 0; t < lifts.size(); ++t)
-            for (int s = 1; s <= maxShafts; ++s)
-                draft.trapper[s][t] = (lifts[t] >> (s - 1)) & 1;
-    }
+    const Shed lifts = readShed(shafts);
+    std::optional<int> treadles;
+    if (const auto highestTreadle = directTreadling())
+        treadles = keepTreadles(draft, lifts, *highestTreadle);
+    else
+        treadles = treadlePerLift(draft, lifts);
+    if (!treadles)
+        return {std::nullopt, refusal};
 
     makeThreads(draft);
-    const int keptEnds = std::min(ends, maxEnds);
-    for (int e = 1; e <= keptEnds; ++e)
-        if (shaftOfEnd[e] != 0)
-            draft.draad[e - 1] = {threadOfEnd[e], shaftOfEnd[e] - 1};
-    for (int k = 1; k <= keptPicks; ++k)
-        if (pickOf[k].woven)
-            draft.inslag[k].thread = threadOfPick[k];
-        else
-            draft.inslag[k] = {};
+    placeThreads(draft);
 
     // Without a tie-up, a treadling or a lift plan the cloth is all weft: say so, or the weaver
     // would look for a fault in the import.
@@ -682,13 +648,136 @@ WifReadResult Fitter::fit(const QString &fileName) {
         notices << QStringLiteral("Het bestand heeft geen opbinding, trapping of liftplan die een "
                                   "schacht heft: geen enkele inslag heft een kettingdraad, en het "
                                   "weefsel toont alleen de inslag.");
-    draft.settings = {shafts, treadles, std::clamp(ends, 2, maxEnds), Settings{}.vakgr};
+    draft.settings = {shafts, *treadles, std::clamp(ends, 2, maxEnds), Settings{}.vakgr};
     QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.endsWith(wifExtension, Qt::CaseInsensitive))
         name.chop(4);
     draft.projnaam = name;
     draft.notices = notices;
     return {std::move(draft), {}};
+}
+
+void Fitter::readColourRange() {
+    if (const auto v = key(ColorPalette, "range")) {
+        const auto items = listItems(v->text, 2);
+        if (items.size() == 2 && items[0] && items[1] && *items[0] < *items[1]) {
+            rangeMin = *items[0];
+            rangeMax = *items[1];
+        }
+    }
+}
+
+// As many shafts as the draft uses or the file names, within what the loom has.
+int Fitter::fitShafts() {
+    const int declaredShafts = intKey(Weaving, "shafts").value_or(0);
+    const int shafts =
+        std::clamp(std::max(highestShaft, std::min(declaredShafts, maxShafts)), 2, maxShafts);
+    if (declaredShafts > maxShafts)
+        notices << QStringLiteral("Het bestand noemt %1 schachten, maar het patroon gebruikt er "
+                                  "niet meer dan %2; de overige zijn weggelaten.")
+                       .arg(declaredShafts)
+                       .arg(maxShafts);
+    return shafts;
+}
+
+Fitter::Shed Fitter::readShed(int shafts) const {
+    bool rising = true;
+    if (const auto v = key(Weaving, "rising shed")) {
+        const QString b = numberText(v->text).toString().toLower();
+        for (const char *no : {"false", "off", "no", "0"})
+            rising = rising && b != QLatin1String(no);
+    }
+    return {rising, (1u << shafts) - 1};
+}
+
+// The highest treadle when every woven pick presses one treadle the loom has, so that the
+// treadles can keep their numbers; nothing when the picks need treadles of their own.
+std::optional<int> Fitter::directTreadling() const {
+    if (!fromTreadling)
+        return std::nullopt;
+    const int keptPicks = std::min(picks, maxPicks);
+    int highestTreadle = 0;
+    for (int k = 1; k <= keptPicks; ++k)
+        if (pickOf[k].woven) {
+            if (pickOf[k].treadles != 1 || pickOf[k].treadle > maxTreadles)
+                return std::nullopt;
+            highestTreadle = std::max(highestTreadle, pickOf[k].treadle);
+        }
+    return highestTreadle;
+}
+
+// Treadles keep their numbers, and the tie-up reaches as far as the file or the treadling
+// needs.
+int Fitter::keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle) {
+    int tied = 0;
+    for (auto it = p.lines[Tieup].cbegin(); it != p.lines[Tieup].cend(); ++it)
+        if (it.key() <= maxTreadles)
+            tied = std::max(tied, it.key());
+    const auto declared = intKey(Weaving, "treadles");
+    int treadles = std::max(highestTreadle, declared ? std::min(*declared, maxTreadles) : tied);
+    if (declared && *declared > maxTreadles)
+        notices << QStringLiteral("Het bestand noemt %1 trappers, maar het patroon gebruikt "
+                                  "er niet meer dan %2; de overige zijn weggelaten.")
+                       .arg(*declared)
+                       .arg(maxTreadles);
+    treadles = std::clamp(treadles, 2, maxTreadles);
+    for (int t = 1; t <= treadles; ++t) {
+        const quint32 lift = shed.lifted(tieLine(t).lift & shed.allShafts);
+        for (int s = 1; s <= maxShafts; ++s)
+            draft.trapper[s][t - 1] = (lift >> (s - 1)) & 1;
+    }
+    const int keptPicks = std::min(picks, maxPicks);
+    for (int k = 1; k <= keptPicks; ++k)
+        if (pickOf[k].woven)
+            draft.inslag[k].treadle = pickOf[k].treadle - 1;
+    return treadles;
+}
+
+// One treadle per distinct lift, in the order the picks first use them; nothing, with the
+// refusal said, when the loom has too few treadles for them.
+std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
+    const int keptPicks = std::min(picks, maxPicks);
+    std::vector<quint32> lifts;
+    for (int k = 1; k <= keptPicks; ++k) {
+        if (!pickOf[k].woven)
+            continue;
+        const quint32 lift = shed.lifted(pickOf[k].lift);
+        auto it = std::find(lifts.begin(), lifts.end(), lift);
+        if (it == lifts.end()) {
+            lifts.push_back(lift);
+            it = lifts.end() - 1;
+        }
+        draft.inslag[k].treadle = int(it - lifts.begin());
+    }
+    if (lifts.size() > std::size_t(maxTreadles)) {
+        refuse(QStringLiteral("het patroon heft %1 verschillende combinaties van schachten; "
+                              "+Zelk heeft hoogstens %2 trappers.")
+                   .arg(lifts.size())
+                   .arg(maxTreadles));
+        return std::nullopt;
+    }
+    if (fromTreadling)
+        notices << QStringLiteral("De trapping is omgezet in één trapper per combinatie van "
+                                  "schachten: %1 trappers.")
+                       .arg(lifts.size());
+    for (std::size_t t = 0; t < lifts.size(); ++t)
+        for (int s = 1; s <= maxShafts; ++s)
+            draft.trapper[s][t] = (lifts[t] >> (s - 1)) & 1;
+    return std::max(int(lifts.size()), 2);
+}
+
+// Each threaded end and woven pick gets its thread; the other picks are left empty.
+void Fitter::placeThreads(WifDraft &draft) const {
+    const int keptEnds = std::min(ends, maxEnds);
+    const int keptPicks = std::min(picks, maxPicks);
+    for (int e = 1; e <= keptEnds; ++e)
+        if (shaftOfEnd[e] != 0)
+            draft.draad[e - 1] = {threadOfEnd[e], shaftOfEnd[e] - 1};
+    for (int k = 1; k <= keptPicks; ++k)
+        if (pickOf[k].woven)
+            draft.inslag[k].thread = threadOfPick[k];
+        else
+            draft.inslag[k] = {};
 }
 
 } // namespace

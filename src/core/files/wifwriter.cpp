@@ -51,41 +51,42 @@ QString numberList(const QList<int> &numbers) {
     return items.join(QLatin1Char(','));
 }
 
-} // namespace
-
-QString WifWriter::text(const DraftModel &model, const Settings &settings) {
+// How much of the draft the file holds.
+struct Extent {
     int ends = 1, picks = 1;
-    int shafts = settings.aantalschachten, treadles = settings.aantaltrappers;
+    int shafts = 0, treadles = 0;
+};
+
+Extent extentOf(const DraftModel &model, const Settings &settings) {
+    Extent e{1, 1, settings.aantalschachten, settings.aantaltrappers};
     for (int c = 0; c < exportedEnds; ++c)
         if (model.draad[c].thread != 0) {
-            ends = c + 1;
-            shafts = std::max(shafts, model.draad[c].shaft + 1);
+            e.ends = c + 1;
+            e.shafts = std::max(e.shafts, model.draad[c].shaft + 1);
         }
     for (int p = 1; p <= lastPick; ++p)
         if (model.inslag[p].thread != 0) {
-            picks = p;
-            treadles = std::max(treadles, model.inslag[p].treadle + 1);
+            e.picks = p;
+            e.treadles = std::max(e.treadles, model.inslag[p].treadle + 1);
         }
     // Ends and picks stored above the settings in force still weave: the file names enough
     // shafts and treadles to hold them.
-    shafts = std::min(shafts, maxShafts);
-    treadles = std::min(treadles, maxTreadles);
-    const auto lift = [&](int treadle) {
-        QList<int> listed;
-        for (int s = 1; s <= shafts; ++s)
-            if (model.trapper[s][treadle])
-                listed << s;
-        return listed;
-    };
-    const auto firstThread = [](auto begin, auto end) {
-        const auto it = std::find_if(begin, end, [](const auto &x) { return x.thread != 0; });
-        return it == end ? 1 : it->thread;
-    };
-    const int warpColour = firstThread(model.draad.begin(), model.draad.begin() + ends);
-    const int weftColour = firstThread(model.inslag.begin() + 1, model.inslag.begin() + picks + 1);
-    const ThreadTable &threads = model.draadEigensch;
+    e.shafts = std::min(e.shafts, maxShafts);
+    e.treadles = std::min(e.treadles, maxTreadles);
+    return e;
+}
 
-    Lines out;
+// The shafts a treadle lifts, 1-based.
+QList<int> liftOf(const DraftModel &model, const Extent &e, int treadle) {
+    QList<int> listed;
+    for (int s = 1; s <= e.shafts; ++s)
+        if (model.trapper[s][treadle])
+            listed << s;
+    return listed;
+}
+
+// What the file is, what it holds, the draft's title and the colour table.
+void writeHeading(Lines &out, const DraftModel &model) {
     out.section("WIF");
     out.line("Version", QStringLiteral("1.1"));
     out.line("Date", wifDate);
@@ -111,60 +112,90 @@ QString WifWriter::text(const DraftModel &model, const Settings &settings) {
     out.line("Range", QStringLiteral("0,255"));
     out.section("COLOR TABLE");
     for (int t = 1; t <= maxThreads; ++t) {
-        const Rgb c = readColourString(threads[t].colour).value_or(Rgb{});
+        const Rgb c = readColourString(model.draadEigensch[t].colour).value_or(Rgb{});
         out.line(t, numberList({c.red, c.green, c.blue}));
     }
+}
+
+// The loom's size, and the warp and the weft each with the colour of its first thread.
+void writeWeaving(Lines &out, const DraftModel &model, const Extent &e) {
+    const auto firstThread = [](auto begin, auto end) {
+        const auto it = std::find_if(begin, end, [](const auto &x) { return x.thread != 0; });
+        return it == end ? 1 : it->thread;
+    };
+    const int warpColour = firstThread(model.draad.begin(), model.draad.begin() + e.ends);
+    const int weftColour =
+        firstThread(model.inslag.begin() + 1, model.inslag.begin() + e.picks + 1);
 
     out.section("WEAVING");
-    out.line("Shafts", shafts);
-    out.line("Treadles", treadles);
+    out.line("Shafts", e.shafts);
+    out.line("Treadles", e.treadles);
     out.line("Rising Shed", QStringLiteral("true"));
     struct Side {
         const char *name;
         int count, colour;
     };
-    for (const Side &side : {Side{"WARP", ends, warpColour}, Side{"WEFT", picks, weftColour}}) {
+    for (const Side &side : {Side{"WARP", e.ends, warpColour}, Side{"WEFT", e.picks, weftColour}}) {
         out.section(side.name);
         out.line("Threads", side.count);
         out.line("Color", side.colour);
         out.line("Units", QStringLiteral("Centimeters"));
-        out.line("Thickness", thickness(threads[side.colour]));
+        out.line("Thickness", thickness(model.draadEigensch[side.colour]));
     }
+}
 
+// Threading, tie-up and treadling, and the lift plan they give.
+void writeGrids(Lines &out, const DraftModel &model, const Extent &e) {
     out.section("THREADING");
-    for (int c = 0; c < ends; ++c)
+    for (int c = 0; c < e.ends; ++c)
         if (model.draad[c].thread != 0)
             out.line(c + 1, QString::number(model.draad[c].shaft + 1));
     out.section("TIEUP");
-    for (int t = 0; t < treadles; ++t)
-        if (const QList<int> listed = lift(t); !listed.isEmpty())
+    for (int t = 0; t < e.treadles; ++t)
+        if (const QList<int> listed = liftOf(model, e, t); !listed.isEmpty())
             out.line(t + 1, numberList(listed));
     out.section("TREADLING");
-    for (int p = 1; p <= picks; ++p)
+    for (int p = 1; p <= e.picks; ++p)
         if (model.inslag[p].thread != 0)
             out.line(p, QString::number(model.inslag[p].treadle + 1));
     out.section("LIFTPLAN");
-    for (int p = 1; p <= picks; ++p)
+    for (int p = 1; p <= e.picks; ++p)
         if (model.inslag[p].thread != 0)
-            if (const QList<int> listed = lift(model.inslag[p].treadle); !listed.isEmpty())
+            if (const QList<int> listed = liftOf(model, e, model.inslag[p].treadle);
+                !listed.isEmpty())
                 out.line(p, numberList(listed));
+}
 
+// The colour and thickness of every end and pick.
+void writeThreads(Lines &out, const DraftModel &model, const Extent &e) {
+    const ThreadTable &threads = model.draadEigensch;
     out.section("WARP COLORS");
-    for (int c = 0; c < ends; ++c)
+    for (int c = 0; c < e.ends; ++c)
         if (model.draad[c].thread != 0)
             out.line(c + 1, QString::number(model.draad[c].thread));
     out.section("WEFT COLORS");
-    for (int p = 1; p <= picks; ++p)
+    for (int p = 1; p <= e.picks; ++p)
         if (model.inslag[p].thread != 0)
             out.line(p, QString::number(model.inslag[p].thread));
     out.section("WARP THICKNESS");
-    for (int c = 0; c < ends; ++c)
+    for (int c = 0; c < e.ends; ++c)
         if (model.draad[c].thread != 0)
             out.line(c + 1, thickness(threads[model.draad[c].thread]));
     out.section("WEFT THICKNESS");
-    for (int p = 1; p <= picks; ++p)
+    for (int p = 1; p <= e.picks; ++p)
         if (model.inslag[p].thread != 0)
             out.line(p, thickness(threads[model.inslag[p].thread]));
+}
+
+} // namespace
+
+QString WifWriter::text(const DraftModel &model, const Settings &settings) {
+    const Extent extent = extentOf(model, settings);
+    Lines out;
+    writeHeading(out, model);
+    writeWeaving(out, model, extent);
+    writeGrids(out, model, extent);
+    writeThreads(out, model, extent);
     return out.text();
 }
 

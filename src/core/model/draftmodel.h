@@ -39,8 +39,9 @@ using Threading = std::array<WarpEnd, warpPositions>;
 using Treadling = std::array<WeftPick, weftSlots>;
 using TieUp = std::array<std::array<bool, tieUpColumns>, tieUpRows>;
 
-// The one draft of a run. Its containers are overwritten in place, never replaced: the thread
-// chooser holds a reference to draadEigensch.
+// The one draft of a run, kept by the document. Views, edits and printouts hold a reference to
+// it, and the thread chooser reads it through the document each time, so a new draft is copied
+// into it, never put in its place.
 struct DraftModel {
     ThreadTable draadEigensch;
     TieUp trapper{};

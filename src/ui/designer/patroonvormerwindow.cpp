@@ -132,6 +132,15 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     grid->setRowStretch(4, 1);
     setCentralWidget(central);
 
+    connectCanvases();
+    buildMenus();
+    describeMenuEntries(*menuBar());
+    run([this] { designer_.kiesaantallen(); });
+}
+
+// Presses, drags and pointer moves on the draft and the palette go to the designer and the
+// status bar.
+void PatroonvormerWindow::connectCanvases() {
     connect(draftCanvas_, &CanvasWidget::pressed, this,
             [this](Qt::MouseButton button, int x, int y) {
                 if (button == Qt::LeftButton)
@@ -168,10 +177,6 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
                 else if (button == Qt::MiddleButton || button == Qt::RightButton)
                     run([&] { designer_.veranderkleur(x, y); });
             });
-
-    buildMenus();
-    describeMenuEntries(*menuBar());
-    run([this] { designer_.kiesaantallen(); });
 }
 
 PatroonvormerWindow::~PatroonvormerWindow() {

@@ -84,6 +84,7 @@ class PatroonvormerWindow : public QMainWindow {
     void buildSettingsBar();
     void buildEditButtons();
     void buildMenus();
+    void connectCanvases();
     // Runs one command, then shows its result: canvases, sliders and title.
     void run(const std::function<void()> &command);
     void runCommand(void (Patroonvormer::*command)());
