@@ -1,6 +1,5 @@
 #include "patroonvormer.h"
 
-#include "core/canvas/canvascolour.h"
 #include "core/canvas/draftspot.h"
 #include "core/canvas/draftstyle.h"
 #include "core/designer/dialogfolders.h"
@@ -13,11 +12,7 @@
 #include "core/files/filedigest.h"
 #include "core/files/pictureexport.h"
 #include "core/files/wifreader.h"
-#include "core/views/blackwhiteview.h"
-#include "core/views/draftgrid.h"
-#include "core/views/drawdownpainter.h"
 #include "core/views/floatcheck.h"
-#include "core/views/impressionview.h"
 
 #include <QFileInfo>
 
@@ -55,26 +50,23 @@ const auto goneFromRecent = QStringLiteral(
 Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
                              QRgb paletteBackground)
     : document_(std::move(model)), room_(screen), dialogs_(dialogs),
-      resultaat1_(canvasWidth(screen), canvasHeight(screen), backgroundColour),
-      kleurpal2_(paletteWidth, paletteHeight, paletteBackground) {
-    resultaat1_.rect(0, 0, breed(), hoog(), backgroundColour, namedBlack);
+      painter_(
+          document_, [this] { return this->screen(); }, paletteBackground) {
     QObject::connect(&document_, &DraftDocument::changed,
-                     [this](const DraftChange &change) { showChange(change); });
+                     [this](const DraftChange &change) { followChange(change); });
+}
+
+void Patroonvormer::followChange(const DraftChange &change) {
+    if (change.settings && change.replay)
+        sliders_ = settings();
+    // "Herstel" takes back the block edit just made from its snapshot; after an undo, a redo or
+    // another draft that snapshot need not be the draft before any step left to take back.
+    if (change.replay)
+        selection_.actie = QLatin1Char('G');
 }
 
 QString Patroonvormer::windowTitle() const {
     return titlePrefix + model().projnaam;
-}
-
-QRgb Patroonvormer::threadColour(int thread) const {
-    return canvasColour(model().draadEigensch[thread].colour);
-}
-
-std::array<QRgb, threadCount> Patroonvormer::threadColours() const {
-    std::array<QRgb, threadCount> colours;
-    for (int k = 0; k < threadCount; ++k)
-        colours[k] = threadColour(k);
-    return colours;
 }
 
 ScreenSize Patroonvormer::screenFor(const Settings &s) const {
@@ -90,9 +82,9 @@ void Patroonvormer::setRoom(ScreenSize room, int scrollBarExtent) {
     room_ = room;
     scrollBarExtent_ = scrollBarExtent;
     grows_ = true;
-    if (gevuld_ && screen() != before) {
-        draadpal();
-        patroonbasis();
+    if (gevuld() && screen() != before) {
+        painter_.draadpal();
+        painter_.patroonbasis();
     }
 }
 
@@ -100,11 +92,6 @@ Settings Patroonvormer::screenLimited(Settings next) const {
     next.aantaldraden =
         screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screenFor(next));
     return next;
-}
-
-void Patroonvormer::fitCanvas() {
-    if (resultaat1_.width() != breed() || resultaat1_.height() != hoog())
-        resultaat1_.resize(breed(), hoog());
 }
 
 void Patroonvormer::zoom(int cellSize) {
@@ -119,249 +106,17 @@ void Patroonvormer::zoom(int cellSize) {
 void Patroonvormer::applySettings(Settings next, const QString &stepName) {
     next = screenLimited(next);
     // The first draw shows the draft as it came; only later settings are the weaver's steps.
-    if (!gevuld_)
+    if (!gevuld())
         document_.adjustSettings(next);
     else if (document_.change(stepName, Repaint::Standard,
                               [&](DraftState &state) { state.settings = next; }))
         return;
-    draadpal();
-    patroonbasis();
-}
-
-void Patroonvormer::draadpal() {
-    // Separators first: they cover the previous thickness marks, so a thinner mark shows thin.
-    kleurpal2_.line(100, 18, 100, 313, 12, paletteSeparatorColour);
-    kleurpal2_.line(200, 18, 200, 313, 12, paletteSeparatorColour);
-    const auto &table = model().draadEigensch;
-    for (int k = 1; k <= 10; ++k) {
-        const int y = 30 * k;
-        kleurpal2_.line(20, y, 90, y, 25, threadColour(k));
-        kleurpal2_.line(120, y, 190, y, 25, threadColour(k + 10));
-        kleurpal2_.line(100, y - 12, 100, y + 13, table[k].thickness, thicknessMarkColour);
-        kleurpal2_.line(200, y - 12, 200, y + 13, table[k + 10].thickness, thicknessMarkColour);
-    }
-    // Once chosen, the bar follows its thread's colour, whatever changed it.
-    if (activeBarShown_)
-        paintActiveThreadBar();
-}
-
-void Patroonvormer::paintActiveThreadBar() {
-    kleurpal2_.line(20, 360, 190, 360, 35, threadColour(model().actiefdr));
-    activeBarShown_ = true;
-}
-
-void Patroonvormer::patroonbasis() {
-    fitCanvas();
-    const DraftGeometry g = geometry();
-    DraftGrid grid(g, resultaat1_);
-    DraftGrid::background(resultaat1_);
-    grid.gridLines();
-    if (gevuld_)
-        Herteken();
-    else
-        grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
-    gevuld_ = true;
-    shown_ = ShownView::Standard;
-}
-
-void Patroonvormer::Herteken() {
-    const DraftGeometry g = geometry();
-    const DraftModel &m = model();
-    const int v = g.v;
-    drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.N - 1, 1, g.shownPicks);
-    DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
-    const auto colours = threadColours();
-    for (int p = 1; p <= g.shownPicks; ++p) {
-        const WeftPick &pick = m.inslag[p];
-        if (resultaat1_.clippedAway(
-                QRect(0, g.YminInslag + (p - 1) * v, resultaat1_.width(), v + 1)))
-            continue;
-        const int x = g.XminInslag + pick.treadle * v;
-        const int y = g.YminInslag + (p - 1) * v;
-        resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
-    }
-    for (int c = 0; c < g.N; ++c) {
-        const WarpEnd &end = m.draad[c];
-        const int x = g.XminSchacht + c * v;
-        const int y = g.YminSchacht + end.shaft * v;
-        resultaat1_.rect(x, y, x + v, y + v, colours[end.thread], cellOutlineColour);
-    }
-}
-
-DrawdownFills Patroonvormer::drawdownFills(bool acrossEmptyEnds) const {
-    const auto colours = threadColours();
-    const DraftModel &m = model();
-    DrawdownFills fills;
-    for (int c = 0; c < warpPositions; ++c) {
-        const int thread = m.draad[c].thread;
-        fills.ends[c] = thread != 0 || acrossEmptyEnds ? colours[thread] : DrawdownFills::noCell;
-    }
-    for (int p = 0; p < weftSlots; ++p) {
-        const int thread = m.inslag[p].thread;
-        fills.picks[p] = thread != 0 || acrossEmptyEnds ? colours[thread] : DrawdownFills::noCell;
-    }
-    fills.outline = cellOutlineColour;
-    return fills;
-}
-
-void Patroonvormer::TekenKolom(int c) {
-    if (model().draad[c].thread == 0)
-        return;
-    const DraftGeometry g = geometry();
-    drawdown_.paint(model(), g, resultaat1_, drawdownFills(false), c, c, 1, g.shownPicks);
-}
-
-void Patroonvormer::TekenRij(int p) {
-    // No test for empty ends: across them the row shows the pick, or thread 0 where the end
-    // is on top.
-    drawdown_.paint(model(), geometry(), resultaat1_, drawdownFills(true), 0,
-                    settings().aantaldraden - 1, p, p);
-}
-
-void Patroonvormer::fullRedraw() {
-    // The background rectangle covers the whole canvas, so one pass paints everything.
-    patroonbasis();
-    draadpal();
-}
-
-void Patroonvormer::paintThreadingColumn(int c) {
-    const DraftGeometry g = geometry();
-    const WarpEnd &end = model().draad[c];
-    const QRgb colour = threadColour(end.thread);
-    const int x0 = g.XminSchacht, y0 = g.YminSchacht, v = g.v;
-    for (int k = 0; k < g.S; ++k)
-        resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
-                         k == end.shaft ? colour : backgroundColour, cellOutlineColour);
-}
-
-void Patroonvormer::paintTreadlingRow(int p) {
-    const DraftGeometry g = geometry();
-    const WeftPick &pick = model().inslag[p];
-    const QRgb colour = threadColour(pick.thread);
-    const int x0 = g.XminInslag, y0 = g.YminInslag, v = g.v, r = p - 1;
-    for (int k = 0; k < g.T; ++k)
-        resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
-                         k == pick.treadle ? colour : backgroundColour, cellOutlineColour);
-}
-
-void Patroonvormer::showChange(const DraftChange &change) {
-    if (change.settings && change.replay)
-        sliders_ = settings();
-    // "Herstel" takes back the block edit just made from its snapshot; after an undo, a redo or
-    // another draft that snapshot need not be the draft before any step left to take back.
-    if (change.replay)
-        selection_.actie = QLatin1Char('G');
-    switch (change.repaint) {
-    case Repaint::Cells: {
-        if (shown_ != ShownView::Standard) {
-            repaintView();
-            break;
-        }
-        const DraftGeometry g = geometry();
-        const int v = g.v;
-        const int bottom = g.YminInslag + g.shownPicks * v;
-        // The edit itself paints as a click always has; an undo or redo shows the cells as the
-        // full redraw would.
-        for (const int c : change.ends) {
-            if (c >= g.N)
-                continue;
-            if (change.replay) {
-                repaintArea(QRect(QPoint(10 + c * v, 20), QPoint(10 + (c + 1) * v, bottom)));
-                continue;
-            }
-            paintThreadingColumn(c);
-            TekenKolom(c);
-        }
-        for (const int p : change.picks) {
-            if (p < 1 || p > g.shownPicks)
-                continue;
-            if (change.replay) {
-                repaintArea(QRect(QPoint(10, g.YminInslag + (p - 1) * v),
-                                  QPoint(g.XmaxInslag, g.YminInslag + p * v)));
-                continue;
-            }
-            paintTreadlingRow(p);
-            TekenRij(p);
-        }
-        DraftGrid grid(g, resultaat1_);
-        bool tieUpChanged = false;
-        for (const auto &[row, treadle] : change.tieUpCells) {
-            if (row < 1 || row > g.S || treadle >= g.T)
-                continue;
-            grid.tieUpCell(model().trapper, row - 1, treadle, g.XminTrap, g.YminTrap);
-            tieUpChanged = true;
-        }
-        // The cloth follows the tie-up at once, all of it as "Ok" would show it.
-        if (tieUpChanged)
-            repaintArea(QRect(QPoint(g.XminSchacht, g.YminInslag),
-                              QPoint(g.XminSchacht + g.N * v, bottom)));
-        break;
-    }
-    case Repaint::Standard:
-        draadpal();
-        patroonbasis();
-        break;
-    case Repaint::Full:
-        fullRedraw();
-        break;
-    case Repaint::None:
-        break;
-    }
-}
-
-void Patroonvormer::repaintArea(const QRect &area) {
-    resultaat1_.setClip(area);
-    const DraftGeometry g = geometry();
-    DraftGrid grid(g, resultaat1_);
-    DraftGrid::background(resultaat1_);
-    grid.gridLines();
-    if (gevuld_)
-        Herteken();
-    else
-        grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
-    resultaat1_.clearClip();
-}
-
-void Patroonvormer::repaintView() {
-    switch (shown_) {
-    case ShownView::Standard:
-        patroonbasis();
-        break;
-    case ShownView::BlackWhite:
-        TekenZwW();
-        break;
-    case ShownView::Impression:
-        impressie();
-        break;
-    case ShownView::BackSide:
-        achterkant();
-        break;
-    case ShownView::Floats:
-        flotteringen(floatLimit_);
-        break;
-    }
-}
-
-void Patroonvormer::TekenZwW() {
-    BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
-    shown_ = ShownView::BlackWhite;
-}
-
-void Patroonvormer::impressie() {
-    ImpressionView(model(), resultaat1_).impressie();
-    shown_ = ShownView::Impression;
-}
-
-void Patroonvormer::achterkant() {
-    ImpressionView(model(), resultaat1_).achterkant();
-    shown_ = ShownView::BackSide;
+    painter_.draadpal();
+    painter_.patroonbasis();
 }
 
 FloatReport Patroonvormer::flotteringen(int limit) {
-    TekenZwW();
-    shown_ = ShownView::Floats;
-    floatLimit_ = limit;
-    return paintFloats(model(), geometry(), resultaat1_, limit);
+    return painter_.flotteringen(limit);
 }
 
 void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
@@ -383,9 +138,9 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     // The weft strip ends at the last pick offered, as the treadling grid does.
     const int ymaxInslag = std::min(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
     if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht - 25 < y && y < g.YminSchacht)
-        BlockSelection(model(), g, selection_, resultaat1_).warpStep(x, y);
+        BlockSelection(model(), g, selection_, resultaat1()).warpStep(x, y);
     else if (g.XmaxInslag < x && x < g.XmaxInslag + 20 && g.YminInslag < y && y < ymaxInslag)
-        BlockSelection(model(), g, selection_, resultaat1_).weftStep(x, y);
+        BlockSelection(model(), g, selection_, resultaat1()).weftStep(x, y);
 }
 
 void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {
@@ -395,9 +150,9 @@ void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {
     if (!document_.change(
             name, Repaint::Cells, [&](DraftState &state) { state.model.draad[c] = entry; },
             mergeKey) &&
-        shown_ == ShownView::Standard) {
-        paintThreadingColumn(c);
-        TekenKolom(c);
+        shownView() == ShownView::Standard) {
+        painter_.paintThreadingColumn(c);
+        painter_.TekenKolom(c);
     }
 }
 
@@ -419,9 +174,9 @@ void Patroonvormer::enterTreadling(int p, int treadle, int mergeKey) {
     if (!document_.change(
             name, Repaint::Cells, [&](DraftState &state) { state.model.inslag[p] = entry; },
             mergeKey) &&
-        shown_ == ShownView::Standard) {
-        paintTreadlingRow(p);
-        TekenRij(p);
+        shownView() == ShownView::Standard) {
+        painter_.paintTreadlingRow(p);
+        painter_.TekenRij(p);
     }
 }
 
@@ -430,7 +185,7 @@ void Patroonvormer::kiesactiefdr(int x, int y) {
     if (thread < 0)
         return;
     document_.setActiveThread(thread);
-    paintActiveThreadBar();
+    painter_.paintActiveThreadBar();
 }
 
 bool Patroonvormer::on_totclosing() {
@@ -501,14 +256,14 @@ void Patroonvormer::blockEdit(const QString &name, const std::function<void(Bloc
     selection_ = after;
     // Every edit ends with the full redraw, also when there was nothing to do.
     if (!changed)
-        fullRedraw();
+        painter_.fullRedraw();
 }
 
 void Patroonvormer::veranderkleur(int x, int y) {
     const int thread = paletteThreadAt(x, y);
     // A click beside the bars names no thread: nothing changes, the selection stays usable.
     if (thread < 0)
-        fullRedraw();
+        painter_.fullRedraw();
     else
         blockEdit(QStringLiteral("draden vervangen"),
                   [thread](BlockEdits &edits) { edits.replaceInBlock(thread); });
@@ -580,7 +335,7 @@ void Patroonvormer::openfile() {
         if (name.endsWith(patternExtension, Qt::CaseInsensitive) ||
             name.endsWith(paletteExtension, Qt::CaseInsensitive))
             dialogs_.showError(caseOfExtension.arg(name, patternExtension, paletteExtension));
-        fullRedraw();
+        painter_.fullRedraw();
         return;
     }
     openDraftFile(name);
@@ -627,7 +382,7 @@ bool Patroonvormer::openDraftFile(const QString &fileName) {
                               applyDraftFile(*loaded, state.model);
                               state.settings = next;
                           }))
-        fullRedraw();
+        painter_.fullRedraw();
     return true;
 }
 
@@ -717,7 +472,7 @@ bool Patroonvormer::writeDraftFile(const QString &fileName, DraftFileKind kind) 
 
 void Patroonvormer::exportPicture(const QString &fileName) {
     QString error;
-    if (!zelk::exportPicture(resultaat1_, fileName, &error)) {
+    if (!zelk::exportPicture(resultaat1(), fileName, &error)) {
         dialogs_.showError(error);
         return;
     }

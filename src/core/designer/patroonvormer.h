@@ -2,12 +2,11 @@
 
 #include "core/canvas/draftgeometry.h"
 #include "core/canvas/draftroom.h"
-#include "core/canvas/rastercanvas.h"
 #include "core/designer/draftdocument.h"
+#include "core/designer/draftpainter.h"
 #include "core/designer/recentfiles.h"
 #include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
-#include "core/views/drawdownpainter.h"
 
 #include <QString>
 
@@ -24,12 +23,9 @@ struct DraftFileContent;
 struct FloatReport;
 enum class DraftFileKind;
 
-// What the draft canvas shows: a cell entered, and its undo, are painted in that view's style.
-enum class ShownView { Standard, BlackWhite, Impression, BackSide, Floats };
-
 // The designer: does everything the designer window's clicks, sliders and commands ask for.
-// Every change to the draft goes to the document as a step; the designer paints what changed
-// into the draft canvas and the thread palette, and the window only shows them.
+// Every change to the draft goes to the document as a step; its painter paints what changed into
+// the draft canvas and the thread palette, and the window only shows them.
 class Patroonvormer {
   public:
     Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
@@ -45,7 +41,7 @@ class Patroonvormer {
     const QString &filename() const { return filename_; }
     // The pattern file the draft was last opened from or saved to; empty when there is none.
     const QString &patternFile() const { return patternFile_; }
-    bool gevuld() const { return gevuld_; }
+    bool gevuld() const { return painter_.gevuld(); }
     // The size the window has for the layout formulas, and the breadth of its scroll bars. From
     // the first call on, the formulas are fed a larger, virtual screen whenever the chosen draft
     // needs more room, and the window scrolls the draft canvas; a draft on the canvas is drawn
@@ -56,8 +52,8 @@ class Patroonvormer {
     ScreenSize screen() const;
     Dialogs &dialogs() { return dialogs_; }
 
-    RasterCanvas &resultaat1() { return resultaat1_; }
-    RasterCanvas &kleurpal2() { return kleurpal2_; }
+    RasterCanvas &resultaat1() { return painter_.resultaat1(); }
+    RasterCanvas &kleurpal2() { return painter_.kleurpal2(); }
     int breed() const { return canvasWidth(screen()); }
     int hoog() const { return canvasHeight(screen()); }
     // The sliders stand where the window really is, whatever the canvas's size.
@@ -72,15 +68,15 @@ class Patroonvormer {
     // Another cell size, within the slider's range, drawn as "Ok" draws it; the other settings
     // stay as they are in force.
     void zoom(int cellSize);
-    void draadpal();
+    void draadpal() { painter_.draadpal(); }
     // The standard view from the settings: background, grids, and the entries once filled.
-    void patroonbasis();
-    void Herteken();
-    void TekenKolom(int c);
-    void TekenRij(int p);
+    void patroonbasis() { painter_.patroonbasis(); }
+    void Herteken() { painter_.Herteken(); }
+    void TekenKolom(int c) { painter_.TekenKolom(c); }
+    void TekenRij(int p) { painter_.TekenRij(p); }
     // The standard view and the palette repainted whole: after every block edit, thread
     // replacement and opened file.
-    void fullRedraw();
+    void fullRedraw() { painter_.fullRedraw(); }
 
     // A left click on the draft canvas: enters a cell or takes a selection step. Entries that
     // share a merge key fold into one step.
@@ -119,12 +115,12 @@ class Patroonvormer {
     void editVS();
     void editDEL();
     void editH();
-    void TekenZwW();
-    void impressie();
-    void achterkant();
+    void TekenZwW() { painter_.TekenZwW(); }
+    void impressie() { painter_.impressie(); }
+    void achterkant() { painter_.achterkant(); }
     // The black-and-white view with every float longer than `limit` marked.
     FloatReport flotteringen(int limit);
-    ShownView shownView() const { return shown_; }
+    ShownView shownView() const { return painter_.shownView(); }
     void openfile();
     void savefileas();
     void savefile();
@@ -144,29 +140,14 @@ class Patroonvormer {
 
   private:
     friend struct TestAccess;
-    std::array<QRgb, threadCount> threadColours() const;
-    QRgb threadColour(int thread) const;
-    // The threads' colours in the drawdown; with acrossEmptyEnds, empty ends and picks show
-    // thread 0's colour instead of being left out.
-    DrawdownFills drawdownFills(bool acrossEmptyEnds) const;
-    void paintThreadingColumn(int c);
-    void paintTreadlingRow(int p);
-    // The standard view painted again inside `area` alone, exactly as a full redraw paints it.
-    void repaintArea(const QRect &area);
-    // The cloth view shown, painted whole again from the draft.
-    void repaintView();
-    // The active-thread bar, in the colour its thread has now.
-    void paintActiveThreadBar();
-    // Brings the canvases up to date with a step done or undone.
-    void showChange(const DraftChange &change);
+    // The sliders and the selection after a step done or undone; the painter shows it.
+    void followChange(const DraftChange &change);
     void applySliders(const QString &stepName) { applySettings(sliders_, stepName); }
     void applySettings(Settings next, const QString &stepName);
     // The settings with the ends limit of the screen they would be drawn on.
     Settings screenLimited(Settings next) const;
     // The screen the formulas are fed for these settings.
     ScreenSize screenFor(const Settings &s) const;
-    // A canvas of the size of the screen the formulas are fed.
-    void fitCanvas();
     void enterThreading(int c, int shaft, int mergeKey);
     void enterTieUp(int shaft, int treadle, int mergeKey);
     void enterTreadling(int p, int treadle, int mergeKey);
@@ -200,15 +181,9 @@ class Patroonvormer {
     // The file this program last read or wrote, and the fingerprint of its bytes then.
     QString digestFile_;
     QByteArray digest_;
-    bool gevuld_ = false;
-    ShownView shown_ = ShownView::Standard;
-    int floatLimit_ = 0;
-    bool activeBarShown_ = false;
     int draftsSetInPlace_ = 0;
     RecentFiles recent_;
-    RasterCanvas resultaat1_;
-    RasterCanvas kleurpal2_;
-    DrawdownPainter drawdown_;
+    DraftPainter painter_;
 };
 
 } // namespace zelk
