@@ -3,8 +3,8 @@
 #include "core/canvas/draftgeometry.h"
 #include "core/canvas/draftroom.h"
 #include "core/designer/draftdocument.h"
+#include "core/designer/draftfiles.h"
 #include "core/designer/draftpainter.h"
-#include "core/designer/recentfiles.h"
 #include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
 
@@ -17,15 +17,14 @@ namespace zelk {
 
 class BlockEdits;
 class Dialogs;
-struct FileDialogRequest;
-struct FileType;
 struct DraftFileContent;
 struct FloatReport;
-enum class DraftFileKind;
 
 // The designer: does everything the designer window's clicks, sliders and commands ask for.
 // Every change to the draft goes to the document as a step; its painter paints what changed into
-// the draft canvas and the thread palette, and the window only shows them.
+// the draft canvas and the thread palette, and the window only shows them. The File menu's
+// commands are carried out by its DraftFiles, the painting by its DraftPainter; the designer
+// hands them on, so that the window talks to one object.
 class Patroonvormer {
   public:
     Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
@@ -38,9 +37,9 @@ class Patroonvormer {
     Settings &sliders() { return sliders_; }
     const Settings &sliders() const { return sliders_; }
     const SelectionState &selection() const { return selection_; }
-    const QString &filename() const { return filename_; }
+    const QString &filename() const { return files_.filename(); }
     // The pattern file the draft was last opened from or saved to; empty when there is none.
-    const QString &patternFile() const { return patternFile_; }
+    const QString &patternFile() const { return files_.patternFile(); }
     bool gevuld() const { return painter_.gevuld(); }
     // The size the window has for the layout formulas, and the breadth of its scroll bars. From
     // the first call on, the formulas are fed a larger, virtual screen whenever the chosen draft
@@ -85,26 +84,28 @@ class Patroonvormer {
     void kiesactiefdr(int x, int y);
     // True when the user agreed to close the program: with unsaved changes after saving or
     // discarding them, else after "programma sluiten?".
-    bool on_totclosing();
+    bool on_totclosing() { return files_.on_totclosing(); }
     // Before the draft in hand is set aside: with unsaved changes the weaver saves ("Bewaar"),
     // discards or cancels them. True when the command may go on.
-    bool maySetAside();
+    bool maySetAside() { return files_.maySetAside(); }
     // File, "Nieuw": the start-up draft, settings and names, with a fresh history.
     void nieuw();
     // File, "Recent geopend": opens the named file as "Open" or "WIF importeren" would, or
     // takes it off the list when it is gone.
-    void openRecent(const QString &fileName);
-    const RecentFiles &recentFiles() const { return recent_; }
+    void openRecent(const QString &fileName) { files_.openRecent(fileName); }
+    const RecentFiles &recentFiles() const { return files_.recentFiles(); }
     // Counts the drafts set in place of the one in hand (opened, imported, new, taken back), so
     // that the window can show each from its top left.
     int draftsSetInPlace() const { return draftsSetInPlace_; }
     // A recovery copy taken back: the draft as it was, changed and unsaved, with its names and
     // what its file held when the crashed run last read or wrote it (see fileDigest).
     void recoverDraft(const DraftFileContent &copy, const QString &fileName,
-                      const QString &projectName, const QByteArray &fileDigest);
+                      const QString &projectName, const QByteArray &fileDigest) {
+        files_.recoverDraft(copy, fileName, projectName, fileDigest);
+    }
     // What the current file held when this program last read or wrote it (contentDigest); empty
     // when unknown. "Bewaar" asks before it overwrites a file that holds something else now.
-    QByteArray fileDigest() const { return digestFile_ == filename_ ? digest_ : QByteArray(); }
+    QByteArray fileDigest() const { return files_.fileDigest(); }
 
     // A middle or right click on the thread palette: the thread clicked is replaced inside the
     // block.
@@ -121,22 +122,22 @@ class Patroonvormer {
     // The black-and-white view with every float longer than `limit` marked.
     FloatReport flotteringen(int limit);
     ShownView shownView() const { return painter_.shownView(); }
-    void openfile();
-    void savefileas();
-    void savefile();
-    void printbinding();
+    void openfile() { files_.openfile(); }
+    void savefileas() { files_.savefileas(); }
+    void savefile() { files_.savefile(); }
+    void printbinding() { files_.printbinding(); }
     // Exchange with other weaving programs and loom controllers.
-    void wifimporteren();
-    void wifexporteren();
+    void wifimporteren() { files_.wifimporteren(); }
+    void wifexporteren() { files_.wifexporteren(); }
 
     // Opens a pattern, palette or WIF file by name, as "Open" or "WIF importeren" would after
     // their dialog; any other name is refused with a message.
-    void openNamedFile(const QString &fileName);
+    void openNamedFile(const QString &fileName) { files_.openNamedFile(fileName); }
     // Opens a pattern or palette file as "Open" does after its dialog; false after telling the
     // user why not.
-    bool openDraftFile(const QString &fileName);
+    bool openDraftFile(const QString &fileName) { return files_.openDraftFile(fileName); }
     // Imports a WIF file as "WIF importeren" does after its dialog; false after telling why not.
-    bool importWif(const QString &fileName);
+    bool importWif(const QString &fileName) { return files_.importWif(fileName); }
 
   private:
     friend struct TestAccess;
@@ -155,19 +156,6 @@ class Patroonvormer {
     // A loaded draft replaces the one in hand: its settings with the screen's limit, a fresh
     // history, and the full redraw.
     void applyLoadedDraft(DraftModel model, Settings settings);
-    // The chosen name, or the empty text when the user cancelled. A request without a path of
-    // its own starts beside the current file, or where the weaver's files were last.
-    QString chooseFileToOpen(FileDialogRequest request);
-    QString chooseFileToSave(FileDialogRequest request, FileType *chosenType = nullptr);
-    // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
-    void exportPicture(const QString &fileName);
-    // Writes the draft to fileName; false after telling the user why not.
-    bool writeDraftFile(const QString &fileName, DraftFileKind kind);
-    // True when the current pattern file holds something other than what this program last read
-    // from it or wrote to it.
-    bool changedBehindOurBack() const;
-    // "Bewaar als" chose the draft's type but a name that writes a palette: true to go on.
-    bool paletteMeant(const QString &fileName);
 
     DraftDocument document_;
     ScreenSize room_;
@@ -176,14 +164,9 @@ class Patroonvormer {
     Dialogs &dialogs_;
     Settings sliders_;
     SelectionState selection_;
-    QString filename_ = QStringLiteral("/");
-    QString patternFile_;
-    // The file this program last read or wrote, and the fingerprint of its bytes then.
-    QString digestFile_;
-    QByteArray digest_;
     int draftsSetInPlace_ = 0;
-    RecentFiles recent_;
     DraftPainter painter_;
+    DraftFiles files_;
 };
 
 } // namespace zelk
