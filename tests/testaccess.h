@@ -15,7 +15,7 @@ struct TestAccess {
         return designer.document_.state_.settings;
     }
     static SelectionState &selection(Patroonvormer &designer) { return designer.selection_; }
-    static QString &filename(Patroonvormer &designer) { return designer.filename_; }
+    static QString &filename(Patroonvormer &designer) { return designer.files_.filename_; }
 };
 
 // A window's title as the user sees it: "[*]" becomes the changed mark, or nothing.

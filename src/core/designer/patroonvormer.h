@@ -2,12 +2,11 @@
 
 #include "core/canvas/draftgeometry.h"
 #include "core/canvas/draftroom.h"
-#include "core/canvas/rastercanvas.h"
 #include "core/designer/draftdocument.h"
-#include "core/designer/recentfiles.h"
+#include "core/designer/draftfiles.h"
+#include "core/designer/draftpainter.h"
 #include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
-#include "core/views/drawdownpainter.h"
 
 #include <QString>
 
@@ -18,18 +17,14 @@ namespace zelk {
 
 class BlockEdits;
 class Dialogs;
-struct FileDialogRequest;
-struct FileType;
 struct DraftFileContent;
 struct FloatReport;
-enum class DraftFileKind;
-
-// What the draft canvas shows: a cell entered, and its undo, are painted in that view's style.
-enum class ShownView { Standard, BlackWhite, Impression, BackSide, Floats };
 
 // The designer: does everything the designer window's clicks, sliders and commands ask for.
-// Every change to the draft goes to the document as a step; the designer paints what changed
-// into the draft canvas and the thread palette, and the window only shows them.
+// Every change to the draft goes to the document as a step; its painter paints what changed into
+// the draft canvas and the thread palette, and the window only shows them. The File menu's
+// commands are carried out by its DraftFiles, the painting by its DraftPainter; the designer
+// hands them on, so that the window talks to one object.
 class Patroonvormer {
   public:
     Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
@@ -42,10 +37,10 @@ class Patroonvormer {
     Settings &sliders() { return sliders_; }
     const Settings &sliders() const { return sliders_; }
     const SelectionState &selection() const { return selection_; }
-    const QString &filename() const { return filename_; }
+    const QString &filename() const { return files_.filename(); }
     // The pattern file the draft was last opened from or saved to; empty when there is none.
-    const QString &patternFile() const { return patternFile_; }
-    bool gevuld() const { return gevuld_; }
+    const QString &patternFile() const { return files_.patternFile(); }
+    bool gevuld() const { return painter_.gevuld(); }
     // The size the window has for the layout formulas, and the breadth of its scroll bars. From
     // the first call on, the formulas are fed a larger, virtual screen whenever the chosen draft
     // needs more room, and the window scrolls the draft canvas; a draft on the canvas is drawn
@@ -56,8 +51,8 @@ class Patroonvormer {
     ScreenSize screen() const;
     Dialogs &dialogs() { return dialogs_; }
 
-    RasterCanvas &resultaat1() { return resultaat1_; }
-    RasterCanvas &kleurpal2() { return kleurpal2_; }
+    RasterCanvas &resultaat1() { return painter_.resultaat1(); }
+    RasterCanvas &kleurpal2() { return painter_.kleurpal2(); }
     int breed() const { return canvasWidth(screen()); }
     int hoog() const { return canvasHeight(screen()); }
     // The sliders stand where the window really is, whatever the canvas's size.
@@ -72,15 +67,15 @@ class Patroonvormer {
     // Another cell size, within the slider's range, drawn as "Ok" draws it; the other settings
     // stay as they are in force.
     void zoom(int cellSize);
-    void draadpal();
+    void draadpal() { painter_.draadpal(); }
     // The standard view from the settings: background, grids, and the entries once filled.
-    void patroonbasis();
-    void Herteken();
-    void TekenKolom(int c);
-    void TekenRij(int p);
+    void patroonbasis() { painter_.patroonbasis(); }
+    void Herteken() { painter_.Herteken(); }
+    void TekenKolom(int c) { painter_.TekenKolom(c); }
+    void TekenRij(int p) { painter_.TekenRij(p); }
     // The standard view and the palette repainted whole: after every block edit, thread
     // replacement and opened file.
-    void fullRedraw();
+    void fullRedraw() { painter_.fullRedraw(); }
 
     // A left click on the draft canvas: enters a cell or takes a selection step. Entries that
     // share a merge key fold into one step.
@@ -89,26 +84,28 @@ class Patroonvormer {
     void kiesactiefdr(int x, int y);
     // True when the user agreed to close the program: with unsaved changes after saving or
     // discarding them, else after "programma sluiten?".
-    bool on_totclosing();
+    bool on_totclosing() { return files_.on_totclosing(); }
     // Before the draft in hand is set aside: with unsaved changes the weaver saves ("Bewaar"),
     // discards or cancels them. True when the command may go on.
-    bool maySetAside();
+    bool maySetAside() { return files_.maySetAside(); }
     // File, "Nieuw": the start-up draft, settings and names, with a fresh history.
     void nieuw();
     // File, "Recent geopend": opens the named file as "Open" or "WIF importeren" would, or
     // takes it off the list when it is gone.
-    void openRecent(const QString &fileName);
-    const RecentFiles &recentFiles() const { return recent_; }
+    void openRecent(const QString &fileName) { files_.openRecent(fileName); }
+    const RecentFiles &recentFiles() const { return files_.recentFiles(); }
     // Counts the drafts set in place of the one in hand (opened, imported, new, taken back), so
     // that the window can show each from its top left.
     int draftsSetInPlace() const { return draftsSetInPlace_; }
     // A recovery copy taken back: the draft as it was, changed and unsaved, with its names and
     // what its file held when the crashed run last read or wrote it (see fileDigest).
     void recoverDraft(const DraftFileContent &copy, const QString &fileName,
-                      const QString &projectName, const QByteArray &fileDigest);
+                      const QString &projectName, const QByteArray &fileDigest) {
+        files_.recoverDraft(copy, fileName, projectName, fileDigest);
+    }
     // What the current file held when this program last read or wrote it (contentDigest); empty
     // when unknown. "Bewaar" asks before it overwrites a file that holds something else now.
-    QByteArray fileDigest() const { return digestFile_ == filename_ ? digest_ : QByteArray(); }
+    QByteArray fileDigest() const { return files_.fileDigest(); }
 
     // A middle or right click on the thread palette: the thread clicked is replaced inside the
     // block.
@@ -119,57 +116,42 @@ class Patroonvormer {
     void editVS();
     void editDEL();
     void editH();
-    void TekenZwW();
-    void impressie();
-    void achterkant();
+    void TekenZwW() { painter_.TekenZwW(); }
+    void impressie() { painter_.impressie(); }
+    void achterkant() { painter_.achterkant(); }
     // The black-and-white view with every float longer than `limit` marked.
     FloatReport flotteringen(int limit);
-    ShownView shownView() const { return shown_; }
-    void openfile();
+    ShownView shownView() const { return painter_.shownView(); }
+    void openfile() { files_.openfile(); }
     // The names are the program's own and swapped by history: "Bewaar" runs savefileas (the
     // file in hand, asking for a name only when there is none), "Bewaar als" runs savefile
     // (always asking for a name and a kind of file).
-    void savefileas();
-    void savefile();
-    void printbinding();
+    void savefileas() { files_.savefileas(); }
+    void savefile() { files_.savefile(); }
+    void printbinding() { files_.printbinding(); }
     // Exchange with other weaving programs and loom controllers.
-    void wifimporteren();
-    void wifexporteren();
+    void wifimporteren() { files_.wifimporteren(); }
+    void wifexporteren() { files_.wifexporteren(); }
 
     // Opens a pattern, palette or WIF file by name, as "Open" or "WIF importeren" would after
     // their dialog; any other name is refused with a message.
-    void openNamedFile(const QString &fileName);
+    void openNamedFile(const QString &fileName) { files_.openNamedFile(fileName); }
     // Opens a pattern or palette file as "Open" does after its dialog; false after telling the
     // user why not.
-    bool openDraftFile(const QString &fileName);
+    bool openDraftFile(const QString &fileName) { return files_.openDraftFile(fileName); }
     // Imports a WIF file as "WIF importeren" does after its dialog; false after telling why not.
-    bool importWif(const QString &fileName);
+    bool importWif(const QString &fileName) { return files_.importWif(fileName); }
 
   private:
     friend struct TestAccess;
-    std::array<QRgb, threadCount> threadColours() const;
-    QRgb threadColour(int thread) const;
-    // The threads' colours in the drawdown; with acrossEmptyEnds, empty ends and picks show
-    // thread 0's colour instead of being left out.
-    DrawdownFills drawdownFills(bool acrossEmptyEnds) const;
-    void paintThreadingColumn(int c);
-    void paintTreadlingRow(int p);
-    // The standard view painted again inside `area` alone, exactly as a full redraw paints it.
-    void repaintArea(const QRect &area);
-    // The cloth view shown, painted whole again from the draft.
-    void repaintView();
-    // The active-thread bar, in the colour its thread has now.
-    void paintActiveThreadBar();
-    // Brings the canvases up to date with a step done or undone.
-    void showChange(const DraftChange &change);
+    // The sliders and the selection after a step done or undone; the painter shows it.
+    void followChange(const DraftChange &change);
     void applySliders(const QString &stepName) { applySettings(sliders_, stepName); }
     void applySettings(Settings next, const QString &stepName);
     // The settings with the ends limit of the screen they would be drawn on.
     Settings screenLimited(Settings next) const;
     // The screen the formulas are fed for these settings.
     ScreenSize screenFor(const Settings &s) const;
-    // A canvas of the size of the screen the formulas are fed.
-    void fitCanvas();
     void enterThreading(int c, int shaft, int mergeKey);
     void enterTieUp(int shaft, int treadle, int mergeKey);
     void enterTreadling(int p, int treadle, int mergeKey);
@@ -177,19 +159,6 @@ class Patroonvormer {
     // A loaded draft replaces the one in hand: its settings with the screen's limit, a fresh
     // history, and the full redraw.
     void applyLoadedDraft(DraftModel model, Settings settings);
-    // The chosen name, or the empty text when the user cancelled. A request without a path of
-    // its own starts beside the current file, or where the weaver's files were last.
-    QString chooseFileToOpen(FileDialogRequest request);
-    QString chooseFileToSave(FileDialogRequest request, FileType *chosenType = nullptr);
-    // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
-    void exportPicture(const QString &fileName);
-    // Writes the draft to fileName; false after telling the user why not.
-    bool writeDraftFile(const QString &fileName, DraftFileKind kind);
-    // True when the current pattern file holds something other than what this program last read
-    // from it or wrote to it.
-    bool changedBehindOurBack() const;
-    // "Bewaar als" chose the draft's type but a name that writes a palette: true to go on.
-    bool paletteMeant(const QString &fileName);
 
     DraftDocument document_;
     ScreenSize room_;
@@ -198,20 +167,9 @@ class Patroonvormer {
     Dialogs &dialogs_;
     Settings sliders_;
     SelectionState selection_;
-    QString filename_ = QStringLiteral("/");
-    QString patternFile_;
-    // The file this program last read or wrote, and the fingerprint of its bytes then.
-    QString digestFile_;
-    QByteArray digest_;
-    bool gevuld_ = false;
-    ShownView shown_ = ShownView::Standard;
-    int floatLimit_ = 0;
-    bool activeBarShown_ = false;
     int draftsSetInPlace_ = 0;
-    RecentFiles recent_;
-    RasterCanvas resultaat1_;
-    RasterCanvas kleurpal2_;
-    DrawdownPainter drawdown_;
+    DraftPainter painter_;
+    DraftFiles files_;
 };
 
 } // namespace zelk

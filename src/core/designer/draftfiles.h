@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/designer/recentfiles.h"
+#include "core/model/draftmodel.h"
+#include "core/model/settings.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace zelk {
+
+class DraftDocument;
+class DraftPainter;
+class Dialogs;
+struct FileDialogRequest;
+struct FileType;
+struct DraftFileContent;
+enum class DraftFileKind;
+
+// What the file commands ask of the designer around them.
+struct DraftPlacement {
+    // A loaded draft takes the place of the one in hand, with a fresh history.
+    std::function<void(DraftModel, Settings)> replaceDraft;
+    // A palette's settings as they come into force on this screen; the sliders show them.
+    std::function<Settings(const Settings &)> takeSettings;
+};
+
+// The designer's file commands: open, save, import, export, print, the recent files, the
+// current file's name and what it held, and the texts of their dialogs. Whatever a file brings
+// goes to the document as a step or a new draft; the painter shows it.
+class DraftFiles {
+  public:
+    DraftFiles(DraftDocument &document, Dialogs &dialogs, DraftPainter &painter,
+               DraftPlacement placement);
+
+    const QString &filename() const { return filename_; }
+    // The pattern file the draft was last opened from or saved to; empty when there is none.
+    const QString &patternFile() const { return patternFile_; }
+    const RecentFiles &recentFiles() const { return recent_; }
+    // What the current file held when this program last read or wrote it (contentDigest); empty
+    // when unknown. "Bewaar" asks before it overwrites a file that holds something else now.
+    QByteArray fileDigest() const { return digestFile_ == filename_ ? digest_ : QByteArray(); }
+
+    // True when the user agreed to close the program: with unsaved changes after saving or
+    // discarding them, else after "programma sluiten?".
+    bool on_totclosing();
+    // Before the draft in hand is set aside: with unsaved changes the weaver saves ("Bewaar"),
+    // discards or cancels them. True when the command may go on.
+    bool maySetAside();
+    // "Nieuw": no file holds the draft any more.
+    void forgetFile();
+    void openRecent(const QString &fileName);
+    void recoverDraft(const DraftFileContent &copy, const QString &fileName,
+                      const QString &projectName, const QByteArray &fileDigest);
+
+    void openfile();
+    // "Bewaar": writes the pattern file the draft came from, or asks for a name as "Bewaar als"
+    // does when there is none.
+    void savefileas();
+    // "Bewaar als": asks for a name and writes a pattern, a palette or a picture there.
+    void savefile();
+    void printbinding();
+    void wifimporteren();
+    void wifexporteren();
+    void openNamedFile(const QString &fileName);
+    bool openDraftFile(const QString &fileName);
+    bool importWif(const QString &fileName);
+
+  private:
+    friend struct TestAccess;
+    const DraftModel &model() const;
+    const Settings &settings() const;
+    // The chosen name, or the empty text when the user cancelled. A request without a path of
+    // its own starts beside the current file, or where the weaver's files were last.
+    QString chooseFileToOpen(FileDialogRequest request);
+    QString chooseFileToSave(FileDialogRequest request, FileType *chosenType = nullptr);
+    // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
+    void exportPicture(const QString &fileName);
+    // Writes the draft to fileName; false after telling the user why not.
+    bool writeDraftFile(const QString &fileName, DraftFileKind kind);
+    // True when the current pattern file holds something other than what this program last read
+    // from it or wrote to it.
+    bool changedBehindOurBack() const;
+    // "Bewaar als" chose the draft's type but a name that writes a palette: true to go on.
+    bool paletteMeant(const QString &fileName);
+
+    DraftDocument &document_;
+    Dialogs &dialogs_;
+    DraftPainter &painter_;
+    DraftPlacement placement_;
+    QString filename_ = QStringLiteral("/");
+    QString patternFile_;
+    // The file this program last read or wrote, and the fingerprint of its bytes then.
+    QString digestFile_;
+    QByteArray digest_;
+    RecentFiles recent_;
+};
+
+} // namespace zelk

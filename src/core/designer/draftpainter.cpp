@@ -1,0 +1,281 @@
+#include "core/designer/draftpainter.h"
+
+#include "core/canvas/canvascolour.h"
+#include "core/canvas/draftroom.h"
+#include "core/canvas/draftstyle.h"
+#include "core/designer/draftdocument.h"
+#include "core/views/blackwhiteview.h"
+#include "core/views/draftgrid.h"
+#include "core/views/floatcheck.h"
+#include "core/views/impressionview.h"
+
+namespace zelk {
+
+DraftPainter::DraftPainter(DraftDocument &document, std::function<ScreenSize()> screen,
+                           QRgb paletteBackground)
+    : document_(document), screen_(std::move(screen)),
+      resultaat1_(canvasWidth(screen_()), canvasHeight(screen_()), backgroundColour),
+      kleurpal2_(paletteWidth, paletteHeight, paletteBackground) {
+    resultaat1_.rect(0, 0, resultaat1_.width(), resultaat1_.height(), backgroundColour, namedBlack);
+    QObject::connect(&document_, &DraftDocument::changed,
+                     [this](const DraftChange &change) { showChange(change); });
+}
+
+const DraftModel &DraftPainter::model() const {
+    return document_.model();
+}
+
+DraftGeometry DraftPainter::geometry() const {
+    return DraftGeometry::of(document_.settings(), screen_());
+}
+
+QRgb DraftPainter::threadColour(int thread) const {
+    return canvasColour(model().draadEigensch[thread].colour);
+}
+
+std::array<QRgb, threadCount> DraftPainter::threadColours() const {
+    std::array<QRgb, threadCount> colours;
+    for (int k = 0; k < threadCount; ++k)
+        colours[k] = threadColour(k);
+    return colours;
+}
+
+void DraftPainter::fitCanvas() {
+    const ScreenSize screen = screen_();
+    if (resultaat1_.width() != canvasWidth(screen) || resultaat1_.height() != canvasHeight(screen))
+        resultaat1_.resize(canvasWidth(screen), canvasHeight(screen));
+}
+
+void DraftPainter::draadpal() {
+    // Separators first: they cover the previous thickness marks, so a thinner mark shows thin.
+    kleurpal2_.line(100, 18, 100, 313, 12, paletteSeparatorColour);
+    kleurpal2_.line(200, 18, 200, 313, 12, paletteSeparatorColour);
+    const auto &table = model().draadEigensch;
+    for (int k = 1; k <= 10; ++k) {
+        const int y = 30 * k;
+        kleurpal2_.line(20, y, 90, y, 25, threadColour(k));
+        kleurpal2_.line(120, y, 190, y, 25, threadColour(k + 10));
+        kleurpal2_.line(100, y - 12, 100, y + 13, table[k].thickness, thicknessMarkColour);
+        kleurpal2_.line(200, y - 12, 200, y + 13, table[k + 10].thickness, thicknessMarkColour);
+    }
+    // Once chosen, the bar follows its thread's colour, whatever changed it.
+    if (activeBarShown_)
+        paintActiveThreadBar();
+}
+
+void DraftPainter::paintActiveThreadBar() {
+    kleurpal2_.line(20, 360, 190, 360, 35, threadColour(model().actiefdr));
+    activeBarShown_ = true;
+}
+
+void DraftPainter::patroonbasis() {
+    fitCanvas();
+    const DraftGeometry g = geometry();
+    DraftGrid grid(g, resultaat1_);
+    DraftGrid::background(resultaat1_);
+    grid.gridLines();
+    if (gevuld_)
+        Herteken();
+    else
+        grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
+    gevuld_ = true;
+    shown_ = ShownView::Standard;
+}
+
+void DraftPainter::Herteken() {
+    const DraftGeometry g = geometry();
+    const DraftModel &m = model();
+    const int v = g.v;
+    drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.N - 1, 1, g.shownPicks);
+    DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
+    const auto colours = threadColours();
+    for (int p = 1; p <= g.shownPicks; ++p) {
+        const WeftPick &pick = m.inslag[p];
+        if (resultaat1_.clippedAway(
+                QRect(0, g.YminInslag + (p - 1) * v, resultaat1_.width(), v + 1)))
+            continue;
+        const int x = g.XminInslag + pick.treadle * v;
+        const int y = g.YminInslag + (p - 1) * v;
+        resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
+    }
+    for (int c = 0; c < g.N; ++c) {
+        const WarpEnd &end = m.draad[c];
+        const int x = g.XminSchacht + c * v;
+        const int y = g.YminSchacht + end.shaft * v;
+        resultaat1_.rect(x, y, x + v, y + v, colours[end.thread], cellOutlineColour);
+    }
+}
+
+DrawdownFills DraftPainter::drawdownFills(bool acrossEmptyEnds) const {
+    const auto colours = threadColours();
+    const DraftModel &m = model();
+    DrawdownFills fills;
+    for (int c = 0; c < warpPositions; ++c) {
+        const int thread = m.draad[c].thread;
+        fills.ends[c] = thread != 0 || acrossEmptyEnds ? colours[thread] : DrawdownFills::noCell;
+    }
+    for (int p = 0; p < weftSlots; ++p) {
+        const int thread = m.inslag[p].thread;
+        fills.picks[p] = thread != 0 || acrossEmptyEnds ? colours[thread] : DrawdownFills::noCell;
+    }
+    fills.outline = cellOutlineColour;
+    return fills;
+}
+
+void DraftPainter::TekenKolom(int c) {
+    if (model().draad[c].thread == 0)
+        return;
+    const DraftGeometry g = geometry();
+    drawdown_.paint(model(), g, resultaat1_, drawdownFills(false), c, c, 1, g.shownPicks);
+}
+
+void DraftPainter::TekenRij(int p) {
+    // No test for empty ends: across them the row shows the pick, or thread 0 where the end
+    // is on top.
+    drawdown_.paint(model(), geometry(), resultaat1_, drawdownFills(true), 0,
+                    document_.settings().aantaldraden - 1, p, p);
+}
+
+void DraftPainter::fullRedraw() {
+    // The background rectangle covers the whole canvas, so one pass paints everything.
+    patroonbasis();
+    draadpal();
+}
+
+void DraftPainter::paintThreadingColumn(int c) {
+    const DraftGeometry g = geometry();
+    const WarpEnd &end = model().draad[c];
+    const QRgb colour = threadColour(end.thread);
+    const int x0 = g.XminSchacht, y0 = g.YminSchacht, v = g.v;
+    for (int k = 0; k < g.S; ++k)
+        resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
+                         k == end.shaft ? colour : backgroundColour, cellOutlineColour);
+}
+
+void DraftPainter::paintTreadlingRow(int p) {
+    const DraftGeometry g = geometry();
+    const WeftPick &pick = model().inslag[p];
+    const QRgb colour = threadColour(pick.thread);
+    const int x0 = g.XminInslag, y0 = g.YminInslag, v = g.v, r = p - 1;
+    for (int k = 0; k < g.T; ++k)
+        resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
+                         k == pick.treadle ? colour : backgroundColour, cellOutlineColour);
+}
+
+void DraftPainter::showChange(const DraftChange &change) {
+    switch (change.repaint) {
+    case Repaint::Cells:
+        if (shown_ != ShownView::Standard)
+            repaintView();
+        else
+            showCells(change);
+        break;
+    case Repaint::Standard:
+        draadpal();
+        patroonbasis();
+        break;
+    case Repaint::Full:
+        fullRedraw();
+        break;
+    case Repaint::None:
+        break;
+    }
+}
+
+void DraftPainter::showCells(const DraftChange &change) {
+    const DraftGeometry g = geometry();
+    const int v = g.v;
+    const int bottom = g.YminInslag + g.shownPicks * v;
+    // The edit itself paints as a click always has; an undo or redo shows the cells as the
+    // full redraw would.
+    for (const int c : change.ends) {
+        if (c >= g.N)
+            continue;
+        if (change.replay) {
+            repaintArea(QRect(QPoint(10 + c * v, 20), QPoint(10 + (c + 1) * v, bottom)));
+            continue;
+        }
+        paintThreadingColumn(c);
+        TekenKolom(c);
+    }
+    for (const int p : change.picks) {
+        if (p < 1 || p > g.shownPicks)
+            continue;
+        if (change.replay) {
+            repaintArea(QRect(QPoint(10, g.YminInslag + (p - 1) * v),
+                              QPoint(g.XmaxInslag, g.YminInslag + p * v)));
+            continue;
+        }
+        paintTreadlingRow(p);
+        TekenRij(p);
+    }
+    DraftGrid grid(g, resultaat1_);
+    bool tieUpChanged = false;
+    for (const auto &[row, treadle] : change.tieUpCells) {
+        if (row < 1 || row > g.S || treadle >= g.T)
+            continue;
+        grid.tieUpCell(model().trapper, row - 1, treadle, g.XminTrap, g.YminTrap);
+        tieUpChanged = true;
+    }
+    // The cloth follows the tie-up at once, all of it as "Ok" would show it.
+    if (tieUpChanged)
+        repaintArea(
+            QRect(QPoint(g.XminSchacht, g.YminInslag), QPoint(g.XminSchacht + g.N * v, bottom)));
+}
+
+void DraftPainter::repaintArea(const QRect &area) {
+    resultaat1_.setClip(area);
+    const DraftGeometry g = geometry();
+    DraftGrid grid(g, resultaat1_);
+    DraftGrid::background(resultaat1_);
+    grid.gridLines();
+    if (gevuld_)
+        Herteken();
+    else
+        grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
+    resultaat1_.clearClip();
+}
+
+void DraftPainter::repaintView() {
+    switch (shown_) {
+    case ShownView::Standard:
+        patroonbasis();
+        break;
+    case ShownView::BlackWhite:
+        TekenZwW();
+        break;
+    case ShownView::Impression:
+        impressie();
+        break;
+    case ShownView::BackSide:
+        achterkant();
+        break;
+    case ShownView::Floats:
+        flotteringen(floatLimit_);
+        break;
+    }
+}
+
+void DraftPainter::TekenZwW() {
+    BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
+    shown_ = ShownView::BlackWhite;
+}
+
+void DraftPainter::impressie() {
+    ImpressionView(model(), resultaat1_).impressie();
+    shown_ = ShownView::Impression;
+}
+
+void DraftPainter::achterkant() {
+    ImpressionView(model(), resultaat1_).achterkant();
+    shown_ = ShownView::BackSide;
+}
+
+FloatReport DraftPainter::flotteringen(int limit) {
+    TekenZwW();
+    shown_ = ShownView::Floats;
+    floatLimit_ = limit;
+    return paintFloats(model(), geometry(), resultaat1_, limit);
+}
+
+} // namespace zelk
