@@ -59,6 +59,16 @@ struct DraftModel {
     bool operator==(const DraftModel &) const = default;
 };
 
+// Whether the end lies on top where it crosses the pick: when the pick's treadle lifts the end's
+// shaft. A shaft or treadle outside the tie-up lifts nothing.
+inline bool endOnTop(const DraftModel &model, int end, int pick) {
+    const int row = model.draad[end].shaft + 1;
+    const int treadle = model.inslag[pick].treadle;
+    if (row < 0 || row >= tieUpRows || treadle < 0 || treadle >= tieUpColumns)
+        return false;
+    return model.trapper[row][treadle];
+}
+
 inline constexpr auto emptyThreadColour = "#F0F0E9";
 inline constexpr auto startThreadColour = "#BBBB01";
 inline constexpr auto startShadeColour = "#444400";
