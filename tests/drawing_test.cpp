@@ -57,27 +57,24 @@ QRgb colourOf(const DraftModel &m, int thread) {
 
 // The reference painters: every cell an outlined rectangle, every band a block, one call each.
 
-int longTick(int k) {
-    return floorDiv(floorMod(k - 1, 5), 4);
+// The three grids as a weaver reads them: a line on every cell edge, and every fifth line
+// counted from the grid's edge (0, 5, 10, ...) a long tick, 10 pixels up from the threading grid
+// and 10 pixels right of the treadling grid. The tie-up grid has no ticks.
+void referenceGrid(RasterCanvas &canvas, int left, int top, int columns, int rows, int v,
+                   bool ticksUp, bool ticksRight) {
+    const int right = left + columns * v, bottom = top + rows * v;
+    const auto tick = [](int line, bool ticked) { return ticked && line % 5 == 0 ? 10 : 0; };
+    for (int c = 0; c <= columns; ++c)
+        canvas.line(left + c * v, top - tick(c, ticksUp), left + c * v, bottom, 1, gridLineColour);
+    for (int r = 0; r <= rows; ++r)
+        canvas.line(left, top + r * v, right + tick(r, ticksRight), top + r * v, 1, gridLineColour);
 }
 
 void referenceGrids(RasterCanvas &canvas, const DraftGeometry &g) {
     canvas.rect(0, 0, canvas.width(), canvas.height(), backgroundColour, namedBlack);
-    const int S = g.S, T = g.T, N = g.N, v = g.v, rows = g.shownPicks;
-    for (int k = 0; k <= S; ++k)
-        canvas.line(10, 20 + k * v, 10 + N * v, 20 + k * v, 1, gridLineColour);
-    for (int k = 0; k <= N; ++k)
-        canvas.line(10 + k * v, 20 - 10 * longTick(k), 10 + k * v, 20 + S * v, 1, gridLineColour);
-    for (int k = 1; k <= T + 1; ++k)
-        canvas.line(N * v + 20 + k * v, g.YminInslag, N * v + 20 + k * v, g.YminInslag + rows * v,
-                    1, gridLineColour);
-    for (int k = 0; k <= rows; ++k)
-        canvas.line(g.XminInslag, g.YminInslag + k * v, g.XmaxInslag + 10 * longTick(k),
-                    g.YminInslag + k * v, 1, gridLineColour);
-    for (int k = 0; k <= S; ++k)
-        canvas.line(g.XminTrap, 20 + k * v, g.XmaxTrap, 20 + k * v, 1, gridLineColour);
-    for (int k = 1; k <= T + 1; ++k)
-        canvas.line((N + k) * v + 20, 20, (N + k) * v + 20, 20 + S * v, 1, gridLineColour);
+    referenceGrid(canvas, g.XminSchacht, g.YminSchacht, g.N, g.S, g.v, true, false);
+    referenceGrid(canvas, g.XminTrap, g.YminTrap, g.T, g.S, g.v, false, false);
+    referenceGrid(canvas, g.XminInslag, g.YminInslag, g.T, g.shownPicks, g.v, false, true);
 }
 
 void referenceTieUp(RasterCanvas &canvas, const DraftModel &m, const DraftGeometry &g) {

@@ -14,8 +14,8 @@ ScreenSize screenFor(const Settings &s, ScreenSize room, int scrollBarExtent) {
     const int v = s.vakgr;
     // The ends limit (W − 314 − T·v) div v lets all ends through from here on.
     const int width = 314 + (s.aantaldraden + s.aantaltrappers) * v;
-    // Clicks on the treadling grid stop at H − 228, and pick 150's row ends at S·v + 35 + 150·v;
-    // so tall a screen gives the grid more rows than there are picks.
+    // Clicks on the treadling grid stop at H − 228, and the last pick's row ends at
+    // S·v + 35 + lastPick·v; so tall a screen gives the grid more rows than there are picks.
     const int height = 228 + 35 + (s.aantalschachten + lastPick) * v;
     const int e = scrollBarExtent;
     bool across = width > room.width;

@@ -13,7 +13,7 @@ inline constexpr int rightColumnExcess = 300 - 246;
 ScreenSize roomInside(int availableWidth, int availableHeight, int frameWidth, int frameHeight);
 
 // The smallest screen, no smaller than the room, on which the formulas show every chosen end
-// (no ends limit applies) and offer all 150 picks to a click, with the settings' cell size. Where
+// (no ends limit applies) and offer every pick to a click, with the settings' cell size. Where
 // the draft needs more room one way, a scroll bar of scrollBarExtent pixels takes that much from
 // the room the other way: the canvas is then as large as what shows of it that way.
 ScreenSize screenFor(const Settings &settings, ScreenSize room, int scrollBarExtent = 0);

@@ -2,6 +2,7 @@
 
 #include "core/canvas/canvascolour.h"
 #include "core/canvas/draftstyle.h"
+#include "core/canvas/threadbars.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/draftdocument.h"
 
@@ -36,18 +37,12 @@ Kleurkiezer::Kleurkiezer(DraftDocument &document, Dialogs &dialogs, QRgb emptyBa
 }
 
 void Kleurkiezer::draadpal() {
-    // Cover the old marks first, so a mark that became thinner shows at its new width.
-    kleurpal_.line(260, 18, 260, 313, 12, kleurpalBackground);
-    kleurpal_.line(360, 18, 360, 313, 12, kleurpalBackground);
-    const ThreadTable &table = document_.model().draadEigensch;
-    for (int k = 1; k <= 10; ++k) {
-        const int y = 30 * k;
-        kleurpal_.line(180, y, 250, y, 25, canvasColour(table[k].colour));
-        kleurpal_.line(280, y, 350, y, 25, canvasColour(table[k + 10].colour));
-        kleurpal_.line(260, y - 12, 260, y + 13, table[k].thickness, sampleColour);
-        kleurpal_.line(360, y - 12, 360, y + 13, table[k + 10].thickness, sampleColour);
-        kleurpal_.line(400, y, 440, y, k, sampleColour);
-    }
+    // The designer's bars, 160 pixels further right; the separators that cover the old marks
+    // are this palette's background.
+    paintThreadBars(kleurpal_, document_.model().draadEigensch, 160);
+    // The thicknesses to pick from, right of the bars: they share no pixel with them.
+    for (int k = 1; k <= 10; ++k)
+        kleurpal_.line(400, 30 * k, 440, 30 * k, k, sampleColour);
 }
 
 void Kleurkiezer::drawColourField() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/canvas/draftstyle.h"
 #include "core/canvas/rastercanvas.h"
 #include "core/model/colourstring.h"
 #include "core/model/draftmodel.h"
@@ -21,8 +22,10 @@ inline constexpr int startWaarde1 = 90;
 inline constexpr int startDikte = 8;
 
 inline constexpr QRgb colourFieldBackground = 0xff888888;
-inline constexpr QRgb kleurpalBackground = 0xffeeeeee;
-inline constexpr QRgb sampleColour = 0xff101010;
+// The palette's bars are painted as the designer's: their separators vanish into this
+// background, and the samples take the thickness marks' colour.
+inline constexpr QRgb kleurpalBackground = paletteSeparatorColour;
+inline constexpr QRgb sampleColour = thicknessMarkColour;
 
 // The thread chooser: a colour field that is a slice of the colour cube at one brightness, and a
 // palette on which the kept colour and the picked thickness are given to threads. It works on the

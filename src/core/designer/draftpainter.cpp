@@ -3,6 +3,7 @@
 #include "core/canvas/canvascolour.h"
 #include "core/canvas/draftroom.h"
 #include "core/canvas/draftstyle.h"
+#include "core/canvas/threadbars.h"
 #include "core/designer/draftdocument.h"
 #include "core/views/blackwhiteview.h"
 #include "core/views/draftgrid.h"
@@ -47,17 +48,7 @@ void DraftPainter::fitCanvas() {
 }
 
 void DraftPainter::draadpal() {
-    // Separators first: they cover the previous thickness marks, so a thinner mark shows thin.
-    kleurpal2_.line(100, 18, 100, 313, 12, paletteSeparatorColour);
-    kleurpal2_.line(200, 18, 200, 313, 12, paletteSeparatorColour);
-    const auto &table = model().draadEigensch;
-    for (int k = 1; k <= 10; ++k) {
-        const int y = 30 * k;
-        kleurpal2_.line(20, y, 90, y, 25, threadColour(k));
-        kleurpal2_.line(120, y, 190, y, 25, threadColour(k + 10));
-        kleurpal2_.line(100, y - 12, 100, y + 13, table[k].thickness, thicknessMarkColour);
-        kleurpal2_.line(200, y - 12, 200, y + 13, table[k + 10].thickness, thicknessMarkColour);
-    }
+    paintThreadBars(kleurpal2_, model().draadEigensch, 0);
     // Once chosen, the bar follows its thread's colour, whatever changed it.
     if (activeBarShown_)
         paintActiveThreadBar();

@@ -2,6 +2,7 @@
 
 #include "core/designer/dialogs.h"
 #include "core/designer/patroonvormer.h"
+#include "core/model/loomlimits.h"
 #include "core/views/floatcheck.h"
 
 #include <QSettings>
@@ -15,7 +16,7 @@ namespace {
 const auto limitKey = QStringLiteral("flotteringen/grens");
 const auto limitQuestion = QStringLiteral("Markeer flotteringen langer dan (aantal draden):");
 constexpr int firstLimit = 5;
-constexpr int largestLimit = warpPositions - 1; // no float is longer than the widest draft
+constexpr int largestLimit = maxEnds; // no float is longer than the widest draft
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "core/canvas/draftspot.h"
 #include "core/canvas/draftstyle.h"
 #include "core/model/draftmodel.h"
-#include "core/views/drawdownpainter.h"
 
 namespace zelk {
 

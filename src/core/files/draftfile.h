@@ -23,6 +23,15 @@ inline constexpr int firstThreadingLine = 58; // thread of end p on 58 + 2p, sha
 inline constexpr int firstTreadlingLine = 860; // thread of slot k on 860 + 2k, treadle on 861 + 2k
 inline constexpr int firstTieUpLine = 1162;    // cell [r][c] on 1162 + 12r + c
 
+// The layout is fixed: every pattern file of it holds exactly these lines, whatever the loom. A
+// draft whose arrays outgrow it needs a layout of its own, not a longer one.
+static_assert(firstThreadingLine == firstThreadLine + 2 * threadCount &&
+                  firstTreadlingLine == firstThreadingLine + 2 * warpPositions &&
+                  firstTieUpLine == firstTreadlingLine + 2 * weftSlots &&
+                  patternFileLines == firstTieUpLine - 1 + tieUpRows * tieUpColumns &&
+                  paletteFileLines == firstThreadingLine - 1,
+              "the pattern file's layout no longer matches the draft's arrays");
+
 inline const auto patternExtension = QStringLiteral(".kzpp");
 inline const auto paletteExtension = QStringLiteral(".kzpk");
 

@@ -3,6 +3,7 @@
 #include "core/files/filedigest.h"
 #include "core/files/regularfile.h"
 #include "core/model/colourstring.h"
+#include "core/model/loomlimits.h"
 
 #include <vector>
 
@@ -202,26 +203,28 @@ DraftFileReadResult DraftFileReader::parse(QByteArrayView bytes, const QString &
                                 .arg(shown(*tag)));
 
     Settings &s = content.settings;
-    s.aantalschachten = check.number(firstSettingLine, 2, 12, "aantal schachten");
-    s.aantaltrappers = check.number(firstSettingLine + 1, 2, 10, "aantal trappers");
-    s.aantaldraden = check.number(firstSettingLine + 2, 2, 400, "aantal draden");
-    s.vakgr = check.number(firstSettingLine + 3, 4, 14, "vakgrootte");
+    s.aantalschachten = check.number(firstSettingLine, minShafts, maxShafts, "aantal schachten");
+    s.aantaltrappers =
+        check.number(firstSettingLine + 1, minTreadles, maxTreadles, "aantal trappers");
+    s.aantaldraden = check.number(firstSettingLine + 2, minEnds, maxEnds, "aantal draden");
+    s.vakgr = check.number(firstSettingLine + 3, smallestCellSize, largestCellSize, "vakgrootte");
     for (int n = 0; n < threadCount && !check.fault(); ++n) {
         const auto colour = check.colour(firstThreadLine + 2 * n);
-        const int thickness = check.number(firstThreadLine + 2 * n + 1, 0, 10, "draaddikte");
+        const int thickness =
+            check.number(firstThreadLine + 2 * n + 1, 0, thickestThread, "draaddikte");
         if (colour)
             content.draadEigensch[n] = {colour->first, thickness, shadeColour(colour->second)};
     }
     if (content.kind == DraftFileKind::Pattern) {
         for (int p = 0; p < warpPositions && !check.fault(); ++p) {
             const int line = firstThreadingLine + 2 * p;
-            content.draad[p] = {check.number(line, 0, threadCount - 1, "draadnummer"),
-                                check.number(line + 1, 0, 11, "schacht")};
+            content.draad[p] = {check.number(line, 0, maxThreads, "draadnummer"),
+                                check.number(line + 1, 0, maxShafts - 1, "schacht")};
         }
         for (int k = 0; k < weftSlots && !check.fault(); ++k) {
             const int line = firstTreadlingLine + 2 * k;
-            content.inslag[k] = {check.number(line, 0, threadCount - 1, "draadnummer"),
-                                 check.number(line + 1, 0, 9, "trapper")};
+            content.inslag[k] = {check.number(line, 0, maxThreads, "draadnummer"),
+                                 check.number(line + 1, 0, maxTreadles - 1, "trapper")};
         }
         // Exactly "True" sets a cell; any other text clears it.
         for (int r = 0; r < tieUpRows && !check.fault(); ++r)

@@ -59,7 +59,8 @@ QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
     }
     if (!pattern)
         return out;
-    // Written whole, position 400, slot 0 and the unreachable tie-up cells included.
+    // Written whole, the position past the last end, slot 0 and the unreachable tie-up cells
+    // included.
     for (const WarpEnd &end : model.draad) {
         line.number(end.thread);
         line.number(end.shaft);

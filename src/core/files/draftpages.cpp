@@ -390,8 +390,8 @@ void DraftPages::paintTreadlingAndCloth(QPainter &painter, const Tile &t, const 
         };
         for (int i = 0; i < t.endCount; ++i) {
             const WarpEnd &end = model_.draad[t.firstEnd + i];
-            const bool endOnTop = model_.trapper[end.shaft + 1][pick.treadle];
-            const int thread = end.thread == 0 ? 0 : endOnTop ? end.thread : pick.thread;
+            const bool onTop = endOnTop(model_, t.firstEnd + i, t.firstPick + j);
+            const int thread = end.thread == 0 ? 0 : onTop ? end.thread : pick.thread;
             if (thread != runThread) {
                 closeRun(i);
                 runStart = i;

@@ -2,6 +2,7 @@
 
 #include "core/files/regularfile.h"
 #include "core/model/colourstring.h"
+#include "core/model/loomlimits.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -17,13 +18,10 @@ namespace zelk {
 
 namespace {
 
-constexpr int maxShafts = 12;
-constexpr int maxTreadles = 10;
-constexpr int maxEnds = 400;
-constexpr int maxPicks = lastPick;
-constexpr int maxThreads = threadCount - 1;
 // More ends or picks than any loom weaves: such a count is a broken file, not a draft.
 constexpr int countLimit = 100000;
+// A lift holds its shafts as the bits of a quint32, and all of them as (1u << shafts) - 1.
+static_assert(maxShafts < 32, "a lift needs a wider type");
 // Thread keys of ends and picks whose file gives no usable colour.
 constexpr int warpWithoutColour = 1 << 30;
 constexpr int weftWithoutColour = warpWithoutColour + 1;
@@ -209,9 +207,10 @@ struct ThreadKeyOf {
     ThreadKey operator()(const Yarn &y) const {
         int thickness = startThickness;
         if (ownFile && y.thicknessGiven)
-            thickness = std::clamp(int(std::lround(100 * y.thickness)), 0, 10);
+            thickness = std::clamp(int(std::lround(100 * y.thickness)), 0, thickestThread);
         else if (y.thickness > 0)
-            thickness = std::clamp(int(std::lround(10 * y.thickness / thickest)), 1, 10);
+            thickness = std::clamp(int(std::lround(thickestThread * y.thickness / thickest)), 1,
+                                   thickestThread);
         return ThreadKey{y.colourIndex, y.rgb.red * 65536 + y.rgb.green * 256 + y.rgb.blue,
                          thickness};
     }
@@ -257,7 +256,7 @@ class Fitter {
         bool woven = false;
         int treadles = 0; // treadles pressed together
         int treadle = 0;  // the one treadle when alone
-        quint32 lift = 0; // shafts 1 to 12 as bits 0 to 11
+        quint32 lift = 0; // shafts 1 to maxShafts as bits 0 to maxShafts - 1
     };
     struct TieLine {
         quint32 lift = 0;
@@ -648,7 +647,7 @@ WifReadResult Fitter::fit(const QString &fileName) {
         notices << QStringLiteral("Het bestand heeft geen opbinding, trapping of liftplan die een "
                                   "schacht heft: geen enkele inslag heft een kettingdraad, en het "
                                   "weefsel toont alleen de inslag.");
-    draft.settings = {shafts, *treadles, std::clamp(ends, 2, maxEnds), Settings{}.vakgr};
+    draft.settings = {shafts, *treadles, std::clamp(ends, minEnds, maxEnds), Settings{}.vakgr};
     QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.endsWith(wifExtension, Qt::CaseInsensitive))
         name.chop(4);
@@ -671,7 +670,7 @@ void Fitter::readColourRange() {
 int Fitter::fitShafts() {
     const int declaredShafts = intKey(Weaving, "shafts").value_or(0);
     const int shafts =
-        std::clamp(std::max(highestShaft, std::min(declaredShafts, maxShafts)), 2, maxShafts);
+        std::clamp(std::max(highestShaft, std::min(declaredShafts, maxShafts)), minShafts, maxShafts);
     if (declaredShafts > maxShafts)
         notices << QStringLiteral("Het bestand noemt %1 schachten, maar het patroon gebruikt er "
                                   "niet meer dan %2; de overige zijn weggelaten.")
@@ -720,7 +719,7 @@ int Fitter::keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle) 
                                   "er niet meer dan %2; de overige zijn weggelaten.")
                        .arg(*declared)
                        .arg(maxTreadles);
-    treadles = std::clamp(treadles, 2, maxTreadles);
+    treadles = std::clamp(treadles, minTreadles, maxTreadles);
     for (int t = 1; t <= treadles; ++t) {
         const quint32 lift = shed.lifted(tieLine(t).lift & shed.allShafts);
         for (int s = 1; s <= maxShafts; ++s)
@@ -763,7 +762,7 @@ std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
     for (std::size_t t = 0; t < lifts.size(); ++t)
         for (int s = 1; s <= maxShafts; ++s)
             draft.trapper[s][t] = (lifts[t] >> (s - 1)) & 1;
-    return std::max(int(lifts.size()), 2);
+    return std::max(int(lifts.size()), minTreadles);
 }
 
 // Each threaded end and woven pick gets its thread; the other picks are left empty.

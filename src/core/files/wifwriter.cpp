@@ -2,6 +2,7 @@
 
 #include "core/files/savefile.h"
 #include "core/model/colourstring.h"
+#include "core/model/loomlimits.h"
 
 #include <QStringList>
 
@@ -11,11 +12,9 @@ namespace zelk {
 
 namespace {
 
-// Ends past the last grid column and picks past 150 are never shown, so never exported.
-constexpr int exportedEnds = warpPositions - 1;
-constexpr int maxThreads = threadCount - 1;
-constexpr int maxShafts = 12;
-constexpr int maxTreadles = 10;
+// Ends past the last grid column and picks past the last pick are never shown, so never
+// exported.
+constexpr int exportedEnds = maxEnds;
 
 // Some strict readers still check these two historical constants.
 const auto wifDate = QStringLiteral("April 20, 1997");

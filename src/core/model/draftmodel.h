@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/loomlimits.h"
+
 #include <QString>
 
 #include <array>
@@ -7,13 +9,19 @@
 
 namespace zelk {
 
-// Thread number 0 is the empty thread; 1 to 20 are the palette threads.
-inline constexpr int threadCount = 21;
-inline constexpr int warpPositions = 401; // 0 to 400
-inline constexpr int weftSlots = 151;     // slot 0 is never entered; picks are 1 to 150
-inline constexpr int lastPick = 150;
-inline constexpr int tieUpRows = 21;    // shaft + 1
-inline constexpr int tieUpColumns = 12; // 0-based treadle
+// Thread number 0 is the empty thread; 1 to maxThreads are the palette threads.
+inline constexpr int threadCount = maxThreads + 1;
+// Positions 0 to maxEnds: one past the last end, where only a block edit or a file puts a thread.
+inline constexpr int warpPositions = maxEnds + 1;
+// Slot 0 is never entered; picks are 1 to maxPicks.
+inline constexpr int weftSlots = maxPicks + 1;
+inline constexpr int lastPick = maxPicks;
+// Row shaft + 1 and the 0-based treadle. Wider than the loom: the rows and columns it never
+// reaches are still kept and stored.
+inline constexpr int tieUpRows = 21;
+inline constexpr int tieUpColumns = 12;
+static_assert(tieUpRows > maxShafts && tieUpColumns >= maxTreadles,
+              "every shaft and treadle of the loom needs its tie-up cell");
 
 struct ThreadEntry {
     QString colour;
@@ -51,6 +59,16 @@ struct DraftModel {
     QString projnaam;
     bool operator==(const DraftModel &) const = default;
 };
+
+// Whether the end lies on top where it crosses the pick: when the pick's treadle lifts the end's
+// shaft. A shaft or treadle outside the tie-up lifts nothing.
+inline bool endOnTop(const DraftModel &model, int end, int pick) {
+    const int row = model.draad[end].shaft + 1;
+    const int treadle = model.inslag[pick].treadle;
+    if (row < 0 || row >= tieUpRows || treadle < 0 || treadle >= tieUpColumns)
+        return false;
+    return model.trapper[row][treadle];
+}
 
 inline constexpr auto emptyThreadColour = "#F0F0E9";
 inline constexpr auto startThreadColour = "#BBBB01";

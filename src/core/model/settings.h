@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/loomlimits.h"
+
 namespace zelk {
 
 // The size the layout formulas are fed: the screen, or a larger virtual one.
@@ -10,6 +12,7 @@ struct ScreenSize {
 };
 
 // The four loom settings that the settings bar's sliders carry; a pattern file stores them.
+// Their ranges are those of loomlimits.h.
 struct Settings {
     int aantalschachten = 4;
     int aantaltrappers = 4;
@@ -17,9 +20,5 @@ struct Settings {
     int vakgr = 10;
     bool operator==(const Settings &) const = default;
 };
-
-// The cell size's range, as its slider offers it.
-inline constexpr int smallestCellSize = 4;
-inline constexpr int largestCellSize = 14;
 
 } // namespace zelk

@@ -16,14 +16,6 @@ void selectPixels(const QRgb *__restrict from, const QRgb *__restrict mask, QRgb
         to[i] = (from[i] & mask[i]) | (other & ~mask[i]);
 }
 
-bool endOnTop(const DraftModel &model, int end, int pick) {
-    const int row = model.draad[end].shaft + 1;
-    const int treadle = model.inslag[pick].treadle;
-    if (row < 0 || row >= tieUpRows || treadle < 0 || treadle >= tieUpColumns)
-        return false;
-    return model.trapper[row][treadle];
-}
-
 void DrawdownPainter::paint(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
                             const DrawdownFills &fills, int firstEnd, int lastEnd, int firstPick,
                             int lastPick) {

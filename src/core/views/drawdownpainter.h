@@ -26,10 +26,6 @@ struct DrawdownFills {
 // cells where ends lie on top and where picks do, without a branch per pixel.
 void selectPixels(const QRgb *from, const QRgb *mask, QRgb other, QRgb *to, std::size_t size);
 
-// Whether the end lies on top at the crossing: a shaft or treadle outside the tie-up lifts
-// nothing.
-bool endOnTop(const DraftModel &model, int end, int pick);
-
 // Paints drawdown cells, each an outlined rectangle of the cell size filled with the end's fill
 // where the end lies on top and the pick's fill where it does not. The pixels are those of
 // painting the cells one by one, but a whole pixel row goes at once, and only the cells inside

@@ -3,7 +3,6 @@
 #include "core/canvas/draftgeometry.h"
 #include "core/canvas/rastercanvas.h"
 #include "core/model/draftmodel.h"
-#include "core/views/drawdownpainter.h"
 
 #include <QStringList>
 

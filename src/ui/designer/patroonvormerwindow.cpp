@@ -11,6 +11,7 @@
 #include "core/designer/floatcommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/designer/pointertext.h"
+#include "core/model/loomlimits.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/chooser/kleurkiezerwindow.h"
 #include "ui/designer/designertooltips.h"
@@ -74,9 +75,9 @@ struct SliderRow {
 
 const SliderRow sliderRows[] = {
     {"vakgrootte", 100, smallestCellSize, largestCellSize, 532, &Settings::vakgr},
-    {"aantal schachten", 100, 2, 12, 422, &Settings::aantalschachten},
-    {"aantal trappers", 100, 2, 10, 312, &Settings::aantaltrappers},
-    {"aantal draden", 200, 2, 400, 202, &Settings::aantaldraden},
+    {"aantal schachten", 100, minShafts, maxShafts, 422, &Settings::aantalschachten},
+    {"aantal trappers", 100, minTreadles, maxTreadles, 312, &Settings::aantaltrappers},
+    {"aantal draden", 200, minEnds, maxEnds, 202, &Settings::aantaldraden},
 };
 
 QWidget *plainField(int width, int height, const QString &style) {
