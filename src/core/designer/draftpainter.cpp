@@ -61,6 +61,12 @@ void DraftPainter::paintActiveThreadBar() {
 
 void DraftPainter::patroonbasis() {
     fitCanvas();
+    paintStandard();
+    gevuld_ = true;
+    shown_ = ShownView::Standard;
+}
+
+void DraftPainter::paintStandard() {
     const DraftGeometry g = geometry();
     DraftGrid grid(g, resultaat1_);
     DraftGrid::background(resultaat1_);
@@ -69,8 +75,6 @@ void DraftPainter::patroonbasis() {
         Herteken();
     else
         grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
-    gevuld_ = true;
-    shown_ = ShownView::Standard;
 }
 
 void DraftPainter::Herteken() {
@@ -216,14 +220,7 @@ void DraftPainter::showCells(const DraftChange &change) {
 
 void DraftPainter::repaintArea(const QRect &area) {
     resultaat1_.setClip(area);
-    const DraftGeometry g = geometry();
-    DraftGrid grid(g, resultaat1_);
-    DraftGrid::background(resultaat1_);
-    grid.gridLines();
-    if (gevuld_)
-        Herteken();
-    else
-        grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
+    paintStandard();
     resultaat1_.clearClip();
 }
 

@@ -63,6 +63,9 @@ class DraftPainter {
     DrawdownFills drawdownFills(bool acrossEmptyEnds) const;
     // A canvas of the size of the screen the formulas are fed.
     void fitCanvas();
+    // Background, grid lines and entries (the tie-up alone before the first draw), inside the
+    // clip when one is set.
+    void paintStandard();
     // The standard view painted again inside `area` alone, exactly as a full redraw paints it.
     void repaintArea(const QRect &area);
     // The cloth view shown, painted whole again from the draft.

@@ -669,8 +669,8 @@ void Fitter::readColourRange() {
 // As many shafts as the draft uses or the file names, within what the loom has.
 int Fitter::fitShafts() {
     const int declaredShafts = intKey(Weaving, "shafts").value_or(0);
-    const int shafts =
-        std::clamp(std::max(highestShaft, std::min(declaredShafts, maxShafts)), minShafts, maxShafts);
+    const int shafts = std::clamp(std::max(highestShaft, std::min(declaredShafts, maxShafts)),
+                                  minShafts, maxShafts);
     if (declaredShafts > maxShafts)
         notices << QStringLiteral("Het bestand noemt %1 schachten, maar het patroon gebruikt er "
                                   "niet meer dan %2; de overige zijn weggelaten.")
