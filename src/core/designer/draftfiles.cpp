@@ -246,7 +246,7 @@ void DraftFiles::savefile() {
     FileType chosenType;
     const QString name = chooseFileToSave(
         {saveDialogTitle,
-         {{QStringLiteral("patroonfiles"), QStringLiteral(".kzpp")},
+         {{patternTypeLabel, QStringLiteral(".kzpp")},
           {QStringLiteral("kleurpalet bewaren"), QStringLiteral(".kzpk")},
           {QStringLiteral("patroon plaatje bewaren als jpeg file"), QStringLiteral(".jpg")},
           {QStringLiteral("patroon plaatje bewaren als png file"), QStringLiteral(".png")}},

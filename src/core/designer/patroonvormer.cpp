@@ -2,7 +2,6 @@
 
 #include "core/canvas/draftspot.h"
 #include "core/canvas/draftstyle.h"
-#include "core/designer/dialogs.h"
 #include "core/editing/blockedits.h"
 #include "core/editing/blockselection.h"
 #include "core/views/floatcheck.h"

@@ -10,7 +10,6 @@
 
 #include <QString>
 
-#include <array>
 #include <functional>
 
 namespace zelk {

@@ -155,7 +155,6 @@ void PatroonvormerWindow::connectCanvases() {
     });
     connect(draftCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
         pointer_ = QPoint(x, y);
-        scrolled_ = draftView_->canvasPointAt(QPoint(0, 0));
         showPointerText();
     });
     connect(draftCanvas_, &CanvasWidget::pointerLeft, this, [this] {

@@ -101,7 +101,7 @@ class PatroonvormerWindow : public QMainWindow {
     StatusLine *pointerText_ = nullptr;
     std::unique_ptr<CellDrag> drag_;
     std::optional<QPoint> pointer_; // on the draft canvas
-    QPoint scrolled_;               // the scroll bars' values the pointer was last placed by
+    QPoint scrolled_;               // where the view was scrolled to at the last move of it
     int draftsShown_ = 0;           // the designer's count of drafts set in place, last seen
     CanvasWidget *paletteCanvas_ = nullptr;
     QWidget *settingsBar_ = nullptr;
