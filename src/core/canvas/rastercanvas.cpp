@@ -8,9 +8,18 @@
 
 namespace zelk {
 
-RasterCanvas::RasterCanvas(int width, int height, QRgb background)
-    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), whole_(image_.rect()),
-      background_(background) {
+RasterCanvas::RasterCanvas(int width, int height, QRgb background) : background_(background) {
+    singlePane(width, height);
+}
+
+void RasterCanvas::singlePane(int width, int height) {
+    size_ = QSize(std::max(width, 1), std::max(height, 1));
+    panes_[0] = {QRect(QPoint(), size_), QPoint()};
+    paneCount_ = 1;
+    keptCount_ = 0;
+    clip_ = QRect();
+    image_ = QImage(size_, QImage::Format_RGB32);
+    findWindows();
     groundAll(background_);
 }
 
@@ -61,20 +70,148 @@ void RasterCanvas::Rects::add(const QRect &area) {
     last_ = std::size_t(least - begin);
 }
 
-void RasterCanvas::touch(const QRect &area) {
-    const QRect b = bounds();
-    const int left = std::max(area.left(), b.left()), top = std::max(area.top(), b.top());
-    const int right = std::min(area.right(), b.right());
-    const int bottom = std::min(area.bottom(), b.bottom());
-    if (left > right || top > bottom)
+void RasterCanvas::findWindows() {
+    windowCount_ = 0;
+    bounds_ = QRect();
+    const auto add = [&](const QRect &source, QPoint offset, int kept) {
+        const QRect area = clip_.isNull() ? source : source & clip_;
+        if (area.isEmpty())
+            return;
+        windows_[windowCount_++] = {area, offset, kept};
+        bounds_ |= area;
+    };
+    if (reach_ != Reach::Kept)
+        for (std::size_t i = 0; i < paneCount_; ++i)
+            add(panes_[i].source, panes_[i].at - panes_[i].source.topLeft(), -1);
+    if (reach_ != Reach::Panes)
+        for (std::size_t i = 0; i < keptCount_; ++i)
+            add(keptAreas_[i], -keptAreas_[i].topLeft(), int(i));
+}
+
+void RasterCanvas::setClip(const QRect &clip) {
+    clip_ = clip & QRect(QPoint(), size_);
+    // A clip outside the picture still clips: everything away.
+    if (clip_.isNull())
+        clip_ = QRect(-2, -2, 1, 1);
+    findWindows();
+}
+
+void RasterCanvas::clearClip() {
+    clip_ = QRect();
+    findWindows();
+}
+
+void RasterCanvas::setReach(Reach reach) {
+    reach_ = reach;
+    findWindows();
+}
+
+bool RasterCanvas::clippedAway(const QRect &area) const {
+    for (std::size_t i = 0; i < windowCount_; ++i)
+        if (windows_[i].area.intersects(area))
+            return false;
+    return true;
+}
+
+template <typename Draw>
+void RasterCanvas::eachWindow(int x0, int y0, int x1, int y1, Draw &&draw) {
+    for (std::size_t i = 0; i < windowCount_; ++i) {
+        const QRect &a = windows_[i].area;
+        if (x1 < a.left() || x0 > a.right() || y1 < a.top() || y0 > a.bottom())
+            continue;
+        window_ = windows_[i];
+        draw();
+    }
+}
+
+QRgb RasterCanvas::pixel(int x, int y) const {
+    const QPoint p(x, y);
+    for (std::size_t i = 0; i < paneCount_; ++i)
+        if (panes_[i].source.contains(p))
+            return image_.pixel(p + panes_[i].at - panes_[i].source.topLeft());
+    for (std::size_t i = 0; i < keptCount_; ++i)
+        if (keptAreas_[i].contains(p))
+            return keptImages_[i].pixel(p - keptAreas_[i].topLeft());
+    return background_;
+}
+
+void RasterCanvas::setPanes(QSize size, QSize imageSize, std::span<const Pane> panes,
+                            std::span<const QRect> kept) {
+    size_ = size;
+    paneCount_ = std::min(panes.size(), panes_.size());
+    std::copy_n(panes.begin(), paneCount_, panes_.begin());
+    keptCount_ = std::min(kept.size(), keptAreas_.size());
+    for (std::size_t i = 0; i < keptCount_; ++i) {
+        keptAreas_[i] = kept[i];
+        keptImages_[i] = QImage(kept[i].size(), QImage::Format_RGB32);
+        keptImages_[i].fill(background_);
+    }
+    clip_ = QRect();
+    if (image_.size() != imageSize)
+        image_ = QImage(imageSize, QImage::Format_RGB32);
+    findWindows();
+    groundAll(background_);
+}
+
+QRegion RasterCanvas::movePane(std::size_t i, QPoint sourceTopLeft) {
+    Pane &pane = panes_[i];
+    const QRect before = pane.source;
+    const QRect after(sourceTopLeft, before.size());
+    if (after == before || before.isEmpty())
+        return {};
+    const QRect kept = before & after;
+    if (!kept.isEmpty()) {
+        // The rows go in the order that reads each before it is written over.
+        const QPoint from = kept.topLeft() + pane.at - before.topLeft();
+        const QPoint to = kept.topLeft() + pane.at - after.topLeft();
+        const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        QRgb *const bits = reinterpret_cast<QRgb *>(image_.bits());
+        const std::size_t bytes = std::size_t(kept.width()) * sizeof(QRgb);
+        const bool down = to.y() > from.y();
+        for (int k = 0; k < kept.height(); ++k) {
+            const int r = down ? kept.height() - 1 - k : k;
+            std::memmove(bits + qsizetype(to.y() + r) * stride + to.x(),
+                         bits + qsizetype(from.y() + r) * stride + from.x(), bytes);
+        }
+    }
+    pane.source = after;
+    findWindows();
+    const QRect shown(pane.at, after.size());
+    changed_.add(shown);
+    inked_.add(shown);
+    return QRegion(after) - QRegion(kept);
+}
+
+void RasterCanvas::restoreKept(const QRect &area) {
+    for (std::size_t k = 0; k < keptCount_; ++k) {
+        const QRect strip = area & keptAreas_[k];
+        for (std::size_t i = 0; i < paneCount_ && !strip.isEmpty(); ++i) {
+            const QRect part = strip & panes_[i].source;
+            if (part.isEmpty())
+                continue;
+            const QPoint at = part.topLeft() + panes_[i].at - panes_[i].source.topLeft();
+            for (int y = 0; y < part.height(); ++y)
+                std::memcpy(image_.scanLine(at.y() + y) + at.x() * sizeof(QRgb),
+                            keptImages_[k].constScanLine(part.top() - keptAreas_[k].top() + y) +
+                                (part.left() - keptAreas_[k].left()) * sizeof(QRgb),
+                            std::size_t(part.width()) * sizeof(QRgb));
+            const QRect painted(at, part.size());
+            changed_.add(painted);
+            inked_.add(painted);
+        }
+    }
+}
+
+void RasterCanvas::touch(const QRect &virtualArea) {
+    if (!window_.shown())
         return;
-    const QRect painted(QPoint(left, top), QPoint(right, bottom));
+    const QRect area = virtualArea.translated(window_.offset);
     if (batching_ > 0) {
-        batched_ |= painted;
+        batched_ |= area;
         return;
     }
-    changed_.add(painted);
-    inked_.add(painted);
+    changed_.add(area);
+    inked_.add(area);
 }
 
 RasterCanvas::Batch::~Batch() {
@@ -87,9 +224,11 @@ RasterCanvas::Batch::~Batch() {
 
 void RasterCanvas::groundAll(QRgb colour) {
     image_.fill(colour);
-    changed_.set(whole_);
+    changed_.set(image_.rect());
     inked_.clear();
     ground_ = colour;
+    for (std::size_t i = 0; i < keptCount_; ++i)
+        keptImages_[i].fill(colour);
 }
 
 void RasterCanvas::ground(QRgb colour) {
@@ -106,10 +245,12 @@ void RasterCanvas::ground(QRgb colour) {
         changed_.add(r);
     }
     inked_.clear();
+    for (std::size_t i = 0; i < keptCount_; ++i)
+        keptImages_[i].fill(colour);
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
-    const QRect area = bounds();
+    const QRect &area = window_.area;
     x0 = std::max(x0, area.left());
     y0 = std::max(y0, area.top());
     x1 = std::min(x1, area.right());
@@ -118,8 +259,10 @@ void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {
         return;
     touch(QRect(QPoint(x0, y0), QPoint(x1, y1)));
     // Direct scanline writes: a full draw paints tens of thousands of small cells.
-    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb *row = reinterpret_cast<QRgb *>(image_.bits()) + qsizetype(y0) * stride;
+    QImage &image = windowImage();
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int dx = window_.offset.x(), dy = window_.offset.y();
+    QRgb *row = reinterpret_cast<QRgb *>(image.bits()) + qsizetype(y0 + dy) * stride + dx;
     for (int y = y0; y <= y1; ++y, row += stride)
         std::fill(row + x0, row + x1 + 1, colour);
 }
@@ -129,19 +272,26 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         std::swap(x0, x1);
     if (y0 > y1)
         std::swap(y0, y1);
-    const QRect area = bounds();
-    // Undo repaints one column or row under a clip: most cells of the view lie wholly outside.
-    if (x1 < area.left() || x0 > area.right() || y1 < area.top() || y0 > area.bottom())
+    // A background over the whole canvas: most of it is that background already, and neither
+    // clearing nor handing over those pixels again changes anything.
+    if (clip_.isNull() && reach_ == Reach::All && x0 < 1 && y0 < 1 && x1 >= width() - 1 &&
+        y1 >= height() - 1) {
+        ground(fill);
+        eachWindow(x0, y0, x1, y1, [&] {
+            fillSpan(x0, y0, x1, y0, outline);
+            fillSpan(x0, y1, x1, y1, outline);
+            fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
+            fillSpan(x1, y0 + 1, x1, y1 - 1, outline);
+        });
         return;
+    }
+    eachWindow(x0, y0, x1, y1, [&] { rectIn(x0, y0, x1, y1, fill, outline); });
+}
+
+void RasterCanvas::rectIn(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline) {
+    const QRect &area = window_.area;
     if (x0 < area.left() || y0 < area.top() || x1 > area.right() || y1 > area.bottom()) {
-        // A background over the whole canvas: most of it is that background already, and
-        // neither clearing nor handing over those pixels again changes anything.
-        if (clip_.isNull() && x0 < 1 && y0 < 1 && x1 >= image_.width() - 1 &&
-            y1 >= image_.height() - 1) {
-            ground(fill);
-        } else {
-            fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
-        }
+        fillSpan(x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill);
         fillSpan(x0, y0, x1, y0, outline);
         fillSpan(x0, y1, x1, y1, outline);
         fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
@@ -150,8 +300,10 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
     }
     // The common case, a cell wholly inside: one pass over its rows.
     touch(QRect(QPoint(x0, y0), QPoint(x1, y1)));
-    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb *row = reinterpret_cast<QRgb *>(image_.bits()) + qsizetype(y0) * stride + x0;
+    QImage &image = windowImage();
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *row = reinterpret_cast<QRgb *>(image.bits()) +
+                qsizetype(y0 + window_.offset.y()) * stride + x0 + window_.offset.x();
     const int span = x1 - x0;
     std::fill(row, row + span + 1, outline);
     for (int y = y0 + 1; y < y1; ++y) {
@@ -167,7 +319,9 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
 }
 
 void RasterCanvas::fill(int x0, int y0, int x1, int y1, QRgb colour) {
-    fillSpan(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), colour);
+    const int left = std::min(x0, x1), top = std::min(y0, y1);
+    const int right = std::max(x0, x1), bottom = std::max(y0, y1);
+    eachWindow(left, top, right, bottom, [&] { fillSpan(left, top, right, bottom, colour); });
 }
 
 void RasterCanvas::line(int x0, int y0, int x1, int y1, int width, QRgb colour) {
@@ -175,58 +329,70 @@ void RasterCanvas::line(int x0, int y0, int x1, int y1, int width, QRgb colour) 
         return;
     const int before = width / 2; // pixels on the low side of the axis
     if (y0 == y1) {
-        fillSpan(std::min(x0, x1), y0 - before, std::max(x0, x1), y0 - before + width - 1, colour);
+        fill(std::min(x0, x1), y0 - before, std::max(x0, x1), y0 - before + width - 1, colour);
         return;
     }
     if (x0 == x1) {
-        fillSpan(x0 - before, std::min(y0, y1), x0 - before + width - 1, std::max(y0, y1), colour);
+        fill(x0 - before, std::min(y0, y1), x0 - before + width - 1, std::max(y0, y1), colour);
         return;
     }
-    QPainter painter(&image_);
-    if (!clip_.isNull())
-        painter.setClipRect(clip_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(x0, y0, x1, y1);
-    touch(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
-                QPoint(std::max(x0, x1), std::max(y0, y1)))
-              .adjusted(-width, -width, width, width));
+    const QRect reach = QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+                              QPoint(std::max(x0, x1), std::max(y0, y1)))
+                            .adjusted(-width, -width, width, width);
+    eachWindow(reach.left(), reach.top(), reach.right(), reach.bottom(), [&] {
+        QPainter painter(&windowImage());
+        painter.translate(window_.offset);
+        painter.setClipRect(window_.area);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(x0, y0, x1, y1);
+        touch(reach & window_.area);
+    });
 }
 
 void RasterCanvas::picture(int x, int y, const QImage &picture) {
     if (picture.isNull())
         return;
-    QPainter painter(&image_);
-    if (!clip_.isNull())
-        painter.setClipRect(clip_);
-    painter.drawImage(x, y, picture);
-    touch(QRect(QPoint(x, y), picture.size()));
+    const QRect reach(QPoint(x, y), picture.size());
+    eachWindow(reach.left(), reach.top(), reach.right(), reach.bottom(), [&] {
+        QPainter painter(&windowImage());
+        painter.translate(window_.offset);
+        painter.setClipRect(window_.area);
+        painter.drawImage(x, y, picture);
+        touch(reach & window_.area);
+    });
 }
 
 void RasterCanvas::rows(int y0, int y1, int x, const QRgb *pattern, std::span<const Span> spans) {
-    const QRect area = bounds();
-    y0 = std::max(y0, area.top());
-    y1 = std::min(y1, area.bottom());
-    if (y0 > y1)
+    if (spans.empty())
         return;
-    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb *const bits = reinterpret_cast<QRgb *>(image_.bits());
-    int left = area.right() + 1, right = area.left() - 1;
-    for (const Span &span : spans) {
-        const int first = std::max(span.first, area.left());
-        const int last = std::min(span.last, area.right());
-        if (first > last)
-            continue;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        const QRgb *from = pattern + (first - x);
-        const std::size_t bytes = std::size_t(last - first + 1) * sizeof(QRgb);
-        QRgb *row = bits + qsizetype(y0) * stride + first;
-        for (int y = y0; y <= y1; ++y, row += stride)
-            std::memcpy(row, from, bytes);
-    }
-    if (left <= right)
-        touch(QRect(QPoint(left, y0), QPoint(right, y1)));
+    eachWindow(spans.front().first, y0, spans.back().last, y1, [&] {
+        const QRect &area = window_.area;
+        const int top = std::max(y0, area.top());
+        const int bottom = std::min(y1, area.bottom());
+        if (top > bottom)
+            return;
+        QImage &image = windowImage();
+        const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+        QRgb *const bits = reinterpret_cast<QRgb *>(image.bits()) +
+                           qsizetype(window_.offset.y()) * stride + window_.offset.x();
+        int left = area.right() + 1, right = area.left() - 1;
+        for (const Span &span : spans) {
+            const int first = std::max(span.first, area.left());
+            const int last = std::min(span.last, area.right());
+            if (first > last)
+                continue;
+            left = std::min(left, first);
+            right = std::max(right, last);
+            const QRgb *from = pattern + (first - x);
+            const std::size_t bytes = std::size_t(last - first + 1) * sizeof(QRgb);
+            QRgb *row = bits + qsizetype(top) * stride + first;
+            for (int y = top; y <= bottom; ++y, row += stride)
+                std::memcpy(row, from, bytes);
+        }
+        if (left <= right)
+            touch(QRect(QPoint(left, top), QPoint(right, bottom)));
+    });
 }
 
 void RasterCanvas::clear() {
@@ -234,15 +400,14 @@ void RasterCanvas::clear() {
 }
 
 void RasterCanvas::resize(int width, int height) {
-    clip_ = QRect();
-    if (width == image_.width() && height == image_.height()) {
+    if (whole() && width == size_.width() && height == size_.height()) {
+        clip_ = QRect();
+        findWindows();
         clear();
         return;
     }
     // A new picture holds nothing yet: it becomes background all over and is handed over whole.
-    image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    whole_ = image_.rect();
-    groundAll(background_);
+    singlePane(width, height);
 }
 
 QRegion RasterCanvas::changed() const {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QRgb>
+#include <QSize>
 
 #include <algorithm>
 #include <array>
@@ -13,14 +14,44 @@ namespace zelk {
 
 // A picture that drawing operations paint into and that stays as painted until
 // something is painted over it. A widget shows it; nothing here knows about widgets.
+//
+// Drawing speaks of the whole picture, but the pixels held may be only some windows onto it
+// (panes): a picture far larger than the screen costs the memory of what is shown. Outside
+// the panes drawing touches nothing, and a pane moved onto another part is painted again by
+// whoever paints the picture. A few thin strips can be kept whole besides (see keep()).
 class RasterCanvas {
   public:
     RasterCanvas(int width, int height, QRgb background);
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // The size of the whole picture.
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
+    // The pixels held: the whole picture, or the panes side by side as laid out.
     const QImage &image() const { return image_; }
-    QRgb pixel(int x, int y) const { return image_.pixel(x, y); }
+    // A pixel of the whole picture; background where no pane shows it.
+    QRgb pixel(int x, int y) const;
+
+    // A part of the picture (source) shown with its top left at `at` in image().
+    struct Pane {
+        QRect source;
+        QPoint at;
+    };
+    // Holds only the panes, in an image of imageSize, and keeps the strips whole. Everything
+    // becomes background: the caller paints the panes.
+    void setPanes(QSize size, QSize imageSize, std::span<const Pane> panes,
+                  std::span<const QRect> kept = {});
+    std::span<const Pane> panes() const { return {panes_.data(), paneCount_}; }
+    // Whether the picture is held whole, as one pane at the origin.
+    bool whole() const { return paneCount_ == 1 && !keptCount_ && panes_[0].at.isNull(); }
+    // Shows another part of the same size in pane i. The pixels still shown move along; the part
+    // of the picture newly shown is returned, for the caller to paint.
+    QRegion movePane(std::size_t i, QPoint sourceTopLeft);
+    // After painting `area` into the panes again, puts back what the kept strips hold there.
+    void restoreKept(const QRect &area);
+    // Which pixels drawing reaches: panes and kept strips (the default), or one kind alone.
+    enum class Reach { All, Panes, Kept };
+    void setReach(Reach reach);
+    std::span<const QRect> keptStrips() const { return {keptAreas_.data(), keptCount_}; }
 
     // Outline on x0, x1, y0 and y1 (so neighbouring cells share an edge and the later one
     // wins), fill inside.
@@ -47,12 +78,13 @@ class RasterCanvas {
 
     // While a clip is set, drawing touches only the pixels inside it: a part of the picture is
     // painted again exactly as a whole repaint would paint it there.
-    void setClip(const QRect &clip) { clip_ = clip & image_.rect(); }
-    void clearClip() { clip_ = QRect(); }
-    // Where drawing can touch: the clip, or the whole picture.
-    QRect bounds() const { return clip_.isNull() ? whole_ : clip_; }
-    // Whether a drawing inside `area` would touch nothing under the clip.
-    bool clippedAway(const QRect &area) const { return !clip_.isNull() && !clip_.intersects(area); }
+    void setClip(const QRect &clip);
+    void clearClip();
+    const QRect &clip() const { return clip_; }
+    // Where drawing can touch: a rectangle around the pixels held inside the clip.
+    QRect bounds() const { return bounds_; }
+    // Whether a drawing inside `area` would touch nothing.
+    bool clippedAway(const QRect &area) const;
 
     // While one lives, what the canvas paints is told as one rectangle around it all when it
     // ends: for a painter that paints a block of cells in many small calls.
@@ -96,15 +128,41 @@ class RasterCanvas {
         std::size_t last_ = 0; // the rectangle the last area went into
     };
 
+    // Pixels held for a part of the picture: a pane of image_, or a kept strip's own image.
+    struct Window {
+        QRect area;    // of the picture, inside the clip
+        QPoint offset; // from the picture to the image
+        int kept;      // the kept strip's number, or -1 for a pane of image_
+        bool shown() const { return kept < 0; }
+    };
+    // Indices, not pointers: a canvas is copied and moved as a value.
+    QImage &windowImage() { return window_.kept < 0 ? image_ : keptImages_[window_.kept]; }
+    // Calls draw with window_ set to each window whose pixels `reach` may touch.
+    template <typename Draw>
+    void eachWindow(int x0, int y0, int x1, int y1, Draw &&draw);
+    // Works out the windows again after the panes, the clip or the reach changed.
+    void findWindows();
     void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
+    void rectIn(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline);
     void touch(const QRect &area);
     // Every pixel `colour`: where the canvas is that colour already, it stays untouched.
     void ground(QRgb colour);
     // Every pixel `colour`, painted and handed over whole, with nothing left inked.
     void groundAll(QRgb colour);
+    void singlePane(int width, int height);
 
     QImage image_;
-    QRect whole_; // the image's own rectangle, asked for on every drawing call
+    QSize size_;
+    std::array<Pane, 4> panes_{};
+    std::size_t paneCount_ = 1;
+    std::array<QRect, 2> keptAreas_{};
+    std::array<QImage, 2> keptImages_{};
+    std::size_t keptCount_ = 0;
+    Reach reach_ = Reach::All;
+    std::array<Window, 6> windows_{};
+    std::size_t windowCount_ = 0;
+    QRect bounds_;
+    Window window_{}; // the one being drawn into
     QRgb background_;
     Rects changed_{8};
     // Since the whole canvas was last one colour, `ground_`: everywhere outside these rectangles

@@ -10,13 +10,13 @@ namespace zelk {
 
 CanvasWidget::CanvasWidget(RasterCanvas &canvas, QWidget *parent)
     : QWidget(parent), canvas_(canvas) {
-    setFixedSize(canvas.width(), canvas.height());
+    setFixedSize(canvas.image().size());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CanvasWidget::refresh() {
-    if (size() != QSize(canvas_.width(), canvas_.height()))
-        setFixedSize(canvas_.width(), canvas_.height());
+    if (size() != canvas_.image().size())
+        setFixedSize(canvas_.image().size());
     if (const QRegion changed = canvas_.takeChanged(); !changed.isEmpty())
         update(changed);
 }
