@@ -25,4 +25,13 @@ ScreenSize screenFor(const Settings &s, ScreenSize room, int scrollBarExtent) {
             std::max(room.height - (across ? e : 0), height)};
 }
 
+QSize shownPart(QSize canvas, ScreenSize room, int scrollBarExtent) {
+    const int width = canvasWidth(room), height = canvasHeight(room), e = scrollBarExtent;
+    bool across = canvas.width() > width;
+    const bool down = canvas.height() > height || (across && canvas.height() > height - e);
+    across = across || (down && canvas.width() > width - e);
+    return {std::min(canvas.width(), width - (down ? e : 0)),
+            std::min(canvas.height(), height - (across ? e : 0))};
+}
+
 } // namespace zelk

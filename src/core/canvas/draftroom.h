@@ -2,6 +2,8 @@
 
 #include "core/model/settings.h"
 
+#include <QSize>
+
 namespace zelk {
 
 // The layout formulas take the window to be as wide as the screen they are fed, but the column
@@ -17,6 +19,10 @@ ScreenSize roomInside(int availableWidth, int availableHeight, int frameWidth, i
 // the draft needs more room one way, a scroll bar of scrollBarExtent pixels takes that much from
 // the room the other way: the canvas is then as large as what shows of it that way.
 ScreenSize screenFor(const Settings &settings, ScreenSize room, int scrollBarExtent = 0);
+
+// How much of a canvas of `canvas` pixels a room shows beside the scroll bars it then needs: the
+// room's own canvas, less a bar's breadth each way the canvas runs past it.
+QSize shownPart(QSize canvas, ScreenSize room, int scrollBarExtent);
 
 // The draft canvas that the formulas lay out on a screen: `breed` × `hoog`.
 constexpr int canvasWidth(ScreenSize screen) {

@@ -35,6 +35,7 @@ class RasterCanvas {
     struct Pane {
         QRect source;
         QPoint at;
+        bool operator==(const Pane &) const = default;
     };
     // Holds only the panes, in an image of imageSize, and keeps the strips whole. Everything
     // becomes background: the caller paints the panes.

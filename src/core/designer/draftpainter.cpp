@@ -5,6 +5,7 @@
 #include "core/canvas/draftstyle.h"
 #include "core/canvas/threadbars.h"
 #include "core/designer/draftdocument.h"
+#include "core/editing/blockselection.h"
 #include "core/views/blackwhiteview.h"
 #include "core/views/draftgrid.h"
 #include "core/views/floatcheck.h"
@@ -13,8 +14,8 @@
 namespace zelk {
 
 DraftPainter::DraftPainter(DraftDocument &document, std::function<ScreenSize()> screen,
-                           QRgb paletteBackground)
-    : document_(document), screen_(std::move(screen)),
+                           std::function<QSize(QSize)> shown, QRgb paletteBackground)
+    : document_(document), screen_(std::move(screen)), shownSize_(std::move(shown)),
       resultaat1_(canvasWidth(screen_()), canvasHeight(screen_()), backgroundColour),
       kleurpal2_(paletteWidth, paletteHeight, paletteBackground) {
     resultaat1_.rect(0, 0, resultaat1_.width(), resultaat1_.height(), backgroundColour, namedBlack);
@@ -43,8 +44,106 @@ std::array<QRgb, threadCount> DraftPainter::threadColours() const {
 
 void DraftPainter::fitCanvas() {
     const ScreenSize screen = screen_();
-    if (resultaat1_.width() != canvasWidth(screen) || resultaat1_.height() != canvasHeight(screen))
-        resultaat1_.resize(canvasWidth(screen), canvasHeight(screen));
+    const QSize picture(canvasWidth(screen), canvasHeight(screen));
+    const DraftGeometry g = geometry();
+    const PaneLayout layout(g, picture, shownSize_(picture), layout_.scroll());
+    if (layout.whole()) {
+        if (!resultaat1_.whole() || resultaat1_.width() != picture.width() ||
+            resultaat1_.height() != picture.height())
+            resultaat1_.resize(picture.width(), picture.height());
+    } else if (!(layout == layout_) || resultaat1_.whole()) {
+        // The selection's markers are painted once and never again from the draft: their strips
+        // are kept whole, so that a marker scrolled away comes back.
+        std::array<QRect, 2> kept = BlockSelection::markerTracks(g);
+        for (QRect &strip : kept)
+            strip &= QRect(QPoint(), picture);
+        resultaat1_.setPanes(picture, layout.shown(), layout.panes(), kept);
+    }
+    layout_ = layout;
+}
+
+template <typename Paint>
+void DraftPainter::paintParts(const QRect *area, Paint &&paint) {
+    RasterCanvas &canvas = resultaat1_;
+    if (canvas.whole()) {
+        if (area)
+            canvas.setClip(*area);
+        paint();
+        canvas.clearClip();
+        return;
+    }
+    const QRect all(QPoint(), QSize(canvas.width(), canvas.height()));
+    const QRect reach = area ? *area & all : all;
+    const auto pass = [&](const QRect &part) {
+        if (part.isEmpty())
+            return;
+        canvas.setClip(part);
+        paint();
+    };
+    canvas.setReach(RasterCanvas::Reach::Panes);
+    for (const RasterCanvas::Pane &pane : canvas.panes())
+        pass(reach & pane.source);
+    canvas.setReach(RasterCanvas::Reach::Kept);
+    for (const QRect &strip : canvas.keptStrips())
+        pass(reach & strip);
+    canvas.setReach(RasterCanvas::Reach::All);
+    canvas.clearClip();
+}
+
+void DraftPainter::paintShown() {
+    switch (shown_) {
+    case ShownView::Standard:
+        paintStandard(entriesShown_);
+        break;
+    case ShownView::BlackWhite:
+        BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
+        break;
+    case ShownView::Impression:
+        ImpressionView(model(), resultaat1_).impressie();
+        break;
+    case ShownView::BackSide:
+        ImpressionView(model(), resultaat1_).achterkant();
+        break;
+    case ShownView::Floats:
+        BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
+        paintFloats(model(), geometry(), resultaat1_, floatLimit_);
+        break;
+    }
+}
+
+bool DraftPainter::scrollTo(QPoint scroll) {
+    const PaneLayout moved = layout_.scrolledTo(scroll);
+    if (moved == layout_ || resultaat1_.whole())
+        return false;
+    resultaat1_.setReach(RasterCanvas::Reach::Panes);
+    for (std::size_t i = 0; i < moved.paneCount(); ++i) {
+        const QRegion shown = resultaat1_.movePane(i, moved.pane(i).source.topLeft());
+        // What comes into view is painted as the whole canvas would show it there.
+        for (const QRect &part : shown) {
+            resultaat1_.setClip(part);
+            paintShown();
+            resultaat1_.restoreKept(part);
+        }
+    }
+    resultaat1_.setReach(RasterCanvas::Reach::All);
+    resultaat1_.clearClip();
+    layout_ = moved;
+    return true;
+}
+
+QImage DraftPainter::wholePicture() {
+    if (resultaat1_.whole())
+        return resultaat1_.image();
+    RasterCanvas whole(resultaat1_.width(), resultaat1_.height(), backgroundColour);
+    std::swap(whole, resultaat1_);
+    paintShown();
+    // The markers, which the draft cannot give again, from the strips kept.
+    for (const QRect &strip : whole.keptStrips())
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                resultaat1_.fill(x, y, x, y, whole.pixel(x, y));
+    std::swap(whole, resultaat1_);
+    return whole.image();
 }
 
 void DraftPainter::draadpal() {
@@ -61,17 +160,18 @@ void DraftPainter::paintActiveThreadBar() {
 
 void DraftPainter::patroonbasis() {
     fitCanvas();
-    paintStandard();
+    entriesShown_ = gevuld_;
+    paintParts(nullptr, [this] { paintStandard(entriesShown_); });
     gevuld_ = true;
     shown_ = ShownView::Standard;
 }
 
-void DraftPainter::paintStandard() {
+void DraftPainter::paintStandard(bool entries) {
     const DraftGeometry g = geometry();
     DraftGrid grid(g, resultaat1_);
     DraftGrid::background(resultaat1_);
     grid.gridLines();
-    if (gevuld_)
+    if (entries)
         Herteken();
     else
         grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
@@ -219,9 +319,7 @@ void DraftPainter::showCells(const DraftChange &change) {
 }
 
 void DraftPainter::repaintArea(const QRect &area) {
-    resultaat1_.setClip(area);
-    paintStandard();
-    resultaat1_.clearClip();
+    paintParts(&area, [this] { paintStandard(); });
 }
 
 void DraftPainter::repaintView() {
@@ -245,25 +343,26 @@ void DraftPainter::repaintView() {
 }
 
 void DraftPainter::TekenZwW() {
-    BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
     shown_ = ShownView::BlackWhite;
+    paintParts(nullptr, [this] { paintShown(); });
 }
 
 void DraftPainter::impressie() {
-    ImpressionView(model(), resultaat1_).impressie();
     shown_ = ShownView::Impression;
+    paintParts(nullptr, [this] { paintShown(); });
 }
 
 void DraftPainter::achterkant() {
-    ImpressionView(model(), resultaat1_).achterkant();
     shown_ = ShownView::BackSide;
+    paintParts(nullptr, [this] { paintShown(); });
 }
 
 FloatReport DraftPainter::flotteringen(int limit) {
-    TekenZwW();
     shown_ = ShownView::Floats;
     floatLimit_ = limit;
-    return paintFloats(model(), geometry(), resultaat1_, limit);
+    paintParts(nullptr, [this] { paintShown(); });
+    const DraftGeometry g = geometry();
+    return findFloats(model(), g.N, g.shownPicks);
 }
 
 } // namespace zelk

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/canvas/draftgeometry.h"
+#include "core/canvas/panelayout.h"
 #include "core/canvas/rastercanvas.h"
 #include "core/model/draftmodel.h"
 #include "core/views/drawdownpainter.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <array>
@@ -23,15 +25,22 @@ enum class ShownView { Standard, BlackWhite, Impression, BackSide, Floats };
 // every step done or undone is brought onto the canvases here. It changes no draft.
 class DraftPainter {
   public:
-    // `screen` gives the size the layout formulas are fed, which the designer's room decides.
+    // `screen` gives the size the layout formulas are fed, which the designer's room decides;
+    // `shown` how much of the canvas the window shows, when less than all of it.
     DraftPainter(DraftDocument &document, std::function<ScreenSize()> screen,
-                 QRgb paletteBackground);
+                 std::function<QSize(QSize canvas)> shown, QRgb paletteBackground);
 
     RasterCanvas &resultaat1() { return resultaat1_; }
     RasterCanvas &kleurpal2() { return kleurpal2_; }
     // True from the first standard view on: then the grids show the draft's entries.
     bool gevuld() const { return gevuld_; }
     ShownView shownView() const { return shown_; }
+    // How the canvas is split into panes and scrolled.
+    const PaneLayout &layout() const { return layout_; }
+    // Scrolls the panes, painting what comes into view; false when nothing moved.
+    bool scrollTo(QPoint scroll);
+    // The whole canvas as a canvas holding all of it shows it, however little the panes hold.
+    QImage wholePicture();
 
     void draadpal();
     // The standard view from the settings: background, grids, and the entries once filled.
@@ -61,11 +70,18 @@ class DraftPainter {
     // The threads' colours in the drawdown; with acrossEmptyEnds, empty ends and picks show
     // thread 0's colour instead of being left out.
     DrawdownFills drawdownFills(bool acrossEmptyEnds) const;
-    // A canvas of the size of the screen the formulas are fed.
+    // A canvas of the size of the screen the formulas are fed, held whole or in panes.
     void fitCanvas();
+    // Runs paint over the whole canvas, or over `area` alone; held in panes, pane by pane, so
+    // that each paints only the cells it shows.
+    template <typename Paint>
+    void paintParts(const QRect *area, Paint &&paint);
+    // The view shown, painted again inside the clip.
+    void paintShown();
     // Background, grid lines and entries (the tie-up alone before the first draw), inside the
     // clip when one is set.
-    void paintStandard();
+    void paintStandard() { paintStandard(gevuld_); }
+    void paintStandard(bool entries);
     // The standard view painted again inside `area` alone, exactly as a full redraw paints it.
     void repaintArea(const QRect &area);
     // The cloth view shown, painted whole again from the draft.
@@ -76,7 +92,10 @@ class DraftPainter {
 
     DraftDocument &document_;
     std::function<ScreenSize()> screen_;
+    std::function<QSize(QSize)> shownSize_;
+    PaneLayout layout_;
     bool gevuld_ = false;
+    bool entriesShown_ = false; // whether the last standard view drawn whole showed the entries
     ShownView shown_ = ShownView::Standard;
     int floatLimit_ = 0;
     bool activeBarShown_ = false;

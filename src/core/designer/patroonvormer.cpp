@@ -20,7 +20,11 @@ Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialo
                              QRgb paletteBackground)
     : document_(std::move(model)), room_(screen), dialogs_(dialogs),
       painter_(
-          document_, [this] { return this->screen(); }, paletteBackground),
+          document_, [this] { return this->screen(); },
+          [this](QSize canvas) {
+              return grows_ ? shownPart(canvas, room_, scrollBarExtent_) : canvas;
+          },
+          paletteBackground),
       files_(document_, dialogs_, painter_,
              {[this](DraftModel draft, Settings next) { applyLoadedDraft(std::move(draft), next); },
               [this](const Settings &next) { return sliders_ = screenLimited(next); }}) {
@@ -51,10 +55,12 @@ ScreenSize Patroonvormer::screen() const {
 
 void Patroonvormer::setRoom(ScreenSize room, int scrollBarExtent) {
     const ScreenSize before = screen();
+    // Another room shows another part of the same canvas too.
+    const bool sameRoom = grows_ && room == room_ && scrollBarExtent == scrollBarExtent_;
     room_ = room;
     scrollBarExtent_ = scrollBarExtent;
     grows_ = true;
-    if (gevuld() && screen() != before) {
+    if (gevuld() && (screen() != before || !sameRoom)) {
         painter_.draadpal();
         painter_.patroonbasis();
     }

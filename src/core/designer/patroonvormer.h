@@ -52,6 +52,10 @@ class Patroonvormer {
 
     RasterCanvas &resultaat1() { return painter_.resultaat1(); }
     RasterCanvas &kleurpal2() { return painter_.kleurpal2(); }
+    // How the draft canvas is split into panes, and scrolled, where the window shows less of it.
+    const PaneLayout &paneLayout() const { return painter_.layout(); }
+    // Scrolls the panes, painting what comes into view.
+    bool scrollTo(QPoint scroll) { return painter_.scrollTo(scroll); }
     int breed() const { return canvasWidth(screen()); }
     int hoog() const { return canvasHeight(screen()); }
     // The sliders stand where the window really is, whatever the canvas's size.

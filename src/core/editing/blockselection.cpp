@@ -3,6 +3,7 @@
 #include "core/canvas/draftstyle.h"
 #include "core/canvas/rastercanvas.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zelk {
@@ -20,6 +21,12 @@ void BlockSelection::takeWeftSnapshot() {
     const auto &inslag = model_.inslag;
     for (int i = 0; i < weftSlots; ++i)
         buffer[i] = {inslag[i].thread, inslag[i].treadle};
+}
+
+std::array<QRect, 2> BlockSelection::markerTracks(const DraftGeometry &g) {
+    const int bottom = std::max(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
+    return {QRect(QPoint(10, 5), QPoint(g.XmaxSchacht, 8)),
+            QRect(QPoint(g.XmaxInslag + 13, g.YminInslag), QPoint(g.XmaxInslag + 16, bottom))};
 }
 
 void BlockSelection::eraseMarkerTracks() {

@@ -3,7 +3,10 @@
 #include "core/canvas/draftgeometry.h"
 #include "core/editing/selectionstate.h"
 
+#include <QRect>
 #include <QRgb>
+
+#include <array>
 
 namespace zelk {
 
@@ -16,6 +19,9 @@ class BlockSelection {
     BlockSelection(const DraftModel &model, const DraftGeometry &geometry,
                    SelectionState &selection, RasterCanvas &canvas)
         : model_(model), g_(geometry), selection_(selection), canvas_(canvas) {}
+
+    // Where the markers are painted: above the threading, and right of the treadling.
+    static std::array<QRect, 2> markerTracks(const DraftGeometry &g);
 
     // (x, y) lies in the warp strip; the column it names is the end.
     void warpStep(int x, int y);
