@@ -4,6 +4,7 @@
 #include "scripteddialogs.h"
 #include "testaccess.h"
 #include "ui/canvas/canvaswidget.h"
+#include "ui/designer/draftview.h"
 #include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
@@ -99,6 +100,12 @@ class CanvasRepaintTest : public testing::Test {
     // repaint (hover marks, the focus leaving "Ok", the scroll area's frame and bars) belongs to
     // the pointer and the focus, not to the click.
     void click(QWidget *canvas, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        // The draft's pixels are where its panes show them.
+        if (canvas == window.draftCanvas()) {
+            const QPoint at = window.draftView()->viewPointOf({x, y});
+            x = at.x();
+            y = at.y();
+        }
         QTest::mouseMove(canvas, QPoint(x, y));
         for (QWidget *w = canvas; w; w = w->parentWidget())
             if (w->focusPolicy() & Qt::ClickFocus) {
@@ -126,6 +133,14 @@ class CanvasRepaintTest : public testing::Test {
                     if (a->text().startsWith(entry))
                         return a->trigger();
         FAIL() << "no menu entry " << entry.toStdString();
+    }
+
+    // Where the panes show a region of the draft canvas.
+    QRegion shown(const QRegion &region) const {
+        QRegion inPanes;
+        for (const RasterCanvas::Pane &pane : designer.paneLayout().panes())
+            inPanes += (region & pane.source).translated(pane.at - pane.source.topLeft());
+        return inPanes;
     }
 
     ScriptedDialogs dialogs;
@@ -188,9 +203,10 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
                 ADD_FAILURE() << "also repainted " << widget->metaObject()->className() << ":"
                               << describe(region);
         const QRegion region = paints.count(c.canvas) ? paints.at(c.canvas) : QRegion();
+        const QRegion allowed = c.canvas == draft ? shown(c.allowed) : c.allowed;
         EXPECT_FALSE(region.isEmpty()) << "nothing handed over";
-        EXPECT_TRUE(region.subtracted(c.allowed).isEmpty())
-            << "repainted" << describe(region) << " where only" << describe(c.allowed)
+        EXPECT_TRUE(region.subtracted(allowed).isEmpty())
+            << "repainted" << describe(region) << " where only" << describe(allowed)
             << " changed";
         // Handing over a few rectangles puts each where it belongs.
         EXPECT_TRUE(showsCanvas(c.canvas));

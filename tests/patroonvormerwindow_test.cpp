@@ -54,7 +54,10 @@ TEST_F(WindowTest, TitleSlidersAndLayout) {
     EXPECT_EQ(window.okButton()->text(), QStringLiteral("       Ok        "));
     EXPECT_EQ(window.settingsBar()->size(), QSize(1620, 62));
     EXPECT_EQ(window.draftView()->geometry(), QRect(0, 62, 1620, 912));
-    EXPECT_EQ(window.draftCanvas()->size(), QSize(314 + (150 + 4) * 10 - 246, 1635));
+    // The canvas is the window's part of a draft that needs more room.
+    EXPECT_EQ(designer.resultaat1().width(), 314 + (150 + 4) * 10 - 246);
+    EXPECT_EQ(designer.resultaat1().height(), 1635);
+    EXPECT_EQ(window.draftCanvas()->size(), window.draftView()->viewport()->size());
     EXPECT_EQ(window.logoCanvas()->pos(), QPoint(1620, 0));
     EXPECT_EQ(window.editButtonField()->pos(), QPoint(1620, 62));
     // The status bar lies under the canvas, and the palette ends level with it.
@@ -120,7 +123,7 @@ TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
     menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Standaard"))->trigger();
     EXPECT_EQ(designer.settings().aantaldraden, 400);
     EXPECT_EQ(window.sliders()[3]->value(), 400);
-    EXPECT_EQ(window.draftCanvas()->width(), 314 + (400 + 4) * 10 - 246);
+    EXPECT_EQ(designer.resultaat1().width(), 314 + (400 + 4) * 10 - 246);
     EXPECT_EQ(window.draftView()->size(), QSize(1620, 912));
 }
 

@@ -64,25 +64,30 @@ class OnScreen {
     }
     // Scrolls the canvas pixel into view and clicks it where the screen shows it.
     void scrollAndClick(QPoint p) {
-        window.draftView()->ensureVisible(p.x(), p.y());
-        const QPoint inWindow = canvas()->mapTo(&window, p);
+        DraftView *view = window.draftView();
+        // Shown where its own pane shows it, not under another pane.
+        if (!canvas()->rect().contains(inView(p)) || view->canvasPointAt(inView(p)) != p)
+            view->showAt(p, canvas()->rect().center());
+        const QPoint inWindow = canvas()->mapTo(&window, inView(p));
         ASSERT_EQ(window.childAt(inWindow), canvas()) << "hidden: " << p.x() << ", " << p.y();
-        ASSERT_TRUE(available().contains(canvas()->mapToGlobal(p)));
-        QTest::mouseClick(canvas(), Qt::LeftButton, {}, p);
+        ASSERT_TRUE(available().contains(canvas()->mapToGlobal(inView(p))));
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, inView(p));
     }
+    // A mouse event at the canvas pixel, wherever the panes show it.
     void mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = {}) {
-        QMouseEvent event(type, p, canvas()->mapToGlobal(p), button, buttons, modifiers);
+        const QPoint at = inView(p);
+        QMouseEvent event(type, at, canvas()->mapToGlobal(at), button, buttons, modifiers);
         QCoreApplication::sendEvent(canvas(), &event);
     }
     // A wheel over the canvas reaches the scroll area's viewport.
     void ctrlWheel(QPoint p, int delta) {
-        QWheelEvent event(inView(p), canvas()->mapToGlobal(p), {}, {0, delta}, Qt::NoButton,
-                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(inView(p), canvas()->mapToGlobal(inView(p)), {}, {0, delta},
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window.draftView()->viewport(), &event);
     }
     // Where the canvas pixel shows in the scroll area.
-    QPoint inView(QPoint p) const { return p - window.draftView()->canvasPointAt({0, 0}); }
+    QPoint inView(QPoint p) const { return window.draftView()->viewPointOf(p); }
 
   private:
     QScreen *screen_;
@@ -260,7 +265,7 @@ TEST(WindowOnScreen, TheStatusLineFollowsTheWheel) {
     ASSERT_TRUE(
         on.window.pointerText()->text().startsWith(QStringLiteral("draad 21 × inslag 10 ")));
     QScrollBar *down = on.window.draftView()->verticalScrollBar();
-    QWheelEvent wheel(on.inView(cell), on.canvas()->mapToGlobal(cell), {},
+    QWheelEvent wheel(on.inView(cell), on.canvas()->mapToGlobal(on.inView(cell)), {},
                       {0, -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, {}, Qt::NoScrollPhase,
                       false);
     QCoreApplication::sendEvent(on.window.draftView()->viewport(), &wheel);
@@ -298,7 +303,8 @@ TEST(WindowOnScreen, ANewDraftStartsAtTheTopLeft) {
         OnScreen on(screenOfSize({1366, 768}));
         on.apply(14, 400);
         DraftView *view = on.window.draftView();
-        view->showAt({100000, 100000}, {0, 0});
+        // The drawdown's far corner, which only scrolling shows.
+        view->showAt({on.designer.geometry().XmaxSchacht, 100000}, {0, 0});
         ASSERT_GT(view->horizontalScrollBar()->value(), 0);
         ASSERT_GT(view->verticalScrollBar()->value(), 0);
         answer(on);

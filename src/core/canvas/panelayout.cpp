@@ -71,6 +71,12 @@ QPoint PaneLayout::toPicture(std::size_t pane, QPoint p) const {
     return p - panes_[pane].at + panes_[pane].source.topLeft();
 }
 
+QPoint PaneLayout::toShown(QPoint p) const {
+    const int x = p.x() < splitX_ ? p.x() - scroll_.x() : p.x() - splitX_ + left_;
+    const int y = p.y() >= splitY_ ? p.y() - scroll_.y() : p.y();
+    return {x, y};
+}
+
 QPoint PaneLayout::scrollShowing(QPoint inPicture, QPoint inShown) const {
     QPoint scroll = scroll_;
     if (inPicture.x() < splitX_)

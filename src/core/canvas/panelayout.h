@@ -41,6 +41,11 @@ class PaneLayout {
     // The picture's point shown at a point of the image, by pane's reckoning also outside it.
     QPoint toPicture(std::size_t pane, QPoint inShown) const;
     QPoint toPicture(QPoint inShown) const { return toPicture(paneAt(inShown), inShown); }
+    // Where the image shows a point of the picture, or would once it is scrolled into view.
+    QPoint toShown(QPoint inPicture) const;
+    // Whether pane i moves sideways, and up and down, as the draft scrolls.
+    bool scrollsAcross(std::size_t pane) const { return panes_[pane].at.x() == 0; }
+    bool scrollsDown(std::size_t pane) const { return panes_[pane].at.y() == splitY_; }
     // The scroll that shows the picture's point at the image's point, as far as the range allows.
     QPoint scrollShowing(QPoint inPicture, QPoint inShown) const;
 

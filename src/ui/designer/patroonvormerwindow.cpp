@@ -142,30 +142,30 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
 // Presses, drags and pointer moves on the draft and the palette go to the designer and the
 // status bar.
 void PatroonvormerWindow::connectCanvases() {
-    connect(draftCanvas_, &CanvasWidget::pressed, this,
-            [this](Qt::MouseButton button, int x, int y) {
-                if (button == Qt::LeftButton)
-                    run([&] { drag_->press(x, y); });
-            });
-    connect(draftCanvas_, &CanvasWidget::dragged, this,
+    connect(draftView_, &DraftView::pressed, this, [this](Qt::MouseButton button, int x, int y) {
+        if (button == Qt::LeftButton)
+            run([&] { drag_->press(x, y); });
+    });
+    connect(draftView_, &DraftView::dragged, this,
             [this](int x, int y) { run([&] { drag_->move(x, y); }); });
-    connect(draftCanvas_, &CanvasWidget::released, this, [this](Qt::MouseButton button) {
+    connect(draftView_, &DraftView::released, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             drag_->release();
     });
-    connect(draftCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
+    connect(draftView_, &DraftView::moved, this, [this](int x, int y) {
         pointer_ = QPoint(x, y);
         showPointerText();
     });
-    connect(draftCanvas_, &CanvasWidget::pointerLeft, this, [this] {
+    connect(draftView_, &DraftView::pointerLeft, this, [this] {
         pointer_.reset();
         showPointerText();
     });
     connect(draftView_, &DraftView::zoomRequested, this, &PatroonvormerWindow::zoom);
-    connect(draftView_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &PatroonvormerWindow::followScroll);
-    connect(draftView_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &PatroonvormerWindow::followScroll);
+    connect(draftView_, &DraftView::scrollRequested, this, [this](QPoint scroll) {
+        designer_.scrollTo(scroll);
+        draftCanvas_->refresh();
+        draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
+    });
     connect(paletteCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
         pointerText_->setText(palettePointText(designer_.model(), x, y));
     });
@@ -278,7 +278,7 @@ void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
     const int size = designer_.settings().vakgr;
     if (std::clamp(size + steps, smallestCellSize, largestCellSize) == size)
         return;
-    const QPoint inView = canvasPoint - draftView_->canvasPointAt(QPoint(0, 0));
+    const QPoint inView = draftView_->viewPointOf(canvasPoint);
     const DraftGeometry before = designer_.geometry();
     run([&] { designer_.zoom(size + steps); });
     draftView_->showAt(zoomedPoint(before, designer_.geometry(), canvasPoint), inView);
@@ -291,15 +291,6 @@ void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
 void PatroonvormerWindow::zoomAtPointer(int steps) {
     const QWidget *viewport = draftView_->viewport();
     zoom(steps, pointer_.value_or(draftView_->canvasPointAt(viewport->rect().center())));
-}
-
-void PatroonvormerWindow::followScroll() {
-    const QPoint now = draftView_->canvasPointAt(QPoint(0, 0));
-    if (pointer_) {
-        *pointer_ += now - scrolled_;
-        showPointerText();
-    }
-    scrolled_ = now;
 }
 
 void PatroonvormerWindow::showPointerText() {
@@ -434,12 +425,13 @@ void PatroonvormerWindow::showState() {
     showModified();
     const DraftGeometry g = designer_.geometry();
     GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
-    draftCanvas_->refresh();
     // A draft set in place starts at its top left, not where the last one was scrolled to.
     if (const int drafts = designer_.draftsSetInPlace(); drafts != draftsShown_) {
         draftsShown_ = drafts;
-        draftView_->showAt(QPoint(0, 0), QPoint(0, 0));
+        designer_.scrollTo(QPoint(0, 0));
     }
+    draftCanvas_->refresh();
+    draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
     paletteCanvas_->refresh();
     if (pointer_)
         showPointerText();

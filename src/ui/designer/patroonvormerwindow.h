@@ -80,7 +80,6 @@ class PatroonvormerWindow : public QMainWindow {
     void zoomAtPointer(int steps);
     void showPointerText();
     // The view moved under a pointer that stayed where it was: it now points at another cell.
-    void followScroll();
     void buildSettingsBar();
     void buildEditButtons();
     void buildMenus();
@@ -101,7 +100,6 @@ class PatroonvormerWindow : public QMainWindow {
     StatusLine *pointerText_ = nullptr;
     std::unique_ptr<CellDrag> drag_;
     std::optional<QPoint> pointer_; // on the draft canvas
-    QPoint scrolled_;               // where the view was scrolled to at the last move of it
     int draftsShown_ = 0;           // the designer's count of drafts set in place, last seen
     CanvasWidget *paletteCanvas_ = nullptr;
     QWidget *settingsBar_ = nullptr;
