@@ -70,10 +70,10 @@ void BM_ReferenceStreamRead(benchmark::State &state) {
 
 void BM_ReadPatternFile(benchmark::State &state) {
     for (auto _ : state) {
-        const DraftFileReadResult result = DraftFileReader::read(files().pattern);
-        if (!result.loaded())
+        const ReadResult<DraftFileContent> result = DraftFileReader::read(files().pattern);
+        if (!result.ok())
             state.SkipWithError("the pattern file did not read");
-        benchmark::DoNotOptimize(result.loaded());
+        benchmark::DoNotOptimize(&result.value());
     }
 }
 

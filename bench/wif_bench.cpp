@@ -65,8 +65,9 @@ void BM_WifWrite(benchmark::State &state) {
     const DraftModel model = fullDraft();
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("groot.wif"));
+    WifWriter writer;
     for (auto _ : state)
-        if (!WifWriter::write(name, model, loom).isEmpty())
+        if (!writer.write(name, model, loom))
             state.SkipWithError("cannot write");
 }
 

@@ -291,9 +291,9 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
         SCOPED_TRACE(draft.name);
         const QString file = path("patroon.pdf");
         const DraftPageInfo info{draft.model.projnaam, QStringLiteral("/"), printDate};
-        QString error;
-        ASSERT_TRUE(writeDraftPdf(file, draft.model, draft.settings, info, &error))
-            << error.toStdString();
+        DraftPdfWriter writer;
+        ASSERT_TRUE(writer.write(file, draft.model, draft.settings, info))
+            << writer.errorString().toStdString();
         const QPageLayout layout = draftPdfPageLayout();
         const DraftPages pages(draft.model, draft.settings, info,
                                layout.paintRect(QPageLayout::Millimeter).size());
@@ -426,9 +426,8 @@ TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
         const QString file = path("eerste.pdf");
         const QString draftFile = QStringLiteral("/home/wever/patronen/%1.kzpp")
                                       .arg(QString::fromLatin1(draft.name).left(5));
-        QString error;
-        ASSERT_TRUE(writeDraftPdf(file, draft.model, draft.settings,
-                                  {draft.model.projnaam, draftFile, printDate}, &error));
+        ASSERT_TRUE(DraftPdfWriter().write(file, draft.model, draft.settings,
+                                           {draft.model.projnaam, draftFile, printDate}));
         const QStringList lines = RenderedPdf(file).text(0);
         const QString text = lines.join(QLatin1Char('\n'));
         EXPECT_TRUE(text.contains(draft.model.projnaam));
@@ -457,9 +456,8 @@ TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
 TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
     DraftModel empty = startupModel();
     const QString file = path("leeg.pdf");
-    QString error;
-    ASSERT_TRUE(writeDraftPdf(file, empty, {4, 4, 20, 10},
-                              {empty.projnaam, QStringLiteral("/"), printDate}, &error));
+    ASSERT_TRUE(DraftPdfWriter().write(file, empty, {4, 4, 20, 10},
+                                       {empty.projnaam, QStringLiteral("/"), printDate}));
     RenderedPdf pdf(file);
     EXPECT_EQ(pdf.info("Pages"), QStringLiteral("1"));
     const QString text = pdf.text(0).join(QLatin1Char('\n'));

@@ -328,8 +328,9 @@ TEST_F(FilesTest, TagOnLineThreeDecidesWhatIsLoaded) {
 
 TEST_F(FilesTest, EveryLineEndReadsTheSame) {
     const QByteArray lf = richPatternText();
-    const DraftFileReadResult reference = DraftFileReader::parse(lf, QStringLiteral("lf.kzpp"));
-    ASSERT_NE(reference.loaded(), nullptr) << reference.errorMessage().toStdString();
+    const ReadResult<DraftFileContent> reference =
+        DraftFileReader::parse(lf, QStringLiteral("lf.kzpp"));
+    ASSERT_TRUE(reference.ok()) << reference.errorString().toStdString();
     QByteArray mixed = lf;
     for (qsizetype i = 0, n = 0; i < mixed.size(); ++i)
         if (mixed[i] == '\n' && ++n % 3 == 0)
@@ -343,10 +344,11 @@ TEST_F(FilesTest, EveryLineEndReadsTheSame) {
         {"no line end after the last line", lf.chopped(1)},
     };
     for (const auto &[name, bytes] : rows) {
-        const DraftFileReadResult result = DraftFileReader::parse(bytes, QStringLiteral("x.kzpp"));
-        ASSERT_NE(result.loaded(), nullptr) << name << ": " << result.errorMessage().toStdString();
-        const DraftFileContent &a = *result.loaded();
-        const DraftFileContent &b = *reference.loaded();
+        const ReadResult<DraftFileContent> result =
+            DraftFileReader::parse(bytes, QStringLiteral("x.kzpp"));
+        ASSERT_TRUE(result.ok()) << name << ": " << result.errorString().toStdString();
+        const DraftFileContent &a = result.value();
+        const DraftFileContent &b = reference.value();
         EXPECT_EQ(a.kind, b.kind) << name;
         EXPECT_EQ(a.settings, b.settings) << name;
         EXPECT_EQ(a.draadEigensch, b.draadEigensch) << name;
@@ -362,9 +364,10 @@ TEST_F(FilesTest, OnlyExactTrueSetsATieUpCell) {
     lines[1173 - 1] = "True ";
     lines[1174 - 1] = "TRUE";
     lines[1175 - 1] = "True";
-    const DraftFileReadResult result = DraftFileReader::parse(joined(lines), QStringLiteral("t"));
-    ASSERT_NE(result.loaded(), nullptr);
-    const TieUp &t = result.loaded()->trapper;
+    const ReadResult<DraftFileContent> result =
+        DraftFileReader::parse(joined(lines), QStringLiteral("t"));
+    ASSERT_TRUE(result.ok());
+    const TieUp &t = result.value().trapper;
     EXPECT_FALSE(t[0][0]);
     EXPECT_FALSE(t[0][11]);
     EXPECT_FALSE(t[1][0]);
@@ -497,8 +500,8 @@ TEST_F(FilesTest, BadFileLoadsNothingAndNamesTheFirstBadLine) {
                 QRegularExpression(QStringLiteral("regel %1\\b(?!\\d)").arg(row.badLine))))
                 << message.toStdString();
         }
-        const DraftFileReadResult direct = DraftFileReader::parse(row.bytes, name);
-        EXPECT_EQ(direct.loaded(), nullptr);
+        const ReadResult<DraftFileContent> direct = DraftFileReader::parse(row.bytes, name);
+        EXPECT_FALSE(direct.ok());
         EXPECT_EQ(direct.badLine(), row.badLine);
     }
     // "Bewaar" still writes where it did before the bad file.
@@ -563,10 +566,10 @@ TEST_F(FilesTest, SomethingThatIsNoFileIsRefusedAtOnce) {
     // The devices under their own names, straight to the reader.
     for (const char *device : {"/dev/null", "/dev/zero"}) {
         SCOPED_TRACE(device);
-        const DraftFileReadResult result = DraftFileReader::read(QString::fromLatin1(device));
-        EXPECT_EQ(result.loaded(), nullptr);
-        EXPECT_TRUE(result.errorMessage().contains(notAFile))
-            << result.errorMessage().toStdString();
+        const ReadResult<DraftFileContent> result =
+            DraftFileReader::read(QString::fromLatin1(device));
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.errorString().contains(notAFile)) << result.errorString().toStdString();
     }
     // "Bewaar" still writes to the pattern, without asking.
     dialogs.requests.clear();

@@ -1,6 +1,6 @@
 #include "core/canvas/rastercanvas.h"
 #include "core/designer/patroonvormer.h"
-#include "core/files/pictureexport.h"
+#include "core/files/picturewriter.h"
 #include "filebytes.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -74,17 +74,17 @@ TEST_F(PictureExportDesignerTest, APictureHoldsTheCanvasPixelsInEveryView) {
         (designer.*view.command)();
         const QImage &canvas = designer.resultaat1().image();
 
-        QString error;
-        ASSERT_TRUE(exportPicture(designer.resultaat1(), path("v.png"), &error))
-            << qPrintable(error);
+        PictureWriter writer;
+        ASSERT_TRUE(writer.write(path("v.png"), designer.resultaat1()))
+            << qPrintable(writer.errorString());
         QImageReader png(path("v.png"));
         EXPECT_EQ(png.format(), QByteArray("png"));
         const QImage saved = png.read().convertToFormat(canvas.format());
         EXPECT_EQ(saved.size(), QSize(1674, 912));
         EXPECT_TRUE(saved == canvas);
 
-        ASSERT_TRUE(exportPicture(designer.resultaat1(), path("v.jpg"), &error))
-            << qPrintable(error);
+        ASSERT_TRUE(writer.write(path("v.jpg"), designer.resultaat1()))
+            << qPrintable(writer.errorString());
         QImageReader jpeg(path("v.jpg"));
         EXPECT_EQ(jpeg.format(), QByteArray("jpeg"));
         EXPECT_EQ(jpeg.read().size(), canvas.size());
@@ -100,26 +100,27 @@ TEST(PictureExportTest, AFailedExportLeavesTheOldFileWholeAndSaysWhyInDutch) {
 
     // Wider than any JPEG can be: the encoder refuses before anything is written.
     const RasterCanvas tooWide(70000, 2, 0xff336699);
-    QString error;
-    EXPECT_FALSE(exportPicture(tooWide, name, &error));
-    EXPECT_EQ(error, QStringLiteral("Het plaatje kon niet bewaard worden in \"%1\" (het kon niet "
-                                    "als JPEG worden gemaakt). Een bestaand bestand met die naam "
-                                    "is niet veranderd.")
-                         .arg(name));
+    PictureWriter writer;
+    EXPECT_FALSE(writer.write(name, tooWide));
+    EXPECT_EQ(writer.errorString(),
+              QStringLiteral("Het plaatje kon niet bewaard worden in \"%1\" (het kon niet "
+                             "als JPEG worden gemaakt). Een bestaand bestand met die naam "
+                             "is niet veranderd.")
+                  .arg(name));
     EXPECT_EQ(contentsOf(name), old);
 
     const QString missing = dir.filePath(QStringLiteral("ontbreekt/x.png"));
-    EXPECT_FALSE(exportPicture(RasterCanvas(10, 10, 0xff000000), missing, &error));
-    EXPECT_TRUE(error.contains(missing));
+    EXPECT_FALSE(writer.write(missing, RasterCanvas(10, 10, 0xff000000)));
+    EXPECT_TRUE(writer.errorString().contains(missing));
     EXPECT_FALSE(QFile::exists(missing));
 }
 
 TEST(PictureExportTest, ANameThatIsNoPictureNameWritesNothing) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("a.PNG"));
-    QString error;
-    EXPECT_FALSE(exportPicture(RasterCanvas(10, 10, 0xff000000), name, &error));
-    EXPECT_FALSE(error.isEmpty());
+    PictureWriter writer;
+    EXPECT_FALSE(writer.write(name, RasterCanvas(10, 10, 0xff000000)));
+    EXPECT_FALSE(writer.errorString().isEmpty());
     EXPECT_FALSE(QFile::exists(name));
 }
 

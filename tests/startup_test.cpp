@@ -101,8 +101,9 @@ TEST_F(StartupTest, FileOnTheCommandLineOpensAsTheMenuWouldOpenIt) {
                                         sampleSettings, sample));
     ASSERT_TRUE(DraftFileWriter().write(path(QStringLiteral("keper.kzpk")), DraftFileKind::Palette,
                                         sampleSettings, sample));
-    ASSERT_EQ(WifWriter::write(path(QStringLiteral("keper.wif")), sample, sampleSettings),
-              QString());
+    WifWriter wif;
+    ASSERT_TRUE(wif.write(path(QStringLiteral("keper.wif")), sample, sampleSettings))
+        << wif.errorString().toStdString();
 
     for (const Opened &row : opened) {
         SCOPED_TRACE(row.name);

@@ -214,10 +214,10 @@ const Quirk quirks[] = {
 
 TEST(WifReader, RealWorldHabits) {
     for (const Quirk &q : quirks) {
-        const WifReadResult r = WifReader::read(readAll(dataFile(q.file)), dataFile(q.file));
-        ASSERT_TRUE(r.draft) << q.file << ": " << r.refusal.toStdString();
-        EXPECT_EQ(describe(*r.draft), q.draft) << q.file;
-        EXPECT_EQ(noticesOf(*r.draft), q.notices) << q.file;
+        const ReadResult<WifDraft> r = WifReader::read(readAll(dataFile(q.file)), dataFile(q.file));
+        ASSERT_TRUE(r.ok()) << q.file << ": " << r.errorString().toStdString();
+        EXPECT_EQ(describe(r.value()), q.draft) << q.file;
+        EXPECT_EQ(noticesOf(r.value()), q.notices) << q.file;
     }
 }
 
@@ -239,9 +239,9 @@ TEST(WifReader, CutsOffAndMergesWhatDoesNotFit) {
     for (int p = 1; p <= 200; ++p)
         text += QStringLiteral("%1=%2\n").arg(p).arg(1 + p % 2);
 
-    const WifReadResult r = WifReader::read(text.toUtf8(), QStringLiteral("/a/groot.WIF"));
-    ASSERT_TRUE(r.draft) << r.refusal.toStdString();
-    const WifDraft &d = *r.draft;
+    const ReadResult<WifDraft> r = WifReader::read(text.toUtf8(), QStringLiteral("/a/groot.WIF"));
+    ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
+    const WifDraft &d = r.value();
     EXPECT_EQ(d.settings, (Settings{2, 2, 400, 10}));
     EXPECT_EQ(d.projnaam, QStringLiteral("groot"));
     EXPECT_EQ(noticesOf(d),
@@ -350,22 +350,40 @@ DraftModel asImported(DraftModel m, bool scaled = false) {
     return m;
 }
 
+// Where one line is at fault the reader gives its number apart from the message, as the pattern
+// file reader does; a fault spread over the whole file names none.
+TEST(WifReader, ARefusalGivesTheLineAtFault) {
+    const struct {
+        const char *file;
+        int badLine;
+    } rows[] = {
+        {"refuse-16-shafts.wif", 24},
+        {"refuse-threads-2000000000.wif", 7},
+        {"refuse-11-lifts.wif", 0},
+    };
+    for (const auto &row : rows) {
+        const ReadResult<WifDraft> r = WifReader::readFile(dataFile(row.file));
+        ASSERT_FALSE(r.ok()) << row.file;
+        EXPECT_EQ(r.badLine(), row.badLine) << row.file << ": " << r.errorString().toStdString();
+    }
+}
+
 TEST(WifRoundTrip, ExportThenImportGivesTheDraftBack) {
     for (const Draft &row : drafts) {
         DraftModel m = startupModel();
         Settings s;
         row.make(m, s);
         const QString text = WifWriter::text(m, s);
-        const WifReadResult r = WifReader::read(text.toUtf8(), QStringLiteral("/x/rt.wif"));
-        ASSERT_TRUE(r.draft) << row.name << ": " << r.refusal.toStdString();
+        const ReadResult<WifDraft> r = WifReader::read(text.toUtf8(), QStringLiteral("/x/rt.wif"));
+        ASSERT_TRUE(r.ok()) << row.name << ": " << r.errorString().toStdString();
         const DraftModel e = asImported(m);
-        EXPECT_EQ(describe(*r.draft),
+        EXPECT_EQ(describe(r.value()),
                   describe(row.expected, e.draadEigensch, e.draad, e.inslag, e.trapper))
             << row.name;
-        EXPECT_EQ(noticesOf(*r.draft), "") << row.name;
+        EXPECT_EQ(noticesOf(r.value()), "") << row.name;
         // Every thread comes back by its own number with its colour, used or not.
         for (int t = 1; t < threadCount; ++t)
-            EXPECT_EQ(r.draft->threads[t].colour, e.draadEigensch[t].colour.toLower())
+            EXPECT_EQ(r.value().threads[t].colour, e.draadEigensch[t].colour.toLower())
                 << row.name << " thread " << t;
     }
 }
@@ -381,10 +399,10 @@ TEST(WifRoundTrip, FileOfAnotherProgramHasItsThicknessesScaled) {
         ASSERT_TRUE(text.contains(QStringLiteral("Source Program=+Zelk")));
         text.replace(QStringLiteral("Source Program=+Zelk"),
                      QStringLiteral("Source Program=Ander weefprogramma"));
-        const WifReadResult r = WifReader::read(text.toUtf8(), QStringLiteral("/x/rt.wif"));
-        ASSERT_TRUE(r.draft) << row.name << ": " << r.refusal.toStdString();
+        const ReadResult<WifDraft> r = WifReader::read(text.toUtf8(), QStringLiteral("/x/rt.wif"));
+        ASSERT_TRUE(r.ok()) << row.name << ": " << r.errorString().toStdString();
         const DraftModel e = asImported(m, true);
-        EXPECT_EQ(describe(*r.draft),
+        EXPECT_EQ(describe(r.value()),
                   describe(row.expected, e.draadEigensch, e.draad, e.inslag, e.trapper))
             << row.name;
     }
@@ -605,10 +623,10 @@ TEST_F(WifCommands, SomethingThatIsNoFileIsRefusedAtOnce) {
         EXPECT_EQ(designer.windowTitle(), title);
         EXPECT_EQ(designer.filename(), path("oud.kzpp"));
         // The reader alone gives the same reason; the designer adds what became of the draft.
-        WifReadResult direct;
+        ReadResult<WifDraft> direct;
         EXPECT_TRUE(endsWithoutAWriter(fifo, [&] { direct = WifReader::readFile(row.name); }));
-        EXPECT_FALSE(direct.draft.has_value());
-        EXPECT_EQ(direct.refusal + QStringLiteral(" Het ontwerp is niet veranderd."),
+        EXPECT_FALSE(direct.ok());
+        EXPECT_EQ(direct.errorString() + QStringLiteral(" Het ontwerp is niet veranderd."),
                   dialogs.errors.value(0));
     }
 }

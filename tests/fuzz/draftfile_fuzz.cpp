@@ -90,21 +90,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString name = QStringLiteral("fuzz.kzpp");
 
     // The reader on its own: an accepted file saves back to lines that read the same again.
-    const DraftFileReadResult result = DraftFileReader::parse(bytes, name);
-    if (const DraftFileContent *content = result.loaded()) {
+    const ReadResult<DraftFileContent> result = DraftFileReader::parse(bytes, name);
+    if (result.ok()) {
+        const DraftFileContent &content = result.value();
         DraftModel model = startupModel();
-        applyDraftFile(*content, model);
+        applyDraftFile(content, model);
         check(modelIsValid(model), "accepted file gives a valid draft");
-        const QByteArray saved = DraftFileWriter::text(content->kind, content->settings, model);
-        const DraftFileReadResult again = DraftFileReader::parse(saved, name);
-        check(again.loaded() != nullptr, "a saved file opens again");
+        const QByteArray saved = DraftFileWriter::text(content.kind, content.settings, model);
+        const ReadResult<DraftFileContent> again = DraftFileReader::parse(saved, name);
+        check(again.ok(), "a saved file opens again");
         DraftModel reread = startupModel();
-        applyDraftFile(*again.loaded(), reread);
+        applyDraftFile(again.value(), reread);
         check(reread == model, "saved and opened again, the draft is the same");
-        check(DraftFileWriter::text(content->kind, again.loaded()->settings, reread) == saved,
+        check(DraftFileWriter::text(content.kind, again.value().settings, reread) == saved,
               "saving again reproduces the same lines");
     } else {
-        check(!result.errorMessage().isEmpty(), "a rejected file is explained");
+        check(!result.errorString().isEmpty(), "a rejected file is explained");
     }
 
     // Through the "Open" command: a rejected file leaves the draft and settings as they were.
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     harness->dialogs.fileName = path;
     harness->dialogs.error.clear();
     designer.openfile();
-    if (result.loaded()) {
+    if (result.ok()) {
         check(harness->dialogs.error.isEmpty(), "an accepted file opens without a message");
         check(modelIsValid(designer.model()), "the opened draft is valid");
     } else {

@@ -10,12 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const zelk::WifReadResult r = zelk::WifReader::read(bytes, QStringLiteral("/fuzz/x.wif"));
-    if (r.draft.has_value() == !r.refusal.isEmpty())
+    const zelk::ReadResult<zelk::WifDraft> r =
+        zelk::WifReader::read(bytes, QStringLiteral("/fuzz/x.wif"));
+    if (r.ok() == !r.errorString().isEmpty())
         std::abort();
-    if (!r.draft)
+    if (!r.ok())
         return 0;
-    const zelk::WifDraft &d = *r.draft;
+    const zelk::WifDraft &d = r.value();
     const zelk::Settings &s = d.settings;
     if (s.aantalschachten < 2 || s.aantalschachten > 12 || s.aantaltrappers < 2 ||
         s.aantaltrappers > 10 || s.aantaldraden < 2 || s.aantaldraden > 400)

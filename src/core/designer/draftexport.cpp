@@ -4,7 +4,7 @@
 #include "core/designer/draftpdfcommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfile.h"
-#include "core/files/pictureexport.h"
+#include "core/files/picturewriter.h"
 #include "core/files/wifreader.h"
 
 #include <functional>

@@ -4,11 +4,12 @@
 #include "core/designer/dialogs.h"
 #include "core/designer/draftdocument.h"
 #include "core/designer/draftpainter.h"
+#include "core/designer/filefailure.h"
 #include "core/files/draftfilereader.h"
 #include "core/files/draftfilewriter.h"
 #include "core/files/draftprintout.h"
 #include "core/files/filedigest.h"
-#include "core/files/pictureexport.h"
+#include "core/files/picturewriter.h"
 #include "core/files/wifreader.h"
 #include "core/files/wifwriter.h"
 
@@ -42,7 +43,6 @@ const auto goneFromRecent = QStringLiteral(
 const auto importTitle = QStringLiteral("+Zelk   WIF importeren");
 const auto exportTitle = QStringLiteral("+Zelk   WIF exporteren");
 const auto wifType = FileType{QStringLiteral("WIF bestand"), QStringLiteral(".wif")};
-const auto draftUnchanged = QStringLiteral(" Het ontwerp is niet veranderd.");
 
 // The dialog starts beside the current file.
 FileDialogRequest wifRequest(const QString &title) {
@@ -136,9 +136,9 @@ void DraftFiles::printbinding() {
          QString()});
     if (name.isEmpty())
         return;
-    QString error;
-    if (!writeDraftPrintout(name, model(), settings(), &error)) {
-        dialogs_.showError(error);
+    DraftPrintoutWriter writer;
+    if (!writer.write(name, model(), settings())) {
+        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
         return;
     }
     filename_ = name;
@@ -182,30 +182,28 @@ void DraftFiles::openNamedFile(const QString &fileName) {
 }
 
 bool DraftFiles::openDraftFile(const QString &fileName) {
-    const DraftFileReadResult result = DraftFileReader::read(fileName);
-    const DraftFileContent *loaded = result.loaded();
-    if (!loaded) {
-        // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
-        dialogs_.showError(result.errorMessage());
-        return false;
-    }
+    const ReadResult<DraftFileContent> result = DraftFileReader::read(fileName);
+    // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
+    if (!result.ok())
+        return showFileFailure(dialogs_, FileAction::Read, result.errorString());
+    const DraftFileContent &loaded = result.value();
     filename_ = fileName;
     digestFile_ = fileName;
-    digest_ = result.digest();
+    digest_ = loaded.digest;
     recent_.add(fileName);
-    if (loaded->kind == DraftFileKind::Pattern) {
+    if (loaded.kind == DraftFileKind::Pattern) {
         DraftModel draft = model();
-        applyDraftFile(*loaded, draft);
+        applyDraftFile(loaded, draft);
         draft.projnaam = projectNameOf(fileName);
         patternFile_ = fileName;
-        placement_.replaceDraft(std::move(draft), loaded->settings);
+        placement_.replaceDraft(std::move(draft), loaded.settings);
         return true;
     }
     // A palette changes the threads and the settings of the draft in hand: a step like others.
-    const Settings next = placement_.takeSettings(loaded->settings);
+    const Settings next = placement_.takeSettings(loaded.settings);
     if (!document_.change(QStringLiteral("kleurpalet openen"), Repaint::Full,
                           [&](DraftState &state) {
-                              applyDraftFile(*loaded, state.model);
+                              applyDraftFile(loaded, state.model);
                               state.settings = next;
                           }))
         painter_.fullRedraw();
@@ -276,10 +274,8 @@ bool DraftFiles::paletteMeant(const QString &fileName) {
 
 bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind) {
     DraftFileWriter writer;
-    if (!writer.write(fileName, kind, settings(), model())) {
-        dialogs_.showError(writer.errorString());
-        return false;
-    }
+    if (!writer.write(fileName, kind, settings(), model()))
+        return showFileFailure(dialogs_, FileAction::Write, writer.errorString());
     digestFile_ = fileName;
     digest_ = contentDigest(DraftFileWriter::text(kind, settings(), model()));
     recent_.add(fileName);
@@ -292,9 +288,9 @@ bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind) {
 }
 
 void DraftFiles::exportPicture(const QString &fileName) {
-    QString error;
-    if (!zelk::exportPicture(painter_.resultaat1(), fileName, &error)) {
-        dialogs_.showError(error);
+    PictureWriter writer;
+    if (!writer.write(fileName, painter_.resultaat1())) {
+        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
         return;
     }
     filename_ = fileName;
@@ -309,15 +305,13 @@ void DraftFiles::wifimporteren() {
 }
 
 bool DraftFiles::importWif(const QString &name) {
-    const WifReadResult result = WifReader::readFile(name);
-    if (!result.draft) {
-        // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
-        dialogs_.showError(result.refusal + draftUnchanged);
-        return false;
-    }
+    const ReadResult<WifDraft> result = WifReader::readFile(name);
+    // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
+    if (!result.ok())
+        return showFileFailure(dialogs_, FileAction::Read, result.errorString());
 
     // Loaded as a pattern file is: every part in place, the cell size kept.
-    const WifDraft &draft = *result.draft;
+    const WifDraft &draft = result.value();
     Settings next = draft.settings;
     next.vakgr = settings().vakgr;
     DraftModel loaded = model();
@@ -343,8 +337,9 @@ void DraftFiles::wifexporteren() {
     const QString name = chooseFileToSave(wifRequest(exportTitle));
     if (name.isEmpty())
         return;
-    if (const QString error = WifWriter::write(name, model(), settings()); !error.isEmpty()) {
-        dialogs_.showError(error);
+    WifWriter writer;
+    if (!writer.write(name, model(), settings())) {
+        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
         return;
     }
     filename_ = name;

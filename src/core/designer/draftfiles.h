@@ -78,7 +78,7 @@ class DraftFiles {
     QString chooseFileToSave(FileDialogRequest request, FileType *chosenType = nullptr);
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
-    // Writes the draft to fileName; false after telling the user why not.
+    // Writes the draft to fileName; false after showing the failure.
     bool writeDraftFile(const QString &fileName, DraftFileKind kind);
     // True when the current pattern file holds something other than what this program last read
     // from it or wrote to it.

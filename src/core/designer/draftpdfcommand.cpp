@@ -2,6 +2,7 @@
 
 #include "core/designer/dialogfolders.h"
 #include "core/designer/dialogs.h"
+#include "core/designer/filefailure.h"
 #include "core/files/draftpdf.h"
 
 #include <QDir>
@@ -33,9 +34,9 @@ void makeDraftPdf(Dialogs &dialogs, const DraftModel &model, const Settings &set
     if (chosen.isEmpty())
         return;
     rememberDialogFolder(chosen);
-    QString error;
-    if (!writeDraftPdf(chosen, model, settings, {model.projnaam, patternFile, date}, &error))
-        dialogs.showError(error);
+    DraftPdfWriter writer;
+    if (!writer.write(chosen, model, settings, {model.projnaam, patternFile, date}))
+        showFileFailure(dialogs, FileAction::Write, writer.errorString());
 }
 
 } // namespace zelk

@@ -2,6 +2,7 @@
 
 #include "core/designer/dialogs.h"
 #include "core/designer/draftdocument.h"
+#include "core/designer/filefailure.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfile.h"
 #include "core/files/draftfilereader.h"
@@ -51,10 +52,10 @@ struct CopyNames {
 
 CopyNames namesOf(const QString &copy) {
     // Read as any file the program did not write this run: a pipe in its place never waits.
-    const RegularFileRead file = readRegularFile(namesPath(copy), 64 * 1024);
-    if (file.fault != RegularFileRead::Fault::None)
+    const ReadResult<QByteArray> file = RegularFile().read(namesPath(copy), 64 * 1024);
+    if (!file.ok())
         return {};
-    const QStringList lines = QString::fromUtf8(file.bytes).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(file.value()).split(QLatin1Char('\n'));
     return {lines.value(0), lines.value(1), QByteArray::fromHex(lines.value(2).toLatin1())};
 }
 
@@ -149,7 +150,8 @@ void RecoveryCopy::keep() {
     // Said once: the weaver goes on working, and saves by hand.
     if (!told_) {
         told_ = true;
-        designer_.dialogs().showError(cannotKeep.arg(folder_, file.reason()));
+        showFileFailure(designer_.dialogs(), FileAction::Write,
+                        cannotKeep.arg(folder_, file.reason()));
     }
 }
 
@@ -190,17 +192,17 @@ bool RecoveryCopy::offerLeftBehind() {
             continue;
         // A copy that cannot be read is kept for another try, never thrown away unasked, and
         // hides no other.
-        const DraftFileReadResult read = DraftFileReader::read(copy.filePath());
-        const DraftFileContent *content = read.loaded();
-        if (!content || content->kind != DraftFileKind::Pattern)
+        const ReadResult<DraftFileContent> read = DraftFileReader::read(copy.filePath());
+        if (!read.ok() || read.value().kind != DraftFileKind::Pattern)
             continue;
+        const DraftFileContent &content = read.value();
         const CopyNames names = namesOf(copy.filePath());
         if (!designer_.dialogs().askYesNo(
                 offerTitle, offerQuestion.arg(describe(names, copy.lastModified())))) {
             removeCopyFiles(copy.filePath());
             continue;
         }
-        designer_.recoverDraft(*content, names.fileName, names.projectName, names.fileDigest);
+        designer_.recoverDraft(content, names.fileName, names.projectName, names.fileDigest);
         // From now on this program's own copy holds the draft: it goes when the draft is saved,
         // discarded or replaced, and stays while the draft is unsaved.
         removeCopyFiles(path());

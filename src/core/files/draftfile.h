@@ -3,6 +3,7 @@
 #include "core/model/draftmodel.h"
 #include "core/model/settings.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace zelk {
@@ -43,6 +44,8 @@ struct DraftFileContent {
     Threading draad{};         // pattern files only
     Treadling inslag{};        // pattern files only
     TieUp trapper{};           // pattern files only
+    // The fingerprint of the bytes read from disk (see contentDigest); empty for parsed bytes.
+    QByteArray digest;
 };
 
 // Names are told apart by their exact, case-sensitive ending.

@@ -18,9 +18,11 @@ const auto patternTag = QByteArrayView("KZPP");
 const auto paletteTag = QByteArrayView("KZPK");
 const auto trueLine = QByteArrayView("True");
 
-QString messageFor(const QString &fileName, const QString &fault) {
-    return QStringLiteral("Het bestand \"%1\" is niet geopend: %2 Het ontwerp is niet veranderd.")
-        .arg(fileName, fault);
+using Result = ReadResult<DraftFileContent>;
+
+Result failure(const QString &fileName, const QString &fault, int badLine = 0) {
+    return Result::failure(
+        QStringLiteral("Het bestand \"%1\" is niet geopend: %2").arg(fileName, fault), badLine);
 }
 
 // LF, CR LF and CR all end a line, also mixed; a last line without a line end still counts.
@@ -141,52 +143,27 @@ class LineChecker {
 
 } // namespace
 
-DraftFileReadResult DraftFileReadResult::success(DraftFileContent content) {
-    DraftFileReadResult result;
-    result.content_ = std::move(content);
-    return result;
-}
-
-DraftFileReadResult DraftFileReadResult::failure(QString message, int badLine) {
-    DraftFileReadResult result;
-    result.error_ = std::move(message);
-    result.badLine_ = badLine;
-    return result;
-}
-
-DraftFileReadResult DraftFileReader::read(const QString &fileName) {
-    const RegularFileRead file = readRegularFile(fileName, largestFile);
-    const auto refuse = [&](const QString &fault) {
-        return DraftFileReadResult::failure(messageFor(fileName, fault), 0);
-    };
-    switch (file.fault) {
-    case RegularFileRead::Fault::None: {
-        DraftFileReadResult result = parse(file.bytes, fileName);
-        result.digest_ = contentDigest(file.bytes);
+Result DraftFileReader::read(const QString &fileName) {
+    UnreadableReasons reasons;
+    reasons.cannotOpen = reasons.cannotRead;
+    reasons.tooLarge = QStringLiteral("het is te groot voor een patroonfile of kleurpalet.");
+    const ReadResult<QByteArray> file = RegularFile(reasons).read(fileName, largestFile);
+    if (!file.ok())
+        return failure(fileName, file.errorString());
+    Result result = parse(file.value(), fileName);
+    if (!result.ok())
         return result;
-    }
-    case RegularFileRead::Fault::Folder:
-    case RegularFileRead::Fault::NotAFile:
-        return refuse(notAFileReason(file.fault));
-    case RegularFileRead::Fault::Open:
-    case RegularFileRead::Fault::Read:
-        return refuse(QStringLiteral("het kan niet worden gelezen (%1).").arg(file.systemError));
-    case RegularFileRead::Fault::TooLarge:
-        break;
-    }
-    return refuse(QStringLiteral("het is te groot voor een patroonfile of kleurpalet."));
+    DraftFileContent content = result.value();
+    content.digest = contentDigest(file.value());
+    return Result::success(std::move(content));
 }
 
-DraftFileReadResult DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
+Result DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
     if (bytes.isEmpty())
-        return DraftFileReadResult::failure(messageFor(fileName, QStringLiteral("het is leeg.")),
-                                            0);
+        return failure(fileName, QStringLiteral("het is leeg."));
     const std::vector<QByteArrayView> lines = splitLines(bytes);
     LineChecker check(lines);
-    const auto failed = [&] {
-        return DraftFileReadResult::failure(messageFor(fileName, check.fault()->text),
-                                            check.fault()->line);
-    };
+    const auto failed = [&] { return failure(fileName, check.fault()->text, check.fault()->line); };
 
     DraftFileContent content;
     // Lines 1, 2 and 4 to 11 are fixed texts that nothing depends on.
@@ -235,7 +212,7 @@ DraftFileReadResult DraftFileReader::parse(QByteArrayView bytes, const QString &
     }
     if (check.fault())
         return failed();
-    return DraftFileReadResult::success(std::move(content));
+    return Result::success(std::move(content));
 }
 
 } // namespace zelk

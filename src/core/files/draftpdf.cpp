@@ -38,20 +38,17 @@ QByteArray draftPdf(const DraftModel &model, const Settings &settings, const Dra
     return paintDraftPages(writer, pages) ? bytes : QByteArray();
 }
 
-bool writeDraftPdf(const QString &fileName, const DraftModel &model, const Settings &settings,
-                   const DraftPageInfo &info, QString *error) {
+bool DraftPdfWriter::write(const QString &fileName, const DraftModel &model,
+                           const Settings &settings, const DraftPageInfo &info) {
     const QByteArray bytes = draftPdf(model, settings, info);
     if (bytes.isEmpty()) {
-        if (error)
-            *error = renderFailed.arg(fileName);
+        error_ = renderFailed.arg(fileName);
         return false;
     }
     SaveFile file(QStringLiteral("De PDF"));
-    if (file.write(fileName, bytes))
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    const bool saved = file.write(fileName, bytes);
+    error_ = file.errorString();
+    return saved;
 }
 
 } // namespace zelk

@@ -17,9 +17,18 @@ QPageLayout draftPdfPageLayout();
 // The whole PDF document of the draft, or nothing when it could not be made.
 QByteArray draftPdf(const DraftModel &model, const Settings &settings, const DraftPageInfo &info);
 
-// Writes the draft's PDF through a save file: on failure an existing file of that name stays
-// whole and *error holds a Dutch message.
-bool writeDraftPdf(const QString &fileName, const DraftModel &model, const Settings &settings,
-                   const DraftPageInfo &info, QString *error);
+// Writes the draft's PDF.
+class DraftPdfWriter {
+  public:
+    // Writes through SaveFile, so a failure leaves any old file whole. Returns false and sets
+    // errorString() on failure.
+    bool write(const QString &fileName, const DraftModel &model, const Settings &settings,
+               const DraftPageInfo &info);
+    // A Dutch message naming the file, for the user.
+    const QString &errorString() const { return error_; }
+
+  private:
+    QString error_;
+};
 
 } // namespace zelk

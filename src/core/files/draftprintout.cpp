@@ -335,16 +335,13 @@ QByteArray DraftPrintout::document(Form form) const {
     return form == Form::Rtf ? text.toLatin1() : text.toUtf8();
 }
 
-bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const Settings &settings,
-                        QString *error) {
+bool DraftPrintoutWriter::write(const QString &fileName, const DraftModel &model,
+                                const Settings &settings) {
     const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers);
-    const QByteArray bytes = printout.document(DraftPrintout::formFor(fileName));
     SaveFile file(QStringLiteral("De binding"));
-    if (file.write(fileName, bytes))
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    const bool saved = file.write(fileName, printout.document(DraftPrintout::formFor(fileName)));
+    error_ = file.errorString();
+    return saved;
 }
 
 } // namespace zelk

@@ -43,9 +43,17 @@ class DraftPrintout {
     int aantaltrappers_;
 };
 
-// Writes the printout in the form the name asks for, through SaveFile: on failure an existing
-// file of that name stays whole and *error holds a Dutch message naming the file.
-bool writeDraftPrintout(const QString &fileName, const DraftModel &model, const Settings &settings,
-                        QString *error);
+// Writes the printout in the form the name asks for.
+class DraftPrintoutWriter {
+  public:
+    // Writes through SaveFile, so a failure leaves any old file whole. Returns false and sets
+    // errorString() on failure.
+    bool write(const QString &fileName, const DraftModel &model, const Settings &settings);
+    // A Dutch message naming the file, for the user.
+    const QString &errorString() const { return error_; }
+
+  private:
+    QString error_;
+};
 
 } // namespace zelk

@@ -18,12 +18,13 @@ QByteArray contentDigest(QByteArrayView bytes) {
 }
 
 std::optional<QByteArray> digestOnDisk(const QString &fileName) {
-    const RegularFileRead file = readRegularFile(fileName, largestCompared);
-    if (file.fault == RegularFileRead::Fault::TooLarge)
+    RegularFile file;
+    const ReadResult<QByteArray> read = file.read(fileName, largestCompared);
+    if (file.tooLarge())
         return QByteArray();
-    if (file.fault != RegularFileRead::Fault::None)
+    if (!read.ok())
         return std::nullopt;
-    return contentDigest(file.bytes);
+    return contentDigest(read.value());
 }
 
 } // namespace zelk

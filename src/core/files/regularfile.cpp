@@ -18,26 +18,32 @@ namespace zelk {
 
 namespace {
 
-RegularFileRead failed(RegularFileRead::Fault fault, const QString &systemError = {}) {
-    RegularFileRead result;
-    result.fault = fault;
-    result.systemError = systemError;
-    return result;
-}
+enum class Fault {
+    Folder,   // a folder, not a file
+    NotAFile, // a named pipe, a device, a socket: nothing to read a draft from
+    Open,     // could not be opened; the system says why
+    Read,     // failed while reading; the system says why
+    TooLarge, // more than the limit
+};
+
+struct Refusal {
+    Fault fault;
+    QString systemError;
+};
 
 #ifdef Q_OS_UNIX
 // Opens without waiting (a pipe that was swapped in after the check must not block) and hands
 // the descriptor to file, if it is still a regular file.
-std::optional<RegularFileRead> openRegular(const QString &fileName, QFile &file) {
+std::optional<Refusal> openRegular(const QString &fileName, QFile &file) {
     const int fd =
         ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return failed(RegularFileRead::Fault::Open, systemErrorReason(errno));
+        return Refusal{Fault::Open, systemErrorReason(errno)};
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         ::close(fd);
-        return failed(folder ? RegularFileRead::Fault::Folder : RegularFileRead::Fault::NotAFile);
+        return Refusal{folder ? Fault::Folder : Fault::NotAFile, {}};
     }
     // A regular file never waits, but reads as usual without the flag.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -45,51 +51,69 @@ std::optional<RegularFileRead> openRegular(const QString &fileName, QFile &file)
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const int error = errno;
         ::close(fd);
-        return failed(RegularFileRead::Fault::Open, systemErrorReason(error, file.errorString()));
+        return Refusal{Fault::Open, systemErrorReason(error, file.errorString())};
     }
     return std::nullopt;
 }
 #else
-std::optional<RegularFileRead> openRegular(const QString &, QFile &file) {
+std::optional<Refusal> openRegular(const QString &, QFile &file) {
     if (!file.open(QIODevice::ReadOnly))
-        return failed(RegularFileRead::Fault::Open, file.errorString());
+        return Refusal{Fault::Open, file.errorString()};
     if (file.isSequential())
-        return failed(RegularFileRead::Fault::NotAFile);
+        return Refusal{Fault::NotAFile, {}};
     return std::nullopt;
 }
 #endif
 
-} // namespace
-
-RegularFileRead readRegularFile(const QString &fileName, qint64 limit) {
+std::optional<Refusal> readWhole(const QString &fileName, qint64 limit, QByteArray &bytes) {
     // A missing file goes on to the opening, which names the system's reason.
     const QFileInfo info(fileName);
     if (info.exists()) {
         if (info.isDir())
-            return failed(RegularFileRead::Fault::Folder);
+            return Refusal{Fault::Folder, {}};
         if (!info.isFile())
-            return failed(RegularFileRead::Fault::NotAFile);
+            return Refusal{Fault::NotAFile, {}};
         if (info.size() > limit)
-            return failed(RegularFileRead::Fault::TooLarge);
+            return Refusal{Fault::TooLarge, {}};
     }
     QFile file(fileName);
-    if (std::optional<RegularFileRead> refused = openRegular(fileName, file))
-        return *refused;
-    RegularFileRead result;
+    if (std::optional<Refusal> refused = openRegular(fileName, file))
+        return refused;
     errno = 0;
-    result.bytes = file.read(limit + 1);
+    bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
-        return failed(RegularFileRead::Fault::Read, systemErrorReason(errno, file.errorString()));
-    if (result.bytes.size() > limit)
-        return failed(RegularFileRead::Fault::TooLarge);
-    return result;
+        return Refusal{Fault::Read, systemErrorReason(errno, file.errorString())};
+    if (bytes.size() > limit)
+        return Refusal{Fault::TooLarge, {}};
+    return std::nullopt;
 }
 
-QString notAFileReason(RegularFileRead::Fault fault) {
-    return fault == RegularFileRead::Fault::Folder
-               ? QStringLiteral("het is een map, geen bestand.")
-               : QStringLiteral("het is geen gewoon bestand maar bijvoorbeeld een pijp (FIFO) of "
-                                "een apparaat.");
+QString reasonFor(const Refusal &refusal, const UnreadableReasons &reasons) {
+    switch (refusal.fault) {
+    case Fault::Folder:
+        return QStringLiteral("het is een map, geen bestand.");
+    case Fault::NotAFile:
+        return QStringLiteral("het is geen gewoon bestand maar bijvoorbeeld een pijp (FIFO) of "
+                              "een apparaat.");
+    case Fault::Open:
+        return reasons.cannotOpen.arg(refusal.systemError);
+    case Fault::Read:
+        return reasons.cannotRead.arg(refusal.systemError);
+    case Fault::TooLarge:
+        break;
+    }
+    return reasons.tooLarge;
+}
+
+} // namespace
+
+ReadResult<QByteArray> RegularFile::read(const QString &fileName, qint64 limit) {
+    QByteArray bytes;
+    const std::optional<Refusal> refused = readWhole(fileName, limit, bytes);
+    tooLarge_ = refused && refused->fault == Fault::TooLarge;
+    if (refused)
+        return ReadResult<QByteArray>::failure(reasonFor(*refused, reasons_));
+    return ReadResult<QByteArray>::success(std::move(bytes));
 }
 
 } // namespace zelk

@@ -18,6 +18,12 @@ namespace zelk {
 
 namespace {
 
+// Nothing can be loaded: the message names the file, and a line where one is at fault.
+ReadResult<WifDraft> refused(const QString &fileName, const QString &reason, int line = 0) {
+    return ReadResult<WifDraft>::failure(
+        QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2").arg(fileName, reason), line);
+}
+
 // More ends or picks than any loom weaves: such a count is a broken file, not a draft.
 constexpr int countLimit = 100000;
 // A lift holds its shafts as the bits of a quint32, and all of them as (1u << shafts) - 1.
@@ -249,7 +255,7 @@ class Fitter {
   public:
     explicit Fitter(const Parsed &parsed) : p(parsed) {}
 
-    WifReadResult fit(const QString &fileName);
+    ReadResult<WifDraft> fit(const QString &fileName);
 
   private:
     struct Pick {
@@ -278,8 +284,10 @@ class Fitter {
         const auto v = key(s, name);
         return v ? toInt(numberText(v->text)) : std::nullopt;
     }
-    bool refuse(const QString &message) {
-        refusal = message;
+    // line 0: the fault lies in no one line.
+    bool refuse(int line, const QString &reason) {
+        refusal = reason;
+        refusedLine = line;
         return false;
     }
 
@@ -306,6 +314,7 @@ class Fitter {
 
     const Parsed &p;
     QString refusal;
+    int refusedLine = 0;
     QStringList notices;
     int ends = 0, picks = 0;
     std::array<int, maxEnds + 1> shaftOfEnd{}; // 1-based, 0: unthreaded
@@ -343,7 +352,8 @@ bool Fitter::readCounts() {
                 line = p.highestLine[s];
             }
         if (count > countLimit)
-            return refuse(QStringLiteral("regel %1 noemt %2 %3; zo veel kan geen weefgetouw aan.")
+            return refuse(line,
+                          QStringLiteral("regel %1 noemt %2 %3; zo veel kan geen weefgetouw aan.")
                               .arg(line)
                               .arg(count)
                               .arg(QLatin1String(c.what)));
@@ -374,7 +384,8 @@ bool Fitter::readThreading() {
             if (!shaft || *shaft <= 0)
                 continue;
             if (*shaft > maxShafts)
-                return refuse(QStringLiteral("regel %1 rijgt een draad op schacht %2 in; +Zelk "
+                return refuse(it->line,
+                              QStringLiteral("regel %1 rijgt een draad op schacht %2 in; +Zelk "
                                              "heeft hoogstens %3 schachten.")
                                   .arg(it->line)
                                   .arg(*shaft)
@@ -418,11 +429,11 @@ bool Fitter::readPicks() {
     fromTreadling = !haveLiftplan || (!p.lines[Treadling].isEmpty() && haveTieup);
     const Section source = fromTreadling ? Treadling : Liftplan;
     const auto tooHigh = [this](int line, int shaft) {
-        return refuse(QStringLiteral("regel %1 heft schacht %2; +Zelk heeft hoogstens %3 "
-                                     "schachten.")
-                          .arg(line)
-                          .arg(shaft)
-                          .arg(maxShafts));
+        return refuse(line, QStringLiteral("regel %1 heft schacht %2; +Zelk heeft hoogstens %3 "
+                                           "schachten.")
+                                .arg(line)
+                                .arg(shaft)
+                                .arg(maxShafts));
     };
     for (int k = 1; k <= maxPicks; ++k) {
         const auto it = p.lines[source].constFind(k);
@@ -621,9 +632,9 @@ std::map<ThreadKey, int> Fitter::numberThreads(WifDraft &draft,
     return threadOf;
 }
 
-WifReadResult Fitter::fit(const QString &fileName) {
+ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
     if (!readCounts() || !readThreading() || !readPicks())
-        return {std::nullopt, refusal};
+        return refused(fileName, refusal, refusedLine);
     readColourRange();
     const int shafts = fitShafts();
 
@@ -635,7 +646,7 @@ WifReadResult Fitter::fit(const QString &fileName) {
     else
         treadles = treadlePerLift(draft, lifts);
     if (!treadles)
-        return {std::nullopt, refusal};
+        return refused(fileName, refusal, refusedLine);
 
     makeThreads(draft);
     placeThreads(draft);
@@ -653,7 +664,7 @@ WifReadResult Fitter::fit(const QString &fileName) {
         name.chop(4);
     draft.projnaam = name;
     draft.notices = notices;
-    return {std::move(draft), {}};
+    return ReadResult<WifDraft>::success(std::move(draft));
 }
 
 void Fitter::readColourRange() {
@@ -749,10 +760,10 @@ std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
         draft.inslag[k].treadle = int(it - lifts.begin());
     }
     if (lifts.size() > std::size_t(maxTreadles)) {
-        refuse(QStringLiteral("het patroon heft %1 verschillende combinaties van schachten; "
-                              "+Zelk heeft hoogstens %2 trappers.")
-                   .arg(lifts.size())
-                   .arg(maxTreadles));
+        refuse(0, QStringLiteral("het patroon heft %1 verschillende combinaties van schachten; "
+                                 "+Zelk heeft hoogstens %2 trappers.")
+                      .arg(lifts.size())
+                      .arg(maxTreadles));
         return std::nullopt;
     }
     if (fromTreadling)
@@ -781,41 +792,25 @@ void Fitter::placeThreads(WifDraft &draft) const {
 
 } // namespace
 
-WifReadResult WifReader::read(const QByteArray &bytes, const QString &fileName) {
+ReadResult<WifDraft> WifReader::read(const QByteArray &bytes, const QString &fileName) {
     if (bytes.contains('\0'))
-        return {std::nullopt, QStringLiteral("dit is geen WIF bestand maar een binair bestand.")};
+        return refused(fileName,
+                       QStringLiteral("dit is geen WIF bestand maar een binair bestand."));
     const QString text = decode(bytes);
     const Parsed parsed = parse(text);
     if (!parsed.sawWif)
-        return {std::nullopt,
-                QStringLiteral("dit is geen WIF bestand: de sectie [WIF] ontbreekt.")};
+        return refused(fileName,
+                       QStringLiteral("dit is geen WIF bestand: de sectie [WIF] ontbreekt."));
     return Fitter(parsed).fit(fileName);
 }
 
-WifReadResult WifReader::readFile(const QString &fileName) {
-    const auto refused = [&](const QString &why) {
-        return WifReadResult{
-            std::nullopt,
-            QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2").arg(fileName, why)};
-    };
-    const RegularFileRead file = readRegularFile(fileName, maxFileSize);
-    switch (file.fault) {
-    case RegularFileRead::Fault::None:
-        break;
-    case RegularFileRead::Fault::Folder:
-    case RegularFileRead::Fault::NotAFile:
-        return refused(notAFileReason(file.fault));
-    case RegularFileRead::Fault::Open:
-        return refused(QStringLiteral("het kan niet worden geopend (%1).").arg(file.systemError));
-    case RegularFileRead::Fault::Read:
-        return refused(QStringLiteral("het kan niet worden gelezen (%1).").arg(file.systemError));
-    case RegularFileRead::Fault::TooLarge:
-        return refused(QStringLiteral("het is groter dan een WIF bestand ooit wordt."));
-    }
-    WifReadResult result = read(file.bytes, fileName);
-    if (!result.draft)
-        return refused(result.refusal);
-    return result;
+ReadResult<WifDraft> WifReader::readFile(const QString &fileName) {
+    UnreadableReasons reasons;
+    reasons.tooLarge = QStringLiteral("het is groter dan een WIF bestand ooit wordt.");
+    const ReadResult<QByteArray> file = RegularFile(reasons).read(fileName, maxFileSize);
+    if (!file.ok())
+        return refused(fileName, file.errorString());
+    return read(file.value(), fileName);
 }
 
 } // namespace zelk

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/files/readresult.h"
 #include "core/model/draftmodel.h"
 #include "core/model/settings.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace zelk {
 
@@ -28,11 +27,6 @@ struct WifDraft {
 // Told apart without regard to case: WIF files come from many programs and systems.
 inline const auto wifExtension = QStringLiteral(".wif");
 
-struct WifReadResult {
-    std::optional<WifDraft> draft;
-    QString refusal; // Dutch, why nothing can be loaded; set exactly when draft is empty
-};
-
 // Reads the WIF files real programs write: tolerant of their known slips, never trusting a
 // count it has not checked, and refusing what our model cannot hold.
 class WifReader {
@@ -40,13 +34,12 @@ class WifReader {
     // Larger files are refused before reading; real drafts are a few hundred kilobytes.
     static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
 
-    // fileName gives the project name: its last part without ".wif". A refusal is the reason
-    // alone, a sentence for the caller to put after the file's name.
-    static WifReadResult read(const QByteArray &bytes, const QString &fileName);
+    // fileName gives the project name: its last part without ".wif". A refusal is a Dutch
+    // message naming the file, and the line at fault where there is one.
+    static ReadResult<WifDraft> read(const QByteArray &bytes, const QString &fileName);
     // Opens, reads and fits the file. Only a regular file of at most maxFileSize bytes is read: a
-    // folder, a named pipe or a device is refused at once. A refusal is the whole Dutch message
-    // for the user, naming the file.
-    static WifReadResult readFile(const QString &fileName);
+    // folder, a named pipe or a device is refused at once.
+    static ReadResult<WifDraft> readFile(const QString &fileName);
 };
 
 } // namespace zelk

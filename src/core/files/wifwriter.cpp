@@ -198,11 +198,11 @@ QString WifWriter::text(const DraftModel &model, const Settings &settings) {
     return out.text();
 }
 
-QString WifWriter::write(const QString &fileName, const DraftModel &model,
-                         const Settings &settings) {
+bool WifWriter::write(const QString &fileName, const DraftModel &model, const Settings &settings) {
     SaveFile file(QStringLiteral("Het WIF bestand"));
-    file.write(fileName, text(model, settings).toUtf8());
-    return file.errorString();
+    const bool saved = file.write(fileName, text(model, settings).toUtf8());
+    error_ = file.errorString();
+    return saved;
 }
 
 } // namespace zelk

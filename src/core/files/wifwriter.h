@@ -13,9 +13,13 @@ class WifWriter {
     // The whole file; lines end in CR LF as the format's home platform writes them.
     static QString text(const DraftModel &model, const Settings &settings);
     // Writes the text as UTF-8 through SaveFile, so a failed write leaves the old file whole.
-    // Empty on success, else a Dutch message naming the file.
-    static QString write(const QString &fileName, const DraftModel &model,
-                         const Settings &settings);
+    // Returns false and sets errorString() on failure.
+    bool write(const QString &fileName, const DraftModel &model, const Settings &settings);
+    // A Dutch message naming the file, for the user.
+    const QString &errorString() const { return error_; }
+
+  private:
+    QString error_;
 };
 
 } // namespace zelk

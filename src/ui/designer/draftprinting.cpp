@@ -1,6 +1,6 @@
 #include "draftprinting.h"
 
-#include "core/designer/dialogs.h"
+#include "core/designer/filefailure.h"
 
 #include <QDate>
 #include <QPrintPreviewDialog>
@@ -37,9 +37,10 @@ void printDraft(QWidget *parent, Dialogs &dialogs, const DraftModel &model,
         [&](QPrinter *target) { printed = paintDraftOnPrinter(*target, model, settings, info); });
     if (preview.exec() == QDialog::Accepted &&
         (!printed || printer.printerState() == QPrinter::Error))
-        dialogs.showError(printFailed.arg(model.projnaam, printer.outputFileName().isEmpty()
-                                                              ? printer.printerName()
-                                                              : printer.outputFileName()));
+        showFileFailure(dialogs, FileAction::Write,
+                        printFailed.arg(model.projnaam, printer.outputFileName().isEmpty()
+                                                            ? printer.printerName()
+                                                            : printer.outputFileName()));
 }
 
 } // namespace zelk

@@ -1,4 +1,4 @@
-#include "pictureexport.h"
+#include "picturewriter.h"
 
 #include "core/canvas/rastercanvas.h"
 #include "core/files/savefile.h"
@@ -23,11 +23,10 @@ const char *pictureFormatFor(const QString &fileName) {
     return nullptr;
 }
 
-bool exportPicture(const RasterCanvas &canvas, const QString &fileName, QString *error) {
+bool PictureWriter::write(const QString &fileName, const RasterCanvas &canvas) {
     const char *format = pictureFormatFor(fileName);
     if (!format) {
-        if (error)
-            *error = noPictureName.arg(fileName);
+        error_ = noPictureName.arg(fileName);
         return false;
     }
     // Encoded in memory first, then written like every other file. No quality or compression
@@ -43,8 +42,7 @@ bool exportPicture(const RasterCanvas &canvas, const QString &fileName, QString 
             : file.fail(
                   fileName,
                   QStringLiteral("het kon niet als %1 worden gemaakt").arg(QLatin1String(format)));
-    if (!saved && error)
-        *error = file.errorString();
+    error_ = file.errorString();
     return saved;
 }
 
