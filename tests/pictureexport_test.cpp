@@ -75,7 +75,7 @@ TEST_F(PictureExportDesignerTest, APictureHoldsTheCanvasPixelsInEveryView) {
         const QImage &canvas = designer.resultaat1().image();
 
         PictureWriter writer;
-        ASSERT_TRUE(writer.write(path("v.png"), designer.resultaat1()))
+        ASSERT_TRUE(writer.write(path("v.png"), designer.resultaat1().image()))
             << qPrintable(writer.errorString());
         QImageReader png(path("v.png"));
         EXPECT_EQ(png.format(), QByteArray("png"));
@@ -83,7 +83,7 @@ TEST_F(PictureExportDesignerTest, APictureHoldsTheCanvasPixelsInEveryView) {
         EXPECT_EQ(saved.size(), QSize(1674, 912));
         EXPECT_TRUE(saved == canvas);
 
-        ASSERT_TRUE(writer.write(path("v.jpg"), designer.resultaat1()))
+        ASSERT_TRUE(writer.write(path("v.jpg"), designer.resultaat1().image()))
             << qPrintable(writer.errorString());
         QImageReader jpeg(path("v.jpg"));
         EXPECT_EQ(jpeg.format(), QByteArray("jpeg"));
@@ -101,7 +101,7 @@ TEST(PictureExportTest, AFailedExportLeavesTheOldFileWholeAndSaysWhyInDutch) {
     // Wider than any JPEG can be: the encoder refuses before anything is written.
     const RasterCanvas tooWide(70000, 2, 0xff336699);
     PictureWriter writer;
-    EXPECT_FALSE(writer.write(name, tooWide));
+    EXPECT_FALSE(writer.write(name, tooWide.image()));
     EXPECT_EQ(writer.errorString(),
               QStringLiteral("Het plaatje kon niet bewaard worden in \"%1\" (het kon niet "
                              "als JPEG worden gemaakt). Een bestaand bestand met die naam "
@@ -110,7 +110,7 @@ TEST(PictureExportTest, AFailedExportLeavesTheOldFileWholeAndSaysWhyInDutch) {
     EXPECT_EQ(contentsOf(name), old);
 
     const QString missing = dir.filePath(QStringLiteral("ontbreekt/x.png"));
-    EXPECT_FALSE(writer.write(missing, RasterCanvas(10, 10, 0xff000000)));
+    EXPECT_FALSE(writer.write(missing, RasterCanvas(10, 10, 0xff000000).image()));
     EXPECT_TRUE(writer.errorString().contains(missing));
     EXPECT_FALSE(QFile::exists(missing));
 }
@@ -119,7 +119,7 @@ TEST(PictureExportTest, ANameThatIsNoPictureNameWritesNothing) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("a.PNG"));
     PictureWriter writer;
-    EXPECT_FALSE(writer.write(name, RasterCanvas(10, 10, 0xff000000)));
+    EXPECT_FALSE(writer.write(name, RasterCanvas(10, 10, 0xff000000).image()));
     EXPECT_FALSE(writer.errorString().isEmpty());
     EXPECT_FALSE(QFile::exists(name));
 }

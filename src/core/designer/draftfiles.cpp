@@ -289,7 +289,8 @@ bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind) {
 
 void DraftFiles::exportPicture(const QString &fileName) {
     PictureWriter writer;
-    if (!writer.write(fileName, painter_.resultaat1())) {
+    // The whole draft, however little of it the window holds.
+    if (!writer.write(fileName, painter_.wholePicture())) {
         showFileFailure(dialogs_, FileAction::Write, writer.errorString());
         return;
     }

@@ -1,6 +1,5 @@
 #include "picturewriter.h"
 
-#include "core/canvas/rastercanvas.h"
 #include "core/files/savefile.h"
 
 #include <QBuffer>
@@ -23,7 +22,7 @@ const char *pictureFormatFor(const QString &fileName) {
     return nullptr;
 }
 
-bool PictureWriter::write(const QString &fileName, const RasterCanvas &canvas) {
+bool PictureWriter::write(const QString &fileName, const QImage &picture) {
     const char *format = pictureFormatFor(fileName);
     if (!format) {
         error_ = noPictureName.arg(fileName);
@@ -37,7 +36,7 @@ bool PictureWriter::write(const QString &fileName, const RasterCanvas &canvas) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     const bool saved =
-        writer.write(canvas.image())
+        writer.write(picture)
             ? file.write(fileName, bytes)
             : file.fail(
                   fileName,
