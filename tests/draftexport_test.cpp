@@ -100,11 +100,11 @@ TEST_F(DraftExportTest, EveryInputKindToEveryOutputKind) {
                 EXPECT_EQ(bytes, WifWriter::text(window.model(), window.settings()).toUtf8());
             else if (name.endsWith(QLatin1String(".png")))
                 EXPECT_TRUE(QImage::fromData(bytes) ==
-                            opened.designer.resultaat1().image().convertToFormat(
+                            opened.designer.wholePicture().convertToFormat(
                                 QImage::fromData(bytes).format()));
             else if (name.endsWith(QLatin1String(".jpg")))
                 EXPECT_EQ(QImage::fromData(bytes).size(),
-                          opened.designer.resultaat1().image().size());
+                          opened.designer.wholePicture().size());
             else if (name.endsWith(QLatin1String(".pdf")))
                 EXPECT_TRUE(bytes.startsWith("%PDF-"));
             else

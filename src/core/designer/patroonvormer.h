@@ -54,6 +54,8 @@ class Patroonvormer {
     RasterCanvas &kleurpal2() { return painter_.kleurpal2(); }
     // How the draft canvas is split into panes, and scrolled, where the window shows less of it.
     const PaneLayout &paneLayout() const { return painter_.layout(); }
+    // The whole draft canvas, as a picture export writes it.
+    QImage wholePicture() { return painter_.wholePicture(); }
     // Scrolls the panes, painting what comes into view.
     bool scrollTo(QPoint scroll) { return painter_.scrollTo(scroll); }
     int breed() const { return canvasWidth(screen()); }
