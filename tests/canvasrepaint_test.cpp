@@ -206,8 +206,7 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
         const QRegion allowed = c.canvas == draft ? shown(c.allowed) : c.allowed;
         EXPECT_FALSE(region.isEmpty()) << "nothing handed over";
         EXPECT_TRUE(region.subtracted(allowed).isEmpty())
-            << "repainted" << describe(region) << " where only" << describe(allowed)
-            << " changed";
+            << "repainted" << describe(region) << " where only" << describe(allowed) << " changed";
         // Handing over a few rectangles puts each where it belongs.
         EXPECT_TRUE(showsCanvas(c.canvas));
     }

@@ -103,8 +103,7 @@ TEST_F(DraftExportTest, EveryInputKindToEveryOutputKind) {
                             opened.designer.wholePicture().convertToFormat(
                                 QImage::fromData(bytes).format()));
             else if (name.endsWith(QLatin1String(".jpg")))
-                EXPECT_EQ(QImage::fromData(bytes).size(),
-                          opened.designer.wholePicture().size());
+                EXPECT_EQ(QImage::fromData(bytes).size(), opened.designer.wholePicture().size());
             else if (name.endsWith(QLatin1String(".pdf")))
                 EXPECT_TRUE(bytes.startsWith("%PDF-"));
             else

@@ -82,8 +82,8 @@ class OnScreen {
     }
     // A wheel over the canvas reaches the scroll area's viewport.
     void ctrlWheel(QPoint p, int delta) {
-        QWheelEvent event(inView(p), canvas()->mapToGlobal(inView(p)), {}, {0, delta},
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(inView(p), canvas()->mapToGlobal(inView(p)), {}, {0, delta}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window.draftView()->viewport(), &event);
     }
     // Where the canvas pixel shows in the scroll area.
