@@ -13,15 +13,16 @@ int leastScrollingRoom(int cellSize) {
 
 } // namespace
 
-PaneLayout::PaneLayout(const DraftGeometry &g, QSize picture, QSize shown, QPoint scroll)
+PaneLayout::PaneLayout(const DraftGeometry &g, QSize picture, QSize shown, QPoint scroll,
+                       bool frozen)
     : picture_(picture), shown_(shown.boundedTo(picture)), splitX_(picture.width()) {
     // Right of the drawdown's last column: the gap, the tie-up and the treadling.
     const int rightSplit = g.XmaxSchacht + 1;
-    if (shown_.width() < picture.width() &&
+    if (frozen && shown_.width() < picture.width() &&
         shown_.width() - (picture.width() - rightSplit) >= leastScrollingRoom(g.v))
         splitX_ = rightSplit;
     // Below the threading and the gap under it: the drawdown and the treadling.
-    if (shown_.height() < picture.height() &&
+    if (frozen && shown_.height() < picture.height() &&
         shown_.height() - g.YminInslag >= leastScrollingRoom(g.v))
         splitY_ = g.YminInslag;
     left_ = shown_.width() - (picture.width() - splitX_);

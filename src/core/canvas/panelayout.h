@@ -18,8 +18,10 @@ namespace zelk {
 class PaneLayout {
   public:
     PaneLayout() = default;
-    // `shown` is the room the window gives the picture, without scroll bars.
-    PaneLayout(const DraftGeometry &g, QSize picture, QSize shown, QPoint scroll);
+    // `shown` is the room the window gives the picture, without scroll bars. Unfrozen, the
+    // picture scrolls whole in one pane.
+    PaneLayout(const DraftGeometry &g, QSize picture, QSize shown, QPoint scroll,
+               bool frozen = true);
 
     QSize picture() const { return picture_; }
     // The size of what is shown: the canvas's image.

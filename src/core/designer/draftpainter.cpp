@@ -46,7 +46,10 @@ void DraftPainter::fitCanvas() {
     const ScreenSize screen = screen_();
     const QSize picture(canvasWidth(screen), canvasHeight(screen));
     const DraftGeometry g = geometry();
-    const PaneLayout layout(g, picture, shownSize_(picture), layout_.scroll());
+    // The impression and the back side are pictures of the cloth alone, which no grid lines up
+    // with: they scroll whole, without frozen rows and columns.
+    const bool frozen = shown_ != ShownView::Impression && shown_ != ShownView::BackSide;
+    const PaneLayout layout(g, picture, shownSize_(picture), layout_.scroll(), frozen);
     if (layout.whole()) {
         if (!resultaat1_.whole() || resultaat1_.width() != picture.width() ||
             resultaat1_.height() != picture.height())
@@ -159,6 +162,7 @@ void DraftPainter::paintActiveThreadBar() {
 }
 
 void DraftPainter::patroonbasis() {
+    shown_ = ShownView::Standard;
     fitCanvas();
     entriesShown_ = gevuld_;
     paintParts(nullptr, [this] { paintStandard(entriesShown_); });
@@ -344,21 +348,25 @@ void DraftPainter::repaintView() {
 
 void DraftPainter::TekenZwW() {
     shown_ = ShownView::BlackWhite;
+    fitCanvas();
     paintParts(nullptr, [this] { paintShown(); });
 }
 
 void DraftPainter::impressie() {
     shown_ = ShownView::Impression;
+    fitCanvas();
     paintParts(nullptr, [this] { paintShown(); });
 }
 
 void DraftPainter::achterkant() {
     shown_ = ShownView::BackSide;
+    fitCanvas();
     paintParts(nullptr, [this] { paintShown(); });
 }
 
 FloatReport DraftPainter::flotteringen(int limit) {
     shown_ = ShownView::Floats;
+    fitCanvas();
     floatLimit_ = limit;
     paintParts(nullptr, [this] { paintShown(); });
     const DraftGeometry g = geometry();
