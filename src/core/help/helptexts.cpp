@@ -247,11 +247,11 @@ QString patroonPage() {
             schacht, inslag en trapper, schacht en trapper in de opbinding, in het
             weefsel welke draad boven ligt, en in het palet kleur en dikte van de draad.
 
-            Past het patroon niet in het venster, dan schuift het patroonveld, met de
-            schuifbalken of het muiswiel. Zo zijn alle gekozen kettingdraden en alle
-            150 inslagen te zien en in te vullen. Ctrl met het muiswiel, of "Inzoomen"
-            (Ctrl++) en "Uitzoomen" (Ctrl+-) in het menu "Weergave", maakt de vakjes
-            groter of kleiner; het vakje onder de muis blijft staan.
+            Past het patroon niet in het venster, dan schuift het weefsel (schuifbalken,
+            muiswiel, met Shift opzij); inrijging, opbinding en trapvolgorde blijven in
+            beeld en schuiven mee. Ctrl met het muiswiel, of "Inzoomen" (Ctrl++) en
+            "Uitzoomen" (Ctrl+-) in het menu "Weergave", maakt de vakjes groter of
+            kleiner; het vakje onder de muis blijft staan.
 
             Een andere weergave kiezen, of LINKS klikken op "Ok", geeft een helder beeld
             van het patroon. Voor ingewikkelder veranderingen: zie "Edit functies".
