@@ -1,11 +1,14 @@
 // The designer window, offscreen: from a command to the pixels handed to the window system, for
 // the commands a weaver waits on. Every row times its command in alternation with "Ok" to screen,
 // the core's full draw without a window and a fill of every pixel of the canvas, all on the same
-// draft and screen, and reports its ratio to each. Run:
+// draft and screen, and reports its ratio to each. The Draft rows show what "Ok", a view, a scroll
+// of the panes by one screen or one cell and a click cost the start-up draft and the largest draft
+// against a fill of what the window shows, and what resident size each needs. Run:
 // build/default/bench/window_bench
 #include "benchsupport.h"
 #include "core/designer/patroonvormer.h"
 #include "ui/canvas/canvaswidget.h"
+#include "ui/designer/draftview.h"
 #include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
@@ -15,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <time.h>
 
@@ -91,11 +96,12 @@ class PaintSpy : public QObject {
 class Scene {
   public:
     explicit Scene(ScreenSize screen)
-        : designer_(filledDraft(settings.aantalschachten, settings.aantaltrappers), screen,
-                    dialogs),
-          reference_(filledDraft(settings.aantalschachten, settings.aantaltrappers), screen,
-                     dialogs) {
-        designer_.sliders() = settings;
+        : Scene(screen, filledDraft(settings.aantalschachten, settings.aantaltrappers), settings) {}
+    // Without the reference designer, the process holds what the program would.
+    Scene(ScreenSize screen, const DraftModel &model, const Settings &chosen,
+          bool withReference = true)
+        : designer_(model, screen, dialogs) {
+        designer_.sliders() = chosen;
         window_ = std::make_unique<PatroonvormerWindow>(designer_);
         // On a screen of that size, so that the window lays the draft out as it would there.
         for (QScreen *s : QGuiApplication::screens())
@@ -104,9 +110,12 @@ class Scene {
         window_->move(window_->screen()->availableGeometry().topLeft());
         window_->show();
         ok(); // the first draw paints only the tie-up
-        reference_.sliders() = settings;
-        reference_.kiesaantallen();
-        reference_.kiesaantallen();
+        if (!withReference)
+            return;
+        reference_.emplace(model, screen, dialogs);
+        reference_->sliders() = chosen;
+        reference_->kiesaantallen();
+        reference_->kiesaantallen();
     }
 
     Patroonvormer &designer() { return designer_; }
@@ -168,23 +177,31 @@ class Scene {
     }
 
     void coreDraw() {
-        reference_.kiesaantallen();
-        benchmark::DoNotOptimize(reference_.resultaat1().image().constBits());
+        reference_->kiesaantallen();
+        benchmark::DoNotOptimize(reference_->resultaat1().image().constBits());
     }
     // Every pixel of a picture the canvas's size: in a picture of its own, since the canvas
     // relies on knowing what it last painted.
     void fill() {
-        if (filled_.size() != reference_.resultaat1().image().size())
-            filled_ = QImage(reference_.resultaat1().image().size(), QImage::Format_RGB32);
+        if (filled_.size() != reference_->resultaat1().image().size())
+            filled_ = QImage(reference_->resultaat1().image().size(), QImage::Format_RGB32);
         filled_.fill(0xff000000u | (++shade_ & 0xff));
         benchmark::DoNotOptimize(filled_.constBits());
+    }
+    // Every pixel of a picture the size of what the window shows of the draft.
+    void fillShown() {
+        if (filledShown_.size() != designer_.resultaat1().image().size())
+            filledShown_ = QImage(designer_.resultaat1().image().size(), QImage::Format_RGB32);
+        filledShown_.fill(0xff000000u | (++shade_ & 0xff));
+        benchmark::DoNotOptimize(filledShown_.constBits());
     }
 
   private:
     Patroonvormer designer_;
-    Patroonvormer reference_;
+    std::optional<Patroonvormer> reference_;
     std::unique_ptr<PatroonvormerWindow> window_;
     QImage filled_;
+    QImage filledShown_;
     unsigned shade_ = 0;
 };
 
@@ -330,6 +347,149 @@ void BM_ResidentSize(benchmark::State &state) {
     }
 }
 
+// The draft the program starts with, and the largest the sliders allow: 400 ends, 12 shafts and
+// 10 treadles at cell size 14, every end and pick entered.
+std::unique_ptr<Scene> draftScene(ScreenSize screen, int draft, bool withReference = false) {
+    if (draft == 0)
+        return std::make_unique<Scene>(screen, startupModel(), Settings{}, withReference);
+    return std::make_unique<Scene>(screen, filledDraft(12, 10), Settings{12, 10, 400, 14},
+                                   withReference);
+}
+
+QScrollBar *scrollBar(Scene &s, int axis) {
+    DraftView *view = s.window().draftView();
+    return axis == 0 ? view->horizontalScrollBar() : view->verticalScrollBar();
+}
+
+// Times `command` (after the untimed `prepare`) in alternation with "Ok" and a fill of what the
+// window shows of the draft, cold and warm as in runCommand. Scrolling rows say how far each
+// command moved the panes, and are skipped where the draft fits and nothing scrolls.
+void runDraftCommand(benchmark::State &state, const std::function<void(Scene &, int)> &prepare,
+                     const std::function<void(Scene &, int)> &command, int scrollAxis = -1) {
+    const std::unique_ptr<Scene> scene = draftScene(screens[state.range(0)], int(state.range(1)));
+    if (scrollAxis >= 0 && scrollBar(*scene, scrollAxis)->maximum() == 0) {
+        state.SkipWithError("the draft fits the window: nothing scrolls");
+        return;
+    }
+    PaintSpy spy;
+    scene->window().draftCanvas()->installEventFilter(&spy);
+    scene->window().paletteCanvas()->installEventFilter(&spy);
+    long long coldTime = 0, warmTime = 0, okTime = 0, fillTime = 0, painted = 0, moved = 0;
+    const auto scroll = [&] { return scene->designer().paneLayout().scroll(); };
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(*scene, i);
+        spy.pixels = 0;
+        QPoint before = scroll();
+        state.ResumeTiming();
+        coldTime += timed([&] { command(*scene, i); });
+        state.PauseTiming();
+        painted += spy.pixels;
+        moved += (scroll() - before).manhattanLength();
+        ++i;
+        prepare(*scene, i);
+        before = scroll();
+        warmTime += timed([&] { command(*scene, i); });
+        moved += (scroll() - before).manhattanLength();
+        okTime += timed([&] { scene->ok(); });
+        fillTime += timed([&] { scene->fillShown(); });
+        ++i;
+        state.ResumeTiming();
+    }
+    const double n = double(std::max(i / 2, 1));
+    const QSize shown = scene->designer().resultaat1().image().size();
+    const QSize picture = scene->designer().paneLayout().picture();
+    state.counters["x_fill"] = double(coldTime) / double(fillTime);
+    state.counters["x_fill_warm"] = double(warmTime) / double(fillTime);
+    state.counters["x_ok_to_screen"] = double(coldTime) / double(okTime);
+    state.counters["x_ok_to_screen_warm"] = double(warmTime) / double(okTime);
+    state.counters["ok_x_fill"] = double(okTime) / double(fillTime);
+    state.counters["cold_us"] = double(coldTime) / n / 1000.0;
+    state.counters["warm_us"] = double(warmTime) / n / 1000.0;
+    state.counters["ok_us"] = double(okTime) / n / 1000.0;
+    state.counters["fill_us"] = double(fillTime) / n / 1000.0;
+    state.counters["painted_px"] = double(painted) / n;
+    state.counters["shown_w"] = shown.width();
+    state.counters["shown_h"] = shown.height();
+    state.counters["picture_w"] = picture.width();
+    state.counters["picture_h"] = picture.height();
+    if (scrollAxis >= 0)
+        state.counters["moved_px"] = double(moved) / (2.0 * n);
+}
+
+// One page or one step of a scroll bar, forth and back in turn so that every scroll moves; where
+// the range is shorter than a page, as far as it goes.
+void scrollOnce(Scene &s, int axis, bool page, int i) {
+    QScrollBar *bar = scrollBar(s, axis);
+    const int step = std::min(page ? bar->pageStep() : bar->singleStep(), bar->maximum());
+    bar->setValue(i % 2 == 0 ? step : 0);
+    Scene::show();
+}
+
+void BM_DraftOk(benchmark::State &state) {
+    runDraftCommand(state, nothing, [](Scene &s, int) { s.ok(); });
+}
+void BM_DraftZwartWit(benchmark::State &state) {
+    runDraftCommand(state, nothing, [](Scene &s, int) {
+        s.trigger(QStringLiteral("Weergave"), QStringLiteral("Zwart-Wit"));
+    });
+}
+void BM_DraftScrollScreen(benchmark::State &state) {
+    const int axis = int(state.range(2));
+    runDraftCommand(
+        state, nothing, [axis](Scene &s, int i) { scrollOnce(s, axis, true, i); }, axis);
+}
+void BM_DraftScrollCell(benchmark::State &state) {
+    const int axis = int(state.range(2));
+    runDraftCommand(
+        state, nothing, [axis](Scene &s, int i) { scrollOnce(s, axis, false, i); }, axis);
+}
+// A threading cell on two shafts in turn, the pointer come to rest over it first.
+void BM_DraftThreadingClick(benchmark::State &state) {
+    const auto cell = [](Scene &s, int i) {
+        const DraftGeometry g = s.designer().geometry();
+        const QPoint inPicture(10 + 7 * g.v + g.v / 2, 20 + (2 + i % 2) * g.v + g.v / 2);
+        return s.window().draftView()->viewPointOf(inPicture);
+    };
+    runDraftCommand(
+        state, [cell](Scene &s, int i) { s.pointAt(cell(s, i)); },
+        [cell](Scene &s, int i) {
+            const QPoint p = cell(s, i);
+            s.click(p.x(), p.y());
+        });
+}
+
+// Resident size and heap in use with the window on the start-up draft, and then, in its place,
+// on the largest draft, each after "Ok", a view and a scroll each way where it scrolls. The
+// start-up draft goes first, so that the largest cannot profit from what it left behind.
+void BM_DraftResidentSize(benchmark::State &state) {
+    for (auto _ : state) {
+        double rss[2] = {}, heap[2] = {}, image[2] = {};
+        for (const int draft : {0, 1}) {
+            const std::unique_ptr<Scene> scene = draftScene(screens[state.range(0)], draft);
+            scene->ok();
+            scene->trigger(QStringLiteral("Weergave"), QStringLiteral("Zwart-Wit"));
+            scene->ok();
+            for (const int axis : {0, 1})
+                for (const int i : {0, 1})
+                    scrollOnce(*scene, axis, true, i);
+            malloc_trim(0);
+            rss[draft] = residentBytes();
+            heap[draft] = heapBytes();
+            image[draft] = double(scene->designer().resultaat1().image().sizeInBytes());
+        }
+        state.counters["rss_startup_MB"] = rss[0] / 1e6;
+        state.counters["rss_largest_MB"] = rss[1] / 1e6;
+        state.counters["rss_largest_x_startup"] = rss[1] / rss[0];
+        state.counters["heap_startup_MB"] = heap[0] / 1e6;
+        state.counters["heap_largest_MB"] = heap[1] / 1e6;
+        state.counters["heap_largest_x_startup"] = heap[1] / heap[0];
+        state.counters["canvas_startup_MB"] = image[0] / 1e6;
+        state.counters["canvas_largest_MB"] = image[1] / 1e6;
+    }
+}
+
 BENCHMARK(BM_ThreadingClick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TreadlingClick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TieUpClick)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
@@ -341,6 +501,32 @@ BENCHMARK(BM_Achterzijde)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Flotteringen)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockInsert)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentSize)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Screen 0 or 1, draft 0 (start-up) or 1 (largest), axis 0 (sideways) or 1 (up and down).
+BENCHMARK(BM_DraftOk)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"screen", "draft"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftZwartWit)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"screen", "draft"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftScrollScreen)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"screen", "draft", "axis"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftScrollCell)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"screen", "draft", "axis"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftThreadingClick)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"screen", "draft"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftResidentSize)
+    ->DenseRange(0, 1)
+    ->ArgName("screen")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zelk
