@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -220,6 +221,39 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
     for (const auto &command : fullDraws) {
         paintsOf(command);
         EXPECT_TRUE(showsCanvas(draft));
+    }
+}
+
+// A scroll moves what the window already shows and paints only what comes into view: the window
+// then shows exactly the panes' pixels, however it was scrolled.
+TEST_F(CanvasRepaintTest, AScrollMovesWhatIsShownAndPaintsWhatComesIntoView) {
+    paintsOf([&] { QTest::mouseClick(window.okButton(), Qt::LeftButton); });
+    settle();
+    CanvasWidget *draft = window.draftCanvas();
+    QScrollBar *down = window.draftView()->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 3 * down->singleStep());
+    const QSize shown = draft->size();
+    struct Case {
+        const char *name;
+        int by;
+        bool small; // a band of a few cells, not the whole picture
+    };
+    const Case cases[] = {{"one cell down", down->singleStep(), true},
+                          {"one cell up", -down->singleStep(), true},
+                          {"a page down", down->pageStep(), false}, // as far as it goes
+                          {"three cells down", 3 * down->singleStep(), true},
+                          {"back to the top", -down->maximum(), false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto paints = paintsOf([&] { down->setValue(down->value() + c.by); });
+        EXPECT_TRUE(showsCanvas(draft));
+        const QRegion region = paints.count(draft) ? paints.at(draft) : QRegion();
+        qint64 painted = 0;
+        for (const QRect &r : region)
+            painted += qint64(r.width()) * r.height();
+        if (c.small) {
+            EXPECT_LT(painted, qint64(shown.width()) * shown.height() / 4) << describe(region);
+        }
     }
 }
 

@@ -177,8 +177,14 @@ QRegion RasterCanvas::movePane(std::size_t i, QPoint sourceTopLeft) {
     pane.source = after;
     findWindows();
     const QRect shown(pane.at, after.size());
-    changed_.add(shown);
     inked_.add(shown);
+    // What the widget showed there moves along, unless some of it was never shown.
+    if (kept.isEmpty() || changed_.intersects(shown) ||
+        std::any_of(moves_.begin(), moves_.end(),
+                    [&](const Move &m) { return m.area.intersects(shown); }))
+        changed_.add(shown);
+    else
+        moves_.push_back({shown, before.topLeft() - after.topLeft()});
     return QRegion(after) - QRegion(kept);
 }
 
@@ -200,6 +206,19 @@ void RasterCanvas::restoreKept(const QRect &area) {
             inked_.add(painted);
         }
     }
+}
+
+void RasterCanvas::Rects::removeInside(const QRect &area) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count_; ++i)
+        if (!area.contains(rects_[i]))
+            rects_[kept++] = rects_[i];
+    count_ = kept;
+    last_ = 0;
+}
+
+bool RasterCanvas::Rects::intersects(const QRect &area) const {
+    return std::any_of(begin(), end(), [&](const QRect &r) { return r.intersects(area); });
 }
 
 void RasterCanvas::touch(const QRect &virtualArea) {
@@ -224,6 +243,7 @@ RasterCanvas::Batch::~Batch() {
 
 void RasterCanvas::groundAll(QRgb colour) {
     image_.fill(colour);
+    moves_.clear();
     changed_.set(image_.rect());
     inked_.clear();
     ground_ = colour;
@@ -285,7 +305,43 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         });
         return;
     }
+    // The same for one pane, painted pane by pane.
+    if (const Pane *pane = paneClipped();
+        pane && fill == ground_ && x0 < 1 && y0 < 1 && x1 >= width() - 1 && y1 >= height() - 1) {
+        groundPane(QRect(pane->at, pane->source.size()));
+        eachWindow(x0, y0, x1, y1, [&] {
+            fillSpan(x0, y0, x1, y0, outline);
+            fillSpan(x0, y1, x1, y1, outline);
+            fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
+            fillSpan(x1, y0 + 1, x1, y1 - 1, outline);
+        });
+        return;
+    }
     eachWindow(x0, y0, x1, y1, [&] { rectIn(x0, y0, x1, y1, fill, outline); });
+}
+
+const RasterCanvas::Pane *RasterCanvas::paneClipped() const {
+    if (reach_ != Reach::Panes || clip_.isNull())
+        return nullptr;
+    for (std::size_t i = 0; i < paneCount_; ++i)
+        if (panes_[i].source == clip_)
+            return &panes_[i];
+    return nullptr;
+}
+
+void RasterCanvas::groundPane(const QRect &inImage) {
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb *const bits = reinterpret_cast<QRgb *>(image_.bits());
+    for (const QRect &inked : inked_) {
+        const QRect r = inked & inImage;
+        if (r.isEmpty())
+            continue;
+        QRgb *row = bits + qsizetype(r.top()) * stride;
+        for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
+            std::fill(row + r.left(), row + r.right() + 1, ground_);
+        changed_.add(r);
+    }
+    inked_.removeInside(inImage);
 }
 
 void RasterCanvas::rectIn(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline) {

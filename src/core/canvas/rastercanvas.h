@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace zelk {
 
@@ -106,6 +108,13 @@ class RasterCanvas {
     QRegion takeChanged();
     // The same, without forgetting it.
     QRegion changed() const;
+    // Pixels that moved within the image since the last call, already shown before they moved:
+    // a widget can move what it shows instead of painting it again.
+    struct Move {
+        QRect area; // the pane they moved in, which they leave where they move out of it
+        QPoint by;
+    };
+    std::vector<Move> takeMoves() { return std::exchange(moves_, {}); }
 
   private:
     // A few rectangles that together hold everything added to them: neighbours join into one,
@@ -119,6 +128,9 @@ class RasterCanvas {
             count_ = 1;
         }
         void clear() { count_ = 0; }
+        // Forgets the rectangles that lie wholly inside area.
+        void removeInside(const QRect &area);
+        bool intersects(const QRect &area) const;
         const QRect *begin() const { return rects_.data(); }
         const QRect *end() const { return rects_.data() + count_; }
 
@@ -150,6 +162,10 @@ class RasterCanvas {
     void ground(QRgb colour);
     // Every pixel `colour`, painted and handed over whole, with nothing left inked.
     void groundAll(QRgb colour);
+    // The same as ground(), inside one pane of the image alone.
+    void groundPane(const QRect &inImage);
+    // The pane whose source the clip is, when drawing reaches only the panes; else null.
+    const Pane *paneClipped() const;
     void singlePane(int width, int height);
 
     QImage image_;
@@ -172,6 +188,7 @@ class RasterCanvas {
     Rects inked_{16}; // more than changed_: a full draw's grid lines each take one
     QRgb ground_ = 0;
     QRect clip_; // null: the whole image
+    std::vector<Move> moves_;
     int batching_ = 0;
     QRect batched_; // what the batches alive have painted
 };

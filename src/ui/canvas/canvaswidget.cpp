@@ -17,6 +17,9 @@ CanvasWidget::CanvasWidget(RasterCanvas &canvas, QWidget *parent)
 void CanvasWidget::refresh() {
     if (size() != canvas_.image().size())
         setFixedSize(canvas_.image().size());
+    // Pixels the canvas moved are moved on screen too, rather than painted again.
+    for (const RasterCanvas::Move &move : canvas_.takeMoves())
+        scroll(move.by.x(), move.by.y(), move.area);
     if (const QRegion changed = canvas_.takeChanged(); !changed.isEmpty())
         update(changed);
 }
