@@ -185,20 +185,22 @@ std::vector<Position> positions(const PaneLayout &layout, int cellSize) {
 
 constexpr int floatLimit = 3;
 
+// The views of the Weergave menu, and what the designer does for each.
 struct View {
     const char *name;
-    const char *menu;
     std::function<void(Patroonvormer &)> paint;
 };
 
 const View views[] = {
-    {"Standaard", "Weergave", [](Patroonvormer &d) { d.standaard(); }},
-    {"Zwart-Wit", "Weergave", [](Patroonvormer &d) { d.TekenZwW(); }},
-    {"Impressie", "Weergave", [](Patroonvormer &d) { d.impressie(); }},
-    {"Achterzijde", "Weergave", [](Patroonvormer &d) { d.achterkant(); }},
-    {"Flotteringen", "Weergave", [](Patroonvormer &d) { d.flotteringen(floatLimit); }},
+    {"Standaard", [](Patroonvormer &d) { d.standaard(); }},
+    {"Zwart-Wit", [](Patroonvormer &d) { d.TekenZwW(); }},
+    {"Impressie", [](Patroonvormer &d) { d.impressie(); }},
+    {"Achterzijde", [](Patroonvormer &d) { d.achterkant(); }},
+    {"Flotteringen", [](Patroonvormer &d) { d.flotteringen(floatLimit); }},
 };
 
+// Where the draft fits, the window shows the whole picture; where it does not, the panes show
+// their parts of it after jumps and single cell steps, in every view.
 TEST(DraftPanes, EveryPaneShowsItsPartOfTheWholePictureWhereverItIsScrolled) {
     for (const QSize size : screenSizes)
         for (const Draft &draft : {startupDraft, largestDraft, smallDraft}) {
@@ -210,8 +212,8 @@ TEST(DraftPanes, EveryPaneShowsItsPartOfTheWholePictureWhereverItIsScrolled) {
             WholeCanvas whole(on.designer);
             for (const View &view : views) {
                 SCOPED_TRACE(view.name);
-                on.dialogs.numbers.push_back(floatLimit);
-                QAction *entry = menuEntry(on.window.menuBar(), QLatin1String(view.menu),
+                on.dialogs.numbers = {floatLimit}; // the limit "Flotteringen" asks for
+                QAction *entry = menuEntry(on.window.menuBar(), QStringLiteral("Weergave"),
                                            QLatin1String(view.name));
                 ASSERT_NE(entry, nullptr);
                 entry->trigger();
@@ -249,8 +251,8 @@ QPoint treadlingCell(const DraftGeometry &g, int pick, int treadle) {
 }
 
 // A click lands on the cell the pane shows under it, whichever part of the draft the pane shows,
-// and paints what a click on the whole canvas paints. Scrolled away and back, the part is painted
-// from the draft, as a full draw paints it.
+// and paints what a click on the whole canvas paints, as do its undo and redo. Scrolled away and
+// back, the part is painted from the draft, as a full draw paints it.
 TEST(DraftPanes, ClicksInScrolledPanesEnterTheCellUnderThePointer) {
     struct Click {
         const char *name;
@@ -299,6 +301,14 @@ TEST(DraftPanes, ClicksInScrolledPanesEnterTheCellUnderThePointer) {
             whole.designer.maakpatroon(p.x(), p.y());
             EXPECT_TRUE(on.designer.model() == whole.designer.model());
             EXPECT_EQ(paneDifference(on, whole.image()), "");
+            // Undone and done again where the panes are scrolled, as on the whole canvas.
+            for (auto step : {&DraftDocument::undo, &DraftDocument::redo}) {
+                (on.designer.document().*step)();
+                (whole.designer.document().*step)();
+                EXPECT_EQ(paneDifference(on, whole.image()), "")
+                    << (step == &DraftDocument::undo ? "undone" : "redone");
+            }
+            EXPECT_TRUE(c.entered(on.designer.model()));
             on.scrollTo({0, 0});
             on.scrollTo(c.farCorner ? most : most / 2);
             whole.designer.kiesaantallen();
