@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zelk {
 namespace {
@@ -201,6 +202,300 @@ TEST(RasterCanvas, ACanvasOfANewSizeIsBackgroundAllOverAndHandedOverWhole) {
         fresh.rect(0, 0, size.width(), size.height(), bg, edge);
         EXPECT_TRUE(canvas.image() == fresh.image());
     }
+}
+
+// A picture held in panes: the drawing calls of every kind, in the whole picture's coordinates,
+// over cells that cross the panes' edges.
+constexpr int pw = 60, ph = 40;
+constexpr QRgb marker = 0xff0000ffu;
+
+struct Drawing {
+    const char *name;
+    std::function<void(RasterCanvas &)> paint;
+};
+
+const std::vector<Drawing> &drawings() {
+    static const QImage picture = [] {
+        QImage image(9, 7, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 20, y * 30, 90));
+        return image;
+    }();
+    static const std::array<QRgb, pw> pattern = [] {
+        std::array<QRgb, pw> p{};
+        for (int x = 0; x < pw; ++x)
+            p[std::size_t(x)] = qRgb(x * 4, 255 - x * 4, x % 2 ? 0 : 255);
+        return p;
+    }();
+    static const std::vector<Drawing> all = {
+        {"background", [](RasterCanvas &c) { c.rect(0, 0, pw, ph, 0xff404040, edge); }},
+        {"cells",
+         [](RasterCanvas &c) {
+             for (int y = 0; y + 5 < ph; y += 5)
+                 for (int x = 1; x + 5 < pw; x += 5)
+                     c.rect(x, y, x + 5, y + 5, qRgb(x * 4, y * 6, 0), edge);
+         }},
+        {"blocks",
+         [](RasterCanvas &c) {
+             c.fill(5, 8, 50, 12, fill);
+             c.fill(28, -3, 31, 45, 0xff808000);
+         }},
+        {"lines",
+         [](RasterCanvas &c) {
+             c.line(0, 21, 59, 21, 5, 0xff00ffffu);
+             c.line(46, 0, 46, 39, 4, 0xffff00ffu);
+             c.line(3, 38, 57, 2, 3, 0xffffff00u);
+         }},
+        {"rows",
+         [](RasterCanvas &c) {
+             const RasterCanvas::Span spans[] = {{2, 9}, {16, 30}, {44, 58}};
+             c.rows(6, 30, 0, pattern.data(), spans);
+         }},
+        {"picture",
+         [](RasterCanvas &c) {
+             c.picture(20, 6, picture);
+             c.picture(52, 20, picture);
+         }},
+        {"cells in a batch",
+         [](RasterCanvas &c) {
+             const RasterCanvas::Batch batch(c);
+             for (int x = 0; x < pw; x += 7)
+                 c.rect(x, 24, x + 7, 31, 0xff102030, edge);
+         }},
+    };
+    return all;
+}
+
+void paintDraft(RasterCanvas &canvas) {
+    for (const Drawing &d : drawings())
+        d.paint(canvas);
+}
+
+// Four panes as the draft's frozen rows and columns lie, and two strips kept whole: a row along
+// the top and a column through the right-hand panes.
+const RasterCanvas::Pane fourPanes[] = {{QRect(7, 0, 18, 10), QPoint(0, 0)},
+                                        {QRect(45, 0, 12, 10), QPoint(18, 0)},
+                                        {QRect(7, 22, 18, 15), QPoint(0, 10)},
+                                        {QRect(45, 22, 12, 15), QPoint(18, 10)}};
+const QRect keptStrips[] = {QRect(0, 2, pw, 2), QRect(50, 0, 3, ph)};
+constexpr QSize fourPanesImage(30, 25);
+
+struct Split {
+    const char *name;
+    std::vector<RasterCanvas::Pane> panes;
+    std::vector<QRect> kept;
+    QSize image;
+};
+
+const Split splits[] = {
+    {"four panes, two strips",
+     {std::begin(fourPanes), std::end(fourPanes)},
+     {std::begin(keptStrips), std::end(keptStrips)},
+     fourPanesImage},
+    {"two panes above each other",
+     {{QRect(10, 0, 20, 8), QPoint(0, 0)}, {QRect(10, 15, 20, 12), QPoint(0, 8)}},
+     {},
+     QSize(20, 20)},
+    {"one pane off the origin", {{QRect(33, 17, 20, 20), QPoint(0, 0)}}, {}, QSize(20, 20)},
+};
+
+bool held(const RasterCanvas &canvas, QPoint p) {
+    for (const RasterCanvas::Pane &pane : canvas.panes())
+        if (pane.source.contains(p))
+            return true;
+    for (const QRect &strip : canvas.keptStrips())
+        if (strip.contains(p))
+            return true;
+    return false;
+}
+
+// Where a canvas in panes first differs from the whole picture: held pixels must be the whole
+// picture's, and a pane's pixels lie in the image where it is laid out. Empty when none differ.
+std::string firstDifference(const RasterCanvas &canvas, const RasterCanvas &whole) {
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb expected = held(canvas, {x, y}) ? whole.pixel(x, y) : bg;
+            if (canvas.pixel(x, y) != expected)
+                return "pixel " + std::to_string(x) + "," + std::to_string(y);
+        }
+    for (const RasterCanvas::Pane &pane : canvas.panes())
+        if (canvas.image().copy(QRect(pane.at, pane.source.size())) !=
+            whole.image().copy(pane.source))
+            return "pane at " + std::to_string(pane.at.x()) + "," + std::to_string(pane.at.y());
+    return {};
+}
+
+RasterCanvas inPanes(const Split &split) {
+    RasterCanvas canvas(pw, ph, bg);
+    canvas.setPanes(QSize(pw, ph), split.image, split.panes, split.kept);
+    return canvas;
+}
+
+// Pane by pane, each under a clip of its own, as the draft's painter paints a picture in panes:
+// the pixels are those of one pass over the whole picture.
+TEST(RasterCanvasPanes, PanesHoldWhatTheWholePicturePaintsThere) {
+    enum class Pass { AtOnce, PaneByPane };
+    for (const Split &split : splits)
+        for (const Drawing &d : drawings())
+            for (const Pass pass : {Pass::AtOnce, Pass::PaneByPane}) {
+                SCOPED_TRACE(std::string(split.name) + ", " + d.name +
+                             (pass == Pass::AtOnce ? ", at once" : ", pane by pane"));
+                RasterCanvas whole(pw, ph, bg);
+                whole.rect(0, 0, pw, ph, bg, edge);
+                d.paint(whole);
+                RasterCanvas canvas = inPanes(split);
+                canvas.rect(0, 0, pw, ph, bg, edge);
+                const QImage before = canvas.image().copy();
+                canvas.takeChanged();
+                if (pass == Pass::AtOnce) {
+                    d.paint(canvas);
+                } else {
+                    canvas.setReach(RasterCanvas::Reach::Panes);
+                    for (const RasterCanvas::Pane &pane : canvas.panes()) {
+                        canvas.setClip(pane.source);
+                        d.paint(canvas);
+                    }
+                    canvas.setReach(RasterCanvas::Reach::Kept);
+                    for (const QRect &strip : canvas.keptStrips()) {
+                        canvas.setClip(strip);
+                        d.paint(canvas);
+                    }
+                    canvas.setReach(RasterCanvas::Reach::All);
+                    canvas.clearClip();
+                }
+                EXPECT_EQ(firstDifference(canvas, whole), "");
+                // The widget is told of every pixel that changed.
+                const QRegion changed = canvas.takeChanged();
+                for (int y = 0; y < before.height(); ++y)
+                    for (int x = 0; x < before.width(); ++x)
+                        if (before.pixel(x, y) != canvas.image().pixel(x, y)) {
+                            ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
+                        }
+            }
+}
+
+// A clip speaks of the whole picture too: in panes it keeps out what it keeps out of a whole one.
+TEST(RasterCanvasPanes, AClipInPanesCutsWhereItCutsTheWholePicture) {
+    const QRect clips[] = {QRect(10, 5, 30, 25), QRect(0, 0, 8, 40), QRect(44, 20, 16, 3),
+                           QRect(26, 10, 18, 12)};
+    for (const Split &split : splits)
+        for (const QRect &clip : clips) {
+            SCOPED_TRACE(testing::Message()
+                         << split.name << ", clip " << clip.x() << "," << clip.y() << " "
+                         << clip.width() << "x" << clip.height());
+            RasterCanvas whole(pw, ph, bg);
+            RasterCanvas canvas = inPanes(split);
+            for (RasterCanvas *c : {&whole, &canvas}) {
+                c->setClip(clip);
+                paintDraft(*c);
+                c->clearClip();
+            }
+            EXPECT_EQ(firstDifference(canvas, whole), "");
+        }
+}
+
+// A pane moved onto another part of the picture keeps the pixels still shown, hands back exactly
+// the part newly shown, and once that is painted again, and the kept strips put back over it,
+// holds what the whole picture holds: also the marks that only the strips remember.
+TEST(RasterCanvasPanes, AMovedPaneKeepsWhatStaysShownAndAsksForTheRest) {
+    struct Move {
+        const char *name;
+        std::size_t pane;
+        QPoint to;
+    };
+    const Move moves[] = {
+        {"drawdown one pixel right", 2, {8, 22}},
+        {"drawdown five left", 2, {2, 22}},
+        {"drawdown three down", 2, {7, 25}},
+        {"drawdown four up", 2, {7, 18}},
+        {"drawdown across and up", 2, {10, 19}},
+        {"drawdown back across, down", 2, {1, 24}},
+        {"drawdown far off", 2, {35, 25}},
+        {"drawdown where it is", 2, {7, 22}},
+        {"threading sideways", 0, {20, 0}},
+        {"threading to the start", 0, {0, 0}},
+        {"treadling down", 3, {45, 25}},
+        {"tie-up nowhere", 1, {45, 0}},
+        {"threading over the tie-up's columns", 0, {40, 0}},
+    };
+    const auto marks = [](RasterCanvas &c) {
+        c.fill(12, 2, 20, 3, marker);
+        c.fill(30, 2, 33, 3, marker);
+        c.fill(50, 5, 52, 30, marker);
+    };
+    for (const Move &m : moves) {
+        SCOPED_TRACE(m.name);
+        RasterCanvas whole(pw, ph, bg);
+        paintDraft(whole);
+        marks(whole);
+        RasterCanvas canvas = inPanes(splits[0]);
+        paintDraft(canvas);
+        marks(canvas);
+        canvas.takeChanged();
+        const QImage before = canvas.image().copy();
+        const QRect from = canvas.panes()[m.pane].source;
+        const QRect to(m.to, from.size());
+
+        const QRegion shown = canvas.movePane(m.pane, m.to);
+        EXPECT_EQ(shown, QRegion(to) - QRegion(from & to));
+        EXPECT_EQ(canvas.panes()[m.pane].source, to);
+        // What stays shown moved along; the other panes are as they were.
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                if (to.contains(x, y) && !shown.contains(QPoint(x, y))) {
+                    ASSERT_EQ(canvas.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+                }
+        for (std::size_t i = 0; i < canvas.panes().size(); ++i) {
+            const RasterCanvas::Pane &pane = canvas.panes()[i];
+            if (i == m.pane)
+                continue;
+            const QRect at(pane.at, pane.source.size());
+            EXPECT_TRUE(canvas.image().copy(at) == before.copy(at)) << "pane " << i;
+        }
+        if (!shown.isEmpty()) {
+            const RasterCanvas::Pane &pane = canvas.panes()[m.pane];
+            EXPECT_TRUE(canvas.changed().contains(QRect(pane.at, pane.source.size())));
+        }
+
+        canvas.setReach(RasterCanvas::Reach::Panes);
+        for (const QRect &part : shown) {
+            canvas.setClip(part);
+            paintDraft(canvas);
+            canvas.restoreKept(part);
+        }
+        canvas.setReach(RasterCanvas::Reach::All);
+        canvas.clearClip();
+        EXPECT_EQ(firstDifference(canvas, whole), "");
+    }
+}
+
+// Moved away and back, a pane shows the strips' marks again; and a full draw afterwards still
+// clears everything a move brought in.
+TEST(RasterCanvasPanes, MarksComeBackWithTheirPaneAndGoWithTheNextBackground) {
+    RasterCanvas canvas = inPanes(splits[0]);
+    paintDraft(canvas);
+    canvas.fill(12, 2, 20, 3, marker);
+    const auto repaint = [&](const QRegion &shown) {
+        canvas.setReach(RasterCanvas::Reach::Panes);
+        for (const QRect &part : shown) {
+            canvas.setClip(part);
+            paintDraft(canvas);
+            canvas.restoreKept(part);
+        }
+        canvas.setReach(RasterCanvas::Reach::All);
+        canvas.clearClip();
+    };
+    repaint(canvas.movePane(0, {30, 0}));
+    repaint(canvas.movePane(0, {3, 0}));
+    for (const QPoint p : {QPoint(12, 2), QPoint(20, 3), QPoint(16, 2)})
+        EXPECT_EQ(canvas.image().pixel(p - QPoint(3, 0)), marker) << p.x() << "," << p.y();
+
+    // A new background clears all a move brought into the panes, and the strips too.
+    canvas.rect(0, 0, pw, ph, bg, edge);
+    RasterCanvas blank(pw, ph, bg);
+    blank.rect(0, 0, pw, ph, bg, edge);
+    EXPECT_EQ(firstDifference(canvas, blank), "");
 }
 
 TEST(CanvasColour, NamedColoursAndColourStrings) {
