@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -453,9 +455,16 @@ TEST(RasterCanvasPanes, AMovedPaneKeepsWhatStaysShownAndAsksForTheRest) {
             const QRect at(pane.at, pane.source.size());
             EXPECT_TRUE(canvas.image().copy(at) == before.copy(at)) << "pane " << i;
         }
+        // The widget learns of the whole pane: its pixels moved, or they are to be shown anew.
         if (!shown.isEmpty()) {
             const RasterCanvas::Pane &pane = canvas.panes()[m.pane];
-            EXPECT_TRUE(canvas.changed().contains(QRect(pane.at, pane.source.size())));
+            const QRect area(pane.at, pane.source.size());
+            const std::vector<RasterCanvas::Move> moves = canvas.takeMoves();
+            const bool moved =
+                std::any_of(moves.begin(), moves.end(), [&](const RasterCanvas::Move &move) {
+                    return move.area == area && move.by == from.topLeft() - to.topLeft();
+                });
+            EXPECT_TRUE(moved || canvas.changed().contains(area));
         }
 
         canvas.setReach(RasterCanvas::Reach::Panes);
