@@ -8,6 +8,7 @@
 #include "core/designer/pointertext.h"
 #include "core/views/floatcheck.h"
 #include "menuentry.h"
+#include "screensizes.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 #include "ui/canvas/canvaswidget.h"
@@ -36,15 +37,6 @@
 
 namespace zelk {
 namespace {
-
-QScreen *screenOfSize(QSize size) {
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->size() == size)
-            return screen;
-    return nullptr;
-}
-
-const QSize screenSizes[] = {{1920, 1080}, {1366, 768}, {1280, 720}, {1280, 680}};
 
 struct Draft {
     const char *name;
@@ -337,6 +329,10 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     on.mouse(QEvent::MouseMove, past, Qt::NoButton, Qt::LeftButton);
     QTest::qWait(400);
     on.mouse(QEvent::MouseButtonRelease, past, Qt::LeftButton, Qt::NoButton);
+    // Released over the tie-up, the status line names the tie-up's cell, not the drag's.
+    const QPoint under = on.layout().toPicture(past);
+    EXPECT_EQ(spotAt(g, under.x(), under.y()).area, DraftArea::TieUp);
+    EXPECT_EQ(on.statusText(), draftPointText(on.designer.model(), g, under.x(), under.y()));
     EXPECT_GE(on.layout().scroll().x(), 3 * g.v) << "the threading scrolled along";
     EXPECT_EQ(on.layout().scroll().y(), 0);
     // The drag reached the end the threading's pane, scrolled, would show under the pointer.

@@ -334,6 +334,19 @@ RasterCanvas inPanes(const Split &split) {
     return canvas;
 }
 
+// Paints what a move brought into view, and puts the kept strips' marks back there, as the
+// draft's painter does after a scroll.
+void repaintShown(RasterCanvas &canvas, const QRegion &shown) {
+    canvas.setReach(RasterCanvas::Reach::Panes);
+    for (const QRect &part : shown) {
+        canvas.setClip(part);
+        paintDraft(canvas);
+        canvas.restoreKept(part);
+    }
+    canvas.setReach(RasterCanvas::Reach::All);
+    canvas.clearClip();
+}
+
 // Pane by pane, each under a clip of its own, as the draft's painter paints a picture in panes:
 // the pixels are those of one pass over the whole picture.
 TEST(RasterCanvasPanes, PanesHoldWhatTheWholePicturePaintsThere) {
@@ -467,14 +480,7 @@ TEST(RasterCanvasPanes, AMovedPaneKeepsWhatStaysShownAndAsksForTheRest) {
             EXPECT_TRUE(moved || canvas.changed().contains(area));
         }
 
-        canvas.setReach(RasterCanvas::Reach::Panes);
-        for (const QRect &part : shown) {
-            canvas.setClip(part);
-            paintDraft(canvas);
-            canvas.restoreKept(part);
-        }
-        canvas.setReach(RasterCanvas::Reach::All);
-        canvas.clearClip();
+        repaintShown(canvas, shown);
         EXPECT_EQ(firstDifference(canvas, whole), "");
     }
 }
@@ -485,16 +491,7 @@ TEST(RasterCanvasPanes, MarksComeBackWithTheirPaneAndGoWithTheNextBackground) {
     RasterCanvas canvas = inPanes(splits[0]);
     paintDraft(canvas);
     canvas.fill(12, 2, 20, 3, marker);
-    const auto repaint = [&](const QRegion &shown) {
-        canvas.setReach(RasterCanvas::Reach::Panes);
-        for (const QRect &part : shown) {
-            canvas.setClip(part);
-            paintDraft(canvas);
-            canvas.restoreKept(part);
-        }
-        canvas.setReach(RasterCanvas::Reach::All);
-        canvas.clearClip();
-    };
+    const auto repaint = [&](const QRegion &shown) { repaintShown(canvas, shown); };
     repaint(canvas.movePane(0, {30, 0}));
     repaint(canvas.movePane(0, {3, 0}));
     for (const QPoint p : {QPoint(12, 2), QPoint(20, 3), QPoint(16, 2)})

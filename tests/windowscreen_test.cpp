@@ -5,6 +5,7 @@
 #include "core/designer/pointertext.h"
 #include "core/files/draftfilewriter.h"
 #include "menuentry.h"
+#include "screensizes.h"
 #include "scripteddialogs.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/designer/draftview.h"
@@ -32,17 +33,6 @@
 
 namespace zelk {
 namespace {
-
-QScreen *screenOfSize(QSize size) {
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen->size() == size)
-            return screen;
-    return nullptr;
-}
-
-// The last is low as the area a panel leaves of a 720-pixel screen: there the buttons and the
-// palette beside the canvas need more height than canvas and status bar.
-const QSize screenSizes[] = {{1920, 1080}, {1366, 768}, {1280, 720}, {1280, 680}};
 
 // The designer as the program starts it, on one screen.
 class OnScreen {

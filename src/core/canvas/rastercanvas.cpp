@@ -292,23 +292,16 @@ void RasterCanvas::rect(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline)
         std::swap(x0, x1);
     if (y0 > y1)
         std::swap(y0, y1);
-    // A background over the whole canvas: most of it is that background already, and neither
-    // clearing nor handing over those pixels again changes anything.
-    if (clip_.isNull() && reach_ == Reach::All && x0 < 1 && y0 < 1 && x1 >= width() - 1 &&
-        y1 >= height() - 1) {
-        ground(fill);
-        eachWindow(x0, y0, x1, y1, [&] {
-            fillSpan(x0, y0, x1, y0, outline);
-            fillSpan(x0, y1, x1, y1, outline);
-            fillSpan(x0, y0 + 1, x0, y1 - 1, outline);
-            fillSpan(x1, y0 + 1, x1, y1 - 1, outline);
-        });
-        return;
-    }
-    // The same for one pane, painted pane by pane.
-    if (const Pane *pane = paneClipped();
-        pane && fill == ground_ && x0 < 1 && y0 < 1 && x1 >= width() - 1 && y1 >= height() - 1) {
-        groundPane(QRect(pane->at, pane->source.size()));
+    // A background over the whole canvas, or over a pane painted pane by pane: most of it is
+    // that background already, and neither clearing nor handing over those pixels again changes
+    // anything.
+    const bool overAll = x0 < 1 && y0 < 1 && x1 >= width() - 1 && y1 >= height() - 1;
+    const Pane *pane = overAll && fill == ground_ ? paneClipped() : nullptr;
+    if (overAll && (pane || (clip_.isNull() && reach_ == Reach::All))) {
+        if (pane)
+            groundPane(QRect(pane->at, pane->source.size()));
+        else
+            ground(fill);
         eachWindow(x0, y0, x1, y1, [&] {
             fillSpan(x0, y0, x1, y0, outline);
             fillSpan(x0, y1, x1, y1, outline);

@@ -61,11 +61,17 @@ DraftView::DraftView(CanvasWidget *canvas, QWidget *parent)
     connect(canvas_, &CanvasWidget::dragged, this, &DraftView::drag);
     connect(canvas_, &CanvasWidget::released, this, [this](Qt::MouseButton button, int x, int y) {
         const QPoint p = toCanvas({x, y});
+        const bool dragEnds = button == Qt::LeftButton && dragPane_;
         if (button == Qt::LeftButton) {
             dragPane_.reset();
             dragScroll_.stop();
         }
         emit released(button, p.x(), p.y());
+        // A drag may end over another pane than its own: the pointer is named by where it is.
+        if (dragEnds && pointer_) {
+            const QPoint now = toCanvas(*pointer_);
+            emit moved(now.x(), now.y());
+        }
     });
     connect(canvas_, &CanvasWidget::moved, this, [this](int x, int y) {
         pointer_ = QPoint(x, y);
