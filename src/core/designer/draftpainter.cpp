@@ -167,7 +167,6 @@ void DraftPainter::patroonbasis() {
     entriesShown_ = gevuld_;
     paintParts(nullptr, [this] { paintStandard(entriesShown_); });
     gevuld_ = true;
-    shown_ = ShownView::Standard;
 }
 
 void DraftPainter::paintStandard(bool entries) {
