@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,39 @@ TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
     EXPECT_EQ(window.sliders()[3]->value(), 400);
     EXPECT_EQ(designer.resultaat1().width(), 314 + (400 + 4) * 10 - 246);
     EXPECT_EQ(window.draftView()->size(), QSize(1620, 912));
+}
+
+// The ends' number is typed where it is shown: Enter moves the slider to it, and like a slider
+// moved by hand it reaches the draft only through "Ok". What the field cannot hold it refuses.
+TEST_F(WindowTest, TheEndsAreTypedExactlyAndApplyOnlyThroughOk) {
+    LabeledSlider *ends = window.sliders()[3];
+    QSpinBox *field = ends->typedValue();
+    ASSERT_NE(field, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(window.sliders()[i]->typedValue(), nullptr) << "only the long range is typed";
+    EXPECT_EQ(field->value(), designer.settings().aantaldraden);
+    struct Case {
+        const char *typed;
+        int ends;
+    };
+    const Case cases[] = {{"275", 275}, {"2", 2}, {"400", 400}, {"4000", 400}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int before = designer.settings().aantaldraden;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_NE(window.focusWidget(), field) << "the keys are the window's again";
+        EXPECT_EQ(ends->value(), c.ends);
+        EXPECT_EQ(designer.sliders().aantaldraden, c.ends);
+        EXPECT_EQ(designer.settings().aantaldraden, before);
+        QTest::mouseClick(window.okButton(), Qt::LeftButton);
+        EXPECT_EQ(designer.settings().aantaldraden, c.ends);
+    }
+    // A slider moved by hand shows its value in the field.
+    ends->slider()->setValue(123);
+    EXPECT_EQ(field->value(), 123);
 }
 
 TEST_F(WindowTest, ClicksReachTheDesigner) {

@@ -229,8 +229,9 @@ QString patroonPage() {
             eerst de kettingdraden en inslagen die in gebruik zijn binnen de grenzen die
             daarna gelden. Kies vervolgens met "vakgrootte" de grootte van de vakjes,
             ook later te veranderen, en klik LINKS op de rode knop "Ok". De schuiven
-            werken pas na "Ok" (of "Standaard" in het menu "Weergave"). Een klik in de
-            opbinding verandert het weefsel meteen, zonder "Ok".
+            werken pas na "Ok" (of "Standaard" in het menu "Weergave"). Het aantal
+            draden is ook te typen: klik op het getal, typ het en druk op Enter. Een
+            klik in de opbinding verandert het weefsel meteen, zonder "Ok".
 
             Kies de draad waarmee u werkt door LINKS te klikken op zijn balk in het
             dradenpalet rechts op het scherm; hij verschijnt dan onder het palet. Met

@@ -71,13 +71,16 @@ struct SliderRow {
     const char *label;
     int length, minimum, maximum, offset;
     int Settings::*setting;
+    // Over a long range a weaver types the exact number.
+    LabeledSlider::Value value = LabeledSlider::Value::Shown;
 };
 
 const SliderRow sliderRows[] = {
     {"vakgrootte", 100, smallestCellSize, largestCellSize, 532, &Settings::vakgr},
     {"aantal schachten", 100, minShafts, maxShafts, 422, &Settings::aantalschachten},
     {"aantal trappers", 100, minTreadles, maxTreadles, 312, &Settings::aantaltrappers},
-    {"aantal draden", 200, minEnds, maxEnds, 202, &Settings::aantaldraden},
+    {"aantal draden", 200, minEnds, maxEnds, 202, &Settings::aantaldraden,
+     LabeledSlider::Value::Typed},
 };
 
 QWidget *plainField(int width, int height, const QString &style) {
@@ -189,7 +192,7 @@ void PatroonvormerWindow::buildSettingsBar() {
         const SliderRow &row = sliderRows[i];
         const QString label = QString::fromLatin1(row.label);
         auto *slider = new LabeledSlider(label, row.length, row.minimum, row.maximum,
-                                         sliderBackground, settingsBar_);
+                                         sliderBackground, settingsBar_, row.value);
         slider->setToolTip(designerToolTip(label));
         slider->setValueQuietly(designer_.sliders().*row.setting);
         const auto setting = row.setting;

@@ -4,22 +4,27 @@
 
 class QLabel;
 class QSlider;
+class QSpinBox;
 
 namespace zelk {
 
 // A horizontal slider that shows its label and current value above the scale and steps by one
-// when its trough is clicked.
+// when its trough is clicked. Over a long range the value can also be typed where it is shown.
 class LabeledSlider : public QWidget {
     Q_OBJECT
 
   public:
+    enum class Value { Shown, Typed };
+
     LabeledSlider(const QString &label, int length, int minimum, int maximum,
-                  const QString &background, QWidget *parent = nullptr);
+                  const QString &background, QWidget *parent = nullptr, Value value = Value::Shown);
 
     int value() const;
     int minimum() const;
     int maximum() const;
     QSlider *slider() const { return slider_; }
+    // Where the value is typed; null when it is only shown.
+    QSpinBox *typedValue() const { return typed_; }
     // Sets the value without reporting it back as a change.
     void setValueQuietly(int value);
 
@@ -27,8 +32,11 @@ class LabeledSlider : public QWidget {
     void valueChanged(int value);
 
   private:
-    QLabel *value_;
+    void showValue(int value);
+
+    QLabel *value_ = nullptr; // null when the value is typed
     QSlider *slider_;
+    QSpinBox *typed_ = nullptr;
 };
 
 } // namespace zelk
