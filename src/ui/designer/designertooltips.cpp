@@ -28,7 +28,7 @@ const ToolTip toolTips[] = {
                    "Ctrl+- veranderen de vakgrootte meteen"},
     {"aantal schachten", "Aantal schachten; geldt na \"Ok\""},
     {"aantal trappers", "Aantal trappers; geldt na \"Ok\""},
-    {"aantal draden", "Aantal kettingdraden; geldt na \"Ok\""},
+    {"aantal draden", "Aantal kettingdraden, te schuiven of te typen; geldt na \"Ok\""},
     {"Ok", "Zet de schuiven in werking en tekent het patroon opnieuw"},
     {"Nieuw", "Begint een nieuw, leeg patroon"},
     {"Open", "Opent een patroonfile (.kzpp) of een kleurpalet (.kzpk)"},
