@@ -92,7 +92,13 @@ void ImpressionView::paint(bool backSide) {
 
     std::array<std::vector<QRgb>, tieUpColumns + 1> masks; // the last: a treadle outside
     std::vector<QRgb> edgeRow(width), middleRow(width);
+    // Only the bands that reach the pixels drawing can touch are worked: a pane shows few.
+    const QRect reach = canvas.bounds();
     for (int j = 0; j < picks; ++j) {
+        if (ys[j + 1] < reach.top())
+            continue;
+        if (ys[j] > reach.bottom())
+            break;
         const WeftPick &pick = model.inslag[j];
         if (pick.thread == 0)
             continue;
