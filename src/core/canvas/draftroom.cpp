@@ -10,6 +10,24 @@ ScreenSize roomInside(int availableWidth, int availableHeight, int frameWidth, i
     return {availableWidth - frameWidth - rightColumnExcess, availableHeight - frameHeight};
 }
 
+namespace {
+
+// Which scroll bars something of width × height needs in a room of roomWidth × roomHeight, where
+// a bar takes e pixels from the room the other way.
+struct ScrollBars {
+    bool across = false;
+    bool down = false;
+};
+
+ScrollBars barsFor(int width, int height, int roomWidth, int roomHeight, int e) {
+    bool across = width > roomWidth;
+    const bool down = height > roomHeight || (across && height > roomHeight - e);
+    across = across || (down && width > roomWidth - e);
+    return {across, down};
+}
+
+} // namespace
+
 ScreenSize screenFor(const Settings &s, ScreenSize room, int scrollBarExtent) {
     const int v = s.vakgr;
     // The ends limit (W − 314 − T·v) div v lets all ends through from here on.
@@ -18,18 +36,14 @@ ScreenSize screenFor(const Settings &s, ScreenSize room, int scrollBarExtent) {
     // S·v + 35 + lastPick·v; so tall a screen gives the grid more rows than there are picks.
     const int height = 228 + 35 + (s.aantalschachten + lastPick) * v;
     const int e = scrollBarExtent;
-    bool across = width > room.width;
-    const bool down = height > room.height || (across && height > room.height - e);
-    across = across || (down && width > room.width - e);
+    const auto [across, down] = barsFor(width, height, room.width, room.height, e);
     return {std::max(room.width - (down ? e : 0), width),
             std::max(room.height - (across ? e : 0), height)};
 }
 
 QSize shownPart(QSize canvas, ScreenSize room, int scrollBarExtent) {
     const int width = canvasWidth(room), height = canvasHeight(room), e = scrollBarExtent;
-    bool across = canvas.width() > width;
-    const bool down = canvas.height() > height || (across && canvas.height() > height - e);
-    across = across || (down && canvas.width() > width - e);
+    const auto [across, down] = barsFor(canvas.width(), canvas.height(), width, height, e);
     return {std::min(canvas.width(), width - (down ? e : 0)),
             std::min(canvas.height(), height - (across ? e : 0))};
 }

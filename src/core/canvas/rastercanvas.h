@@ -55,6 +55,8 @@ class RasterCanvas {
     enum class Reach { All, Panes, Kept };
     void setReach(Reach reach);
     std::span<const QRect> keptStrips() const { return {keptAreas_.data(), keptCount_}; }
+    // The pixels kept of strip i, its top left at the strip's.
+    const QImage &keptPixels(std::size_t i) const { return keptImages_[i]; }
 
     // Outline on x0, x1, y0 and y1 (so neighbouring cells share an edge and the later one
     // wins), fill inside.

@@ -8,7 +8,6 @@
 #include "core/editing/blockselection.h"
 #include "core/views/blackwhiteview.h"
 #include "core/views/draftgrid.h"
-#include "core/views/floatcheck.h"
 #include "core/views/impressionview.h"
 
 namespace zelk {
@@ -109,7 +108,7 @@ void DraftPainter::paintShown() {
         break;
     case ShownView::Floats:
         BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
-        paintFloats(model(), geometry(), resultaat1_, floatLimit_);
+        markFloats(floats_, geometry(), resultaat1_, floatLimit_);
         break;
     }
 }
@@ -141,10 +140,9 @@ QImage DraftPainter::wholePicture() {
     std::swap(whole, resultaat1_);
     paintShown();
     // The markers, which the draft cannot give again, from the strips kept.
-    for (const QRect &strip : whole.keptStrips())
-        for (int y = strip.top(); y <= strip.bottom(); ++y)
-            for (int x = strip.left(); x <= strip.right(); ++x)
-                resultaat1_.fill(x, y, x, y, whole.pixel(x, y));
+    for (std::size_t i = 0; i < whole.keptStrips().size(); ++i)
+        resultaat1_.picture(whole.keptStrips()[i].x(), whole.keptStrips()[i].y(),
+                            whole.keptPixels(i));
     std::swap(whole, resultaat1_);
     return whole.image();
 }
@@ -326,50 +324,38 @@ void DraftPainter::repaintArea(const QRect &area) {
 }
 
 void DraftPainter::repaintView() {
-    switch (shown_) {
-    case ShownView::Standard:
-        patroonbasis();
-        break;
-    case ShownView::BlackWhite:
-        TekenZwW();
-        break;
-    case ShownView::Impression:
-        impressie();
-        break;
-    case ShownView::BackSide:
-        achterkant();
-        break;
-    case ShownView::Floats:
+    if (shown_ == ShownView::Floats)
         flotteringen(floatLimit_);
-        break;
-    }
+    else if (shown_ == ShownView::Standard)
+        patroonbasis();
+    else
+        showView(shown_);
+}
+
+void DraftPainter::showView(ShownView view) {
+    shown_ = view;
+    fitCanvas();
+    paintParts(nullptr, [this] { paintShown(); });
 }
 
 void DraftPainter::TekenZwW() {
-    shown_ = ShownView::BlackWhite;
-    fitCanvas();
-    paintParts(nullptr, [this] { paintShown(); });
+    showView(ShownView::BlackWhite);
 }
 
 void DraftPainter::impressie() {
-    shown_ = ShownView::Impression;
-    fitCanvas();
-    paintParts(nullptr, [this] { paintShown(); });
+    showView(ShownView::Impression);
 }
 
 void DraftPainter::achterkant() {
-    shown_ = ShownView::BackSide;
-    fitCanvas();
-    paintParts(nullptr, [this] { paintShown(); });
+    showView(ShownView::BackSide);
 }
 
 FloatReport DraftPainter::flotteringen(int limit) {
-    shown_ = ShownView::Floats;
-    fitCanvas();
-    floatLimit_ = limit;
-    paintParts(nullptr, [this] { paintShown(); });
     const DraftGeometry g = geometry();
-    return findFloats(model(), g.N, g.shownPicks);
+    floats_ = findFloats(model(), g.N, g.shownPicks);
+    floatLimit_ = limit;
+    showView(ShownView::Floats);
+    return floats_;
 }
 
 } // namespace zelk

@@ -5,6 +5,7 @@
 #include "core/canvas/rastercanvas.h"
 #include "core/model/draftmodel.h"
 #include "core/views/drawdownpainter.h"
+#include "core/views/floatcheck.h"
 
 #include <QImage>
 #include <QRect>
@@ -16,7 +17,6 @@ namespace zelk {
 
 class DraftDocument;
 struct DraftChange;
-struct FloatReport;
 
 // What the draft canvas shows: a cell entered, and its undo, are painted in that view's style.
 enum class ShownView { Standard, BlackWhite, Impression, BackSide, Floats };
@@ -78,6 +78,8 @@ class DraftPainter {
     void paintParts(const QRect *area, Paint &&paint);
     // The view shown, painted again inside the clip.
     void paintShown();
+    // Another view, painted whole.
+    void showView(ShownView view);
     // Background, grid lines and entries (the tie-up alone before the first draw), inside the
     // clip when one is set.
     void paintStandard() { paintStandard(gevuld_); }
@@ -98,6 +100,7 @@ class DraftPainter {
     bool entriesShown_ = false; // whether the last standard view drawn whole showed the entries
     ShownView shown_ = ShownView::Standard;
     int floatLimit_ = 0;
+    FloatReport floats_; // of the draft the float view shows
     bool activeBarShown_ = false;
     RasterCanvas resultaat1_;
     RasterCanvas kleurpal2_;

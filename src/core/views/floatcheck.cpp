@@ -82,6 +82,12 @@ FloatReport findFloats(const DraftModel &model, int ends, int picks) {
 FloatReport paintFloats(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
                         int limit) {
     FloatReport report = findFloats(model, g.N, g.shownPicks);
+    markFloats(report, g, canvas, limit);
+    return report;
+}
+
+void markFloats(const FloatReport &report, const DraftGeometry &g, RasterCanvas &canvas,
+                int limit) {
     const int v = g.v;
     // The band lies inside the cell's outline and always covers its centre pixel.
     const int width = std::max(1, v / 3);
@@ -102,7 +108,6 @@ FloatReport paintFloats(const DraftModel &model, const DraftGeometry &g, RasterC
         canvas.fill(cellX(run.first) + 1, y, cellX(run.last) + v - 1, y + width - 1,
                     weftFloatColour);
     }
-    return report;
 }
 
 QString floatSummary(const FloatReport &report, int limit) {
