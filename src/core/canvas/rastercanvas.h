@@ -85,7 +85,6 @@ class RasterCanvas {
     // painted again exactly as a whole repaint would paint it there.
     void setClip(const QRect &clip);
     void clearClip();
-    const QRect &clip() const { return clip_; }
     // Where drawing can touch: a rectangle around the pixels held inside the clip.
     QRect bounds() const { return bounds_; }
     // Whether a drawing inside `area` would touch nothing.
