@@ -139,10 +139,16 @@ QImage DraftPainter::wholePicture() {
     RasterCanvas whole(resultaat1_.width(), resultaat1_.height(), backgroundColour);
     std::swap(whole, resultaat1_);
     paintShown();
-    // The markers, which the draft cannot give again, from the strips kept.
-    for (std::size_t i = 0; i < whole.keptStrips().size(); ++i)
-        resultaat1_.picture(whole.keptStrips()[i].x(), whole.keptStrips()[i].y(),
-                            whole.keptPixels(i));
+    // The markers, which the draft cannot give again, from the strips kept: row by row, straight
+    // into the pixels.
+    for (std::size_t i = 0; i < whole.keptStrips().size(); ++i) {
+        const QRect &strip = whole.keptStrips()[i];
+        const QImage &kept = whole.keptPixels(i);
+        const RasterCanvas::Span span{strip.left(), strip.right()};
+        for (int y = 0; y < strip.height(); ++y)
+            resultaat1_.rows(strip.top() + y, strip.top() + y, strip.left(),
+                             reinterpret_cast<const QRgb *>(kept.constScanLine(y)), {&span, 1});
+    }
     std::swap(whole, resultaat1_);
     return whole.image();
 }
