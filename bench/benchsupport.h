@@ -32,7 +32,7 @@ inline DraftModel filledDraft(int shafts, int treadles) {
     for (int c = 0; c < warpPositions; ++c)
         model.draad[c] = {1 + c % 20, c % shafts};
     for (int p = 1; p < weftSlots; ++p)
-        model.inslag[p] = {1 + (p * 7) % 20, p % treadles};
+        model.inslag[p] = {1 + (p * 7) % 20, treadleBit(p % treadles)};
     for (int k = 1; k <= 20; ++k)
         model.draadEigensch[k].colour = QStringLiteral("#%1").arg(k * 12, 6, 16, QLatin1Char('0'));
     return model;

@@ -31,7 +31,7 @@ const Settings settings{12, 10, 150, 10};
 
 DraftModel filledModel() {
     DraftModel model = filledDraft(12, 10);
-    model.inslag[0] = {1, 0}; // slot 0 is written to files like the others
+    model.inslag[0] = {1, treadleBit(0)}; // slot 0 is written to files like the others
     for (int r = 0; r < tieUpRows; ++r)
         model.trapper[r][r % tieUpColumns] = true;
     return model;
@@ -58,7 +58,7 @@ Files &files() {
 
 void BM_ReferenceStreamRead(benchmark::State &state) {
     const std::string name = files().pattern.toStdString();
-    std::vector<std::string> lines(patternFileLines);
+    std::vector<std::string> lines(version1::patternFileLines);
     for (auto _ : state) {
         std::ifstream in(name);
         size_t n = 0;

@@ -21,7 +21,7 @@ DraftModel fullDraft() {
     for (int p = 0; p < 400; ++p)
         model.draad[p] = {1 + p % 20, p % shafts};
     for (int k = 1; k < weftSlots; ++k)
-        model.inslag[k] = {1 + (k * 7) % 20, k % treadles};
+        model.inslag[k] = {1 + (k * 7) % 20, treadleBit(k % treadles)};
     for (int s = 1; s <= shafts; ++s)
         for (int t = 0; t < treadles; ++t)
             model.trapper[s][t] = (s + t) % 3 == 0;

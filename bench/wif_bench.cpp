@@ -21,7 +21,7 @@ DraftModel fullDraft() {
     for (int c = 0; c < warpPositions; ++c)
         m.draad[c] = {1 + c % 20, c % 12};
     for (int p = 1; p < weftSlots; ++p)
-        m.inslag[p] = {1 + (p * 7) % 20, p % 10};
+        m.inslag[p] = {1 + (p * 7) % 20, treadleBit(p % 10)};
     for (int t = 0; t < 10; ++t)
         for (int s = 1; s <= 12; ++s)
             m.trapper[s][t] = (s + t) % 3 == 0;

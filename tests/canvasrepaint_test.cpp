@@ -85,7 +85,7 @@ class CanvasRepaintTest : public testing::Test {
         for (int c = 0; c < warpPositions; ++c)
             model.draad[c] = {1 + c % 20, c % 4};
         for (int p = 1; p < weftSlots; ++p)
-            model.inslag[p] = {1 + p % 7, p % 4};
+            model.inslag[p] = {1 + p % 7, treadleBit(p % 4)};
         return model;
     }
 

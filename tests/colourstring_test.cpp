@@ -57,7 +57,7 @@ TEST(StartupModel, HasTheStartPaletteAndTheStraightTieUp) {
         for (int c = 0; c < 12; ++c)
             EXPECT_EQ(m.trapper[r][c], r >= 1 && r <= 10 && c == r - 1) << r << ", " << c;
     EXPECT_EQ(m.draad[400], (WarpEnd{0, 0}));
-    EXPECT_EQ(m.inslag[0], (WeftPick{0, 0}));
+    EXPECT_EQ(m.inslag[0], (WeftPick{0, treadleBit(0)}));
     EXPECT_EQ(m.actiefdr, 1);
     EXPECT_EQ(m.projnaam, QStringLiteral("nieuw"));
 }

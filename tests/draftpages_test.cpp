@@ -61,7 +61,9 @@ DraftModel workedExample() {
     const int shafts[] = {1, 2, 3, 4, 1, 2, 0, 4};
     for (int p = 0; p < 8; ++p)
         m.draad[p] = shafts[p] ? WarpEnd{1, shafts[p] - 1} : WarpEnd{0, 0};
-    const WeftPick picks[] = {{2, 0}, {2, 1}, {1, 2}, {2, 3}, {2, 0}, {2, 1}, {2, 2}};
+    const WeftPick picks[] = {{2, treadleBit(0)}, {2, treadleBit(1)}, {1, treadleBit(2)},
+                              {2, treadleBit(3)}, {2, treadleBit(0)}, {2, treadleBit(1)},
+                              {2, treadleBit(2)}};
     for (int k = 0; k < 7; ++k)
         m.inslag[k + 1] = picks[k];
     m.trapper[1][1] = true;
@@ -93,7 +95,7 @@ DraftModel fullDraft() {
         m.draad[c] = {c % 37 == 36 ? 0 : 1 + c % 20, shaft};
     }
     for (int p = 1; p <= lastPick; ++p)
-        m.inslag[p] = {p == 77 ? 0 : 1 + p * 7 % 20, p % 10};
+        m.inslag[p] = {p == 77 ? 0 : 1 + p * 7 % 20, treadleBit(p % 10)};
     m.trapper = {};
     for (int s = 1; s <= 8; ++s)
         for (int t = 0; t < 10; ++t)
@@ -108,7 +110,7 @@ QRgb clothColour(const DraftModel &m, int end, int pick) {
     const WeftPick &w = m.inslag[pick];
     if (e.thread == 0 || w.thread == 0)
         return paper;
-    const int top = m.trapper[e.shaft + 1][w.treadle] ? e.thread : w.thread;
+    const int top = lifts(m.trapper, e.shaft + 1, w.treadles) ? e.thread : w.thread;
     return QColor(m.draadEigensch[top].colour).rgb();
 }
 
@@ -166,8 +168,8 @@ TEST(ThreadUsageTest, CountsEndsAndPicksPerThreadUpToTheLastPick) {
 
     DraftModel gaps = startupModel();
     EXPECT_EQ(lastEnteredPick(gaps), 0);
-    gaps.inslag[150] = {5, 0};
-    gaps.inslag[0] = {6, 0}; // slot 0 is no pick
+    gaps.inslag[150] = {5, treadleBit(0)};
+    gaps.inslag[0] = {6, treadleBit(0)}; // slot 0 is no pick
     EXPECT_EQ(lastEnteredPick(gaps), 150);
     const ThreadUsage sparse = threadUsage(gaps, 0, 150);
     EXPECT_EQ(sparse.picks[5], 1);
@@ -338,7 +340,7 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
             const WeftPick &w = m.inslag[pick];
             for (int t = 0; t < T; ++t)
                 expectCell(DraftPages::Grid::Treadling, t, pick,
-                           w.thread != 0 && w.treadle == t ? ink : paper);
+                           w.thread != 0 && presses(w.treadles, t) ? ink : paper);
             expectCell(DraftPages::Grid::WeftColours, 0, pick,
                        w.thread != 0 ? threadRgb(m, w.thread) : paper);
         }

@@ -118,7 +118,7 @@ TEST_F(GrowingDesigner, EveryEndAndPickCanBeEnteredAtEveryCellSize) {
         enterEnd(399, 11);
         enterPick(150, 9);
         EXPECT_EQ(designer.model().draad[399], (WarpEnd{v, 11}));
-        EXPECT_EQ(designer.model().inslag[150], (WeftPick{v, 9}));
+        EXPECT_EQ(designer.model().inslag[150], (WeftPick{v, treadleBit(9)}));
         // The sliders stay where the window is, whatever the canvas.
         EXPECT_EQ(designer.RKant(), 1866 - 246);
     }

@@ -48,7 +48,7 @@ RasterCanvas copyOf(const RasterCanvas &canvas) {
 }
 
 bool onTop(const DraftModel &m, int c, int p) {
-    return m.trapper[m.draad[c].shaft + 1][m.inslag[p].treadle];
+    return lifts(m.trapper, m.draad[c].shaft + 1, m.inslag[p].treadles);
 }
 
 QRgb colourOf(const DraftModel &m, int thread) {
@@ -116,8 +116,11 @@ void referenceStandard(RasterCanvas &canvas, const DraftModel &m, const DraftGeo
     referenceTieUp(canvas, m, g);
     const int v = g.v;
     for (int p = 1; p <= g.shownPicks; ++p) {
-        const int x = g.XminInslag + m.inslag[p].treadle * v, y = g.YminInslag + (p - 1) * v;
-        canvas.rect(x, y, x + v, y + v, colourOf(m, m.inslag[p].thread), cellOutlineColour);
+        const int y = g.YminInslag + (p - 1) * v;
+        forEachTreadle(m.inslag[p].treadles, [&](int t) {
+            const int x = g.XminInslag + t * v;
+            canvas.rect(x, y, x + v, y + v, colourOf(m, m.inslag[p].thread), cellOutlineColour);
+        });
     }
     for (int c = 0; c < g.N; ++c) {
         const int x = g.XminSchacht + c * v, y = g.YminSchacht + m.draad[c].shaft * v;
@@ -133,8 +136,11 @@ void referenceBlackWhite(RasterCanvas &canvas, const DraftModel &m, const DraftG
             referenceCell(canvas, g, c, p, onTop(m, c, p) ? namedBlack : namedWhite, namedGrey);
     referenceTieUp(canvas, m, g);
     for (int p = 1; p <= g.shownPicks; ++p) {
-        const int x = g.XminInslag + m.inslag[p].treadle * v, y = g.YminInslag + (p - 1) * v;
-        canvas.rect(x, y, x + v, y + v, 0xffeeccff, cellOutlineColour);
+        const int y = g.YminInslag + (p - 1) * v;
+        forEachTreadle(m.inslag[p].treadles, [&](int t) {
+            const int x = g.XminInslag + t * v;
+            canvas.rect(x, y, x + v, y + v, 0xffeeccff, cellOutlineColour);
+        });
     }
     for (int c = 0; c < g.N; ++c) {
         const int x = g.XminSchacht + c * v, y = g.YminSchacht + m.draad[c].shaft * v;
@@ -190,7 +196,8 @@ DraftModel randomDraft(unsigned seed) {
     for (WarpEnd &end : m.draad)
         end = {pick(0, 6) == 0 ? 0 : pick(1, 20), pick(0, 11)};
     for (WeftPick &p : m.inslag)
-        p = {pick(0, 6) == 0 ? 0 : pick(1, 20), pick(0, 9)};
+        p = {pick(0, 6) == 0 ? 0 : pick(1, 20),
+             treadleBit(pick(0, 9)) | (pick(0, 3) == 0 ? treadleBit(pick(0, 9)) : 0)};
     for (auto &row : m.trapper)
         for (bool &tied : row)
             tied = pick(0, 1) == 1;

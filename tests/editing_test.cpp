@@ -19,7 +19,7 @@ void PrintTo(const WarpEnd &e, std::ostream *os) {
     *os << '[' << e.thread << ", " << e.shaft << ']';
 }
 void PrintTo(const WeftPick &p, std::ostream *os) {
-    *os << '[' << p.thread << ", " << p.treadle << ']';
+    *os << '[' << p.thread << ", 0x" << std::hex << p.treadles << std::dec << ']';
 }
 
 namespace {
@@ -36,7 +36,7 @@ WarpEnd a(int i) {
     return {i + 1, i % 4};
 }
 WeftPick p(int i) {
-    return {i + 10, i % 4};
+    return {i + 10, treadleBit(i % 4)};
 }
 
 // A designer on a screen of its own, with clicks in canvas pixels.
@@ -111,8 +111,9 @@ QString describe(const Treadling &inslag) {
     QStringList words;
     for (int slot = 1; slot < weftSlots; ++slot) {
         const WeftPick &e = inslag[slot];
-        QString word = e == WeftPick{} ? QStringLiteral("_")
-                                       : QStringLiteral("[%1,%2]").arg(e.thread).arg(e.treadle);
+        QString word = e == WeftPick{}
+                           ? QStringLiteral("_")
+                           : QStringLiteral("[%1,%2]").arg(e.thread).arg(e.treadles, 0, 16);
         for (int i = 1; i <= 6; ++i)
             if (e == p(i))
                 word = QStringLiteral("p%1").arg(i);
@@ -220,10 +221,10 @@ TEST(BlockEdits, WorkedCasesThenUndoThenUndoAgain) {
         EXPECT_EQ(s.actie, UndoMark::None);
         // Nothing is left to undo: a change made now survives a second "Herstel".
         loom.model().draad[20] = {3, 1};
-        loom.model().inslag[20] = {3, 1};
+        loom.model().inslag[20] = {3, treadleBit(1)};
         loom.designer.editH();
         EXPECT_EQ(loom.model().draad[20], (WarpEnd{3, 1}));
-        EXPECT_EQ(loom.model().inslag[20], (WeftPick{3, 1}));
+        EXPECT_EQ(loom.model().inslag[20], (WeftPick{3, treadleBit(1)}));
     }
 }
 
@@ -297,9 +298,10 @@ TEST(BlockSelection, EverySelectionClickTakesAFreshSnapshot) {
     loom.workedWeft();
     const auto &buffer = loom.selection().bufferdraden;
     loom.warpClick(1);
-    EXPECT_EQ(buffer[4], (BufferEntry{a(4).thread, a(4).shaft}));
+    EXPECT_EQ(buffer[4], (BufferEntry{a(4).thread, std::uint32_t(a(4).shaft)}));
     loom.clickThreading(4, 2);
-    EXPECT_EQ(buffer[4], (BufferEntry{a(4).thread, a(4).shaft})) << "a copy, not a view";
+    EXPECT_EQ(buffer[4], (BufferEntry{a(4).thread, std::uint32_t(a(4).shaft)}))
+        << "a copy, not a view";
     loom.warpClick(2);
     EXPECT_EQ(buffer[4], (BufferEntry{1, 2}));
     loom.clickThreading(6, 0);
@@ -310,7 +312,7 @@ TEST(BlockSelection, EverySelectionClickTakesAFreshSnapshot) {
     loom.model().draad[200] = {9, 9};
     loom.warpClick(0);
     loom.weftClick(0);
-    EXPECT_EQ(buffer[3], (BufferEntry{p(3).thread, p(3).treadle}));
+    EXPECT_EQ(buffer[3], (BufferEntry{p(3).thread, p(3).treadles}));
     EXPECT_EQ(buffer[200], (BufferEntry{9, 9}));
 }
 
@@ -464,7 +466,7 @@ TEST(BlockSelection, ATargetInsideTheBlockChangesNothing) {
         const SelectionState before = loom.selection();
         const QImage canvas = loom.designer.resultaat1().image();
         loom.model().draad[5] = {4, 1}; // a snapshot now would see this
-        loom.model().inslag[5] = {4, 1};
+        loom.model().inslag[5] = {4, treadleBit(1)};
         for (int inside : {3, 5, 6}) {
             loom.click(strip, inside);
             EXPECT_TRUE(loom.selection() == before) << inside;
@@ -555,7 +557,7 @@ TEST(BlockEdits, CommandsWithoutAUsableSelectionOnlyRedraw) {
         SCOPED_TRACE(c.name);
         Loom loom;
         loom.model().draad[0] = {2, 1};
-        loom.model().inslag[1] = {2, 1};
+        loom.model().inslag[1] = {2, treadleBit(1)};
         for (auto [strip, index] : c.clicks)
             loom.click(strip, index);
         const DraftModel model = loom.model();
@@ -586,7 +588,7 @@ TEST(BlockEdits, ThreadReplacementInsideTheBlock) {
         Loom loom;
         for (int i = 0; i < 5; ++i) {
             loom.model().draad[i] = {threads[i], i};
-            loom.model().inslag[i + 1] = {threads[i], i};
+            loom.model().inslag[i + 1] = {threads[i], treadleBit(i)};
         }
         const DraftModel original = loom.model();
         loom.model().actiefdr = 4;
@@ -598,7 +600,7 @@ TEST(BlockEdits, ThreadReplacementInsideTheBlock) {
             if (warp) {
                 EXPECT_EQ(loom.model().draad[i], (WarpEnd{expected, i})) << i;
             } else {
-                EXPECT_EQ(loom.model().inslag[i + 1], (WeftPick{expected, i})) << i;
+                EXPECT_EQ(loom.model().inslag[i + 1], (WeftPick{expected, treadleBit(i)})) << i;
             }
         }
         EXPECT_EQ(warp ? loom.model().inslag : original.inslag, original.inslag);
@@ -718,7 +720,7 @@ TEST(BlockEdits, BlocksAtTheEndsOfTheArrays) {
         for (int i = 0; i < warpPositions; ++i)
             draad[i] = {i % 20 + 1, i / 20 % 20};
         for (int i = 1; i < weftSlots; ++i)
-            inslag[i] = {i % 20 + 1, i / 20};
+            inslag[i] = {i % 20 + 1, treadleBit(i / 20)};
         const DraftModel original = loom.model();
         loom.clicks(c.strip, c.clicks);
         (loom.designer.*c.edit)();

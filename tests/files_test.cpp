@@ -62,9 +62,9 @@ DraftModel richModel() {
         m.draad[p] = {p % 21, p % 12};
     m.draad[400] = {20, 11};
     for (int k = 0; k < weftSlots; ++k)
-        m.inslag[k] = {(k * 7) % 21, k % 10};
-    m.inslag[0] = {13, 9};
-    m.inslag[150] = {19, 8};
+        m.inslag[k] = {(k * 7) % 21, treadleBit(k % 10)};
+    m.inslag[0] = {13, treadleBit(9)};
+    m.inslag[150] = {19, treadleBit(8)};
     m.trapper[0][0] = true;
     m.trapper[0][11] = true;
     for (int r = 13; r < tieUpRows; ++r)

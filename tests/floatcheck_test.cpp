@@ -40,7 +40,7 @@ DraftModel weave(const std::vector<int> &shafts, const std::vector<int> &treadle
     for (int c = 0; c < int(shafts.size()); ++c)
         model.draad[c] = {1, shafts[c]};
     for (int p = 1; p <= int(treadles.size()); ++p)
-        model.inslag[p] = {1, treadles[p - 1]};
+        model.inslag[p] = {1, treadleBit(treadles[p - 1])};
     for (int t = 0; t < int(lifts.size()); ++t)
         for (int shaft : lifts[t])
             model.trapper[shaft + 1][t] = true;
@@ -115,7 +115,7 @@ TEST(FloatCheck, EntriesOutsideTheTieUpLiftNothing) {
     DraftModel model = weave({0, 1}, {0, 1}, plainLifts);
     model.draad[0].shaft = 50;
     model.draad[1].shaft = -2;
-    model.inslag[2].treadle = 99;
+    model.inslag[2].treadles = 0;
     const FloatReport report = findFloats(model, 1000, 1000);
     EXPECT_TRUE(report.warp.empty());
     EXPECT_EQ(report.longestWeft(), (FloatRun{1, 0, 1, 2}));
@@ -183,7 +183,7 @@ DraftModel straightDraw() {
         model.draad[c] = {1, c};
     model.draad[emptyEnd].thread = 0;
     for (int p = 1; p <= 8; ++p) {
-        model.inslag[p] = {2, p - 1};
+        model.inslag[p] = {2, treadleBit(p - 1)};
         for (int c = 0; c < 8; ++c)
             model.trapper[c + 1][p - 1] = cloth[p - 1][c] == 'X';
     }

@@ -322,7 +322,7 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
         for (int e = 0; e < 40; ++e) // a filled draft, so that a repaint shows
             TestAccess::model(b.designer).draad[e] = {1 + e % 20, e % 4};
         for (int p = 1; p <= 40; ++p)
-            TestAccess::model(b.designer).inslag[p] = {1 + p % 20, p % 4};
+            TestAccess::model(b.designer).inslag[p] = {1 + p % 20, treadleBit(p % 4)};
         b.designer.fullRedraw();
         c.prepare(b);
         DraftDocument &document = b.designer.document();
@@ -359,7 +359,7 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
 TEST(History, UndoingACellShowsTheCellAsAFullRedrawWould) {
     Bench b;
     for (int p = 1; p <= 10; ++p)
-        TestAccess::model(b.designer).inslag[p] = {3, p % 4};
+        TestAccess::model(b.designer).inslag[p] = {3, treadleBit(p % 4)};
     b.designer.fullRedraw();
     const QImage before = b.designer.resultaat1().image();
     b.activeThread(5);

@@ -58,7 +58,7 @@ void fill(DraftModel &m, const Draft &d) {
     for (int c = 0; c < d.ends; ++c)
         m.draad[c] = {c % 23 == 7 ? 0 : 1 + c % 20, (c / 2) % d.shafts};
     for (int p = 1; p <= lastPick; ++p)
-        m.inslag[p] = {1 + (p * 7) % 20, (p / 3) % d.treadles};
+        m.inslag[p] = {1 + (p * 7) % 20, treadleBit((p / 3) % d.treadles)};
     for (int r = 1; r <= d.shafts; ++r)
         for (int t = 0; t < d.treadles; ++t)
             m.trapper[r][t] = (r + 2 * t) % 3 == 0;
@@ -269,12 +269,12 @@ TEST(DraftPanes, ClicksInScrolledPanesEnterTheCellUnderThePointer) {
         {"treadling, pick 150, far corner", true,
          [](const DraftGeometry &g) { return treadlingCell(g, 150, 1); },
          [](const DraftModel &m) {
-             return m.inslag[150] == WeftPick{17, 1};
+             return m.inslag[150] == WeftPick{17, treadleBit(1)};
          }},
         {"treadling, pick 80, middle", false,
          [](const DraftGeometry &g) { return treadlingCell(g, 80, 4); },
          [](const DraftModel &m) {
-             return m.inslag[80] == WeftPick{17, 4};
+             return m.inslag[80] == WeftPick{17, treadleBit(4)};
          }},
     };
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {

@@ -112,9 +112,9 @@ TEST_F(DesignerTest, FullDrawPaintsTheThreadOnTopAndLeavesEmptyEndsAndPicksBackg
     model().draad[0] = {1, 0};
     model().draad[1] = {1, 1};
     model().draad[3] = {1, 11}; // beyond the four shafts: drawn below the grid, tied to nothing
-    model().inslag[1] = {2, 0};
-    model().inslag[2] = {2, 1};
-    model().inslag[4] = {2, 9}; // beyond the four treadles
+    model().inslag[1] = {2, treadleBit(0)};
+    model().inslag[2] = {2, treadleBit(1)};
+    model().inslag[4] = {2, treadleBit(9)}; // beyond the four treadles
     designer.kiesaantallen();
     // Straight tie-up: end on shaft k lies on top of a pick on treadle k.
     EXPECT_EQ(drawdownCell(0, 1), red);
@@ -135,7 +135,7 @@ TEST_F(DesignerTest, FullDrawPaintsTheThreadOnTopAndLeavesEmptyEndsAndPicksBackg
 TEST_F(DesignerTest, TekenRijPaintsAcrossEmptyEnds) {
     colour(2, "#0000ff");
     colour(0, "#00ff00");
-    model().inslag[1] = {2, 0};
+    model().inslag[1] = {2, treadleBit(0)};
     model().draad[0] = {0, 0}; // empty end on shaft 0: tie-up puts the end on top
     model().draad[1] = {0, 1}; // empty end on shaft 1: the pick lies on top
     designer.TekenRij(1);
@@ -180,7 +180,7 @@ TEST_F(DesignerTest, ActiveThreadBarAppearsOnlyWhenAThreadIsChosen) {
 TEST_F(DesignerTest, CellEntryWritesTheActiveThreadAndRepaintsWhatItTouched) {
     colour(1, "#ff0000");
     clickTreadling(1, 2);
-    EXPECT_EQ(model().inslag[2], (WeftPick{1, 1}));
+    EXPECT_EQ(model().inslag[2], (WeftPick{1, treadleBit(1)}));
     EXPECT_EQ(treadlingCell(1, 2), red);
     EXPECT_EQ(treadlingCell(0, 2), emptyColour);
     clickThreading(4, 1);

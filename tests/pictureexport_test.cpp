@@ -45,7 +45,7 @@ class PictureExportDesignerTest : public testing::Test {
         for (int c = 0; c < 150; ++c)
             m.draad[c] = {1 + c % 20, c % 4};
         for (int p = 1; p <= 80; ++p)
-            m.inslag[p] = {1 + (p * 7) % 20, p % 4};
+            m.inslag[p] = {1 + (p * 7) % 20, treadleBit(p % 4)};
         for (int k = 1; k <= 20; ++k)
             m.draadEigensch[k].colour =
                 QStringLiteral("#%1").arg(k * 12345, 6, 16, QLatin1Char('0'));

@@ -20,8 +20,8 @@ class PointerTest : public testing::Test {
         DraftModel &m = TestAccess::model(designer);
         m.draadEigensch[5] = {QStringLiteral("#1e90ff"), 6, QStringLiteral("#0f487f")};
         m.draad[36] = {5, 2};
-        m.inslag[12] = {3, 1}; // shaft 3 is not tied to treadle 2: the pick lies on top
-        m.inslag[13] = {4, 2}; // but to treadle 3
+        m.inslag[12] = {3, treadleBit(1)}; // shaft 3 is not tied to treadle 2: the pick lies on top
+        m.inslag[13] = {4, treadleBit(2)}; // but to treadle 3
         designer.kiesaantallen();
     }
 

@@ -40,7 +40,9 @@ DraftModel workedExample() {
     const int shafts[] = {1, 2, 3, 4, 1, 2, 0, 4};
     for (int p = 0; p < 8; ++p)
         m.draad[p] = shafts[p] ? WarpEnd{1, shafts[p] - 1} : WarpEnd{0, 0};
-    const WeftPick picks[] = {{2, 0}, {2, 1}, {1, 2}, {2, 3}, {2, 0}, {2, 1}, {2, 2}};
+    const WeftPick picks[] = {{2, treadleBit(0)}, {2, treadleBit(1)}, {1, treadleBit(2)},
+                              {2, treadleBit(3)}, {2, treadleBit(0)}, {2, treadleBit(1)},
+                              {2, treadleBit(2)}};
     for (int k = 0; k < 7; ++k)
         m.inslag[k + 1] = picks[k];
     m.trapper[1][1] = true;
@@ -195,7 +197,7 @@ TEST(PrintoutTest, BlocksOfTwentyFiveEndAtTheLastThread) {
             if (c.warp)
                 model.draad[n - 1] = {1, (n - 1) % 4};
             else
-                model.inslag[n] = {2, 0};
+                model.inslag[n] = {2, treadleBit(0)};
         }
         const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
         const QStringList blocks =
@@ -225,8 +227,8 @@ TEST(PrintoutTest, BlocksOfTwentyFiveEndAtTheLastThread) {
 TEST(PrintoutTest, EmptyEndsAndPicksBeforeTheLastAreListedWithAnUnderscore) {
     DraftModel model = startupModel();
     model.draad[2] = {3, 1};
-    model.inslag[1] = {0, 3};
-    model.inslag[2] = {20, 3};
+    model.inslag[1] = {0, treadleBit(3)};
+    model.inslag[2] = {20, treadleBit(3)};
     const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
     const QStringList warp = section(items, warpHeading, QStringLiteral("Trapper binding:"));
     EXPECT_EQ(warp.mid(1, 3),
@@ -241,7 +243,7 @@ TEST(PrintoutTest, TwelveShaftsAndTenTreadlesKeepTheirColumns) {
     DraftModel model = startupModel();
     model.trapper[12][9] = true;
     model.draad[0] = {1, 11};
-    model.inslag[1] = {1, 9};
+    model.inslag[1] = {1, treadleBit(9)};
     const DraftPrintout printout(model, 12, 10);
     const QStringList items = printout.tekstregel(Form::PlainText);
 

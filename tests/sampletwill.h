@@ -22,7 +22,7 @@ inline DraftModel sampleTwill(const QString &weft, const QString &weftShade) {
     for (int e = 0; e < sampleSettings.aantaldraden; ++e)
         m.draad[e] = {1 + (e / 4) % 2, e % 6};
     for (int k = 1; k <= 30; ++k)
-        m.inslag[k] = {2 - (k / 3) % 2, (k - 1) % 6};
+        m.inslag[k] = {2 - (k / 3) % 2, treadleBit((k - 1) % 6)};
     return m;
 }
 

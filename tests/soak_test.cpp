@@ -18,20 +18,21 @@ namespace {
 // Empty when the draft and selection hold; otherwise what is broken.
 std::string brokenInvariant(const Patroonvormer &designer) {
     const DraftModel &m = designer.model();
-    static_assert(std::tuple_size_v<ThreadTable> == 21 && std::tuple_size_v<Threading> == 401 &&
-                  std::tuple_size_v<Treadling> == 151 && std::tuple_size_v<TieUp> == 21 &&
-                  std::tuple_size_v<TieUp::value_type> == 12);
+    static_assert(
+        std::tuple_size_v<ThreadTable> == 21 && std::tuple_size_v<Threading> == maxEnds + 1 &&
+        std::tuple_size_v<Treadling> == maxPicks + 1 && std::tuple_size_v<TieUp> == maxShafts + 1 &&
+        std::tuple_size_v<TieUp::value_type> == maxTreadles);
     for (int c = 0; c < warpPositions; ++c) {
         const WarpEnd &e = m.draad[c];
-        if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft > 11)
+        if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft >= maxShafts)
             return "draad[" + std::to_string(c) + "] = " + std::to_string(e.thread) + ", " +
                    std::to_string(e.shaft);
     }
     for (int p = 0; p < weftSlots; ++p) {
         const WeftPick &w = m.inslag[p];
-        if (w.thread < 0 || w.thread > 20 || w.treadle < 0 || w.treadle > 9)
+        if (w.thread < 0 || w.thread > 20)
             return "inslag[" + std::to_string(p) + "] = " + std::to_string(w.thread) + ", " +
-                   std::to_string(w.treadle);
+                   std::to_string(w.treadles);
     }
     if (m.actiefdr < 0 || m.actiefdr > 20)
         return "actiefdr = " + std::to_string(m.actiefdr);

@@ -70,7 +70,7 @@ TEST_F(ViewsTest, BlackWhiteShowsTheStructureWhateverTheColours) {
         model().draad[c] = {1, shafts[c]};
     model().draad[4].thread = 0; // taken out: still judged by its shaft
     for (int p = 1; p <= 6; ++p)
-        model().inslag[p] = {2, treadles[p - 1]};
+        model().inslag[p] = {2, treadleBit(treadles[p - 1])};
     model().inslag[5].thread = 0;
     designer.kiesaantallen();
     designer.TekenZwW();
@@ -162,7 +162,7 @@ TEST(ViewsKeepTheDraft, NoDataNorSelectionChangesAndUndoSurvives) {
         for (int c = 0; c < 30; ++c)
             model.draad[c] = {1 + c % 3, c % 4};
         for (int p = 1; p < 20; ++p)
-            model.inslag[p] = {2, p % 4};
+            model.inslag[p] = {2, treadleBit(p % 4)};
         const DraftModel original = model;
         for (const int c : {5, 7, 2}) // block 5 to 7, copied in at end 2
             designer.maakpatroon(10 + c * 8 + 4, 10);
@@ -233,7 +233,7 @@ TEST(CellsInAView, AreShownAsTheViewPaintsTheDraft) {
             for (int c = 0; c < 40; ++c)
                 model.draad[c] = {1 + c % 3, c % 5};
             for (int p = 1; p < 30; ++p)
-                model.inslag[p] = {1 + p % 2, p % 6};
+                model.inslag[p] = {1 + p % 2, treadleBit(p % 6)};
             model.actiefdr = 2;
             show(designer);
             const auto matchesTheView = [&] {
@@ -263,7 +263,7 @@ TEST_F(ViewsTest, ImpressionBandsAndTheBandsLeftUnpainted) {
     for (int c = 0; c < warpPositions; ++c)
         model().draad[c] = {1, 0};
     for (int p = 1; p < weftSlots; ++p)
-        model().inslag[p] = {p == 101 ? 2 : 1, 1}; // treadle 1: the pick lies on top
+        model().inslag[p] = {p == 101 ? 2 : 1, treadleBit(1)}; // treadle 1: the pick lies on top
     designer.impressie();
 
     const ImpressionBands bands = ImpressionBands::of(model(), designer.breed(), designer.hoog());
@@ -292,7 +292,7 @@ TEST_F(ViewsTest, WhenEverythingFitsTheLastTwoEndsAndPick150StayUnpainted) {
     for (int c = 0; c < warpPositions; ++c)
         model().draad[c] = {1, 0};
     for (int p = 1; p < weftSlots; ++p)
-        model().inslag[p] = {1, 0}; // the end lies on top
+        model().inslag[p] = {1, treadleBit(0)}; // the end lies on top
     const ImpressionBands bands = ImpressionBands::of(model(), designer.breed(), designer.hoog());
     ASSERT_EQ(bands.drtel, 401);
     ASSERT_EQ(bands.insltel, 151);
@@ -313,8 +313,8 @@ TEST_F(ViewsTest, WhenEverythingFitsTheLastTwoEndsAndPick150StayUnpainted) {
 TEST_F(ViewsTest, AThreadInSlot0IsPaintedLikeAPick) {
     thread(1, "#ff0000", "#000000");
     model().draad[0] = {1, 0};
-    model().inslag[0] = {1, 0};
-    model().inslag[1] = {1, 0};
+    model().inslag[0] = {1, treadleBit(0)};
+    model().inslag[1] = {1, treadleBit(0)};
     designer.impressie();
     EXPECT_EQ(at(14, 14), red); // slot 0 spans 10 to 19
     EXPECT_EQ(ImpressionBands::of(model(), designer.breed(), designer.hoog()).InslBre[1], 19);
@@ -327,7 +327,7 @@ TEST_F(ViewsTest, EmptyEndsAndPicksTakeOnePixelAndArePassedOver) {
     for (int c = 0; c < 6; ++c)
         model().draad[c] = {c == 2 ? 0 : 1, 0};
     for (int p = 1; p < 5; ++p)
-        model().inslag[p] = {p == 2 ? 0 : 1, 0};
+        model().inslag[p] = {p == 2 ? 0 : 1, treadleBit(0)};
     const ImpressionBands bands = ImpressionBands::of(model(), designer.breed(), designer.hoog());
     const std::vector<int> xs(bands.SchBre.begin(), bands.SchBre.begin() + 7);
     const std::vector<int> ys(bands.InslBre.begin(), bands.InslBre.begin() + 6);
@@ -356,7 +356,7 @@ TEST_F(ViewsTest, FrontAndBackSwapTheThreadOnTopWithShadeLinesOnItsSides) {
     for (int c = 0; c < 12; ++c)
         model().draad[c] = {1, (c * 3) % 4};
     for (int p = 1; p <= 12; ++p)
-        model().inslag[p] = {2, p % 4};
+        model().inslag[p] = {2, treadleBit(p % 4)};
     const auto x0 = [](int i) { return 10 + 9 * i; };
     const auto y0 = [](int j) { return 11 + 9 * (j - 1); };
 
@@ -364,9 +364,7 @@ TEST_F(ViewsTest, FrontAndBackSwapTheThreadOnTopWithShadeLinesOnItsSides) {
     for (const bool back : {false, true}) {
         SCOPED_TRACE(back ? "back" : "front");
         back ? designer.achterkant() : designer.impressie();
-        const auto endOnTop = [&](int i, int j) {
-            return model().trapper[model().draad[i].shaft + 1][model().inslag[j].treadle] != back;
-        };
+        const auto endOnTop = [&](int i, int j) { return zelk::endOnTop(model(), i, j) != back; };
         for (int i = 0; i < 12; ++i)
             for (int j = 1; j <= 12; ++j) {
                 const bool end = endOnTop(i, j);
@@ -397,7 +395,7 @@ TEST(ViewMenus, EntriesShowTheirViewInTheWindow) {
     for (int c = 0; c < 20; ++c)
         model.draad[c] = {1, 0};
     for (int p = 1; p < 20; ++p)
-        model.inslag[p] = {2, 0}; // straight tie-up: the end lies on top
+        model.inslag[p] = {2, treadleBit(0)}; // straight tie-up: the end lies on top
     struct Case {
         const char *entry;
         int x, y;

@@ -66,8 +66,11 @@ std::string describe(const Settings &s, const ThreadTable &threads, const Thread
             last = p;
     for (int p = 1; p <= last; ++p) {
         const WeftPick &k = inslag[p];
-        items << (k.thread ? QStringLiteral("%1/%2").arg(k.treadle + 1).arg(k.thread)
-                           : QStringLiteral("-"));
+        QStringList treadles;
+        forEachTreadle(k.treadles, [&](int t) { treadles << QString::number(t + 1); });
+        items << (k.thread
+                      ? QStringLiteral("%1/%2").arg(treadles.join(QLatin1Char('+'))).arg(k.thread)
+                      : QStringLiteral("-"));
         if (k.thread)
             used.insert(k.thread);
     }
@@ -253,7 +256,7 @@ TEST(WifReader, CutsOffAndMergesWhatDoesNotFit) {
         EXPECT_EQ(d.draad[e - 1], (WarpEnd{e, (1 + e % 2) - 1})) << e;
     EXPECT_EQ(d.draad[399], (WarpEnd{1, 0}));
     EXPECT_EQ(d.draad[400], WarpEnd{});
-    EXPECT_EQ(d.inslag[150], (WeftPick{1, 0}));
+    EXPECT_EQ(d.inslag[150], (WeftPick{1, treadleBit(0)}));
     EXPECT_EQ(d.threads[20].colour, QStringLiteral("#c80000"));
 }
 
@@ -271,7 +274,7 @@ void twill(DraftModel &m, int ends, int picks, int shafts, int treadles) {
     for (int c = 0; c < ends; ++c)
         m.draad[c] = {1 + c % 2, c % shafts};
     for (int p = 1; p <= picks; ++p)
-        m.inslag[p] = {3, (p - 1) % treadles};
+        m.inslag[p] = {3, treadleBit((p - 1) % treadles)};
     for (int t = 0; t < treadles; ++t)
         for (int s = 0; s < shafts; ++s)
             m.trapper[s + 1][t] = floorMod(s - t, shafts) < shafts / 2;
@@ -291,7 +294,7 @@ const Draft drafts[] = {
          for (int c = 0; c < 400; ++c)
              m.draad[c] = {1 + c % 20, (c * 5) % 12};
          for (int p = 1; p <= 150; ++p)
-             m.inslag[p] = {1 + (p * 7) % 20, (p * 3) % 10};
+             m.inslag[p] = {1 + (p * 7) % 20, treadleBit((p * 3) % 10)};
          for (int t = 0; t < 10; ++t)
              for (int s = 1; s <= 12; ++s)
                  m.trapper[s][t] = (s * 7 + t * 3) % 5 < 2;
@@ -305,14 +308,14 @@ const Draft drafts[] = {
          for (int c : {1, 3, 4, 8, 20})
              m.draad[c] = {c % 2 ? 3 : 17, c % 6};
          for (int p : {2, 3, 7, 40})
-             m.inslag[p] = {p % 2 ? 17 : 3, p % 5};
+             m.inslag[p] = {p % 2 ? 17 : 3, treadleBit(p % 5)};
      },
      {6, 5, 21, 10}},
     {"ends and picks stored above the settings in force",
      [](DraftModel &m, Settings &) {
          twill(m, 6, 6, 4, 4);
          m.draad[2].shaft = 5;
-         m.inslag[4].treadle = 6;
+         m.inslag[4].treadles = treadleBit(6);
          m.trapper[6][6] = true;
      },
      {6, 7, 6, 10}},
@@ -414,8 +417,8 @@ TEST(WifWriter, WritesTheFormatStrictReadersExpect) {
     m.draadEigensch[2] = {QStringLiteral("#0000ff"), 10, std::nullopt};
     m.draad[0] = {1, 0};
     m.draad[2] = {2, 1};
-    m.inslag[1] = {2, 1};
-    m.inslag[2] = {1, 0};
+    m.inslag[1] = {2, treadleBit(1)};
+    m.inslag[2] = {1, treadleBit(0)};
     const QString text = WifWriter::text(m, Settings{2, 2, 150, 10});
     const QString expected = QString::fromUtf8(readAll(dataFile("export-small.wif")));
     EXPECT_EQ(text.toStdString(), expected.toStdString());

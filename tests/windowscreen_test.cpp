@@ -125,7 +125,7 @@ TEST(WindowOnScreen, LastEndAndLastPickAreEnteredAtTheSmallestAndLargestCells) {
             on.scrollAndClick({g.XminSchacht + 399 * v + v / 2, g.YminSchacht + 3 * v + v / 2});
             on.scrollAndClick({g.XminInslag + 2 * v + v / 2, g.YminInslag + 149 * v + v / 2});
             EXPECT_EQ(on.designer.model().draad[399], (WarpEnd{11, 3}));
-            EXPECT_EQ(on.designer.model().inslag[150], (WeftPick{11, 2}));
+            EXPECT_EQ(on.designer.model().inslag[150], (WeftPick{11, treadleBit(2)}));
             EXPECT_EQ(on.window.sliders()[3]->value(), 400);
             EXPECT_TRUE(on.available().contains(on.window.frameGeometry()));
         }

@@ -53,10 +53,10 @@ void check(bool condition, const char *what) {
 
 bool modelIsValid(const DraftModel &m) {
     for (const WarpEnd &e : m.draad)
-        if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft > 11)
+        if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft >= maxShafts)
             return false;
     for (const WeftPick &p : m.inslag)
-        if (p.thread < 0 || p.thread > 20 || p.treadle < 0 || p.treadle > 9)
+        if (p.thread < 0 || p.thread > 20)
             return false;
     for (const ThreadEntry &t : m.draadEigensch)
         if (t.thickness < 0 || t.thickness > 10)

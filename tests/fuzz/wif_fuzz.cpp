@@ -18,14 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     const zelk::WifDraft &d = r.value();
     const zelk::Settings &s = d.settings;
-    if (s.aantalschachten < 2 || s.aantalschachten > 12 || s.aantaltrappers < 2 ||
-        s.aantaltrappers > 10 || s.aantaldraden < 2 || s.aantaldraden > 400)
+    if (s.aantalschachten < 2 || s.aantalschachten > zelk::maxShafts || s.aantaltrappers < 2 ||
+        s.aantaltrappers > zelk::maxTreadles || s.aantaldraden < 2 ||
+        s.aantaldraden > zelk::maxEnds)
         std::abort();
     for (const zelk::WarpEnd &e : d.draad)
         if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft >= s.aantalschachten)
             std::abort();
     for (const zelk::WeftPick &p : d.inslag)
-        if (p.thread < 0 || p.thread > 20 || p.treadle < 0 || p.treadle >= s.aantaltrappers)
+        if (p.thread < 0 || p.thread > 20 || (std::uint64_t(p.treadles) >> s.aantaltrappers) != 0)
             std::abort();
     // A thickness of 0 is a thread's own: +Zelk's files give it back as written.
     for (int t = 1; t <= 20; ++t)

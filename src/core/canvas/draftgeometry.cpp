@@ -24,7 +24,7 @@ DraftGeometry DraftGeometry::of(const Settings &s, ScreenSize screen) {
     g.XmaxInslag = g.XmaxTrap;
     g.YmaxInslag = screen.height - 228;
     g.aantalinslag = floorDiv(screen.height - 228 - g.S * g.v, g.v);
-    g.shownPicks = std::clamp(g.aantalinslag - 1, 0, lastPick);
+    g.shownPicks = std::clamp(g.aantalinslag - 1, 0, std::clamp(s.aantalinslagen, 0, lastPick));
     return g;
 }
 

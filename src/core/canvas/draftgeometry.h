@@ -26,7 +26,7 @@ struct DraftGeometry {
     int XminTrap = 0, YminTrap = 20, XmaxTrap = 0, YmaxTrap = 0;
     int XminInslag = 0, YminInslag = 0, XmaxInslag = 0, YmaxInslag = 0;
     int aantalinslag = 0;
-    // Picks offered by the treadling grid and the drawdown: the model holds no more than lastPick.
+    // Picks offered by the treadling grid and the drawdown: as many as fit, up to aantalinslagen.
     int shownPicks = 0;
 };
 

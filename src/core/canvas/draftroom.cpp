@@ -33,8 +33,8 @@ ScreenSize screenFor(const Settings &s, ScreenSize room, int scrollBarExtent) {
     // The ends limit (W − 314 − T·v) div v lets all ends through from here on.
     const int width = 314 + (s.aantaldraden + s.aantaltrappers) * v;
     // Clicks on the treadling grid stop at H − 228, and the last pick's row ends at
-    // S·v + 35 + lastPick·v; so tall a screen gives the grid more rows than there are picks.
-    const int height = 228 + 35 + (s.aantalschachten + lastPick) * v;
+    // S·v + 35 + P·v for P picks; so tall a screen gives the grid more rows than there are picks.
+    const int height = 228 + 35 + (s.aantalschachten + s.aantalinslagen) * v;
     const int e = scrollBarExtent;
     const auto [across, down] = barsFor(width, height, room.width, room.height, e);
     return {std::max(room.width - (down ? e : 0), width),

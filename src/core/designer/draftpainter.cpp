@@ -196,9 +196,11 @@ void DraftPainter::Herteken() {
         if (resultaat1_.clippedAway(
                 QRect(0, g.YminInslag + (p - 1) * v, resultaat1_.width(), v + 1)))
             continue;
-        const int x = g.XminInslag + pick.treadle * v;
         const int y = g.YminInslag + (p - 1) * v;
-        resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
+        forEachTreadle(pick.treadles, [&](int treadle) {
+            const int x = g.XminInslag + treadle * v;
+            resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
+        });
     }
     for (int c = 0; c < g.N; ++c) {
         const WarpEnd &end = m.draad[c];
@@ -261,7 +263,7 @@ void DraftPainter::paintTreadlingRow(int p) {
     const int x0 = g.XminInslag, y0 = g.YminInslag, v = g.v, r = p - 1;
     for (int k = 0; k < g.T; ++k)
         resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
-                         k == pick.treadle ? colour : backgroundColour, cellOutlineColour);
+                         presses(pick.treadles, k) ? colour : backgroundColour, cellOutlineColour);
 }
 
 void DraftPainter::showChange(const DraftChange &change) {

@@ -147,7 +147,7 @@ void Patroonvormer::enterTieUp(int shaft, int treadle, int mergeKey) {
 }
 
 void Patroonvormer::enterTreadling(int p, int treadle, int mergeKey) {
-    const WeftPick entry{model().actiefdr, treadle};
+    const WeftPick entry{model().actiefdr, treadleBit(treadle)};
     const auto name = QStringLiteral("inslag %1 intrappen").arg(p);
     if (!document_.change(
             name, Repaint::Cells, [&](DraftState &state) { state.model.inslag[p] = entry; },

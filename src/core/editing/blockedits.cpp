@@ -33,6 +33,14 @@ constexpr int lowestIndex(const Treadling &) {
     return 1;
 }
 
+// The buffer keeps an end's shaft and a pick's treadles in the same field.
+WarpEnd fromBuffer(const Threading &, const BufferEntry &entry) {
+    return {entry.thread, int(entry.place)};
+}
+WeftPick fromBuffer(const Treadling &, const BufferEntry &entry) {
+    return {entry.thread, entry.place};
+}
+
 // Entry `at` takes snapshot entry `from`. Indices outside the array are skipped, so a copy that
 // runs past the end writes what fits and reads nothing beyond the array's own snapshot.
 template <typename Array>
@@ -40,7 +48,7 @@ void put(Array &array, int at, const Buffer &buffer, int from) {
     const int size = int(array.size());
     if (at < lowestIndex(array) || at >= size || from < 0 || from >= size)
         return;
-    array[at] = {buffer[from].thread, buffer[from].place};
+    array[at] = fromBuffer(array, buffer[from]);
 }
 
 template <typename Array>
@@ -74,7 +82,7 @@ void replaceThread(Array &array, const Range &r, int from, int to) {
 template <typename Array>
 void restore(Array &array, const Buffer &buffer) {
     for (int at = 0; at < int(array.size()); ++at)
-        array[at] = {buffer[at].thread, buffer[at].place};
+        array[at] = fromBuffer(array, buffer[at]);
 }
 
 } // namespace

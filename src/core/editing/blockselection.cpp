@@ -12,7 +12,7 @@ void BlockSelection::takeWarpSnapshot() {
     auto &buffer = selection_.bufferdraden;
     const auto &draad = model_.draad;
     for (int i = 0; i < warpPositions; ++i)
-        buffer[i] = {draad[i].thread, draad[i].shaft};
+        buffer[i] = {draad[i].thread, std::uint32_t(draad[i].shaft)};
 }
 
 void BlockSelection::takeWeftSnapshot() {
@@ -20,7 +20,7 @@ void BlockSelection::takeWeftSnapshot() {
     auto &buffer = selection_.bufferdraden;
     const auto &inslag = model_.inslag;
     for (int i = 0; i < weftSlots; ++i)
-        buffer[i] = {inslag[i].thread, inslag[i].treadle};
+        buffer[i] = {inslag[i].thread, inslag[i].treadles};
 }
 
 std::array<QRect, 2> BlockSelection::markerTracks(const DraftGeometry &g) {

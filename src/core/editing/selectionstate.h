@@ -1,17 +1,22 @@
 #pragma once
 
+#include "core/model/draftmodel.h"
+
 #include <array>
+#include <cstdint>
 
 namespace zelk {
 
-// One entry of the edit buffer: a thread number, then a shaft (warp) or a treadle (weft).
+// One entry of the edit buffer: a thread number, then a shaft (warp) or the treadles (weft).
 struct BufferEntry {
     int thread = 0;
-    int place = 0;
+    std::uint32_t place = 0;
     bool operator==(const BufferEntry &) const = default;
 };
 
-inline constexpr int bufferEntries = 801;
+inline constexpr int bufferEntries = 2 * maxEnds + 1;
+static_assert(bufferEntries >= warpPositions && bufferEntries >= weftSlots,
+              "the edit buffer holds a snapshot of the warp or the weft");
 
 // Which click of a block selection comes next (`kliknr`). The numbers are the program's own:
 // 1 to 3 in the warp strip, 11 to 13 in the weft strip. After a target click the step goes back

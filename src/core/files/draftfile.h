@@ -12,6 +12,22 @@ namespace zelk {
 // is the first lines of the same layout.
 enum class DraftFileKind { Pattern, Palette };
 
+// The first layout, "versie 1.0", is fixed to the loom of its day. A draft that loom can hold is
+// still written in it, byte for byte, so every stored file and every program reading them keeps
+// working.
+namespace version1 {
+
+inline constexpr int shafts = 12;
+inline constexpr int treadles = 10;
+inline constexpr int ends = 400;
+inline constexpr int picks = 150;
+// It stores whole arrays: the position past the last end, slot 0 and tie-up cells no loom of
+// its day reaches.
+inline constexpr int warpPositions = ends + 1;
+inline constexpr int weftSlots = picks + 1;
+inline constexpr int tieUpRows = 21;
+inline constexpr int tieUpColumns = 12;
+
 inline constexpr int paletteFileLines = 57;
 inline constexpr int patternFileLines = 1413;
 
@@ -24,14 +40,17 @@ inline constexpr int firstThreadingLine = 58; // thread of end p on 58 + 2p, sha
 inline constexpr int firstTreadlingLine = 860; // thread of slot k on 860 + 2k, treadle on 861 + 2k
 inline constexpr int firstTieUpLine = 1162;    // cell [r][c] on 1162 + 12r + c
 
-// The layout is fixed: every pattern file of it holds exactly these lines, whatever the loom. A
-// draft whose arrays outgrow it needs a layout of its own, not a longer one.
 static_assert(firstThreadingLine == firstThreadLine + 2 * threadCount &&
                   firstTreadlingLine == firstThreadingLine + 2 * warpPositions &&
                   firstTieUpLine == firstTreadlingLine + 2 * weftSlots &&
                   patternFileLines == firstTieUpLine - 1 + tieUpRows * tieUpColumns &&
                   paletteFileLines == firstThreadingLine - 1,
-              "the pattern file's layout no longer matches the draft's arrays");
+              "the first layout's line numbers no longer add up");
+static_assert(warpPositions <= zelk::warpPositions && weftSlots <= zelk::weftSlots &&
+                  tieUpRows <= zelk::tieUpRows && tieUpColumns <= zelk::tieUpColumns,
+              "the draft holds everything the first layout stores");
+
+} // namespace version1
 
 inline const auto patternExtension = QStringLiteral(".kzpp");
 inline const auto paletteExtension = QStringLiteral(".kzpk");

@@ -28,7 +28,7 @@ Result failure(const QString &fileName, const QString &fault, int badLine = 0) {
 // LF, CR LF and CR all end a line, also mixed; a last line without a line end still counts.
 std::vector<QByteArrayView> splitLines(QByteArrayView bytes) {
     std::vector<QByteArrayView> lines;
-    lines.reserve(patternFileLines);
+    lines.reserve(version1::patternFileLines);
     const char *data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype start = 0;
@@ -167,7 +167,7 @@ Result DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
 
     DraftFileContent content;
     // Lines 1, 2 and 4 to 11 are fixed texts that nothing depends on.
-    const auto tag = check.line(tagLine);
+    const auto tag = check.line(version1::tagLine);
     if (!tag)
         return failed();
     if (*tag == patternTag)
@@ -175,38 +175,43 @@ Result DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
     else if (*tag == paletteTag)
         content.kind = DraftFileKind::Palette;
     else
-        check.fail(tagLine, QStringLiteral("regel 3 (\"%1\") is geen \"KZPP\" of \"KZPK\"; dit "
-                                           "is geen patroonfile of kleurpalet.")
-                                .arg(shown(*tag)));
+        check.fail(version1::tagLine,
+                   QStringLiteral("regel 3 (\"%1\") is geen \"KZPP\" of \"KZPK\"; dit "
+                                  "is geen patroonfile of kleurpalet.")
+                       .arg(shown(*tag)));
 
+    namespace v1 = version1;
     Settings &s = content.settings;
-    s.aantalschachten = check.number(firstSettingLine, minShafts, maxShafts, "aantal schachten");
+    s.aantalschachten =
+        check.number(v1::firstSettingLine, minShafts, v1::shafts, "aantal schachten");
     s.aantaltrappers =
-        check.number(firstSettingLine + 1, minTreadles, maxTreadles, "aantal trappers");
-    s.aantaldraden = check.number(firstSettingLine + 2, minEnds, maxEnds, "aantal draden");
-    s.vakgr = check.number(firstSettingLine + 3, smallestCellSize, largestCellSize, "vakgrootte");
+        check.number(v1::firstSettingLine + 1, minTreadles, v1::treadles, "aantal trappers");
+    s.aantaldraden = check.number(v1::firstSettingLine + 2, minEnds, v1::ends, "aantal draden");
+    s.vakgr =
+        check.number(v1::firstSettingLine + 3, smallestCellSize, largestCellSize, "vakgrootte");
     for (int n = 0; n < threadCount && !check.fault(); ++n) {
-        const auto colour = check.colour(firstThreadLine + 2 * n);
+        const auto colour = check.colour(v1::firstThreadLine + 2 * n);
         const int thickness =
-            check.number(firstThreadLine + 2 * n + 1, 0, thickestThread, "draaddikte");
+            check.number(v1::firstThreadLine + 2 * n + 1, 0, thickestThread, "draaddikte");
         if (colour)
             content.draadEigensch[n] = {colour->first, thickness, shadeColour(colour->second)};
     }
     if (content.kind == DraftFileKind::Pattern) {
-        for (int p = 0; p < warpPositions && !check.fault(); ++p) {
-            const int line = firstThreadingLine + 2 * p;
+        for (int p = 0; p < v1::warpPositions && !check.fault(); ++p) {
+            const int line = v1::firstThreadingLine + 2 * p;
             content.draad[p] = {check.number(line, 0, maxThreads, "draadnummer"),
-                                check.number(line + 1, 0, maxShafts - 1, "schacht")};
+                                check.number(line + 1, 0, v1::shafts - 1, "schacht")};
         }
-        for (int k = 0; k < weftSlots && !check.fault(); ++k) {
-            const int line = firstTreadlingLine + 2 * k;
-            content.inslag[k] = {check.number(line, 0, maxThreads, "draadnummer"),
-                                 check.number(line + 1, 0, maxTreadles - 1, "trapper")};
+        for (int k = 0; k < v1::weftSlots && !check.fault(); ++k) {
+            const int line = v1::firstTreadlingLine + 2 * k;
+            const int thread = check.number(line, 0, maxThreads, "draadnummer");
+            content.inslag[k] = {
+                thread, treadleBit(check.number(line + 1, 0, v1::treadles - 1, "trapper"))};
         }
         // Exactly "True" sets a cell; any other text clears it.
-        for (int r = 0; r < tieUpRows && !check.fault(); ++r)
-            for (int c = 0; c < tieUpColumns; ++c) {
-                const auto text = check.line(firstTieUpLine + tieUpColumns * r + c);
+        for (int r = 0; r < v1::tieUpRows && !check.fault(); ++r)
+            for (int c = 0; c < v1::tieUpColumns; ++c) {
+                const auto text = check.line(v1::firstTieUpLine + v1::tieUpColumns * r + c);
                 content.trapper[r][c] = text && *text == trueLine;
             }
     }

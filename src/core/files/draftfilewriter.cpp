@@ -36,6 +36,7 @@ class LineWriter {
 
 QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
                                  const DraftModel &model) {
+    namespace v1 = version1;
     const bool pattern = kind == DraftFileKind::Pattern;
     QByteArray out;
     out.reserve(pattern ? 8 * 1024 : 512);
@@ -44,10 +45,10 @@ QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
     line.text(versionLine);
     line.text(pattern ? patternTag : paletteTag);
     if (pattern)
-        line.number(patternFileLines);
+        line.number(v1::patternFileLines);
     else
         line.text(fillerLine);
-    for (int k = 5; k < firstSettingLine; ++k)
+    for (int k = 5; k < v1::firstSettingLine; ++k)
         line.text(fillerLine);
     line.number(settings.aantalschachten);
     line.number(settings.aantaltrappers);
@@ -61,17 +62,17 @@ QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
         return out;
     // Written whole, the position past the last end, slot 0 and the unreachable tie-up cells
     // included.
-    for (const WarpEnd &end : model.draad) {
-        line.number(end.thread);
-        line.number(end.shaft);
+    for (int p = 0; p < v1::warpPositions; ++p) {
+        line.number(model.draad[p].thread);
+        line.number(model.draad[p].shaft);
     }
-    for (const WeftPick &pick : model.inslag) {
-        line.number(pick.thread);
-        line.number(pick.treadle);
+    for (int k = 0; k < v1::weftSlots; ++k) {
+        line.number(model.inslag[k].thread);
+        line.number(soleTreadle(model.inslag[k].treadles));
     }
-    for (const auto &row : model.trapper)
-        for (bool cell : row)
-            line.text(cell ? trueLine : falseLine);
+    for (int r = 0; r < v1::tieUpRows; ++r)
+        for (int c = 0; c < v1::tieUpColumns; ++c)
+            line.text(model.trapper[r][c] ? trueLine : falseLine);
     return out;
 }
 

@@ -378,8 +378,10 @@ void DraftPages::paintTreadlingAndCloth(QPainter &painter, const Tile &t, const 
             continue;
         const int y = f.drawdownTop + j * cell;
         painter.fillRect(QRect(f.stripLeft, y, strip, cell), colours[pick.thread]);
-        if (pick.treadle >= 0 && pick.treadle < T)
-            painter.fillRect(QRect(f.tieUpLeft + pick.treadle * cell, y, cell, cell), mark);
+        forEachTreadle(pick.treadles, [&](int treadle) {
+            if (treadle < T)
+                painter.fillRect(QRect(f.tieUpLeft + treadle * cell, y, cell, cell), mark);
+        });
         // As the screen shows the cloth after a redraw: an empty end shows nothing. Runs of
         // one colour are filled at once, which keeps a large draft's file small.
         int runStart = 0, runThread = -1;

@@ -235,7 +235,7 @@ struct PrintoutItems {
         // Picks count from 1, so the last weft block holds at most 24 and may be empty.
         appendBlocks(items, layout, weftLast / 25, weftLast % 25, [this](int i) {
             const WeftPick &pick = model.inslag[i + 1];
-            return BlockEntry{i + 1, pick.thread, pick.treadle};
+            return BlockEntry{i + 1, pick.thread, std::countr_zero(pick.treadles)};
         });
     }
 
@@ -263,10 +263,10 @@ struct PrintoutItems {
             const QChar letter = DraftPrintout::draadletter(pick.thread);
             inslagregel += letter;
             inslagregel += QLatin1String("  ");
-            if (letter != QLatin1Char('_') && pick.treadle >= 0 && pick.treadle < tieUpColumns) {
+            if (letter != QLatin1Char('_')) {
                 // Row 0 is never set by the editor; the highest shaft is included.
                 for (int r = 0; r <= aantalschachten; ++r)
-                    if (model.trapper[r][pick.treadle])
+                    if (lifts(model.trapper, r, pick.treadles))
                         inslagregel += QLatin1String(", ") + QString::number(r);
             }
             items << layout.prefix + inslagregel;

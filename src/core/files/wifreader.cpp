@@ -26,8 +26,8 @@ ReadResult<WifDraft> refused(const QString &fileName, const QString &reason, int
 
 // More ends or picks than any loom weaves: such a count is a broken file, not a draft.
 constexpr int countLimit = 100000;
-// A lift holds its shafts as the bits of a quint32, and all of them as (1u << shafts) - 1.
-static_assert(maxShafts < 32, "a lift needs a wider type");
+// A lift holds its shafts as the bits of a quint32.
+static_assert(maxShafts <= 32, "a lift needs a wider type");
 // Thread keys of ends and picks whose file gives no usable colour.
 constexpr int warpWithoutColour = 1 << 30;
 constexpr int weftWithoutColour = warpWithoutColour + 1;
@@ -697,7 +697,7 @@ Fitter::Shed Fitter::readShed(int shafts) const {
         for (const char *no : {"false", "off", "no", "0"})
             rising = rising && b != QLatin1String(no);
     }
-    return {rising, (1u << shafts) - 1};
+    return {rising, quint32(~quint64(0) >> (64 - shafts))};
 }
 
 // The highest treadle when every woven pick presses one treadle the loom has, so that the
@@ -739,7 +739,7 @@ int Fitter::keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle) 
     const int keptPicks = std::min(picks, maxPicks);
     for (int k = 1; k <= keptPicks; ++k)
         if (pickOf[k].woven)
-            draft.inslag[k].treadle = pickOf[k].treadle - 1;
+            draft.inslag[k].treadles = treadleBit(pickOf[k].treadle - 1);
     return treadles;
 }
 
@@ -757,7 +757,7 @@ std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
             lifts.push_back(lift);
             it = lifts.end() - 1;
         }
-        draft.inslag[k].treadle = int(it - lifts.begin());
+        draft.inslag[k].treadles = treadleBit(int(it - lifts.begin()));
     }
     if (lifts.size() > std::size_t(maxTreadles)) {
         refuse(0, QStringLiteral("het patroon heft %1 verschillende combinaties van schachten; "

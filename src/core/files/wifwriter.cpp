@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 
 namespace zelk {
 
@@ -66,7 +67,7 @@ Extent extentOf(const DraftModel &model, const Settings &settings) {
     for (int p = 1; p <= lastPick; ++p)
         if (model.inslag[p].thread != 0) {
             e.picks = p;
-            e.treadles = std::max(e.treadles, model.inslag[p].treadle + 1);
+            e.treadles = std::max(e.treadles, int(std::bit_width(model.inslag[p].treadles)));
         }
     // Ends and picks stored above the settings in force still weave: the file names enough
     // shafts and treadles to hold them.
@@ -75,12 +76,19 @@ Extent extentOf(const DraftModel &model, const Settings &settings) {
     return e;
 }
 
-// The shafts a treadle lifts, 1-based.
-QList<int> liftOf(const DraftModel &model, const Extent &e, int treadle) {
+// The shafts the treadles lift together, 1-based.
+QList<int> liftOf(const DraftModel &model, const Extent &e, Treadles treadles) {
     QList<int> listed;
     for (int s = 1; s <= e.shafts; ++s)
-        if (model.trapper[s][treadle])
+        if (lifts(model.trapper, s, treadles))
             listed << s;
+    return listed;
+}
+
+// The treadles pressed together, 1-based.
+QList<int> treadleList(Treadles treadles) {
+    QList<int> listed;
+    forEachTreadle(treadles, [&](int treadle) { listed << treadle + 1; });
     return listed;
 }
 
@@ -151,16 +159,16 @@ void writeGrids(Lines &out, const DraftModel &model, const Extent &e) {
             out.line(c + 1, QString::number(model.draad[c].shaft + 1));
     out.section("TIEUP");
     for (int t = 0; t < e.treadles; ++t)
-        if (const QList<int> listed = liftOf(model, e, t); !listed.isEmpty())
+        if (const QList<int> listed = liftOf(model, e, treadleBit(t)); !listed.isEmpty())
             out.line(t + 1, numberList(listed));
     out.section("TREADLING");
     for (int p = 1; p <= e.picks; ++p)
-        if (model.inslag[p].thread != 0)
-            out.line(p, QString::number(model.inslag[p].treadle + 1));
+        if (model.inslag[p].thread != 0 && model.inslag[p].treadles != 0)
+            out.line(p, numberList(treadleList(model.inslag[p].treadles)));
     out.section("LIFTPLAN");
     for (int p = 1; p <= e.picks; ++p)
         if (model.inslag[p].thread != 0)
-            if (const QList<int> listed = liftOf(model, e, model.inslag[p].treadle);
+            if (const QList<int> listed = liftOf(model, e, model.inslag[p].treadles);
                 !listed.isEmpty())
                 out.line(p, numberList(listed));
 }

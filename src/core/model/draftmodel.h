@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 namespace zelk {
@@ -16,12 +18,30 @@ inline constexpr int warpPositions = maxEnds + 1;
 // Slot 0 is never entered; picks are 1 to maxPicks.
 inline constexpr int weftSlots = maxPicks + 1;
 inline constexpr int lastPick = maxPicks;
-// Row shaft + 1 and the 0-based treadle. Wider than the loom: the rows and columns it never
-// reaches are still kept and stored.
-inline constexpr int tieUpRows = 21;
-inline constexpr int tieUpColumns = 12;
-static_assert(tieUpRows > maxShafts && tieUpColumns >= maxTreadles,
-              "every shaft and treadle of the loom needs its tie-up cell");
+// Row shaft + 1 and the 0-based treadle. Row 0 is never reached, nor were rows 13 to 20 of the
+// first pattern files, which still keep and store them.
+inline constexpr int tieUpRows = maxShafts + 1;
+inline constexpr int tieUpColumns = maxTreadles;
+static_assert(tieUpRows > 20, "the first pattern files store 21 tie-up rows");
+
+// The treadles pressed together for one pick: bit k is treadle k, counted from 0.
+using Treadles = std::uint32_t;
+static_assert(maxTreadles <= 32, "a pick's treadles are the bits of one 32-bit word");
+constexpr Treadles treadleBit(int treadle) {
+    return treadle >= 0 && treadle < maxTreadles ? Treadles(1) << treadle : 0;
+}
+constexpr bool presses(Treadles treadles, int treadle) {
+    return (treadles & treadleBit(treadle)) != 0;
+}
+template <typename Visit>
+void forEachTreadle(Treadles treadles, Visit visit) {
+    for (; treadles != 0; treadles &= treadles - 1)
+        visit(std::countr_zero(treadles));
+}
+// The treadle of a pick that presses exactly one, or -1.
+constexpr int soleTreadle(Treadles treadles) {
+    return std::has_single_bit(treadles) ? std::countr_zero(treadles) : -1;
+}
 
 struct ThreadEntry {
     QString colour;
@@ -38,7 +58,9 @@ struct WarpEnd {
 
 struct WeftPick {
     int thread = 0;
-    int treadle = 0; // 0 is the leftmost column of the treadling grid
+    // Column 0 is the leftmost of the treadling grid. A pick presses one treadle unless the
+    // weaver adds another, and presses treadle 0 until one is chosen.
+    Treadles treadles = treadleBit(0);
     bool operator==(const WeftPick &) const = default;
 };
 
@@ -60,14 +82,20 @@ struct DraftModel {
     bool operator==(const DraftModel &) const = default;
 };
 
-// Whether the end lies on top where it crosses the pick: when the pick's treadle lifts the end's
-// shaft. A shaft or treadle outside the tie-up lifts nothing.
-inline bool endOnTop(const DraftModel &model, int end, int pick) {
-    const int row = model.draad[end].shaft + 1;
-    const int treadle = model.inslag[pick].treadle;
-    if (row < 0 || row >= tieUpRows || treadle < 0 || treadle >= tieUpColumns)
+// Whether the tie-up row is lifted by any of the treadles: the shed is the union of theirs.
+inline bool lifts(const TieUp &tieUp, int row, Treadles treadles) {
+    if (row < 0 || row >= tieUpRows)
         return false;
-    return model.trapper[row][treadle];
+    for (; treadles != 0; treadles &= treadles - 1)
+        if (tieUp[row][std::countr_zero(treadles)])
+            return true;
+    return false;
+}
+
+// Whether the end lies on top where it crosses the pick: when a treadle of the pick lifts the
+// end's shaft. A shaft outside the tie-up lifts nothing.
+inline bool endOnTop(const DraftModel &model, int end, int pick) {
+    return lifts(model.trapper, model.draad[end].shaft + 1, model.inslag[pick].treadles);
 }
 
 inline constexpr auto emptyThreadColour = "#F0F0E9";

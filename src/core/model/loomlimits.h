@@ -5,12 +5,13 @@ namespace zelk {
 // What the loom and the draft can hold. Every reader, writer, slider and painter takes its
 // bounds from here, so a bigger loom is a change of these lines alone.
 inline constexpr int minShafts = 2;
-inline constexpr int maxShafts = 12;
+inline constexpr int maxShafts = 32;
 inline constexpr int minTreadles = 2;
-inline constexpr int maxTreadles = 10;
+inline constexpr int maxTreadles = 32;
 inline constexpr int minEnds = 2;
-inline constexpr int maxEnds = 400;
-inline constexpr int maxPicks = 150;
+inline constexpr int maxEnds = 4000;
+inline constexpr int minPicks = 2;
+inline constexpr int maxPicks = 4000;
 
 // Palette threads 1 to 20; thread 0 is the empty thread and comes on top of these.
 inline constexpr int maxThreads = 20;

@@ -11,13 +11,14 @@ struct ScreenSize {
     bool operator==(const ScreenSize &) const = default;
 };
 
-// The four loom settings that the settings bar's sliders carry; a pattern file stores them.
-// Their ranges are those of loomlimits.h.
+// The loom settings that the settings bar's sliders carry; a pattern file stores them. Their
+// ranges are those of loomlimits.h.
 struct Settings {
     int aantalschachten = 4;
     int aantaltrappers = 4;
     int aantaldraden = 150;
     int vakgr = 10;
+    int aantalinslagen = 150;
     bool operator==(const Settings &) const = default;
 };
 

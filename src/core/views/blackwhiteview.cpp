@@ -28,9 +28,11 @@ void BlackWhiteView::TekenZwW() {
     paintCells(0, g.N - 1);
     grid.tieUp(model.trapper, g.XminTrap, g.YminTrap);
     for (int p = 1; p <= g.shownPicks; ++p) {
-        const int x = g.XminInslag + model.inslag[p].treadle * v;
         const int y = g.YminInslag + (p - 1) * v;
-        canvas.rect(x, y, x + v, y + v, weftMarkerColour, cellOutlineColour);
+        forEachTreadle(model.inslag[p].treadles, [&](int treadle) {
+            const int x = g.XminInslag + treadle * v;
+            canvas.rect(x, y, x + v, y + v, weftMarkerColour, cellOutlineColour);
+        });
     }
     for (int c = 0; c < g.N; ++c) {
         const int x = g.XminSchacht + c * v;

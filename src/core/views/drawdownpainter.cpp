@@ -49,45 +49,49 @@ void DrawdownPainter::paint(const DraftModel &model, const DraftGeometry &g, Ras
     const int x0 = left + firstEnd * v;
     const std::size_t width = std::size_t(lastEnd - firstEnd + 1) * v + 1;
     outlineRow_.assign(width, fills.outline);
-    // A pixel row inside the cells as it shows where every end lies on top; a mask per treadle
-    // keeps those pixels and gives the rest to the pick.
+    // A pixel row inside the cells as it shows where every end lies on top; a mask per set of
+    // treadles keeps those pixels and gives the rest to the pick.
     endRow_.assign(width, fills.outline);
     for (int c = firstEnd; c <= lastEnd; ++c) {
         const auto cell = endRow_.begin() + (c - firstEnd) * v;
         std::fill(cell + 1, cell + v, fills.ends[c]);
     }
-    masked_.fill(false);
+    maskCount_ = 0;
     made_ = 0;
     const RasterCanvas::Batch batch(canvas);
     for (int p = firstPick; p <= lastPick; ++p) {
         const QRgb pickFill = fills.picks[p];
         if (pickFill == DrawdownFills::noCell)
             continue;
-        const int treadle = model.inslag[p].treadle;
-        const int slot = treadle >= 0 && treadle < tieUpColumns ? treadle : tieUpColumns;
-        // A draft repeats few pairs of treadle and pick colour: most rows are made once.
+        const Treadles treadles = model.inslag[p].treadles;
+        // A draft repeats few pairs of treadles and pick colour: most rows are made once.
         const auto made = rows_.begin() + made_;
         auto row = std::find_if(rows_.begin(), made, [&](const Row &r) {
-            return r.treadle == slot && r.fill == pickFill;
+            return r.treadles == treadles && r.fill == pickFill;
         });
         if (row == made) {
-            std::vector<QRgb> &mask = masks_[slot];
-            if (!masked_[slot]) {
-                masked_[slot] = true;
-                mask.assign(width, ~QRgb(0));
+            const auto masked = masks_.begin() + maskCount_;
+            auto mask = std::find_if(masks_.begin(), masked,
+                                     [&](const Mask &m) { return m.treadles == treadles; });
+            if (mask == masked) {
+                // Past the last mask kept, the spare one is made again each time.
+                if (maskCount_ < keptRows)
+                    ++maskCount_;
+                mask->treadles = treadles;
+                mask->pixels.assign(width, ~QRgb(0));
                 for (int c = firstEnd; c <= lastEnd; ++c)
                     if (!endOnTop(model, c, p)) {
-                        const auto cell = mask.begin() + (c - firstEnd) * v;
+                        const auto cell = mask->pixels.begin() + (c - firstEnd) * v;
                         std::fill(cell + 1, cell + v, QRgb(0));
                     }
             }
             // Past the last row kept, the spare one is made again each time.
             if (made_ < keptRows)
                 ++made_;
-            row->treadle = slot;
+            row->treadles = treadles;
             row->fill = pickFill;
             row->pixels.resize(width);
-            selectPixels(endRow_.data(), mask.data(), pickFill, row->pixels.data(), width);
+            selectPixels(endRow_.data(), mask->pixels.data(), pickFill, row->pixels.data(), width);
         }
         const int y = top + (p - 1) * v;
         canvas.rows(y, y, x0, outlineRow_.data(), spans_);

@@ -38,8 +38,13 @@ class DrawdownPainter {
 
   private:
     struct Row {
-        int treadle = 0;
+        Treadles treadles = 0;
         QRgb fill = 0;
+        std::vector<QRgb> pixels;
+    };
+    // Which end pixels a set of treadles keeps: all bits where the end lies on top.
+    struct Mask {
+        Treadles treadles = 0;
         std::vector<QRgb> pixels;
     };
     // Rows kept for reuse within one painting, and a spare one.
@@ -49,8 +54,8 @@ class DrawdownPainter {
     std::vector<RasterCanvas::Span> spans_;
     std::vector<QRgb> outlineRow_;
     std::vector<QRgb> endRow_;
-    std::array<std::vector<QRgb>, tieUpColumns + 1> masks_; // the last: a treadle outside
-    std::array<bool, tieUpColumns + 1> masked_{};
+    std::array<Mask, keptRows + 1> masks_;
+    std::size_t maskCount_ = 0;
     std::array<Row, keptRows + 1> rows_;
     std::size_t made_ = 0;
 };

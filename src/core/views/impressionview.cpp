@@ -7,6 +7,7 @@
 #include "core/views/drawdownpainter.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace zelk {
 
@@ -90,7 +91,7 @@ void ImpressionView::paint(bool backSide) {
     if (spans.empty())
         return;
 
-    std::array<std::vector<QRgb>, tieUpColumns + 1> masks; // the last: a treadle outside
+    std::unordered_map<Treadles, std::vector<QRgb>> masks; // one per set of treadles pressed
     std::vector<QRgb> edgeRow(width), middleRow(width);
     // Only the bands that reach the pixels drawing can touch are worked: a pane shows few.
     const QRect reach = canvas.bounds();
@@ -102,8 +103,7 @@ void ImpressionView::paint(bool backSide) {
         const WeftPick &pick = model.inslag[j];
         if (pick.thread == 0)
             continue;
-        const bool inside = pick.treadle >= 0 && pick.treadle < tieUpColumns;
-        std::vector<QRgb> &mask = masks[inside ? pick.treadle : tieUpColumns];
+        std::vector<QRgb> &mask = masks[pick.treadles];
         if (mask.empty()) {
             mask.assign(width, 0);
             for (int x = 0; x < width; ++x)
