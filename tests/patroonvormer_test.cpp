@@ -1,5 +1,6 @@
 #include "core/canvas/canvascolour.h"
 #include "core/canvas/draftstyle.h"
+#include "core/designer/celldrag.h"
 #include "core/designer/patroonvormer.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -325,6 +326,110 @@ TEST_F(DesignerTest, ClosingQuestionAsksQuit) {
     EXPECT_TRUE(designer.on_totclosing());
     EXPECT_EQ(dialogs.questions, QStringList({QStringLiteral("Quit|programma sluiten?"),
                                               QStringLiteral("Quit|programma sluiten?")}));
+}
+
+// Two feet on one pick: four ends in red on shafts 1 to 4 with a straight tie-up, and picks in
+// blue. The shed is the union of the treadles pressed, so an end lies on top where any of them
+// lifts its shaft; a pick with no treadle lies on top everywhere.
+class TwoFeetTest : public DesignerTest {
+  protected:
+    TwoFeetTest() {
+        colour(1, "#ff0000");
+        colour(2, "#0000ff");
+        for (auto &row : model().trapper)
+            row.fill(false);
+        for (int s = 0; s < 4; ++s)
+            model().trapper[s + 1][s] = true;
+        model().actiefdr = 1;
+        for (int c = 0; c < 4; ++c)
+            clickThreading(c, c);
+        model().actiefdr = 2;
+        clickTreadling(0, 1);
+        clickTreadling(1, 2);
+    }
+    QPoint treadlingPoint(int t, int p) {
+        const DraftGeometry g = designer.geometry();
+        return {g.XminInslag + t * v() + v() / 2, g.YminInslag + (p - 1) * v() + v() / 2};
+    }
+    std::optional<bool> ctrlClick(int t, int p) {
+        const QPoint at = treadlingPoint(t, p);
+        return designer.addTreadle(at.x(), at.y());
+    }
+    // The pick's row of the drawdown over the four ends: 'e' where the end is on top.
+    std::string row(int p) {
+        std::string cells;
+        for (int c = 0; c < 4; ++c)
+            cells += drawdownCell(c, p) == red ? 'e' : drawdownCell(c, p) == blue ? 'w' : '?';
+        return cells;
+    }
+    std::string treadlingRow(int p) {
+        std::string cells;
+        for (int t = 0; t < 4; ++t)
+            cells += treadlingCell(t, p) == blue ? 'x' : '.';
+        return cells;
+    }
+};
+
+TEST_F(TwoFeetTest, CtrlClickAddsOrTakesAwayATreadleAndTheClothFollowsTheUnion) {
+    struct Click {
+        int treadle;
+        bool pressed;      // what the treadle became
+        Treadles treadles; // of pick 1 afterwards
+        const char *cloth; // drawdown row of pick 1, worked by hand
+        const char *grid;  // treadling row of pick 1
+        const char *step;
+    };
+    const Click clicks[] = {
+        {2, true, 0b0101, "ewew", "x.x.", "inslag 1 trapper 3 erbij"},
+        {3, true, 0b1101, "ewee", "x.xx", "inslag 1 trapper 4 erbij"},
+        {0, false, 0b1100, "wwee", "..xx", "inslag 1 trapper 1 eraf"},
+        {2, false, 0b1000, "wwwe", "...x", "inslag 1 trapper 3 eraf"},
+        {3, false, 0b0000, "wwww", "....", "inslag 1 trapper 4 eraf"},
+    };
+    for (const Click &c : clicks) {
+        SCOPED_TRACE(c.step);
+        EXPECT_EQ(ctrlClick(c.treadle, 1), c.pressed);
+        EXPECT_EQ(model().inslag[1], (WeftPick{2, c.treadles}));
+        EXPECT_EQ(row(1), c.cloth);
+        EXPECT_EQ(treadlingRow(1), c.grid);
+        EXPECT_EQ(designer.document().history().undoText(), QString::fromLatin1(c.step));
+    }
+    EXPECT_EQ(model().inslag[2], (WeftPick{2, treadleBit(1)})) << "other picks keep theirs";
+    EXPECT_EQ(row(2), "weww");
+
+    // Each click is a step of its own; undoing them all gives the one treadle back.
+    for (std::size_t i = 0; i < std::size(clicks); ++i)
+        designer.document().undo();
+    EXPECT_EQ(model().inslag[1], (WeftPick{2, treadleBit(0)}));
+    EXPECT_EQ(row(1), "ewww");
+    EXPECT_EQ(treadlingRow(1), "x...");
+
+    // A plain click replaces the treadles, two feet or not.
+    ctrlClick(3, 1);
+    clickTreadling(2, 1);
+    EXPECT_EQ(model().inslag[1], (WeftPick{2, treadleBit(2)}));
+    EXPECT_EQ(row(1), "wwew");
+}
+
+TEST_F(TwoFeetTest, CtrlOnAnEmptyPickEntersItAndACtrlDragAddsOneTreadleToEveryPickAsOneStep) {
+    EXPECT_EQ(ctrlClick(3, 5), true);
+    EXPECT_EQ(model().inslag[5], (WeftPick{2, treadleBit(3)})) << "no treadle 1 from before";
+
+    const int stepsBefore = designer.document().history().count();
+    CellDrag drag(designer);
+    const QPoint from = treadlingPoint(2, 1), to = treadlingPoint(2, 3);
+    drag.press(from.x(), from.y(), true);
+    drag.move(to.x(), to.y());
+    drag.release();
+    EXPECT_EQ(model().inslag[1].treadles, treadleBit(0) | treadleBit(2));
+    EXPECT_EQ(model().inslag[2].treadles, treadleBit(1) | treadleBit(2));
+    EXPECT_EQ(model().inslag[3], (WeftPick{2, treadleBit(2)})) << "the empty pick entered";
+    EXPECT_EQ(row(2), "weew");
+    EXPECT_EQ(designer.document().history().count(), stepsBefore + 1);
+    designer.document().undo();
+    EXPECT_EQ(model().inslag[1].treadles, treadleBit(0));
+    EXPECT_EQ(model().inslag[2].treadles, treadleBit(1));
+    EXPECT_EQ(model().inslag[3].thread, 0);
 }
 
 } // namespace

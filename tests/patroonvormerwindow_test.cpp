@@ -42,9 +42,12 @@ TEST_F(WindowTest, TitleSlidersAndLayout) {
     struct Expected {
         int x, minimum, maximum, value;
     };
-    const Expected expected[] = {
-        {1088, 4, 14, 10}, {1198, 2, 12, 4}, {1308, 2, 10, 4}, {1418, 2, 400, 150}};
-    for (int i = 0; i < 4; ++i) {
+    const Expected expected[] = {{1088, 4, 14, 10},
+                                 {1198, 2, 32, 4},
+                                 {1308, 2, 32, 4},
+                                 {1418, 2, 4000, 150},
+                                 {928, 2, 4000, 150}};
+    for (int i = 0; i < 5; ++i) {
         const LabeledSlider *s = window.sliders()[i];
         EXPECT_EQ(s->pos(), QPoint(expected[i].x, 4)) << i;
         EXPECT_EQ(s->minimum(), expected[i].minimum) << i;
@@ -128,37 +131,51 @@ TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
     EXPECT_EQ(window.draftView()->size(), QSize(1620, 912));
 }
 
-// The ends' number is typed where it is shown: Enter moves the slider to it, and like a slider
-// moved by hand it reaches the draft only through "Ok". What the field cannot hold it refuses.
-TEST_F(WindowTest, TheEndsAreTypedExactlyAndApplyOnlyThroughOk) {
-    LabeledSlider *ends = window.sliders()[3];
-    QSpinBox *field = ends->typedValue();
-    ASSERT_NE(field, nullptr);
+// The numbers of ends and picks are typed where they are shown: Enter moves the slider to it, and
+// like a slider moved by hand it reaches the draft only through "Ok". What the field cannot hold
+// it refuses.
+TEST_F(WindowTest, EndsAndPicksAreTypedExactlyAndApplyOnlyThroughOk) {
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(window.sliders()[i]->typedValue(), nullptr) << "only the long range is typed";
-    EXPECT_EQ(field->value(), designer.settings().aantaldraden);
+        EXPECT_EQ(window.sliders()[i]->typedValue(), nullptr) << "only the long ranges are typed";
+    struct Field {
+        const char *name;
+        int slider;
+        int Settings::*setting;
+    };
+    const Field fields[] = {{"aantal draden", 3, &Settings::aantaldraden},
+                            {"aantal inslagen", 4, &Settings::aantalinslagen}};
     struct Case {
         const char *typed;
-        int ends;
+        int value;
     };
-    const Case cases[] = {{"275", 275}, {"2", 2}, {"400", 400}, {"4000", 400}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed);
-        const int before = designer.settings().aantaldraden;
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromLatin1(c.typed));
-        QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_NE(window.focusWidget(), field) << "the keys are the window's again";
-        EXPECT_EQ(ends->value(), c.ends);
-        EXPECT_EQ(designer.sliders().aantaldraden, c.ends);
-        EXPECT_EQ(designer.settings().aantaldraden, before);
-        QTest::mouseClick(window.okButton(), Qt::LeftButton);
-        EXPECT_EQ(designer.settings().aantaldraden, c.ends);
+    const Case cases[] = {{"275", 275}, {"2", 2}, {"4000", 4000}, {"40000", 4000}, {"150", 150}};
+    for (const Field &f : fields) {
+        SCOPED_TRACE(f.name);
+        LabeledSlider *slider = window.sliders()[f.slider];
+        QSpinBox *field = slider->typedValue();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->value(), designer.settings().*f.setting);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.typed);
+            const int before = designer.settings().*f.setting;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(c.typed));
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_NE(window.focusWidget(), field) << "the keys are the window's again";
+            EXPECT_EQ(slider->value(), c.value);
+            EXPECT_EQ(designer.sliders().*f.setting, c.value);
+            EXPECT_EQ(designer.settings().*f.setting, before);
+            QTest::mouseClick(window.okButton(), Qt::LeftButton);
+            EXPECT_EQ(designer.settings().*f.setting, c.value);
+        }
+        // A slider moved by hand shows its value in the field.
+        slider->slider()->setValue(123);
+        EXPECT_EQ(field->value(), 123);
     }
-    // A slider moved by hand shows its value in the field.
-    ends->slider()->setValue(123);
-    EXPECT_EQ(field->value(), 123);
+    // The picks set how many rows the treadling and the cloth offer.
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_EQ(designer.geometry().shownPicks, 123);
 }
 
 TEST_F(WindowTest, ClicksReachTheDesigner) {
@@ -168,6 +185,17 @@ TEST_F(WindowTest, ClicksReachTheDesigner) {
     EXPECT_EQ(designer.model().draad[0], (WarpEnd{11, 0}));
     QTest::mouseClick(window.draftCanvas(), Qt::RightButton, {}, QPoint(25, 25));
     EXPECT_EQ(designer.model().draad[1], (WarpEnd{0, 0}));
+    // In the treadling a click replaces the pick's treadle, one with Ctrl adds one.
+    const DraftGeometry g = designer.geometry();
+    const auto treadle = [&](int t) {
+        return window.draftView()->viewPointOf(
+            {g.XminInslag + t * g.v + g.v / 2, g.YminInslag + g.v / 2});
+    };
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, treadle(1));
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, Qt::ControlModifier, treadle(3));
+    EXPECT_EQ(designer.model().inslag[1], (WeftPick{11, treadleBit(1) | treadleBit(3)}));
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, treadle(2));
+    EXPECT_EQ(designer.model().inslag[1], (WeftPick{11, treadleBit(2)}));
 }
 
 TEST_F(WindowTest, EditButtonsAndPaletteReplacementWorkOnTheSelection) {

@@ -8,10 +8,14 @@
 
 namespace zelk {
 
-void CellDrag::press(int x, int y) {
+void CellDrag::press(int x, int y, bool adding) {
     const int key = designer_.document().newMergeKey();
     const DraftSpot spot = spotAt(designer_.geometry(), x, y);
-    designer_.maakpatroon(x, y, key);
+    pressing_.reset();
+    if (adding)
+        pressing_ = designer_.addTreadle(x, y, key);
+    else
+        designer_.maakpatroon(x, y, key);
     const bool entered = spot.area == DraftArea::Threading || spot.area == DraftArea::TieUp ||
                          spot.area == DraftArea::Treadling;
     area_ = entered ? spot.area : DraftArea::None;
@@ -33,7 +37,10 @@ void CellDrag::move(int x, int y) {
         const DraftSpot spot = spotAt(g, px, py);
         if (spot.area != area_ || spot == last_)
             continue;
-        designer_.maakpatroon(px, py, mergeKey_);
+        if (pressing_)
+            designer_.addTreadle(px, py, mergeKey_, pressing_);
+        else
+            designer_.maakpatroon(px, py, mergeKey_);
         last_ = spot;
     }
     point_ = {x, y};

@@ -4,6 +4,8 @@
 
 #include <QPoint>
 
+#include <optional>
+
 namespace zelk {
 
 class Patroonvormer;
@@ -15,13 +17,16 @@ class CellDrag {
   public:
     explicit CellDrag(Patroonvormer &designer) : designer_(designer) {}
 
-    void press(int x, int y);
+    // With `adding`, the press and every pick the drag passes add or take away a treadle, as a
+    // click with Ctrl does, all alike.
+    void press(int x, int y, bool adding = false);
     void move(int x, int y);
     void release() { area_ = DraftArea::None; }
 
   private:
     Patroonvormer &designer_;
     DraftArea area_ = DraftArea::None;
+    std::optional<bool> pressing_; // while adding: what the treadles passed become
     DraftSpot last_;
     QPoint point_;
     int mergeKey_ = -1;

@@ -147,8 +147,36 @@ void Patroonvormer::enterTieUp(int shaft, int treadle, int mergeKey) {
 }
 
 void Patroonvormer::enterTreadling(int p, int treadle, int mergeKey) {
-    const WeftPick entry{model().actiefdr, treadleBit(treadle)};
-    const auto name = QStringLiteral("inslag %1 intrappen").arg(p);
+    enterTreadles(p, {model().actiefdr, treadleBit(treadle)},
+                  QStringLiteral("inslag %1 intrappen").arg(p), mergeKey);
+}
+
+std::optional<bool> Patroonvormer::addTreadle(int x, int y, int mergeKey,
+                                              std::optional<bool> pressing) {
+    const DraftSpot spot = spotAt(geometry(), x, y);
+    if (spot.area != DraftArea::Treadling) {
+        maakpatroon(x, y, mergeKey);
+        return std::nullopt;
+    }
+    selection_.actie = UndoMark::None;
+    const WeftPick &pick = model().inslag[spot.pick];
+    // An empty pick presses nothing the weaver chose: the first treadle is a plain entry.
+    if (pick.thread == 0) {
+        enterTreadling(spot.pick, spot.treadle, mergeKey);
+        return true;
+    }
+    const Treadles bit = treadleBit(spot.treadle);
+    const bool press = pressing.value_or((pick.treadles & bit) == 0);
+    const WeftPick entry{pick.thread, press ? pick.treadles | bit : pick.treadles & ~bit};
+    const auto name = (press ? QStringLiteral("inslag %1 trapper %2 erbij")
+                             : QStringLiteral("inslag %1 trapper %2 eraf"))
+                          .arg(spot.pick)
+                          .arg(spot.treadle + 1);
+    enterTreadles(spot.pick, entry, name, mergeKey);
+    return press;
+}
+
+void Patroonvormer::enterTreadles(int p, const WeftPick &entry, const QString &name, int mergeKey) {
     if (!document_.change(
             name, Repaint::Cells, [&](DraftState &state) { state.model.inslag[p] = entry; },
             mergeKey) &&

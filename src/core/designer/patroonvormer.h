@@ -85,6 +85,12 @@ class Patroonvormer {
     // A left click on the draft canvas: enters a cell or takes a selection step. Entries that
     // share a merge key fold into one step.
     void maakpatroon(int x, int y, int mergeKey = -1);
+    // A left click with Ctrl held: in the treadling it adds the treadle under the point to the
+    // pick's treadles, or takes it away when pressed already, or does what `pressing` says when
+    // given; elsewhere it is a plain click. Gives what the treadle became, for a drag to do the
+    // same to every pick it passes; nothing outside the treadling.
+    std::optional<bool> addTreadle(int x, int y, int mergeKey = -1,
+                                   std::optional<bool> pressing = std::nullopt);
     // A left click on the thread palette: chooses the active thread.
     void kiesactiefdr(int x, int y);
     // True when the user agreed to close the program: with unsaved changes after saving or
@@ -160,6 +166,7 @@ class Patroonvormer {
     void enterThreading(int c, int shaft, int mergeKey);
     void enterTieUp(int shaft, int treadle, int mergeKey);
     void enterTreadling(int p, int treadle, int mergeKey);
+    void enterTreadles(int p, const WeftPick &entry, const QString &name, int mergeKey);
     void blockEdit(const QString &name, const std::function<void(BlockEdits &)> &edit);
     // A loaded draft replaces the one in hand: its settings with the screen's limit, a fresh
     // history, and the full redraw.

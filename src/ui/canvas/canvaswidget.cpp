@@ -37,6 +37,7 @@ void CanvasWidget::paintEvent(QPaintEvent *event) {
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event) {
     const QPoint p = event->position().toPoint();
+    pressModifiers_ = event->modifiers();
     emit pressed(event->button(), p.x(), p.y());
 }
 

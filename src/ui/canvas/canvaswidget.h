@@ -15,6 +15,8 @@ class CanvasWidget : public QWidget {
     explicit CanvasWidget(RasterCanvas &canvas, QWidget *parent = nullptr);
 
     RasterCanvas &canvas() { return canvas_; }
+    // The keys held at the last press.
+    Qt::KeyboardModifiers pressModifiers() const { return pressModifiers_; }
     // Schedules one repaint if the canvas was painted since the last one.
     void refresh();
 
@@ -35,6 +37,7 @@ class CanvasWidget : public QWidget {
 
   private:
     RasterCanvas &canvas_;
+    Qt::KeyboardModifiers pressModifiers_;
 };
 
 } // namespace zelk

@@ -29,6 +29,7 @@ const ToolTip toolTips[] = {
     {"aantal schachten", "Aantal schachten; geldt na \"Ok\""},
     {"aantal trappers", "Aantal trappers; geldt na \"Ok\""},
     {"aantal draden", "Aantal kettingdraden, te schuiven of te typen; geldt na \"Ok\""},
+    {"aantal inslagen", "Aantal inslagen, te schuiven of te typen; geldt na \"Ok\""},
     {"Ok", "Zet de schuiven in werking en tekent het patroon opnieuw"},
     {"Nieuw", "Begint een nieuw, leeg patroon"},
     {"Open", "Opent een patroonfile (.kzpp) of een kleurpalet (.kzpk)"},

@@ -81,7 +81,12 @@ const SliderRow sliderRows[] = {
     {"aantal trappers", 100, minTreadles, maxTreadles, 312, &Settings::aantaltrappers},
     {"aantal draden", 200, minEnds, maxEnds, 202, &Settings::aantaldraden,
      LabeledSlider::Value::Typed},
+    // Left of the four above, which keep their places; shorter, so that it clears "Ok" on the
+    // narrowest screens, where the typed number is the way to set it anyway.
+    {"aantal inslagen", 150, minPicks, maxPicks, 692, &Settings::aantalinslagen,
+     LabeledSlider::Value::Typed},
 };
+constexpr int sliderCount = int(std::size(sliderRows));
 
 QWidget *plainField(int width, int height, const QString &style) {
     auto *field = new QWidget;
@@ -146,8 +151,10 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
 // status bar.
 void PatroonvormerWindow::connectCanvases() {
     connect(draftView_, &DraftView::pressed, this, [this](Qt::MouseButton button, int x, int y) {
+        // Ctrl adds a foot on the pick rather than replacing its treadle.
+        const bool adding = draftCanvas_->pressModifiers() & Qt::ControlModifier;
         if (button == Qt::LeftButton)
-            run([&] { drag_->press(x, y); });
+            run([&] { drag_->press(x, y, adding); });
     });
     connect(draftView_, &DraftView::dragged, this,
             [this](int x, int y) { run([&] { drag_->move(x, y); }); });
@@ -188,7 +195,7 @@ PatroonvormerWindow::~PatroonvormerWindow() {
 
 void PatroonvormerWindow::buildSettingsBar() {
     settingsBar_ = plainField(canvasWidth(designer_.room()), 62, fieldStyle);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < sliderCount; ++i) {
         const SliderRow &row = sliderRows[i];
         const QString label = QString::fromLatin1(row.label);
         auto *slider = new LabeledSlider(label, row.length, row.minimum, row.maximum,
@@ -214,7 +221,7 @@ void PatroonvormerWindow::buildSettingsBar() {
 void PatroonvormerWindow::layoutForRoom() {
     const ScreenSize room = designer_.room();
     settingsBar_->setFixedSize(canvasWidth(room), 62);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < sliderCount; ++i)
         sliders_[i]->move(designer_.RKant() - sliderRows[i].offset, 4);
     okButton_->move(floorDiv(designer_.RKant() - 500, 2) - 50, 20);
     draftView_->setFixedSize(canvasWidth(room), canvasHeight(room));
@@ -418,11 +425,8 @@ void PatroonvormerWindow::runCommand(void (Patroonvormer::*command)()) {
 }
 
 void PatroonvormerWindow::showState() {
-    const Settings &values = designer_.sliders();
-    sliders_[0]->setValueQuietly(values.vakgr);
-    sliders_[1]->setValueQuietly(values.aantalschachten);
-    sliders_[2]->setValueQuietly(values.aantaltrappers);
-    sliders_[3]->setValueQuietly(values.aantaldraden);
+    for (int i = 0; i < sliderCount; ++i)
+        sliders_[i]->setValueQuietly(designer_.sliders().*sliderRows[i].setting);
     // The mark shows while the draft has changes not yet saved.
     setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
     showModified();

@@ -43,8 +43,8 @@ class PatroonvormerWindow : public QMainWindow {
     CanvasWidget *logoCanvas() const { return logoCanvas_; }
     QWidget *settingsBar() const { return settingsBar_; }
     QWidget *editButtonField() const { return editButtonField_; }
-    // vakgrootte, aantal schachten, aantal trappers, aantal draden
-    const std::array<LabeledSlider *, 4> &sliders() const { return sliders_; }
+    // vakgrootte, aantal schachten, aantal trappers, aantal draden, aantal inslagen
+    const std::array<LabeledSlider *, 5> &sliders() const { return sliders_; }
     QPushButton *okButton() const { return okButton_; }
     QPushButton *editButton(const QString &text) const;
 
@@ -104,7 +104,7 @@ class PatroonvormerWindow : public QMainWindow {
     CanvasWidget *paletteCanvas_ = nullptr;
     QWidget *settingsBar_ = nullptr;
     QWidget *editButtonField_ = nullptr;
-    std::array<LabeledSlider *, 4> sliders_{};
+    std::array<LabeledSlider *, 5> sliders_{};
     QPushButton *okButton_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
