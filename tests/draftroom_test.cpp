@@ -12,12 +12,13 @@
 namespace zelk {
 namespace {
 
-// Everything the formulas show of a draft on a screen: every end asked for, and all 150 picks
-// with the whole row of the last one taking clicks.
+// Everything the formulas show of a draft on a screen: every end and every pick asked for, with
+// the whole row of the last pick taking clicks.
 bool showsWholeDraft(const Settings &s, ScreenSize screen) {
     const DraftGeometry g = DraftGeometry::of(s, screen);
     return screenLimitedEnds(s.aantaldraden, s.aantaltrappers, s.vakgr, screen) == s.aantaldraden &&
-           g.shownPicks == lastPick && g.YmaxInslag >= g.YminInslag + lastPick * g.v;
+           g.shownPicks == s.aantalinslagen &&
+           g.YmaxInslag >= g.YminInslag + s.aantalinslagen * g.v;
 }
 
 TEST(DraftRoom, TheWindowFitsTheAvailableAreaWithItsFrame) {
@@ -38,24 +39,25 @@ TEST(DraftRoom, TheWindowFitsTheAvailableAreaWithItsFrame) {
 
 TEST(DraftRoom, TheVirtualScreenIsTheSmallestThatShowsTheWholeDraft) {
     const ScreenSize small{1224, 718};
+    constexpr int huge = 1 << 20;
     for (int v = smallestCellSize; v <= largestCellSize; ++v)
-        for (int shafts : {2, 4, 12})
-            for (int treadles : {2, 10})
-                for (int ends : {2, 150, 400}) {
-                    const Settings s{shafts, treadles, ends, v};
-                    SCOPED_TRACE(testing::Message() << shafts << " shafts, " << treadles
-                                                    << " treadles, " << ends << " ends, v " << v);
-                    const ScreenSize screen = screenFor(s, small);
-                    EXPECT_TRUE(showsWholeDraft(s, screen));
-                    if (screen.width > small.width) {
-                        EXPECT_FALSE(
-                            showsWholeDraft(s, {screen.width - 1, std::max(screen.height, 4000)}));
+        for (int shafts : {2, 12, maxShafts})
+            for (int treadles : {2, 10, maxTreadles})
+                for (int ends : {2, 400, maxEnds})
+                    for (int picks : {2, 150, maxPicks}) {
+                        const Settings s{shafts, treadles, ends, v, picks};
+                        SCOPED_TRACE(testing::Message()
+                                     << shafts << " shafts, " << treadles << " treadles, " << ends
+                                     << " ends, " << picks << " picks, v " << v);
+                        const ScreenSize screen = screenFor(s, small);
+                        EXPECT_TRUE(showsWholeDraft(s, screen));
+                        if (screen.width > small.width) {
+                            EXPECT_FALSE(showsWholeDraft(s, {screen.width - 1, huge}));
+                        }
+                        if (screen.height > small.height) {
+                            EXPECT_FALSE(showsWholeDraft(s, {huge, screen.height - 1}));
+                        }
                     }
-                    if (screen.height > small.height) {
-                        EXPECT_FALSE(
-                            showsWholeDraft(s, {std::max(screen.width, 9000), screen.height - 1}));
-                    }
-                }
 }
 
 // A scroll bar one way leaves less room the other way, which may then need a scroll bar too.
@@ -107,18 +109,18 @@ class GrowingDesigner : public testing::Test {
 TEST_F(GrowingDesigner, EveryEndAndPickCanBeEnteredAtEveryCellSize) {
     for (int v : {smallestCellSize, 10, largestCellSize}) {
         SCOPED_TRACE(v);
-        apply({12, 10, 400, v});
-        EXPECT_EQ(designer.settings().aantaldraden, 400);
-        EXPECT_EQ(designer.sliders().aantaldraden, 400);
+        apply({maxShafts, maxTreadles, maxEnds, v, maxPicks});
+        EXPECT_EQ(designer.settings().aantaldraden, maxEnds);
+        EXPECT_EQ(designer.sliders().aantaldraden, maxEnds);
         const ScreenSize screen = designer.screen();
         EXPECT_EQ(screen, screenFor(designer.settings(), {1866, 1080}));
         EXPECT_EQ(canvasSize(), QSize(screen.width - 246, screen.height - 168));
-        EXPECT_EQ(designer.geometry().shownPicks, 150);
+        EXPECT_EQ(designer.geometry().shownPicks, maxPicks);
         TestAccess::model(designer).actiefdr = v;
-        enterEnd(399, 11);
-        enterPick(150, 9);
-        EXPECT_EQ(designer.model().draad[399], (WarpEnd{v, 11}));
-        EXPECT_EQ(designer.model().inslag[150], (WeftPick{v, treadleBit(9)}));
+        enterEnd(maxEnds - 1, maxShafts - 1);
+        enterPick(maxPicks, maxTreadles - 1);
+        EXPECT_EQ(designer.model().draad[maxEnds - 1], (WarpEnd{v, maxShafts - 1}));
+        EXPECT_EQ(designer.model().inslag[maxPicks], (WeftPick{v, treadleBit(maxTreadles - 1)}));
         // The sliders stay where the window is, whatever the canvas.
         EXPECT_EQ(designer.RKant(), 1866 - 246);
     }

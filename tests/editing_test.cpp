@@ -42,8 +42,12 @@ WeftPick p(int i) {
 // A designer on a screen of its own, with clicks in canvas pixels.
 class Loom {
   public:
-    explicit Loom(ScreenSize screen = {1920, 1080}, Settings settings = {})
+    // In a room the canvas grows with the draft and holds only what the window shows.
+    enum class Room { None, Window };
+    explicit Loom(ScreenSize screen = {1920, 1080}, Settings settings = {}, Room room = Room::None)
         : designer(startupModel(), screen, dialogs) {
+        if (room == Room::Window)
+            designer.setRoom(screen);
         designer.sliders() = settings;
         designer.kiesaantallen();
     }
@@ -308,12 +312,13 @@ TEST(BlockSelection, EverySelectionClickTakesAFreshSnapshot) {
     loom.warpClick(8);
     EXPECT_EQ(buffer[6], (BufferEntry{1, 0}));
 
-    // A weft snapshot copies slots 0 to 150 and leaves the warp's entries beyond.
+    // A weft snapshot copies every slot over what the warp's held.
     loom.model().draad[200] = {9, 9};
+    loom.model().inslag[200] = {7, treadleBit(1) | treadleBit(3)};
     loom.warpClick(0);
     loom.weftClick(0);
     EXPECT_EQ(buffer[3], (BufferEntry{p(3).thread, p(3).treadles}));
-    EXPECT_EQ(buffer[200], (BufferEntry{9, 9}));
+    EXPECT_EQ(buffer[200], (BufferEntry{7, treadleBit(1) | treadleBit(3)}));
 }
 
 // One row of the click-state machine: clicks that lead to a state, then one more click.
@@ -631,90 +636,98 @@ struct EndCase {
 
 TEST(BlockEdits, BlocksAtTheEndsOfTheArrays) {
     const EndCase cases[] = {
-        {"Insert 0-398 at 399",
+        {"Insert 0-3998 at 3999",
          Strip::Warp,
          &Patroonvormer::editIX,
-         {0, 398, 399},
-         {{399, 2, 0, 1}}},
-        {"Ins, Spiegel 0-9 at 395",
+         {0, 3998, 3999},
+         {{3999, 2, 0, 1}}},
+        {"Ins, Spiegel 0-9 at 3995",
          Strip::Warp,
          &Patroonvormer::editIS,
-         {0, 9, 395},
-         {{395, 6, 9, -1}}},
-        {"Vervang 0-199 at 300",
+         {0, 9, 3995},
+         {{3995, 6, 9, -1}}},
+        {"Vervang 0-199 at 3900",
          Strip::Warp,
          &Patroonvormer::editVX,
-         {0, 199, 300},
-         {{300, 101, 0, 1}}},
-        {"Verv, Spiegel 0-9 at 399",
+         {0, 199, 3900},
+         {{3900, 101, 0, 1}}},
+        {"Verv, Spiegel 0-9 at 3999",
          Strip::Warp,
          &Patroonvormer::editVS,
-         {0, 9, 399},
-         {{399, 2, 9, -1}}},
-        {"Insert 390-399 at 0",
+         {0, 9, 3999},
+         {{3999, 2, 9, -1}}},
+        {"Insert 3990-3999 at 0",
          Strip::Warp,
          &Patroonvormer::editIX,
-         {390, 399, 0},
-         {{0, 10, 390, 1}, {10, 390, 0, 1}}},
-        {"Insert 0-9 at 395", Strip::Warp, &Patroonvormer::editIX, {0, 9, 395}, {{395, 6, 0, 1}}},
-        {"Insert 0-2 at 396",
+         {3990, 3999, 0},
+         {{0, 10, 3990, 1}, {10, 3990, 0, 1}}},
+        {"Insert 0-9 at 3995",
          Strip::Warp,
          &Patroonvormer::editIX,
-         {0, 2, 396},
-         {{396, 3, 0, 1}, {399, 1, 396, 1}}},
-        {"WIS 390-399",
+         {0, 9, 3995},
+         {{3995, 6, 0, 1}}},
+        {"Insert 0-2 at 3996",
+         Strip::Warp,
+         &Patroonvormer::editIX,
+         {0, 2, 3996},
+         {{3996, 3, 0, 1}, {3999, 1, 3996, 1}}},
+        {"WIS 3990-3999",
          Strip::Warp,
          &Patroonvormer::editDEL,
-         {390, 399},
-         {{390, 1, 400, 1}, {391, 10, -1, 0}}},
-        {"WIS 0-399",
+         {3990, 3999},
+         {{3990, 1, 4000, 1}, {3991, 10, -1, 0}}},
+        {"WIS 0-3999",
          Strip::Warp,
          &Patroonvormer::editDEL,
-         {399, 0},
-         {{0, 1, 400, 1}, {1, 400, -1, 0}}},
-        {"WIS 399 after one click",
+         {3999, 0},
+         {{0, 1, 4000, 1}, {1, 4000, -1, 0}}},
+        {"WIS 3999 after one click",
          Strip::Warp,
          &Patroonvormer::editDEL,
-         {399},
-         {{399, 1, 400, 1}, {400, 1, -1, 0}}},
-        {"weft Insert rows 0-99 at row 149",
+         {3999},
+         {{3999, 1, 4000, 1}, {4000, 1, -1, 0}}},
+        {"weft Insert rows 0-99 at row 3999",
          Strip::Weft,
          &Patroonvormer::editIX,
-         {0, 99, 149},
-         {{150, 1, 1, 1}}},
-        {"weft Ins, Spiegel rows 0-9 at row 145",
+         {0, 99, 3999},
+         {{4000, 1, 1, 1}}},
+        {"weft Ins, Spiegel rows 0-9 at row 3995",
          Strip::Weft,
          &Patroonvormer::editIS,
-         {9, 0, 145},
-         {{146, 5, 10, -1}}},
-        {"weft Insert rows 140-149 at row 0",
+         {9, 0, 3995},
+         {{3996, 5, 10, -1}}},
+        {"weft Insert rows 3990-3999 at row 0",
          Strip::Weft,
          &Patroonvormer::editIX,
-         {140, 149, 0},
-         {{1, 10, 141, 1}, {11, 139, 1, 1}}},
-        {"weft Vervang rows 100-149 at row 0",
+         {3990, 3999, 0},
+         {{1, 10, 3991, 1}, {11, 3989, 1, 1}}},
+        {"weft Vervang rows 3950-3999 at row 0",
          Strip::Weft,
          &Patroonvormer::editVX,
-         {100, 149, 0},
-         {{1, 50, 101, 1}}},
-        {"weft Verv, Spiegel rows 0-49 at row 120",
+         {3950, 3999, 0},
+         {{1, 50, 3951, 1}}},
+        {"weft Verv, Spiegel rows 0-49 at row 3970",
          Strip::Weft,
          &Patroonvormer::editVS,
-         {0, 49, 120},
-         {{121, 30, 50, -1}}},
-        {"weft WIS rows 140-149",
+         {0, 49, 3970},
+         {{3971, 30, 50, -1}}},
+        {"weft WIS rows 3990-3999",
          Strip::Weft,
          &Patroonvormer::editDEL,
-         {140, 149},
-         {{141, 10, -1, 0}}},
-        {"weft WIS rows 0-149", Strip::Weft, &Patroonvormer::editDEL, {0, 149}, {{1, 150, -1, 0}}},
+         {3990, 3999},
+         {{3991, 10, -1, 0}}},
+        {"weft WIS rows 0-3999",
+         Strip::Weft,
+         &Patroonvormer::editDEL,
+         {0, 3999},
+         {{1, 4000, -1, 0}}},
     };
     for (const EndCase &c : cases) {
         SCOPED_TRACE(c.name);
-        // Wide enough for all 400 columns, and 150 rows with the smallest cells.
-        Loom loom({1940, 1080}, {2, 2, 400, 4});
-        ASSERT_EQ(loom.geometry().N, 400);
-        ASSERT_EQ(loom.geometry().shownPicks, 150);
+        // Every end and pick of the loom, in a room that shows a part of them.
+        Loom loom({1920, 1080}, {2, 2, maxEnds, 4, maxPicks}, Loom::Room::Window);
+        ASSERT_EQ(loom.geometry().N, maxEnds);
+        ASSERT_EQ(loom.geometry().shownPicks, maxPicks);
         auto &draad = loom.model().draad;
         auto &inslag = loom.model().inslag;
         for (int i = 0; i < warpPositions; ++i)
