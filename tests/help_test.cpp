@@ -91,7 +91,7 @@ const std::vector<PageCase> pageCases = {
       "        Exit"},
      {8, 12, 16},
      true},
-    {HelpPage::patroon, "Maak patroon", "", "            Het patroon maken", {}, {12}, false},
+    {HelpPage::patroon, "Maak patroon", "", "            Het patroon maken", {}, {12}, true},
     {HelpPage::edit,
      "Edit",
      " Scrol voor de onderste tekst met het muis wieltje",

@@ -179,8 +179,9 @@ QString filePage() {
             "WIF importeren" leest een WIF bestand van een ander programma en vervangt
             het patroon, net als "Open". De projectnaam wordt de naam van het bestand
             zonder ".wif". Een liftplan wordt een trapper per combinatie van schachten;
-            meer trappers tegelijk op een inslag blijven zo. De gebruikte kleuren worden
-            draden 1 tot 20; de dikte wordt 1 tot 10, naar verhouding van de dikste draad.
+            meer trappers tegelijk op een inslag blijven zo. De gebruikte kleuren
+            worden draden 1 tot 20; de dikte wordt 1 tot 10, naar verhouding van de
+            dikste draad.
             Meer dan 32 schachten of meer dan 32 trappers: er wordt niets ingelezen en
             een melding zegt waarom. Draden en inslagen na de 4000ste vallen weg, meer
             dan 20 draden worden samengevoegd; een melding zegt dat erna.
@@ -223,16 +224,16 @@ QString patroonPage() {
 
             Kies eerst de draden (zie "Draad eigenschappen"). Stel dan met de schuiven
             "aantal schachten", "aantal trappers", "aantal draden" en "aantal inslagen"
-            de aantallen in (tot 32 schachten en trappers, 4000 draden en inslagen), en
-            vul de opbinding (het rooster rechtsboven) in door LINKS te klikken op de
-            vakjes. Elke klik zet een vakje aan of uit, zodat een fout vakje snel
-            hersteld is. Al deze instellingen zijn later te veranderen, maar breng dan
-            eerst de kettingdraden en inslagen die in gebruik zijn binnen de grenzen die
-            daarna gelden. Kies vervolgens met "vakgrootte" de grootte van de vakjes,
-            ook later te veranderen, en klik LINKS op de rode knop "Ok". De schuiven
-            werken pas na "Ok" (of "Standaard" in het menu "Weergave"). Het aantal
-            draden en inslagen is ook te typen: klik op het getal, typ het en druk op
-            Enter. Een klik in de opbinding verandert het weefsel meteen, zonder "Ok".
+            de aantallen in, en vul de opbinding (het rooster rechtsboven) in door LINKS
+            te klikken op de vakjes. Elke klik zet een vakje aan of uit, zodat een fout
+            vakje snel hersteld is. Al deze instellingen zijn later te veranderen, maar
+            breng dan eerst de kettingdraden en inslagen die in gebruik zijn binnen de
+            grenzen die daarna gelden. Kies vervolgens met "vakgrootte" de grootte van
+            de vakjes, ook later te veranderen, en klik LINKS op de rode knop "Ok". De
+            schuiven werken pas na "Ok" (of "Standaard" in het menu "Weergave"). Het
+            aantal draden en het aantal inslagen zijn ook te typen: klik op het getal,
+            typ het en druk op Enter. Een klik in de opbinding verandert het weefsel
+            meteen, zonder "Ok".
 
             Kies de draad waarmee u werkt door LINKS te klikken op zijn balk in het
             dradenpalet rechts op het scherm; hij verschijnt dan onder het palet. Met
@@ -241,11 +242,11 @@ QString patroonPage() {
 
             Maak het patroon door LINKS te klikken in de vakjes van de inrijging (het
             rooster linksboven) en van de trapvolgorde (het rooster onder de opbinding).
-            Bedenkt u zich, of klikt u verkeerd, klik dan LINKS op het goede vakje.
-            Met Ctrl ingedrukt zet een klik in de trapvolgorde er een trapper bij, of
-            haalt hem weg: twee voeten op een inslag, die samen de schachten heffen.
-            Houd de LINKER knop ingedrukt en beweeg over de inrijging, de opbinding of
-            de trapvolgorde: elk vakje waar de muis overheen gaat, wordt ingevuld alsof
+            Bedenkt u zich, of klikt u verkeerd, klik dan LINKS op het goede vakje. Met
+            Ctrl ingedrukt zet een klik in de trapvolgorde er een trapper bij, of haalt
+            hem weg: twee voeten op een inslag, die samen hun schachten heffen. Houd de
+            LINKER knop ingedrukt en beweeg over de inrijging, de opbinding of de
+            trapvolgorde: elk vakje waar de muis overheen gaat, wordt ingevuld alsof
             erop geklikt werd. Zo'n haal is één stap voor "Ongedaan maken".
             De statusbalk onder het patroonveld noemt wat onder de muis ligt: draad en
             schacht, inslag en trapper, schacht en trapper in de opbinding, in het
