@@ -42,11 +42,11 @@ TEST_F(WindowTest, TitleSlidersAndLayout) {
     struct Expected {
         int x, minimum, maximum, value;
     };
-    const Expected expected[] = {{1088, 4, 14, 10},
-                                 {1198, 2, 32, 4},
-                                 {1308, 2, 32, 4},
+    const Expected expected[] = {{928, 4, 14, 10},
+                                 {1038, 2, 32, 4},
+                                 {1148, 2, 32, 4},
                                  {1418, 2, 4000, 150},
-                                 {928, 2, 4000, 150}};
+                                 {1258, 2, 4000, 150}};
     for (int i = 0; i < 5; ++i) {
         const LabeledSlider *s = window.sliders()[i];
         EXPECT_EQ(s->pos(), QPoint(expected[i].x, 4)) << i;

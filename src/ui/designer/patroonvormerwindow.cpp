@@ -76,14 +76,14 @@ struct SliderRow {
 };
 
 const SliderRow sliderRows[] = {
-    {"vakgrootte", 100, smallestCellSize, largestCellSize, 532, &Settings::vakgr},
-    {"aantal schachten", 100, minShafts, maxShafts, 422, &Settings::aantalschachten},
-    {"aantal trappers", 100, minTreadles, maxTreadles, 312, &Settings::aantaltrappers},
+    {"vakgrootte", 100, smallestCellSize, largestCellSize, 692, &Settings::vakgr},
+    {"aantal schachten", 100, minShafts, maxShafts, 582, &Settings::aantalschachten},
+    {"aantal trappers", 100, minTreadles, maxTreadles, 472, &Settings::aantaltrappers},
     {"aantal draden", 200, minEnds, maxEnds, 202, &Settings::aantaldraden,
      LabeledSlider::Value::Typed},
-    // Left of the four above, which keep their places; shorter, so that it clears "Ok" on the
-    // narrowest screens, where the typed number is the way to set it anyway.
-    {"aantal inslagen", 150, minPicks, maxPicks, 692, &Settings::aantalinslagen,
+    // Beside the ends, shorter, so that the row clears "Ok" on the narrowest screens; the
+    // typed number is the way to set it exactly anyway.
+    {"aantal inslagen", 150, minPicks, maxPicks, 362, &Settings::aantalinslagen,
      LabeledSlider::Value::Typed},
 };
 constexpr int sliderCount = int(std::size(sliderRows));
