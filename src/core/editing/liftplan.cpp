@@ -1,0 +1,139 @@
+#include "liftplan.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace zelk {
+
+namespace {
+
+// What the picks lift, in pick order, for the picks that weave.
+struct PickShed {
+    int pick = 0;
+    Shafts shed = 0;
+};
+
+std::vector<PickShed> wovenSheds(const DraftModel &model) {
+    std::vector<PickShed> sheds;
+    for (int p = 1; p <= lastPick; ++p)
+        if (model.inslag[p].thread != 0)
+            sheds.push_back({p, model.inslag[p].treadles});
+    return sheds;
+}
+
+// A shed made by one treadle, or by two pressed together; both are indices into the basis.
+struct Making {
+    int first = -1;
+    int second = -1; // -1 for one treadle
+};
+
+std::optional<Making> makingOf(Shafts shed, const std::vector<Shafts> &basis) {
+    for (int i = 0; i < int(basis.size()); ++i)
+        if (basis[i] == shed)
+            return Making{i, -1};
+    for (int i = 0; i < int(basis.size()); ++i) {
+        if ((basis[i] & ~shed) != 0)
+            continue;
+        for (int j = i + 1; j < int(basis.size()); ++j)
+            if ((basis[j] & ~shed) == 0 && (basis[i] | basis[j]) == shed)
+                return Making{i, j};
+    }
+    return std::nullopt;
+}
+
+// The treadles numbered in the order the picks first press them.
+TreadlePlan planFor(const DraftModel &model, const std::vector<Shafts> &basis) {
+    std::vector<int> number(basis.size(), -1);
+    TreadlePlan plan;
+    plan.picks.assign(std::size_t(lastPick), treadleBit(0));
+    const auto treadle = [&](int index) {
+        if (number[index] < 0) {
+            number[index] = int(plan.tieUp.size());
+            plan.tieUp.push_back(basis[index]);
+        }
+        return treadleBit(number[index]);
+    };
+    for (const PickShed &p : wovenSheds(model)) {
+        Treadles pressed = 0;
+        if (p.shed != 0) {
+            const Making making = *makingOf(p.shed, basis);
+            pressed = treadle(making.first);
+            if (making.second >= 0)
+                pressed |= treadle(making.second);
+        }
+        plan.picks[std::size_t(p.pick - 1)] = pressed;
+    }
+    return plan;
+}
+
+} // namespace
+
+Shafts shedOf(const TieUp &tieUp, Treadles treadles, int shafts) {
+    Shafts shed = 0;
+    for (int s = 0; s < std::min(shafts, maxShafts); ++s)
+        if (lifts(tieUp, s + 1, treadles))
+            shed |= Shafts(1) << s;
+    return shed;
+}
+
+void makeLiftplan(DraftModel &model, int shafts) {
+    for (int p = 1; p <= lastPick; ++p) {
+        WeftPick &pick = model.inslag[p];
+        if (pick.thread != 0)
+            pick.treadles = shedOf(model.trapper, pick.treadles, shafts);
+    }
+    model.trapper = {};
+    for (int s = 0; s < std::min(shafts, maxTreadles); ++s)
+        model.trapper[s + 1][s] = true;
+}
+
+std::vector<Shafts> distinctSheds(const DraftModel &model) {
+    std::vector<Shafts> sheds;
+    for (const PickShed &p : wovenSheds(model))
+        if (p.shed != 0 && std::find(sheds.begin(), sheds.end(), p.shed) == sheds.end())
+            sheds.push_back(p.shed);
+    return sheds;
+}
+
+std::optional<TreadlePlan> oneFootPlan(const DraftModel &model, int treadles) {
+    const std::vector<Shafts> sheds = distinctSheds(model);
+    if (int(sheds.size()) > treadles)
+        return std::nullopt;
+    return planFor(model, sheds);
+}
+
+TwoFeetPlan twoFeetPlan(const DraftModel &model, int treadles) {
+    std::vector<Shafts> sheds = distinctSheds(model);
+    // A shed made of two others has more shafts than either: those with fewer shafts come first,
+    // and a shed joins the treadles only when the treadles so far cannot make it.
+    std::stable_sort(sheds.begin(), sheds.end(),
+                     [](Shafts a, Shafts b) { return std::popcount(a) < std::popcount(b); });
+    std::vector<Shafts> basis;
+    TwoFeetPlan result;
+    for (const Shafts shed : sheds) {
+        if (makingOf(shed, basis))
+            continue;
+        basis.push_back(shed);
+        // Past the largest loom the count is all that is still asked for, and not even that.
+        if (int(basis.size()) > std::max(treadles, maxTreadles)) {
+            result.exact = false;
+            break;
+        }
+    }
+    result.needed = int(basis.size());
+    if (result.needed <= treadles)
+        result.plan = planFor(model, basis);
+    return result;
+}
+
+void applyTreadlePlan(DraftModel &model, const TreadlePlan &plan, int shafts) {
+    model.trapper = {};
+    for (int t = 0; t < int(plan.tieUp.size()) && t < tieUpColumns; ++t)
+        for (int s = 0; s < std::min(shafts, maxShafts); ++s)
+            model.trapper[s + 1][t] = (plan.tieUp[t] >> s) & 1;
+    for (int p = 1; p <= lastPick; ++p)
+        if (model.inslag[p].thread != 0)
+            model.inslag[p].treadles = plan.picks[std::size_t(p - 1)];
+}
+
+} // namespace zelk

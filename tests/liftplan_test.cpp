@@ -1,0 +1,152 @@
+#include "core/editing/liftplan.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace zelk {
+namespace {
+
+Shafts shafts(std::initializer_list<int> list) {
+    Shafts shed = 0;
+    for (const int s : list)
+        shed |= Shafts(1) << (s - 1);
+    return shed;
+}
+
+// The cloth of the first `ends` ends and `picks` picks, a row per pick: 'x' where the end is on
+// top.
+std::string cloth(const DraftModel &m, int ends, int picks) {
+    std::string rows;
+    for (int p = 1; p <= picks; ++p) {
+        for (int c = 0; c < ends; ++c)
+            rows += endOnTop(m, c, p) ? 'x' : '.';
+        rows += '\n';
+    }
+    return rows;
+}
+
+// Ends on a straight draw over `shafts` shafts, every pick woven in thread 2.
+DraftModel straightDraw(int shafts, int ends) {
+    DraftModel m;
+    for (int c = 0; c < ends; ++c)
+        m.draad[c] = {1, c % shafts};
+    return m;
+}
+
+// A 2/2 twill on four shafts and four treadles, treadled 1 2 3 4 twice.
+DraftModel twill() {
+    DraftModel m = straightDraw(4, 8);
+    for (int t = 0; t < 4; ++t) {
+        m.trapper[t + 1][t] = true;
+        m.trapper[(t + 1) % 4 + 1][t] = true;
+    }
+    for (int p = 1; p <= 8; ++p)
+        m.inslag[p] = {2, treadleBit((p - 1) % 4)};
+    return m;
+}
+
+TEST(Liftplan, ATwillBecomesItsLiftplanAndComesBackEqual) {
+    const DraftModel original = twill();
+    const std::string woven = cloth(original, 8, 8);
+    ASSERT_EQ(woven, "xx..xx..\n"
+                     ".xx..xx.\n"
+                     "..xx..xx\n"
+                     "x..xx..x\n"
+                     "xx..xx..\n"
+                     ".xx..xx.\n"
+                     "..xx..xx\n"
+                     "x..xx..x\n");
+
+    DraftModel lifted = original;
+    makeLiftplan(lifted, 4);
+    for (int p = 1; p <= 8; ++p) {
+        const int t = (p - 1) % 4 + 1;
+        EXPECT_EQ(lifted.inslag[p].treadles, shafts({t, t % 4 + 1})) << p;
+    }
+    for (int s = 0; s < 4; ++s)
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(lifted.trapper[s + 1][t], s == t) << "the direct tie-up";
+    EXPECT_EQ(cloth(lifted, 8, 8), woven);
+
+    const std::optional<TreadlePlan> plan = oneFootPlan(lifted, 4);
+    ASSERT_TRUE(plan);
+    DraftModel back = lifted;
+    applyTreadlePlan(back, *plan, 4);
+    EXPECT_EQ(back, original);
+}
+
+// A skeleton tie-up pressed with two feet, and an empty pick that lifts nothing, survive the
+// trip through the liftplan with the same cloth.
+TEST(Liftplan, TwoFeetAndAPickLiftingNothingKeepTheirCloth) {
+    DraftModel m = straightDraw(4, 4);
+    for (int s = 0; s < 4; ++s)
+        m.trapper[s + 1][s] = true; // treadle s lifts shaft s
+    const Treadles picks[] = {treadleBit(0) | treadleBit(1), treadleBit(1) | treadleBit(2), 0,
+                              treadleBit(3)};
+    for (int p = 1; p <= 4; ++p)
+        m.inslag[p] = {2, picks[p - 1]};
+    const std::string woven = cloth(m, 4, 4);
+    ASSERT_EQ(woven, "xx..\n"
+                     ".xx.\n"
+                     "....\n"
+                     "...x\n");
+    makeLiftplan(m, 4);
+    EXPECT_EQ(cloth(m, 4, 4), woven);
+    EXPECT_EQ(distinctSheds(m), (std::vector<Shafts>{shafts({1, 2}), shafts({2, 3}), shafts({4})}))
+        << "nothing lifted needs no treadle";
+    const auto plan = oneFootPlan(m, 3);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->picks[2], Treadles(0)) << "the empty shed presses no treadle";
+    applyTreadlePlan(m, *plan, 4);
+    EXPECT_EQ(cloth(m, 4, 4), woven);
+}
+
+// Eight shafts, twelve sheds: eight of two neighbouring shafts and four made of two of those. A
+// loom of ten treadles cannot give each its own treadle, but with two feet eight treadles do.
+TEST(Liftplan, TooManyShedsForTheTreadlesAreMadeWithTwoFeet) {
+    const Shafts sheds[] = {shafts({1, 2}), shafts({3, 4}),       shafts({1, 2, 3, 4}),
+                            shafts({5, 6}), shafts({7, 8}),       shafts({5, 6, 7, 8}),
+                            shafts({2, 3}), shafts({4, 5}),       shafts({6, 7}),
+                            shafts({8, 1}), shafts({1, 2, 5, 6}), shafts({3, 4, 7, 8})};
+    DraftModel m = straightDraw(8, 16);
+    for (int s = 0; s < 8; ++s)
+        m.trapper[s + 1][s] = true;
+    for (int p = 1; p <= 24; ++p)
+        m.inslag[p] = {2, sheds[(p - 1) % 12]};
+    const std::string woven = cloth(m, 16, 24);
+    EXPECT_EQ(distinctSheds(m).size(), 12u);
+
+    EXPECT_FALSE(oneFootPlan(m, 10));
+    const TwoFeetPlan two = twoFeetPlan(m, 10);
+    EXPECT_EQ(two.needed, 8);
+    EXPECT_TRUE(two.exact);
+    ASSERT_TRUE(two.plan);
+    // Treadles numbered as the picks first press them: pick 3 presses those of picks 1 and 2.
+    EXPECT_EQ(two.plan->picks[0], treadleBit(0));
+    EXPECT_EQ(two.plan->picks[1], treadleBit(1));
+    EXPECT_EQ(two.plan->picks[2], treadleBit(0) | treadleBit(1));
+    DraftModel treadled = m;
+    applyTreadlePlan(treadled, *two.plan, 8);
+    EXPECT_EQ(cloth(treadled, 16, 24), woven) << "crossing for crossing the same cloth";
+    for (int p = 1; p <= 24; ++p)
+        EXPECT_LE(std::popcount(treadled.inslag[p].treadles), 2) << p;
+
+    EXPECT_FALSE(twoFeetPlan(m, 7).plan) << "seven treadles are too few even so";
+    EXPECT_EQ(twoFeetPlan(m, 7).needed, 8);
+}
+
+TEST(Liftplan, EverySetOfShaftsIsTooManyForAnyLoom) {
+    DraftModel m = straightDraw(8, 8);
+    for (int p = 1; p < 256; ++p)
+        m.inslag[p] = {2, Treadles(p)};
+    EXPECT_FALSE(oneFootPlan(m, maxTreadles));
+    const TwoFeetPlan two = twoFeetPlan(m, maxTreadles);
+    EXPECT_FALSE(two.plan);
+    EXPECT_FALSE(two.exact);
+    EXPECT_GT(two.needed, maxTreadles);
+}
+
+} // namespace
+} // namespace zelk
