@@ -432,5 +432,141 @@ TEST_F(TwoFeetTest, CtrlOnAnEmptyPickEntersItAndACtrlDragAddsOneTreadleToEveryPi
     EXPECT_EQ(model().inslag[3].thread, 0);
 }
 
+// The liftplan: the draft as a treadling on the direct tie-up, one column per shaft. Switching
+// there and back is one step each and keeps the cloth, pixel for pixel.
+class LiftplanTest : public DesignerTest {
+  protected:
+    // Eight ends on a straight draw over `shafts` shafts with `treadles` treadles, at cell 10.
+    void loom(int shafts, int treadles) {
+        apply({shafts, treadles, 16, 10});
+        colour(1, "#ff0000");
+        colour(2, "#0000ff");
+        for (int c = 0; c < 16; ++c)
+            model().draad[c] = {1, c % shafts};
+        model().trapper = {};
+    }
+    void pick(int p, Treadles treadles) { model().inslag[p] = {2, treadles}; }
+    // The drawdown of the first 16 ends and 24 picks as the canvas shows it after a full draw.
+    std::string cloth() {
+        designer.standaard();
+        std::string rows;
+        for (int p = 1; p <= 24; ++p) {
+            for (int c = 0; c < 16; ++c)
+                rows += drawdownCell(c, p) == red ? 'x' : drawdownCell(c, p) == blue ? '.' : '?';
+            rows += '\n';
+        }
+        return rows;
+    }
+    static Treadles bits(std::initializer_list<int> oneBased) {
+        Treadles t = 0;
+        for (const int k : oneBased)
+            t |= treadleBit(k - 1);
+        return t;
+    }
+};
+
+TEST_F(LiftplanTest, ATwillBecomesALiftplanAndUndoAndRedoFollow) {
+    loom(4, 6);
+    for (int t = 0; t < 4; ++t) {
+        model().trapper[t + 1][t] = true;
+        model().trapper[(t + 1) % 4 + 1][t] = true;
+    }
+    for (int p = 1; p <= 24; ++p)
+        pick(p, treadleBit((p - 1) % 4));
+    const std::string woven = cloth();
+    const DraftState before = designer.document().state();
+
+    designer.switchLiftplan();
+    EXPECT_TRUE(designer.settings().liftplan);
+    EXPECT_EQ(designer.settings().aantaltrappers, 6) << "the loom keeps its treadles";
+    EXPECT_EQ(designer.geometry().T, 4) << "a column per shaft";
+    EXPECT_EQ(model().inslag[1].treadles, bits({1, 2}));
+    EXPECT_EQ(model().inslag[4].treadles, bits({4, 1}));
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("liftplan maken"));
+    EXPECT_EQ(cloth(), woven);
+    // The tie-up shows the direct one.
+    for (int s = 0; s < 4; ++s)
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(tieUpCell(t, s) != backgroundColour, s == t) << s << " " << t;
+
+    designer.document().undo();
+    EXPECT_EQ(designer.document().state().model, before.model);
+    EXPECT_EQ(designer.document().state().settings, before.settings);
+    EXPECT_EQ(designer.geometry().T, 6);
+    designer.document().redo();
+    EXPECT_TRUE(designer.settings().liftplan);
+
+    designer.switchLiftplan();
+    EXPECT_FALSE(designer.settings().liftplan);
+    EXPECT_EQ(model(), before.model) << "four sheds on four treadles, in order of first use";
+    EXPECT_EQ(cloth(), woven);
+}
+
+TEST_F(LiftplanTest, AClickRaisesOrLowersAShaftAndTheTieUpStaysDirect) {
+    loom(4, 4);
+    designer.switchLiftplan();
+    model().actiefdr = 2;
+    clickTreadling(0, 1);
+    clickTreadling(2, 1);
+    EXPECT_EQ(model().inslag[1], (WeftPick{2, bits({1, 3})}));
+    EXPECT_EQ(designer.document().history().undoText(),
+              QStringLiteral("inslag 1 schacht 3 omhoog"));
+    clickTreadling(0, 1);
+    EXPECT_EQ(model().inslag[1], (WeftPick{2, bits({3})}));
+    EXPECT_EQ(designer.document().history().undoText(),
+              QStringLiteral("inslag 1 schacht 1 omlaag"));
+    const TieUp tieUp = model().trapper;
+    clickTieUp(1, 0);
+    EXPECT_EQ(model().trapper, tieUp);
+    const std::string row = cloth().substr(0, 16);
+    EXPECT_EQ(row, "..x...x...x...x.") << "shaft 3 up: ends 3, 7, 11 and 15 on top";
+}
+
+// Eight shafts and twelve sheds for a loom of ten treadles: two feet on a pick, if the weaver
+// agrees; and a liftplan that no loom can treadle stays a liftplan.
+TEST_F(LiftplanTest, TooFewTreadlesAreOfferedTwoFeetOrTheLiftplanStays) {
+    const Treadles sheds[] = {bits({1, 2}), bits({3, 4}),       bits({1, 2, 3, 4}),
+                              bits({5, 6}), bits({7, 8}),       bits({5, 6, 7, 8}),
+                              bits({2, 3}), bits({4, 5}),       bits({6, 7}),
+                              bits({8, 1}), bits({1, 2, 5, 6}), bits({3, 4, 7, 8})};
+    loom(8, 10);
+    designer.switchLiftplan();
+    for (int p = 1; p <= 24; ++p)
+        pick(p, sheds[(p - 1) % 12]);
+    const std::string woven = cloth();
+    const DraftState lifted = designer.document().state();
+
+    designer.switchLiftplan(); // answered "Nee"
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.questions.first(),
+              QStringLiteral("Liftplan|Dit liftplan heft 12 verschillende combinaties van "
+                             "schachten; het getouw heeft 10 trappers. Met twee voeten op een "
+                             "inslag zijn 8 trappers genoeg: een inslag trapt dan twee trappers "
+                             "die samen de schachten heffen. Zo omzetten?"));
+    EXPECT_EQ(designer.document().state().model, lifted.model);
+    EXPECT_TRUE(designer.settings().liftplan);
+
+    dialogs.answers = {true};
+    designer.switchLiftplan();
+    EXPECT_FALSE(designer.settings().liftplan);
+    EXPECT_EQ(designer.settings().aantaltrappers, 10) << "the loom never grows";
+    EXPECT_EQ(model().inslag[3].treadles, bits({1, 2}));
+    EXPECT_EQ(cloth(), woven) << "crossing for crossing the same cloth";
+    designer.document().undo();
+    EXPECT_EQ(designer.document().state().model, lifted.model);
+
+    for (int p = 1; p <= 255; ++p)
+        pick(p, Treadles(p));
+    const DraftModel every = model();
+    designer.switchLiftplan();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.first(),
+              QStringLiteral("Dit liftplan heft 255 verschillende combinaties van schachten; het "
+                             "getouw heeft 10 trappers. Ook met twee voeten op een inslag zijn "
+                             "er meer dan 32 nodig. Het liftplan blijft."));
+    EXPECT_EQ(model(), every);
+    EXPECT_TRUE(designer.settings().liftplan);
+}
+
 } // namespace
 } // namespace zelk

@@ -87,7 +87,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "WIF importeren,WIF exporteren,-,Exit,"
                              "Bewerken:,Ongedaan maken,Opnieuw,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
-                             "-,Inzoomen,Uitzoomen,"
+                             "-,Inzoomen,Uitzoomen,-,Liftplan,"
                              "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
 

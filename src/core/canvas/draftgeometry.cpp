@@ -12,7 +12,8 @@ DraftGeometry DraftGeometry::of(const Settings &s, ScreenSize screen) {
     DraftGeometry g;
     g.N = s.aantaldraden;
     g.S = s.aantalschachten;
-    g.T = s.aantaltrappers;
+    g.T = treadlingColumns(s);
+    g.liftplan = s.liftplan;
     g.v = s.vakgr;
     g.XmaxSchacht = g.N * g.v + 10;
     g.YmaxSchacht = g.S * g.v + 20;

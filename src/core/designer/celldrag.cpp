@@ -12,7 +12,8 @@ void CellDrag::press(int x, int y, bool adding) {
     const int key = designer_.document().newMergeKey();
     const DraftSpot spot = spotAt(designer_.geometry(), x, y);
     pressing_.reset();
-    if (adding)
+    // In a liftplan every click adds or takes away, a shaft rather than a treadle.
+    if (adding || designer_.settings().liftplan)
         pressing_ = designer_.addTreadle(x, y, key);
     else
         designer_.maakpatroon(x, y, key);

@@ -1,9 +1,13 @@
 #include "patroonvormer.h"
 
+#include "core/editing/liftplan.h"
+
 #include "core/canvas/draftspot.h"
 #include "core/canvas/draftstyle.h"
+#include "core/designer/dialogs.h"
 #include "core/editing/blockedits.h"
 #include "core/editing/blockselection.h"
+#include "core/editing/liftplan.h"
 #include "core/views/floatcheck.h"
 
 #include <algorithm>
@@ -68,8 +72,61 @@ void Patroonvormer::setRoom(ScreenSize room, int scrollBarExtent) {
 
 Settings Patroonvormer::screenLimited(Settings next) const {
     next.aantaldraden =
-        screenLimitedEnds(next.aantaldraden, next.aantaltrappers, next.vakgr, screenFor(next));
+        screenLimitedEnds(next.aantaldraden, treadlingColumns(next), next.vakgr, screenFor(next));
     return next;
+}
+
+void Patroonvormer::switchLiftplan() {
+    Settings next = settings();
+    const int shafts = next.aantalschachten;
+    std::function<void(DraftModel &)> convert;
+    QString name;
+    if (!next.liftplan) {
+        convert = [shafts](DraftModel &model) { makeLiftplan(model, shafts); };
+        name = QStringLiteral("liftplan maken");
+    } else {
+        const int treadles = next.aantaltrappers;
+        std::optional<TreadlePlan> plan = oneFootPlan(model(), treadles);
+        if (!plan) {
+            const int sheds = int(distinctSheds(model()).size());
+            const TwoFeetPlan two = twoFeetPlan(model(), treadles);
+            const QString need =
+                QStringLiteral("Dit liftplan heft %1 verschillende combinaties van schachten; het "
+                               "getouw heeft %2 trappers.")
+                    .arg(sheds)
+                    .arg(treadles);
+            if (!two.plan) {
+                const QString twoFeet =
+                    two.exact ? QStringLiteral(" Ook met twee voeten op een inslag zijn er %1 "
+                                               "nodig.")
+                                    .arg(two.needed)
+                              : QStringLiteral(" Ook met twee voeten op een inslag zijn er meer "
+                                               "dan %1 nodig.")
+                                    .arg(maxTreadles);
+                dialogs_.showError(need + twoFeet + QStringLiteral(" Het liftplan blijft."));
+                return;
+            }
+            if (!dialogs_.askYesNo(
+                    QStringLiteral("Liftplan"),
+                    need + QStringLiteral(" Met twee voeten op een inslag zijn %1 trappers genoeg: "
+                                          "een inslag trapt dan twee trappers die samen de "
+                                          "schachten heffen. Zo omzetten?")
+                               .arg(two.needed)))
+                return;
+            plan = two.plan;
+        }
+        convert = [plan = *plan, shafts](DraftModel &model) {
+            applyTreadlePlan(model, plan, shafts);
+        };
+        name = QStringLiteral("liftplan omzetten naar opbinding en trapping");
+    }
+    next.liftplan = !next.liftplan;
+    next = screenLimited(next);
+    sliders_.liftplan = next.liftplan;
+    document_.change(name, Repaint::Standard, [&](DraftState &state) {
+        convert(state.model);
+        state.settings = next;
+    });
 }
 
 void Patroonvormer::zoom(int cellSize) {
@@ -106,8 +163,15 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     case DraftArea::Threading:
         return enterThreading(spot.end, spot.shaft, mergeKey);
     case DraftArea::TieUp:
+        // A liftplan's tie-up is the direct one, and stays so.
+        if (settings().liftplan)
+            return;
         return enterTieUp(spot.shaft, spot.treadle, mergeKey);
     case DraftArea::Treadling:
+        if (settings().liftplan) {
+            addTreadle(x, y, mergeKey);
+            return;
+        }
         return enterTreadling(spot.pick, spot.treadle, mergeKey);
     case DraftArea::Drawdown:
     case DraftArea::None:
@@ -160,6 +224,19 @@ std::optional<bool> Patroonvormer::addTreadle(int x, int y, int mergeKey,
     }
     selection_.actie = UndoMark::None;
     const WeftPick &pick = model().inslag[spot.pick];
+    if (settings().liftplan) {
+        // A click raises or lowers one shaft and, as every entry, writes the active thread.
+        const Treadles before = pick.thread != 0 ? pick.treadles : 0;
+        const Treadles shaft = treadleBit(spot.treadle);
+        const bool raise = pressing.value_or((before & shaft) == 0);
+        const auto name = (raise ? QStringLiteral("inslag %1 schacht %2 omhoog")
+                                 : QStringLiteral("inslag %1 schacht %2 omlaag"))
+                              .arg(spot.pick)
+                              .arg(spot.treadle + 1);
+        enterTreadles(spot.pick, {model().actiefdr, raise ? before | shaft : before & ~shaft}, name,
+                      mergeKey);
+        return raise;
+    }
     // An empty pick presses nothing the weaver chose: the first treadle is a plain entry.
     if (pick.thread == 0) {
         enterTreadling(spot.pick, spot.treadle, mergeKey);

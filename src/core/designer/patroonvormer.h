@@ -72,6 +72,10 @@ class Patroonvormer {
     // Another cell size, within the slider's range, drawn as "Ok" draws it; the other settings
     // stay as they are in force.
     void zoom(int cellSize);
+    // Turns the treadling into a liftplan, or the liftplan back into tie-up and treadling on the
+    // loom's treadles; one step each, and the cloth stays the same. Where the treadles are too
+    // few, it offers two feet on a pick, and otherwise says so and changes nothing.
+    void switchLiftplan();
     void draadpal() { painter_.draadpal(); }
     // The standard view from the settings: background, grids, and the entries once filled.
     void patroonbasis() { painter_.patroonbasis(); }

@@ -82,8 +82,9 @@ void makeLiftplan(DraftModel &model, int shafts) {
         if (pick.thread != 0)
             pick.treadles = shedOf(model.trapper, pick.treadles, shafts);
     }
+    // Direct for every shaft, so that more shafts later need no other tie-up.
     model.trapper = {};
-    for (int s = 0; s < std::min(shafts, maxTreadles); ++s)
+    for (int s = 0; s < maxShafts && s < tieUpColumns; ++s)
         model.trapper[s + 1][s] = true;
 }
 

@@ -19,7 +19,7 @@ static_assert(maxShafts <= 32, "a pick's shafts are the bits of one 32-bit word"
 // The shafts the treadles lift together, of the first `shafts`.
 Shafts shedOf(const TieUp &tieUp, Treadles treadles, int shafts);
 
-// Each pick lifts the union of its treadles' shafts, on the direct tie-up of `shafts` shafts;
+// Each pick lifts the union of its treadles' shafts of the first `shafts`, on the direct tie-up;
 // nothing else of the draft changes, and the cloth stays the same. Empty picks (thread 0) weave
 // nothing and keep what they held. Every pick is worked, also those past the picks shown.
 void makeLiftplan(DraftModel &model, int shafts);

@@ -54,6 +54,8 @@ const ToolTip toolTips[] = {
     {"Flotteringen", "Markeert de flotteringen die langer zijn dan een grens die u opgeeft"},
     {"Inzoomen", "Grotere vakjes; het vakje onder de muis blijft staan"},
     {"Uitzoomen", "Kleinere vakjes; het vakje onder de muis blijft staan"},
+    {"Liftplan", "Maakt van opbinding en trapping een liftplan (per inslag de schachten die "
+                 "omhoog gaan), of zet het liftplan terug"},
     {"Kies draden", "Opent de draadkeuze: kleur en dikte van de twintig draden"},
     {"Garenberekening…", "Berekent het garenverbruik per draad"},
     {"help", "Opent de hulp bij het programma"},

@@ -396,6 +396,11 @@ void PatroonvormerWindow::buildMenus() {
     QAction *zoomOut =
         view->addAction(QStringLiteral("Uitzoomen"), this, [this] { zoomAtPointer(-1); });
     zoomOut->setShortcut(QKeySequence::ZoomOut);
+    view->addSeparator();
+    liftplanEntry_ =
+        view->addAction(QStringLiteral("Liftplan"), this, command(&Patroonvormer::switchLiftplan));
+    liftplanEntry_->setCheckable(true);
+    liftplanEntry_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     QMenu *threads = menuBar()->addMenu(QStringLiteral("Kies draden"));
     threads->addAction(QStringLiteral("Kies draden"), this, [this] { kieskleur(); });
@@ -427,6 +432,7 @@ void PatroonvormerWindow::runCommand(void (Patroonvormer::*command)()) {
 void PatroonvormerWindow::showState() {
     for (int i = 0; i < sliderCount; ++i)
         sliders_[i]->setValueQuietly(designer_.sliders().*sliderRows[i].setting);
+    liftplanEntry_->setChecked(designer_.settings().liftplan);
     // The mark shows while the draft has changes not yet saved.
     setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
     showModified();

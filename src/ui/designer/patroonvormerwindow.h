@@ -105,6 +105,7 @@ class PatroonvormerWindow : public QMainWindow {
     QWidget *settingsBar_ = nullptr;
     QWidget *editButtonField_ = nullptr;
     std::array<LabeledSlider *, 5> sliders_{};
+    QAction *liftplanEntry_ = nullptr; // checked while the treadling is a liftplan
     QPushButton *okButton_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
