@@ -1,4 +1,8 @@
 #include "core/editing/liftplan.h"
+#include "core/files/liftplantext.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,33 @@ TEST(Liftplan, EverySetOfShaftsIsTooManyForAnyLoom) {
     EXPECT_FALSE(two.plan);
     EXPECT_FALSE(two.exact);
     EXPECT_GT(two.needed, maxTreadles);
+}
+
+// One line per woven pick with the shafts that rise, from a treadling with one or two feet or a
+// liftplan alike; an empty pick is no line, a pick that lifts nothing says so by an empty list.
+TEST(LiftplanText, ALinePerWovenPickWithItsShafts) {
+    DraftModel m = twill();
+    m.inslag[2].treadles = treadleBit(0) | treadleBit(2); // shafts 1 2 and 3 4
+    m.inslag[3].thread = 0;
+    m.inslag[5].treadles = 0;
+    Settings s;
+    s.aantalschachten = 4;
+    s.aantalinslagen = 6;
+    const QByteArray expected = "1: 1 2\n"
+                                "2: 1 2 3 4\n"
+                                "4: 1 4\n"
+                                "5:\n"
+                                "6: 2 3\n";
+    EXPECT_EQ(LiftplanText::text(m, s), expected);
+    makeLiftplan(m, 4);
+    EXPECT_EQ(LiftplanText::text(m, s), expected) << "the liftplan says the same";
+
+    QTemporaryDir dir;
+    LiftplanText writer;
+    EXPECT_TRUE(writer.write(dir.filePath(QStringLiteral("plan.txt")), m, s));
+    EXPECT_FALSE(writer.write(dir.path(), m, s)) << "a folder is no file";
+    EXPECT_TRUE(writer.errorString().startsWith(QStringLiteral("Het liftplan")))
+        << writer.errorString().toStdString();
 }
 
 } // namespace
