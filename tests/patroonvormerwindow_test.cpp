@@ -83,7 +83,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
     }
     EXPECT_EQ(seen.join(QLatin1Char(',')),
               QStringLiteral("File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
-                             "binding,Afdrukken…,PDF maken…,"
+                             "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
                              "WIF importeren,WIF exporteren,-,Exit,"
                              "Bewerken:,Ongedaan maken,Opnieuw,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"

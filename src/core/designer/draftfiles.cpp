@@ -9,6 +9,7 @@
 #include "core/files/draftfilewriter.h"
 #include "core/files/draftprintout.h"
 #include "core/files/filedigest.h"
+#include "core/files/liftplantext.h"
 #include "core/files/picturewriter.h"
 #include "core/files/wifreader.h"
 #include "core/files/wifwriter.h"
@@ -27,6 +28,8 @@ const auto openDialogTitle = QStringLiteral("+Zelk kies file");
 const auto printDialogTitle = QStringLiteral("+Zelk   print binding naar rtf file");
 const auto rtfTypeLabel = QStringLiteral("patroon binding bewaren als tekst file");
 const auto textTypeLabel = QStringLiteral("onopgemaakte tekst");
+const auto liftplanTitle = QStringLiteral("+Zelk   liftplan als tekst");
+const auto liftplanTypeLabel = QStringLiteral("liftplan als tekst");
 const auto saveChangesQuestion = QStringLiteral("Wijzigingen in %1 bewaren?");
 const auto changedOnDiskQuestion =
     QStringLiteral("Het bestand %1 is intussen buiten +Zelk veranderd. Toch bewaren?");
@@ -142,6 +145,16 @@ void DraftFiles::printbinding() {
         return;
     }
     filename_ = name;
+}
+
+void DraftFiles::saveLiftplanText() {
+    const QString name =
+        chooseFileToSave({liftplanTitle, {{liftplanTypeLabel, QStringLiteral(".txt")}}, QString()});
+    if (name.isEmpty())
+        return;
+    LiftplanText writer;
+    if (!writer.write(name, model(), settings()))
+        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
 }
 
 void DraftFiles::openfile() {

@@ -62,6 +62,8 @@ class DraftFiles {
     // "Bewaar als": asks for a name and writes a pattern, a palette or a picture there.
     void savefile();
     void printbinding();
+    // Per pick the shafts that rise, as plain text for a table loom or a dobby.
+    void saveLiftplanText();
     void wifimporteren();
     void wifexporteren();
     void openNamedFile(const QString &fileName);

@@ -144,6 +144,7 @@ class Patroonvormer {
     void savefileas() { files_.savefileas(); }
     void savefile() { files_.savefile(); }
     void printbinding() { files_.printbinding(); }
+    void saveLiftplanText() { files_.saveLiftplanText(); }
     // Exchange with other weaving programs and loom controllers.
     void wifimporteren() { files_.wifimporteren(); }
     void wifexporteren() { files_.wifexporteren(); }

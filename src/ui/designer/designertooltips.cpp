@@ -38,6 +38,8 @@ const ToolTip toolTips[] = {
     {"Bewaar als", "Bewaart het patroon, het kleurpalet of een plaatje van het patroonveld onder "
                    "een nieuwe naam"},
     {"print binding", "Schrijft de binding als RTF of als tekst, om af te drukken"},
+    {"Liftplan als tekst…", "Schrijft per inslag de schachten die omhoog gaan, als tekst voor "
+                            "een schaftmachine of tafelgetouw"},
     {"Afdrukken…", "Drukt het patroon af, na een voorbeeld van de bladen"},
     {"PDF maken…", "Bewaart de bladen van het patroon als PDF"},
     {"WIF importeren", "Leest een WIF bestand van een ander weefprogramma"},

@@ -349,6 +349,8 @@ void PatroonvormerWindow::buildMenus() {
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     file->addAction(QStringLiteral("print binding"), this, command(&Patroonvormer::printbinding));
+    file->addAction(QStringLiteral("Liftplan als tekst…"), this,
+                    command(&Patroonvormer::saveLiftplanText));
     QAction *print = file->addAction(QStringLiteral("Afdrukken…"), this, [this] {
         printDraft(this, designer_.dialogs(), designer_.model(), designer_.settings(),
                    designer_.patternFile());
