@@ -7,7 +7,8 @@ namespace zelk {
 namespace {
 
 const char headerLine[] = "Datafile bij Kovs zelkprogramma patroonfile";
-const char versionLine[] = "versie 1.0";
+const char version1Line[] = "versie 1.0";
+const char version2Line[] = "versie 2.0";
 const char patternTag[] = "KZPP";
 const char paletteTag[] = "KZPK";
 const char fillerLine[] = "XXXXXX";
@@ -25,6 +26,27 @@ class LineWriter {
     explicit LineWriter(QByteArray &out) : out_(out) {}
     void text(const char *line) { out_.append(line).append(lineEnd); }
     void number(int value) { out_.append(QByteArray::number(value)).append(lineEnd); }
+    // "name value", as the second layout names its sizes and counts.
+    void named(const char *name, int value) {
+        out_.append(name).append(' ').append(QByteArray::number(value)).append(lineEnd);
+    }
+    // The treadles as "2+5", counted from 0, or "-" for none; ends no line.
+    void treadles(Treadles treadles) {
+        if (treadles == 0) {
+            out_.append(version2::noTreadle);
+            return;
+        }
+        bool first = true;
+        forEachTreadle(treadles, [&](int t) {
+            if (!first)
+                out_.append('+');
+            out_.append(QByteArray::number(t));
+            first = false;
+        });
+    }
+    // A number that the line goes on after, behind a blank.
+    void field(int value) { out_.append(QByteArray::number(value)).append(' '); }
+    void end() { out_.append(lineEnd); }
     // Colours are "#" and six hex digits, ASCII by construction.
     void colour(const QString &colour) { out_.append(colour.toLatin1()).append(lineEnd); }
 
@@ -32,17 +54,14 @@ class LineWriter {
     QByteArray &out_;
 };
 
-} // namespace
-
-QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
-                                 const DraftModel &model) {
+QByteArray version1Text(DraftFileKind kind, const Settings &settings, const DraftModel &model) {
     namespace v1 = version1;
     const bool pattern = kind == DraftFileKind::Pattern;
     QByteArray out;
     out.reserve(pattern ? 8 * 1024 : 512);
     LineWriter line(out);
     line.text(headerLine);
-    line.text(versionLine);
+    line.text(version1Line);
     line.text(pattern ? patternTag : paletteTag);
     if (pattern)
         line.number(v1::patternFileLines);
@@ -74,6 +93,79 @@ QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
         for (int c = 0; c < v1::tieUpColumns; ++c)
             line.text(model.trapper[r][c] ? trueLine : falseLine);
     return out;
+}
+
+// The entries up to the last that is not empty; an empty one is as a new draft has it.
+template <typename Entries>
+int storedCount(const Entries &entries) {
+    int count = int(entries.size());
+    while (count > 0 && entries[count - 1] == typename Entries::value_type{})
+        --count;
+    return count;
+}
+
+int storedTieUpRows(const TieUp &tieUp) {
+    int count = tieUpRows;
+    while (count > 0 && tieUp[count - 1] == TieUp::value_type{})
+        --count;
+    return count;
+}
+
+QByteArray version2Text(const Settings &settings, const DraftModel &model) {
+    namespace v2 = version2;
+    const int ends = storedCount(model.draad);
+    const int picks = storedCount(model.inslag);
+    const int rows = storedTieUpRows(model.trapper);
+    QByteArray out;
+    out.reserve(64 * 1024);
+    LineWriter line(out);
+    line.text(headerLine);
+    line.text(version2Line);
+    line.text(patternTag);
+    line.number(v2::fewestLines + ends + picks + rows);
+    const int sizes[] = {settings.aantalschachten, settings.aantaltrappers, settings.aantaldraden,
+                         settings.aantalinslagen, settings.vakgr};
+    static_assert(std::size(sizes) == std::size(v2::sizeNames));
+    for (std::size_t n = 0; n < std::size(sizes); ++n)
+        line.named(v2::sizeNames[n], sizes[n]);
+    for (const ThreadEntry &thread : model.draadEigensch) {
+        line.colour(thread.colour);
+        line.number(thread.thickness);
+    }
+    line.named(v2::threadingName, ends);
+    for (int p = 0; p < ends; ++p) {
+        line.field(model.draad[p].thread);
+        line.number(model.draad[p].shaft);
+    }
+    line.named(v2::treadlingName, picks);
+    for (int k = 0; k < picks; ++k) {
+        line.field(model.inslag[k].thread);
+        line.treadles(model.inslag[k].treadles);
+        line.end();
+    }
+    // A row is the treadles that lift its shaft.
+    line.named(v2::tieUpName, rows);
+    for (int r = 0; r < rows; ++r) {
+        Treadles lifting = 0;
+        for (int c = 0; c < tieUpColumns; ++c)
+            if (model.trapper[r][c])
+                lifting |= treadleBit(c);
+        line.treadles(lifting);
+        line.end();
+    }
+    line.text(v2::endLine);
+    return out;
+}
+
+} // namespace
+
+QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
+                                 const DraftModel &model) {
+    // A palette keeps the first layout whatever the draft: the settings as they are, the
+    // threads, nothing of the loom's size beyond them.
+    if (kind == DraftFileKind::Palette || fitsVersion1(settings, model))
+        return version1Text(kind, settings, model);
+    return version2Text(settings, model);
 }
 
 bool DraftFileWriter::write(const QString &fileName, DraftFileKind kind, const Settings &settings,

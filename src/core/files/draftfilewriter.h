@@ -7,7 +7,9 @@
 
 namespace zelk {
 
-// Writes pattern and palette files: ASCII lines, each ended by the platform's line end.
+// Writes pattern and palette files: ASCII lines, each ended by the platform's line end. A
+// palette, and a pattern that the first layout holds whole (fitsVersion1), are written in that
+// layout byte for byte as ever; any other pattern in the second.
 class DraftFileWriter {
   public:
     // The whole file as it goes to disk.
