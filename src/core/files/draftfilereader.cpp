@@ -131,37 +131,14 @@ class LineChecker {
 
     // Line n split at its blanks into exactly `count` fields (at most two), or nothing after
     // recording why. `form` says in words what the line should hold.
-    std::optional<Fields> fields(int n, int count, const QString &form) {
-        const auto text = line(n);
-        if (!text)
-            return std::nullopt;
-        Fields parts;
-        int found = 0;
-        qsizetype start = -1;
-        for (qsizetype i = 0; i <= text->size(); ++i) {
-            const bool blank = i == text->size() || (*text)[i] == ' ' || (*text)[i] == '\t';
-            if (!blank && start < 0)
-                start = i;
-            if (blank && start >= 0) {
-                if (found < count)
-                    parts[found] = text->sliced(start, i - start);
-                ++found;
-                start = -1;
-            }
-        }
-        if (found != count) {
-            fail(n, QStringLiteral("regel %1 (\"%2\") hoort %3 te bevatten.")
-                        .arg(n)
-                        .arg(shown(*text), form));
-            return std::nullopt;
-        }
-        return parts;
+    std::optional<Fields> fields(int n, int count, const char *form) {
+        return fieldsOr(n, count, [&] { return QString::fromLatin1(form); });
     }
 
     // "name value" on line n, the value from lo to hi.
     int named(int n, const char *name, int lo, int hi, const char *what) {
-        const auto parts =
-            fields(n, 2, QStringLiteral("\"%1\" en een getal").arg(QLatin1String(name)));
+        const auto parts = fieldsOr(
+            n, 2, [&] { return QStringLiteral("\"%1\" en een getal").arg(QLatin1String(name)); });
         if (!parts)
             return lo;
         if ((*parts)[0] != QByteArrayView(name)) {
@@ -220,6 +197,35 @@ class LineChecker {
     }
 
   private:
+    // The form is put in words only for a message.
+    template <typename Form>
+    std::optional<Fields> fieldsOr(int n, int count, Form form) {
+        const auto text = line(n);
+        if (!text)
+            return std::nullopt;
+        Fields parts;
+        int found = 0;
+        qsizetype start = -1;
+        for (qsizetype i = 0; i <= text->size(); ++i) {
+            const bool blank = i == text->size() || (*text)[i] == ' ' || (*text)[i] == '\t';
+            if (!blank && start < 0)
+                start = i;
+            if (blank && start >= 0) {
+                if (found < count)
+                    parts[found] = text->sliced(start, i - start);
+                ++found;
+                start = -1;
+            }
+        }
+        if (found != count) {
+            fail(n, QStringLiteral("regel %1 (\"%2\") hoort %3 te bevatten.")
+                        .arg(n)
+                        .arg(shown(*text), form()));
+            return std::nullopt;
+        }
+        return parts;
+    }
+
     const std::vector<QByteArrayView> &lines_;
     std::optional<Fault> fault_;
 };
@@ -292,7 +298,7 @@ void readVersion2(LineChecker &check, DraftFileContent &content) {
     int n = v2::threadingCountLine;
     const int ends = check.named(n, v2::threadingName, 0, warpPositions, "aantal posities");
     for (int p = 0; p < ends && !check.fault(); ++p) {
-        const auto parts = check.fields(++n, 2, QStringLiteral("een draadnummer en een schacht"));
+        const auto parts = check.fields(++n, 2, "een draadnummer en een schacht");
         if (!parts)
             break;
         const QByteArrayView text = *check.line(n);
@@ -301,7 +307,7 @@ void readVersion2(LineChecker &check, DraftFileContent &content) {
     }
     const int picks = check.named(++n, v2::treadlingName, 0, weftSlots, "aantal plaatsen");
     for (int k = 0; k < picks && !check.fault(); ++k) {
-        const auto parts = check.fields(++n, 2, QStringLiteral("een draadnummer en trappers"));
+        const auto parts = check.fields(++n, 2, "een draadnummer en trappers");
         if (!parts)
             break;
         const int thread =
@@ -310,7 +316,7 @@ void readVersion2(LineChecker &check, DraftFileContent &content) {
     }
     const int rows = check.named(++n, v2::tieUpName, 0, tieUpRows, "aantal rijen");
     for (int r = 0; r < rows && !check.fault(); ++r) {
-        const auto parts = check.fields(++n, 1, QStringLiteral("trappers als \"2+5\" of \"-\""));
+        const auto parts = check.fields(++n, 1, "trappers als \"2+5\" of \"-\"");
         if (!parts)
             break;
         const Treadles lifting = check.treadles(n, (*parts)[0]);

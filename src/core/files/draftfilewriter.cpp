@@ -2,6 +2,9 @@
 
 #include "core/files/savefile.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace zelk {
 
 namespace {
@@ -25,10 +28,14 @@ class LineWriter {
   public:
     explicit LineWriter(QByteArray &out) : out_(out) {}
     void text(const char *line) { out_.append(line).append(lineEnd); }
-    void number(int value) { out_.append(QByteArray::number(value)).append(lineEnd); }
+    void number(int value) {
+        digits(value);
+        out_.append(lineEnd);
+    }
     // "name value", as the second layout names its sizes and counts.
     void named(const char *name, int value) {
-        out_.append(name).append(' ').append(QByteArray::number(value)).append(lineEnd);
+        out_.append(name).append(' ');
+        number(value);
     }
     // The treadles as "2+5", counted from 0, or "-" for none; ends no line.
     void treadles(Treadles treadles) {
@@ -40,17 +47,27 @@ class LineWriter {
         forEachTreadle(treadles, [&](int t) {
             if (!first)
                 out_.append('+');
-            out_.append(QByteArray::number(t));
+            digits(t);
             first = false;
         });
     }
     // A number that the line goes on after, behind a blank.
-    void field(int value) { out_.append(QByteArray::number(value)).append(' '); }
+    void field(int value) {
+        digits(value);
+        out_.append(' ');
+    }
     void end() { out_.append(lineEnd); }
     // Colours are "#" and six hex digits, ASCII by construction.
     void colour(const QString &colour) { out_.append(colour.toLatin1()).append(lineEnd); }
 
   private:
+    // In place, without a string for each of the thousands of numbers of a big draft.
+    void digits(int value) {
+        char buffer[16];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out_.append(buffer, written.ptr - buffer);
+    }
+
     QByteArray &out_;
 };
 
