@@ -517,9 +517,9 @@ TEST_F(FilesTest, BadFileLoadsNothingAndNamesTheFirstBadLine) {
     EXPECT_EQ(contentsOf(path("mijn.kzpp")), pattern);
 }
 
-// The seed files of the file fuzzer are pattern files and a palette as saved before the loom
-// grew: each reads and is written again byte for byte.
-TEST_F(FilesTest, StoredFirstLayoutFilesAreWrittenAgainByteForByte) {
+// The seed files of the file fuzzer: pattern files and a palette as saved before the loom grew,
+// and a 16-shaft draft of the second layout. Each reads and is written again byte for byte.
+TEST_F(FilesTest, StoredFilesAreWrittenAgainByteForByte) {
     const QDir seeds(qEnvironmentVariable("ZELK_TEST_DATA") +
                      QStringLiteral("/../fuzz/corpus/draftfile_fuzz"));
     const QStringList names = seeds.entryList({QStringLiteral("*.kzp?")}, QDir::Files);
