@@ -280,7 +280,7 @@ bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind) {
     if (!writer.write(fileName, kind, settings(), model()))
         return showFileFailure(dialogs_, FileAction::Write, writer.errorString());
     digestFile_ = fileName;
-    digest_ = contentDigest(DraftFileWriter::text(kind, settings(), model()));
+    digest_ = writer.digest();
     recent_.add(fileName);
     // Only a pattern file holds the whole draft.
     if (kind == DraftFileKind::Pattern) {

@@ -1,9 +1,11 @@
 #include "draftfilewriter.h"
 
+#include "core/files/filedigest.h"
 #include "core/files/savefile.h"
 
 #include <charconv>
 #include <iterator>
+#include <string>
 
 namespace zelk {
 
@@ -24,9 +26,11 @@ const char lineEnd[] = "\r\n";
 const char lineEnd[] = "\n";
 #endif
 
+// Appends to a standard string: its appends of a few bytes cost far less than QByteArray's,
+// and a big draft makes some hundred thousand of them.
 class LineWriter {
   public:
-    explicit LineWriter(QByteArray &out) : out_(out) {}
+    explicit LineWriter(std::string &out) : out_(out) {}
     void text(const char *line) { out_.append(line).append(lineEnd); }
     void number(int value) {
         digits(value);
@@ -34,7 +38,7 @@ class LineWriter {
     }
     // "name value", as the second layout names its sizes and counts.
     void named(const char *name, int value) {
-        out_.append(name).append(' ');
+        out_.append(name) += ' ';
         number(value);
     }
     // The treadles as "2+5", counted from 0, or "-" for none; ends no line.
@@ -46,7 +50,7 @@ class LineWriter {
         bool first = true;
         forEachTreadle(treadles, [&](int t) {
             if (!first)
-                out_.append('+');
+                out_ += '+';
             digits(t);
             first = false;
         });
@@ -54,11 +58,14 @@ class LineWriter {
     // A number that the line goes on after, behind a blank.
     void field(int value) {
         digits(value);
-        out_.append(' ');
+        out_ += ' ';
     }
     void end() { out_.append(lineEnd); }
     // Colours are "#" and six hex digits, ASCII by construction.
-    void colour(const QString &colour) { out_.append(colour.toLatin1()).append(lineEnd); }
+    void colour(const QString &colour) {
+        const QByteArray latin1 = colour.toLatin1();
+        out_.append(latin1.constData(), std::size_t(latin1.size())).append(lineEnd);
+    }
 
   private:
     // In place, without a string for each of the thousands of numbers of a big draft.
@@ -68,13 +75,17 @@ class LineWriter {
         out_.append(buffer, written.ptr - buffer);
     }
 
-    QByteArray &out_;
+    std::string &out_;
 };
+
+QByteArray bytesOf(const std::string &out) {
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
 
 QByteArray version1Text(DraftFileKind kind, const Settings &settings, const DraftModel &model) {
     namespace v1 = version1;
     const bool pattern = kind == DraftFileKind::Pattern;
-    QByteArray out;
+    std::string out;
     out.reserve(pattern ? 8 * 1024 : 512);
     LineWriter line(out);
     line.text(headerLine);
@@ -95,7 +106,7 @@ QByteArray version1Text(DraftFileKind kind, const Settings &settings, const Draf
         line.number(thread.thickness);
     }
     if (!pattern)
-        return out;
+        return bytesOf(out);
     // Written whole, the position past the last end, slot 0 and the unreachable tie-up cells
     // included.
     for (int p = 0; p < v1::warpPositions; ++p) {
@@ -109,7 +120,7 @@ QByteArray version1Text(DraftFileKind kind, const Settings &settings, const Draf
     for (int r = 0; r < v1::tieUpRows; ++r)
         for (int c = 0; c < v1::tieUpColumns; ++c)
             line.text(model.trapper[r][c] ? trueLine : falseLine);
-    return out;
+    return bytesOf(out);
 }
 
 // The entries up to the last that is not empty; an empty one is as a new draft has it.
@@ -133,7 +144,7 @@ QByteArray version2Text(const Settings &settings, const DraftModel &model) {
     const int ends = storedCount(model.draad);
     const int picks = storedCount(model.inslag);
     const int rows = storedTieUpRows(model.trapper);
-    QByteArray out;
+    std::string out;
     out.reserve(64 * 1024);
     LineWriter line(out);
     line.text(headerLine);
@@ -171,7 +182,7 @@ QByteArray version2Text(const Settings &settings, const DraftModel &model) {
         line.end();
     }
     line.text(v2::endLine);
-    return out;
+    return bytesOf(out);
 }
 
 } // namespace
@@ -189,8 +200,10 @@ bool DraftFileWriter::write(const QString &fileName, DraftFileKind kind, const S
                             const DraftModel &model) {
     SaveFile file(kind == DraftFileKind::Pattern ? QStringLiteral("Het patroon")
                                                  : QStringLiteral("Het kleurpalet"));
-    const bool saved = file.write(fileName, text(kind, settings, model));
+    const QByteArray bytes = text(kind, settings, model);
+    const bool saved = file.write(fileName, bytes);
     error_ = file.errorString();
+    digest_ = saved ? contentDigest(bytes) : QByteArray();
     return saved;
 }
 

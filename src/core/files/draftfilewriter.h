@@ -21,9 +21,13 @@ class DraftFileWriter {
                const DraftModel &model);
     // A Dutch message naming the file, for the user.
     const QString &errorString() const { return error_; }
+    // The fingerprint of the bytes the last write put on disk (see contentDigest); empty after
+    // a failure.
+    const QByteArray &digest() const { return digest_; }
 
   private:
     QString error_;
+    QByteArray digest_;
 };
 
 } // namespace zelk
