@@ -181,6 +181,18 @@ void BM_BigReadPatternFile(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(files().bigBytes.size()));
 }
 
+// The reading above without the disk and without the file's fingerprint: the checking alone.
+void BM_BigParsePatternFile(benchmark::State &state) {
+    const QByteArray bytes = QByteArray::fromStdString(files().bigBytes);
+    for (auto _ : state) {
+        const ReadResult<DraftFileContent> result =
+            DraftFileReader::parse(bytes, QStringLiteral("groot.kzpp"));
+        if (!result.ok())
+            state.SkipWithError("the big pattern file did not parse");
+        benchmark::DoNotOptimize(&result.value());
+    }
+}
+
 void BM_BigReferenceBytesWrite(benchmark::State &state) {
     const std::string name = files().bigPlain.toStdString();
     for (auto _ : state) {
@@ -207,6 +219,13 @@ void BM_BigWritePatternFile(benchmark::State &state) {
         if (!writer.write(files().bigPlain, DraftFileKind::Pattern, bigSettings, model))
             state.SkipWithError("the big pattern file was not written");
     state.SetBytesProcessed(state.iterations() * std::int64_t(files().bigBytes.size()));
+}
+
+// The text of the file alone, without the disk.
+void BM_BigPatternText(benchmark::State &state) {
+    const DraftModel model = bigModel();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DraftFileWriter::text(DraftFileKind::Pattern, bigSettings, model));
 }
 
 void BM_BigOpenCommand(benchmark::State &state) {
@@ -238,9 +257,11 @@ BENCHMARK(BM_SaveCommand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigReferenceBytesRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigReferenceStreamRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigReadPatternFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigParsePatternFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigReferenceBytesWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigReferenceStreamWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigWritePatternFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigPatternText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigOpenCommand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BigSaveCommand)->Unit(benchmark::kMicrosecond);
 
