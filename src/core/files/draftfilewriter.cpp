@@ -123,7 +123,8 @@ QByteArray version1Text(DraftFileKind kind, const Settings &settings, const Draf
     return bytesOf(out);
 }
 
-// The entries up to the last that is not empty; an empty one is as a new draft has it.
+// The entries up to the last that is not empty; an empty one is as a new draft has it, and an
+// empty tie-up row lifts nothing.
 template <typename Entries>
 int storedCount(const Entries &entries) {
     int count = int(entries.size());
@@ -132,18 +133,11 @@ int storedCount(const Entries &entries) {
     return count;
 }
 
-int storedTieUpRows(const TieUp &tieUp) {
-    int count = tieUpRows;
-    while (count > 0 && tieUp[count - 1] == TieUp::value_type{})
-        --count;
-    return count;
-}
-
 QByteArray version2Text(const Settings &settings, const DraftModel &model) {
     namespace v2 = version2;
     const int ends = storedCount(model.draad);
     const int picks = storedCount(model.inslag);
-    const int rows = storedTieUpRows(model.trapper);
+    const int rows = storedCount(model.trapper);
     std::string out;
     out.reserve(64 * 1024);
     LineWriter line(out);
