@@ -1,5 +1,7 @@
-// Opening and saving a pattern file, beside plain stream reading and writing of the same 1413
-// lines. Run: build/default/bench/files_bench
+// Opening and saving a pattern file, beside plain reading and writing of the same lines: the
+// start-up-sized draft in the first layout (1413 lines), and the biggest loom's draft, 4,000
+// ends and 4,000 picks on 32 shafts, in the second. For the big one the references are both
+// the lines streamed and the bytes read and written whole. Run: build/default/bench/files_bench
 #include "benchsupport.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/patroonvormer.h"
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,26 +31,57 @@ class OneFileDialogs : public NoDialogs {
 };
 
 const Settings settings{12, 10, 150, 10};
+const Settings bigSettings{maxShafts, maxTreadles, maxEnds, 10, maxPicks};
 
+// Filled as far as the first layout stores, and no further.
 DraftModel filledModel() {
     DraftModel model = filledDraft(12, 10);
+    for (int c = version1::warpPositions; c < warpPositions; ++c)
+        model.draad[c] = {};
+    for (int p = version1::weftSlots; p < weftSlots; ++p)
+        model.inslag[p] = {};
     model.inslag[0] = {1, treadleBit(0)}; // slot 0 is written to files like the others
-    for (int r = 0; r < tieUpRows; ++r)
-        model.trapper[r][r % tieUpColumns] = true;
+    for (int r = 0; r < version1::tieUpRows; ++r)
+        model.trapper[r][r % version1::tieUpColumns] = true;
     return model;
+}
+
+// Every end and pick entered, every fourth pick on two treadles, and a twill tie-up.
+DraftModel bigModel() {
+    DraftModel model = filledDraft(maxShafts, maxTreadles);
+    for (int p = 4; p < weftSlots; p += 4)
+        model.inslag[p].treadles |= treadleBit((p + 7) % maxTreadles);
+    for (int r = 1; r <= maxShafts; ++r)
+        for (int c = 0; c < maxTreadles; ++c)
+            model.trapper[r][c] = (r - 1 + c) % 4 < 2;
+    return model;
+}
+
+std::vector<std::string> linesOf(const QString &name) {
+    std::vector<std::string> lines;
+    std::ifstream in(name.toStdString());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 struct Files {
     QTemporaryDir dir;
     QString pattern = dir.filePath(QStringLiteral("bench.kzpp"));
     QString plain = dir.filePath(QStringLiteral("plain.kzpp"));
+    QString big = dir.filePath(QStringLiteral("groot.kzpp"));
+    QString bigPlain = dir.filePath(QStringLiteral("grootplain.kzpp"));
     std::vector<std::string> lines;
+    std::vector<std::string> bigLines;
+    std::string bigBytes;
 
     Files() {
         DraftFileWriter().write(pattern, DraftFileKind::Pattern, settings, filledModel());
-        std::ifstream in(pattern.toStdString());
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
+        DraftFileWriter().write(big, DraftFileKind::Pattern, bigSettings, bigModel());
+        lines = linesOf(pattern);
+        bigLines = linesOf(big);
+        std::ifstream in(big.toStdString(), std::ios::binary);
+        bigBytes.assign(std::istreambuf_iterator<char>(in), {});
     }
 };
 
@@ -58,7 +92,7 @@ Files &files() {
 
 void BM_ReferenceStreamRead(benchmark::State &state) {
     const std::string name = files().pattern.toStdString();
-    std::vector<std::string> lines(version1::patternFileLines);
+    std::vector<std::string> lines(files().lines.size());
     for (auto _ : state) {
         std::ifstream in(name);
         size_t n = 0;
@@ -114,12 +148,122 @@ void BM_SaveCommand(benchmark::State &state) {
         designer.savefileas();
 }
 
+void BM_BigReferenceBytesRead(benchmark::State &state) {
+    const std::string name = files().big.toStdString();
+    std::string bytes(files().bigBytes.size(), '\0');
+    for (auto _ : state) {
+        std::ifstream in(name, std::ios::binary);
+        in.read(bytes.data(), std::streamsize(bytes.size()));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+}
+
+void BM_BigReferenceStreamRead(benchmark::State &state) {
+    const std::string name = files().big.toStdString();
+    std::vector<std::string> lines(files().bigLines.size());
+    for (auto _ : state) {
+        std::ifstream in(name);
+        size_t n = 0;
+        while (n < lines.size() && std::getline(in, lines[n]))
+            ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+void BM_BigReadPatternFile(benchmark::State &state) {
+    for (auto _ : state) {
+        const ReadResult<DraftFileContent> result = DraftFileReader::read(files().big);
+        if (!result.ok())
+            state.SkipWithError("the big pattern file did not read");
+        benchmark::DoNotOptimize(&result.value());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(files().bigBytes.size()));
+}
+
+// The reading above without the disk and without the file's fingerprint: the checking alone.
+void BM_BigParsePatternFile(benchmark::State &state) {
+    const QByteArray bytes = QByteArray::fromStdString(files().bigBytes);
+    for (auto _ : state) {
+        const ReadResult<DraftFileContent> result =
+            DraftFileReader::parse(bytes, QStringLiteral("groot.kzpp"));
+        if (!result.ok())
+            state.SkipWithError("the big pattern file did not parse");
+        benchmark::DoNotOptimize(&result.value());
+    }
+}
+
+void BM_BigReferenceBytesWrite(benchmark::State &state) {
+    const std::string name = files().bigPlain.toStdString();
+    for (auto _ : state) {
+        std::ofstream out(name, std::ios::binary);
+        out.write(files().bigBytes.data(), std::streamsize(files().bigBytes.size()));
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(files().bigBytes.size()));
+}
+
+void BM_BigReferenceStreamWrite(benchmark::State &state) {
+    const std::string name = files().bigPlain.toStdString();
+    for (auto _ : state) {
+        std::ofstream out(name);
+        for (const std::string &line : files().bigLines)
+            out << line << '\n';
+    }
+}
+
+// Through SaveFile, as every save goes: a new file beside the old one, then renamed.
+void BM_BigWritePatternFile(benchmark::State &state) {
+    const DraftModel model = bigModel();
+    DraftFileWriter writer;
+    for (auto _ : state)
+        if (!writer.write(files().bigPlain, DraftFileKind::Pattern, bigSettings, model))
+            state.SkipWithError("the big pattern file was not written");
+    state.SetBytesProcessed(state.iterations() * std::int64_t(files().bigBytes.size()));
+}
+
+// The text of the file alone, without the disk.
+void BM_BigPatternText(benchmark::State &state) {
+    const DraftModel model = bigModel();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DraftFileWriter::text(DraftFileKind::Pattern, bigSettings, model));
+}
+
+void BM_BigOpenCommand(benchmark::State &state) {
+    OneFileDialogs dialogs;
+    dialogs.name = files().big;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    designer.kiesaantallen();
+    for (auto _ : state)
+        designer.openfile();
+}
+
+void BM_BigSaveCommand(benchmark::State &state) {
+    OneFileDialogs dialogs;
+    dialogs.name = files().bigPlain;
+    Patroonvormer designer(bigModel(), {1920, 1080}, dialogs);
+    designer.sliders() = bigSettings;
+    designer.kiesaantallen();
+    designer.savefile();
+    for (auto _ : state)
+        designer.savefileas();
+}
+
 BENCHMARK(BM_ReferenceStreamRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadPatternFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceStreamWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WritePatternFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCommand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigReferenceBytesRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigReferenceStreamRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigReadPatternFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigParsePatternFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigReferenceBytesWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigReferenceStreamWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigWritePatternFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigPatternText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigOpenCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigSaveCommand)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zelk

@@ -41,7 +41,8 @@ class DraftExportTest : public testing::Test {
         writeBytes(path("keper.kzpp"),
                    DraftFileWriter::text(DraftFileKind::Pattern, sampleSettings, sampleDraft()));
         writeBytes(path("keper.wif"), WifWriter::text(sampleDraft(), sampleSettings).toUtf8());
-        QFile::copy(dataFile("multi-treadling.wif"), path("ander.wif"));
+        // Treadle 40 is past the loom, so the import folds the treadling and says so.
+        QFile::copy(dataFile("treadle-40.wif"), path("ander.wif"));
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }

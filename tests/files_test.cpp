@@ -49,8 +49,9 @@ namespace {
 
 const Settings richSettings{12, 10, 100, 8};
 
-// A draft with every kind of content a file must carry: colours in both letter cases, every
-// thickness, position 400 and slot 0 filled, and tie-up rows the editor never reaches.
+// A draft with every kind of content the first layout must carry: colours in both letter
+// cases, every thickness, position 400 and slot 0 filled, and tie-up rows the editor never
+// reaches; nothing past what that layout stores.
 DraftModel richModel() {
     DraftModel m = startupModel();
     m.draadEigensch[3].colour = QStringLiteral("#bbbb01");
@@ -58,16 +59,16 @@ DraftModel richModel() {
     m.draadEigensch[5].colour = QStringLiteral("#0A141e");
     m.draadEigensch[5].thickness = 10;
     m.draadEigensch[20].thickness = 1;
-    for (int p = 0; p < warpPositions; ++p)
+    for (int p = 0; p < version1::warpPositions; ++p)
         m.draad[p] = {p % 21, p % 12};
     m.draad[400] = {20, 11};
-    for (int k = 0; k < weftSlots; ++k)
+    for (int k = 0; k < version1::weftSlots; ++k)
         m.inslag[k] = {(k * 7) % 21, treadleBit(k % 10)};
     m.inslag[0] = {13, treadleBit(9)};
     m.inslag[150] = {19, treadleBit(8)};
     m.trapper[0][0] = true;
     m.trapper[0][11] = true;
-    for (int r = 13; r < tieUpRows; ++r)
+    for (int r = 13; r < version1::tieUpRows; ++r)
         m.trapper[r][r % 12] = true;
     m.trapper[20][11] = true;
     m.actiefdr = 7;
@@ -124,6 +125,24 @@ QByteArray joined(const QList<QByteArray> &lines) {
     return out;
 }
 
+// Everything a user can see or save, to show that a bad file changed none of it.
+struct Snapshot {
+    DraftModel model;
+    Settings settings, sliders;
+    QString title, filename;
+    QImage canvas, palette;
+
+    static Snapshot of(Patroonvormer &d) {
+        return {d.model(),
+                d.settings(),
+                d.sliders(),
+                d.windowTitle(),
+                d.filename(),
+                d.resultaat1().image().copy(),
+                d.kleurpal2().image().copy()};
+    }
+};
+
 class FilesTest : public testing::Test {
   protected:
     FilesTest() : designer(startupModel(), {1920, 1080}, dialogs) { designer.kiesaantallen(); }
@@ -150,6 +169,37 @@ class FilesTest : public testing::Test {
     }
     QByteArray richPaletteText() const {
         return DraftFileWriter::text(DraftFileKind::Palette, richSettings, richModel());
+    }
+
+    // Opening the bytes under the name changes nothing a user can see or save; one message
+    // names the file and, where one line is at fault (badLine > 0), that line.
+    void expectRefused(const QString &name, const QByteArray &bytes, int badLine) {
+        dialogs.errors.clear();
+        writeBytes(name, bytes);
+        const Snapshot before = Snapshot::of(designer);
+        open(name);
+        const Snapshot after = Snapshot::of(designer);
+        EXPECT_EQ(firstDifference(after.model, before.model), QString());
+        EXPECT_EQ(after.settings, before.settings);
+        EXPECT_EQ(after.sliders, before.sliders);
+        EXPECT_EQ(after.title, before.title);
+        EXPECT_EQ(after.filename, before.filename);
+        EXPECT_TRUE(after.canvas == before.canvas);
+        EXPECT_TRUE(after.palette == before.palette);
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        const QString message = dialogs.errors.first();
+        EXPECT_TRUE(message.contains(name)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("niet geopend"))) << message.toStdString();
+        if (badLine > 0) {
+            EXPECT_TRUE(message.contains(
+                QRegularExpression(QStringLiteral("regel %1\\b(?!\\d)").arg(badLine))))
+                << message.toStdString();
+        }
+        if (bytes.size() <= 1024 * 1024) {
+            const ReadResult<DraftFileContent> direct = DraftFileReader::parse(bytes, name);
+            EXPECT_FALSE(direct.ok());
+            EXPECT_EQ(direct.badLine(), badLine);
+        }
     }
 
     QTemporaryDir dir;
@@ -401,24 +451,6 @@ TEST_F(FilesTest, NarrowerScreenLimitsTheEndsButKeepsEveryPosition) {
     EXPECT_EQ(lines[14 - 1], QByteArray::number(fits));
 }
 
-// Everything a user can see or save, to show that a bad file changed none of it.
-struct Snapshot {
-    DraftModel model;
-    Settings settings, sliders;
-    QString title, filename;
-    QImage canvas, palette;
-
-    static Snapshot of(Patroonvormer &d) {
-        return {d.model(),
-                d.settings(),
-                d.sliders(),
-                d.windowTitle(),
-                d.filename(),
-                d.resultaat1().image().copy(),
-                d.kleurpal2().image().copy()};
-    }
-};
-
 TEST_F(FilesTest, BadFileLoadsNothingAndNamesTheFirstBadLine) {
     const QByteArray pattern = richPatternText();
     const auto withLine = [&](int n, const char *text) {
@@ -478,35 +510,255 @@ TEST_F(FilesTest, BadFileLoadsNothingAndNamesTheFirstBadLine) {
     designer.resultaat1().rect(0, 0, 5, 5, 0xffff0000, 0xffff0000);
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        dialogs.errors.clear();
-        const QString name = path(row.fileName);
-        writeBytes(name, row.bytes);
-        const Snapshot before = Snapshot::of(designer);
-        open(name);
-        const Snapshot after = Snapshot::of(designer);
-        EXPECT_EQ(firstDifference(after.model, before.model), QString());
-        EXPECT_EQ(after.settings, before.settings);
-        EXPECT_EQ(after.sliders, before.sliders);
-        EXPECT_EQ(after.title, before.title);
-        EXPECT_EQ(after.filename, before.filename);
-        EXPECT_TRUE(after.canvas == before.canvas);
-        EXPECT_TRUE(after.palette == before.palette);
-        ASSERT_EQ(dialogs.errors.size(), 1);
-        const QString message = dialogs.errors.first();
-        EXPECT_TRUE(message.contains(name)) << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("niet geopend"))) << message.toStdString();
-        if (row.badLine > 0) {
-            EXPECT_TRUE(message.contains(
-                QRegularExpression(QStringLiteral("regel %1\\b(?!\\d)").arg(row.badLine))))
-                << message.toStdString();
-        }
-        const ReadResult<DraftFileContent> direct = DraftFileReader::parse(row.bytes, name);
-        EXPECT_FALSE(direct.ok());
-        EXPECT_EQ(direct.badLine(), row.badLine);
+        expectRefused(path(row.fileName), row.bytes, row.badLine);
     }
     // "Bewaar" still writes where it did before the bad file.
     designer.savefileas();
     EXPECT_EQ(contentsOf(path("mijn.kzpp")), pattern);
+}
+
+// The seed files of the file fuzzer: pattern files and a palette as saved before the loom grew,
+// and a 16-shaft draft of the second layout. Each reads and is written again byte for byte.
+TEST_F(FilesTest, StoredFilesAreWrittenAgainByteForByte) {
+    const QDir seeds(qEnvironmentVariable("ZELK_TEST_DATA") +
+                     QStringLiteral("/../fuzz/corpus/draftfile_fuzz"));
+    const QStringList names = seeds.entryList({QStringLiteral("*.kzp?")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty()) << seeds.path().toStdString();
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const QString &name : names)
+        files.emplace_back(name, contentsOf(seeds.filePath(name)));
+    files.emplace_back(QStringLiteral("rich.kzpp"), richPatternText());
+    files.emplace_back(QStringLiteral("rich.kzpk"), richPaletteText());
+    for (const auto &[name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        const ReadResult<DraftFileContent> read = DraftFileReader::parse(bytes, name);
+        ASSERT_TRUE(read.ok()) << read.errorString().toStdString();
+        DraftModel model = startupModel();
+        applyDraftFile(read.value(), model);
+        EXPECT_EQ(DraftFileWriter::text(read.value().kind, read.value().settings, model), bytes);
+        if (linesOf(bytes)[1] == "versie 1.0") {
+            EXPECT_EQ(read.value().settings.aantalinslagen, 150);
+        }
+    }
+}
+
+// Drafts just inside and just past each limit of the loom the first layout was made for:
+// inside, the first layout; past, the second. Either way the draft reads back whole.
+TEST_F(FilesTest, DraftPastTheOldLoomIsWrittenAsTheSecondLayoutAndReadsBackWhole) {
+    struct Row {
+        const char *name;
+        Settings settings;
+        std::function<void(DraftModel &)> change;
+        const char *version;
+    };
+    const auto none = [](DraftModel &) {};
+    const Settings widest{12, 10, 400, 14, 150};
+    const Row rows[] = {
+        {"the old loom in full", widest, none, "versie 1.0"},
+        {"13 shafts", {13, 10, 400, 14, 150}, none, "versie 2.0"},
+        {"an end on shaft 13", widest, [](DraftModel &m) { m.draad[7].shaft = 12; }, "versie 2.0"},
+        {"11 treadles", {12, 11, 400, 14, 150}, none, "versie 2.0"},
+        {"a pick on treadle 11", widest,
+         [](DraftModel &m) { m.inslag[9].treadles = treadleBit(10); }, "versie 2.0"},
+        {"401 ends", {12, 10, 401, 14, 150}, none, "versie 2.0"},
+        {"151 picks", {12, 10, 400, 14, 151}, none, "versie 2.0"},
+        {"149 picks", {12, 10, 400, 14, 149}, none, "versie 2.0"},
+        {"a pick with two treadles", widest,
+         [](DraftModel &m) { m.inslag[5].treadles = treadleBit(2) | treadleBit(5); }, "versie 2.0"},
+        {"a pick with no treadle", widest, [](DraftModel &m) { m.inslag[150].treadles = 0; },
+         "versie 2.0"},
+        {"slot 0 with two treadles", widest,
+         [](DraftModel &m) { m.inslag[0].treadles = treadleBit(0) | treadleBit(9); }, "versie 2.0"},
+        {"a thread at position 401", widest, [](DraftModel &m) { m.draad[401].thread = 3; },
+         "versie 2.0"},
+        {"a shaft at the last position", widest, [](DraftModel &m) { m.draad[maxEnds].shaft = 31; },
+         "versie 2.0"},
+        {"a pick in slot 151", widest, [](DraftModel &m) { m.inslag[151].thread = 4; },
+         "versie 2.0"},
+        {"no treadle in the last slot", widest,
+         [](DraftModel &m) { m.inslag[maxPicks].treadles = 0; }, "versie 2.0"},
+        {"tie-up row 21", widest, [](DraftModel &m) { m.trapper[21][0] = true; }, "versie 2.0"},
+        {"tie-up column 12", widest, [](DraftModel &m) { m.trapper[1][12] = true; }, "versie 2.0"},
+        {"the least of everything", {2, 2, 2, 4, 2}, none, "versie 2.0"},
+        {"the biggest draft, every pick on every treadle",
+         {maxShafts, maxTreadles, maxEnds, largestCellSize, maxPicks},
+         [](DraftModel &m) {
+             for (int p = 0; p < warpPositions; ++p)
+                 m.draad[p] = {maxThreads - p % 3, maxShafts - 1 - p % maxShafts};
+             for (int k = 0; k < weftSlots; ++k)
+                 m.inslag[k] = {maxThreads, ~Treadles(0)};
+             for (auto &row : m.trapper)
+                 row.fill(true);
+         },
+         "versie 2.0"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        DraftModel model = richModel();
+        row.change(model);
+        const QString name = path("grens.kzpp");
+        ASSERT_TRUE(DraftFileWriter().write(name, DraftFileKind::Pattern, row.settings, model));
+        const QByteArray bytes = contentsOf(name);
+        const QList<QByteArray> lines = linesOf(bytes);
+        EXPECT_EQ(lines[1], QByteArray(row.version));
+        EXPECT_EQ(lines[2], "KZPP");
+        if (lines[1] == "versie 1.0")
+            EXPECT_EQ(lines.size(), 1413);
+        else
+            EXPECT_EQ(lines[3], QByteArray::number(lines.size()));
+
+        const ReadResult<DraftFileContent> read = DraftFileReader::read(name);
+        ASSERT_TRUE(read.ok()) << read.errorString().toStdString();
+        EXPECT_EQ(read.value().kind, DraftFileKind::Pattern);
+        EXPECT_EQ(read.value().settings, row.settings);
+        DraftModel reread = startupModel();
+        applyDraftFile(read.value(), reread);
+        DraftModel expected = model;
+        expected.draadEigensch = withShadesByRule(model.draadEigensch);
+        expected.actiefdr = reread.actiefdr;
+        expected.projnaam = reread.projnaam;
+        EXPECT_EQ(firstDifference(reread, expected), QString());
+        EXPECT_EQ(DraftFileWriter::text(DraftFileKind::Pattern, read.value().settings, reread),
+                  bytes);
+    }
+}
+
+// A palette stays in the first layout whatever the draft: the settings as they are, so a
+// palette of a big loom brings its size along; the number of picks stays the draft's own.
+TEST_F(FilesTest, PaletteOfABigLoomKeepsTheFirstLayout) {
+    const Settings big{maxShafts, 20, maxEnds, 6, 3000};
+    DraftModel model = richModel();
+    model.inslag[4].treadles = treadleBit(3) | treadleBit(30);
+    const QByteArray palette = DraftFileWriter::text(DraftFileKind::Palette, big, model);
+    QList<QByteArray> expected = linesOf(richPaletteText());
+    expected[12 - 1] = "32";
+    expected[13 - 1] = "20";
+    expected[14 - 1] = "4000";
+    expected[15 - 1] = "6";
+    EXPECT_EQ(palette, joined(expected));
+
+    designer.sliders().aantalinslagen = 300;
+    designer.kiesaantallen();
+    ASSERT_EQ(designer.settings().aantalinslagen, 300);
+    saveAs(path("mijn.kzpp"));
+    writeBytes(path("groot.kzpk"), palette);
+    open(path("groot.kzpk"));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(designer.settings().aantalschachten, maxShafts);
+    EXPECT_EQ(designer.settings().aantaltrappers, 20);
+    EXPECT_EQ(designer.settings().aantalinslagen, 300);
+    // A pattern file of the first layout holds no more than the old loom.
+    QList<QByteArray> pattern = linesOf(richPatternText());
+    pattern[12 - 1] = "13";
+    const ReadResult<DraftFileContent> read =
+        DraftFileReader::parse(joined(pattern), QStringLiteral("x.kzpp"));
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(read.badLine(), 12);
+}
+
+TEST_F(FilesTest, DamagedSecondLayoutFileLoadsNothingAndNamesTheFirstBadLine) {
+    // 16 shafts and two feet on some picks, so the second layout is written.
+    const Settings settings{16, 16, 420, 8, 300};
+    DraftModel model = richModel();
+    for (int p = 0; p <= 420; ++p)
+        model.draad[p] = {1 + p % 20, p % 16};
+    for (int k = 0; k <= 300; ++k)
+        model.inslag[k] = {1 + k % 20, treadleBit(k % 16) | treadleBit((k + 3) % 16)};
+    model.trapper[22][15] = true;
+    const QByteArray good = DraftFileWriter::text(DraftFileKind::Pattern, settings, model);
+    const QList<QByteArray> lines = linesOf(good);
+    ASSERT_EQ(lines[1], "versie 2.0");
+    // Line numbers of the sections, from 1.
+    const int threading = 52, treadling = threading + 421 + 1, tieUp = treadling + 301 + 1,
+              last = tieUp + 23 + 1;
+    ASSERT_EQ(lines[threading - 1], "inrijging 421");
+    ASSERT_EQ(lines[treadling - 1], "trapvolgorde 301");
+    ASSERT_EQ(lines[tieUp - 1], "opbinding 23");
+    ASSERT_EQ(lines.size(), last);
+
+    const auto withLine = [&](int n, const char *text) {
+        QList<QByteArray> changed = lines;
+        changed[n - 1] = text;
+        return joined(changed);
+    };
+    const auto without = [&](int n) {
+        QList<QByteArray> changed = lines;
+        changed.removeAt(n - 1);
+        changed[4 - 1] = QByteArray::number(changed.size());
+        return joined(changed);
+    };
+    const auto cut = [&](int lineCount) { return joined(lines.mid(0, lineCount)); };
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+        int badLine;
+    };
+    const Row rows[] = {
+        {"an unknown version", withLine(2, "versie 3.0"), 2},
+        {"a version with a blank after it", withLine(2, "versie 2.0 "), 2},
+        {"a palette in the second layout", withLine(3, "KZPK"), 2},
+        {"line count beyond any draft", withLine(4, "999999"), 4},
+        {"line count one more than the sections hold",
+         withLine(4, QByteArray::number(last + 1).constData()), 4},
+        {"line count not a number", withLine(4, "veel"), 4},
+        {"a size under another name", withLine(5, "schacht 16"), 5},
+        {"a size without its number", withLine(6, "trappers"), 6},
+        {"33 shafts", withLine(5, "schachten 33"), 5},
+        {"33 treadles", withLine(6, "trappers 33"), 6},
+        {"4001 ends", withLine(7, "draden 4001"), 7},
+        {"one pick", withLine(8, "inslagen 1"), 8},
+        {"4001 picks", withLine(8, "inslagen 4001"), 8},
+        {"cell size 15", withLine(9, "vakgrootte 15"), 9},
+        {"a colour that is none", withLine(12, "#12345G"), 12},
+        {"threading count past the last position", withLine(threading, "inrijging 4002"),
+         threading},
+        {"treadling count past the last slot", withLine(treadling, "trapvolgorde 4002"), treadling},
+        {"tie-up count past the last row", withLine(tieUp, "opbinding 34"), tieUp},
+        {"threading count without its name", withLine(threading, "421"), threading},
+        {"thread 21 in the threading", withLine(threading + 5, "21 4"), threading + 5},
+        {"shaft 32", withLine(threading + 6, "5 32"), threading + 6},
+        {"a position without its shaft", withLine(threading + 7, "5"), threading + 7},
+        {"a negative shaft", withLine(threading + 8, "5 -1"), threading + 8},
+        {"treadle 32", withLine(treadling + 3, "2 1+32"), treadling + 3},
+        {"treadles with an empty part", withLine(treadling + 4, "2 1++5"), treadling + 4},
+        {"treadles ending in a plus", withLine(treadling + 5, "2 1+"), treadling + 5},
+        {"a pick without its treadles", withLine(treadling + 6, "2"), treadling + 6},
+        {"a pick with a comma", withLine(treadling + 7, "2 1,5"), treadling + 7},
+        {"a tie-up row of a letter", withLine(tieUp + 2, "x"), tieUp + 2},
+        {"a tie-up row of two fields", withLine(tieUp + 3, "1 2"), tieUp + 3},
+        {"a tie-up row on treadle 32", withLine(tieUp + 4, "0+32"), tieUp + 4},
+        // A line gone: the next section's name is met where an entry should be.
+        {"a threading line missing", without(threading + 10), treadling - 1},
+        {"a tie-up line missing", without(tieUp + 1), last - 1},
+        {"more threading lines than counted", withLine(threading, "inrijging 420"), treadling - 1},
+        {"the end line under another name", withLine(last, "eind"), last},
+        {"cut after the threads", cut(threading - 1), threading},
+        {"cut inside the treadling", cut(treadling + 100), treadling + 101},
+        {"one line short", cut(last - 1), last},
+        {"cut inside the last line", good.chopped(3), last},
+        {"text after the last line", good + "rommel\n", last + 1},
+    };
+    makeRich(designer);
+    saveAs(path("mijn.kzpp"));
+    const QByteArray saved = contentsOf(path("mijn.kzpp"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        expectRefused(path("kapot.kzpp"), row.bytes, row.badLine);
+    }
+    // Blank lines after the last are left alone; the good file opens.
+    const ReadResult<DraftFileContent> blanks =
+        DraftFileReader::parse(good + "\n  \n", QStringLiteral("x.kzpp"));
+    EXPECT_TRUE(blanks.ok()) << blanks.errorString().toStdString();
+    // A file larger than any draft is refused before it is read.
+    QByteArray huge = good;
+    while (huge.size() <= 1024 * 1024)
+        huge += QByteArray(64 * 1024, '\n');
+    SCOPED_TRACE("too large");
+    expectRefused(path("groot.kzpp"), huge, 0);
+    EXPECT_TRUE(dialogs.errors.first().contains(QStringLiteral("te groot")));
+    // "Bewaar" still writes where it did before the bad files.
+    designer.savefileas();
+    EXPECT_EQ(contentsOf(path("mijn.kzpp")), saved);
 }
 
 TEST_F(FilesTest, FileThatCannotBeReadIsReported) {

@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sys/stat.h>
@@ -173,13 +175,39 @@ const Quirk quirks[] = {
      "tieup 1:1,2 2:2,3 3:3,4 4:1,4 5:1,3 6:2,4\n"
      "threads 1=#ffffff/8 2=#800000/8",
      ""},
+    // Two treadles on a pick stay that pick's two treadles.
     {"multi-treadling.wif",
-     "settings 4 5 4\n"
+     "settings 4 4 4\n"
      "ends 1/1 2/1 3/1 4/1\n"
-     "picks 1/2 2/2 3/2 4/2 1/2 5/2\n"
-     "tieup 1:1,2 2:2,3 3:3,4 4:1,4 5:3\n"
+     "picks 1+2/2 2+3/2 3+4/2 1+4/2 1+2/2 3/2\n"
+     "tieup 1:1 2:2 3:3 4:4\n"
      "threads 1=#ffffff/8 2=#000080/8",
-     "De trapping is omgezet in één trapper per combinatie van schachten: 5 trappers."},
+     ""},
+    // With a sinking shed two treadles lower both their shafts, which no union of rising
+    // tie-ups gives: each such pick gets a treadle of its own.
+    {"sinking-shed-two-treadles.wif",
+     "settings 4 4 4\n"
+     "ends 1/1 2/1 3/1 4/1\n"
+     "picks 1/2 2/2 3/2 4/2\n"
+     "tieup 1:3,4 2:1,2,4 3:1,4 4:2,3\n"
+     "threads 1=#f0e6d2/8 2=#1e3c78/8",
+     "De trapping is omgezet in één trapper per combinatie van schachten: 4 trappers."},
+    // Treadle 40 is past the loom: its picks get a treadle per lift, as before.
+    {"treadle-40.wif",
+     "settings 4 3 4\n"
+     "ends 1/1 2/1 3/1 4/1\n"
+     "picks 1/2 2/2 3/2 1/2\n"
+     "tieup 1:1,2 2:3,4 3:2,3,4\n"
+     "threads 1=#ffffff/8 2=#000000/8",
+     "De trapping is omgezet in één trapper per combinatie van schachten: 3 trappers."},
+    // Sixteen shafts, drawn in but never woven.
+    {"threading-16-shafts.wif",
+     "settings 16 4 16\n"
+     "ends 1/1 2/1 3/1 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1 16/1\n"
+     "picks \n"
+     "tieup 1: 2: 3: 4:\n"
+     "threads 1=#000000/8",
+     ""},
     // The listed shafts sink; in our tie-up the others rise.
     {"sinking-shed.wif",
      "settings 4 4 4\n"
@@ -224,39 +252,190 @@ TEST(WifReader, RealWorldHabits) {
     }
 }
 
-// A file too large for our loom: ends past 400 and picks past 150 are cut off, and 25 yarns
-// become 20 threads, the rarest merged into the nearest kept.
+// ---------------------------------------------------------------------------------------------
+// Public drafts for bigger looms and for two feet on one pick: the cloth the import gives is the
+// cloth the file describes, read here cell by cell without the reader under test.
+
+// The numbered lines of each section, as lists of numbers, and the shed's direction.
+struct PlainWif {
+    std::map<QString, std::map<int, std::vector<int>>> lists;
+    bool rising = true;
+};
+
+PlainWif readPlainly(const QByteArray &bytes) {
+    PlainWif w;
+    QString section;
+    for (const QString &raw :
+         QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toUpper();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed(), value = line.mid(eq + 1).trimmed();
+        if (section == QLatin1String("WEAVING") &&
+            key.compare(QLatin1String("Rising Shed"), Qt::CaseInsensitive) == 0)
+            w.rising = !QStringList{QStringLiteral("false"), QStringLiteral("no"),
+                                    QStringLiteral("off"), QStringLiteral("0")}
+                            .contains(value.toLower());
+        bool isIndex = false;
+        const int index = key.toInt(&isIndex);
+        if (!isIndex)
+            continue;
+        std::vector<int> &numbers = w.lists[section][index];
+        for (const QString &item : value.split(QLatin1Char(',')))
+            if (const int n = item.trimmed().toInt(); n > 0)
+                numbers.push_back(n);
+    }
+    return w;
+}
+
+// One row a woven pick, one character a threaded end: "X" where the end lies on top, "." where
+// the weft does. A pick lifts the shafts of its treadles' tie-ups, or of its lift plan line when
+// there is no treadling; with a sinking shed those go down and the others up.
+QStringList clothOfFile(const PlainWif &w) {
+    const auto section = [&w](const char *name) {
+        const auto it = w.lists.find(QLatin1String(name));
+        return it == w.lists.end() ? std::map<int, std::vector<int>>{} : it->second;
+    };
+    const auto threading = section("THREADING"), tieup = section("TIEUP");
+    const auto treadling = section("TREADLING"), liftplan = section("LIFTPLAN");
+    QStringList rows;
+    for (const auto &[pick, pressed] : treadling.empty() ? liftplan : treadling) {
+        std::set<int> listed;
+        for (int n : pressed)
+            if (treadling.empty())
+                listed.insert(n);
+            else if (const auto tie = tieup.find(n); tie != tieup.end())
+                listed.insert(tie->second.begin(), tie->second.end());
+        if (pressed.empty())
+            continue;
+        QString row = QString::number(pick) + QLatin1Char(' ');
+        for (const auto &[end, shafts] : threading)
+            if (!shafts.empty())
+                row += (listed.count(shafts.front()) > 0) == w.rising ? QLatin1Char('X')
+                                                                      : QLatin1Char('.');
+        rows << row;
+    }
+    return rows;
+}
+
+// The same rows from the imported draft, over its woven picks and threaded ends.
+QStringList clothOfDraft(const WifDraft &d) {
+    DraftModel m = startupModel();
+    m.draad = d.draad;
+    m.inslag = d.inslag;
+    m.trapper = d.trapper;
+    QStringList rows;
+    for (int pick = 1; pick <= lastPick; ++pick) {
+        if (m.inslag[pick].thread == 0)
+            continue;
+        QString row = QString::number(pick) + QLatin1Char(' ');
+        for (int end = 0; end < maxEnds; ++end)
+            if (m.draad[end].thread != 0)
+                row += endOnTop(m, end, pick) ? QLatin1Char('X') : QLatin1Char('.');
+        rows << row;
+    }
+    return rows;
+}
+
+TEST(WifReader, BiggerLoomsAndTwoFeetWeaveTheFilesCloth) {
+    const struct {
+        const char *file;
+        Settings settings; // shafts, treadles, ends; picks shown
+    } samples[] = {
+        {"own-16-shaft-advancing-twill.wif", {16, 16, 64, 10, 200}},
+        {"eighteen-shaft-liftplan.wif", {18, 5, 4, 10, 150}},
+        {"own-24-shaft-skeleton-two-treadles.wif", {24, 24, 48, 10, 150}},
+        {"32-shaft-twill.wif", {32, 32, 62, 10, 150}},
+        {"two-colours-multiple-treadles.wif", {4, 6, 4, 10, 150}},
+        {"many-colours-multiple-treadles-and-zeros.wif", {4, 6, 5, 10, 150}},
+        {"multi-treadling.wif", {4, 4, 4, 10, 150}},
+        {"sinking-shed.wif", {4, 4, 4, 10, 150}},
+        {"sinking-shed-two-treadles.wif", {4, 4, 4, 10, 150}},
+        {"treadle-40.wif", {4, 3, 4, 10, 150}},
+        {"liftplan-only.wif", {4, 6, 4, 10, 150}},
+    };
+    for (const auto &sample : samples) {
+        SCOPED_TRACE(sample.file);
+        const QByteArray bytes = readAll(dataFile(sample.file));
+        const ReadResult<WifDraft> r = WifReader::read(bytes, dataFile(sample.file));
+        ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
+        EXPECT_EQ(r.value().settings, sample.settings);
+        const QStringList expected = clothOfFile(readPlainly(bytes));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(clothOfDraft(r.value()).join(QLatin1Char('\n')).toStdString(),
+                  expected.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// A treadling longer than the start-up draft's 150 picks sets the number of picks; a shorter one
+// leaves it at 150, so that an old file opens as it always did.
+TEST(WifReader, TheNumberOfPicksFollowsALongTreadling) {
+    const struct {
+        int picks;
+        int aantalinslagen;
+        const char *notice;
+    } rows[] = {
+        {40, 150, ""},
+        {150, 150, ""},
+        {151, 151, ""},
+        {maxPicks, maxPicks, ""},
+        {maxPicks + 1, maxPicks,
+         "Het patroon heeft 4001 inslagen; alleen de eerste 4000 zijn ingelezen."},
+    };
+    for (const auto &row : rows) {
+        QString text = QStringLiteral("[WIF]\n[WEAVING]\nShafts=2\nTreadles=2\n[WARP]\nThreads=2\n"
+                                      "Color=1\n[WEFT]\nColor=1\n[COLOR TABLE]\n1=0,0,0\n"
+                                      "[THREADING]\n1=1\n2=2\n[TIEUP]\n1=1\n2=2\n[TREADLING]\n");
+        for (int p = 1; p <= row.picks; ++p)
+            text += QStringLiteral("%1=%2\n").arg(p).arg(1 + p % 2);
+        const ReadResult<WifDraft> r =
+            WifReader::read(text.toUtf8(), QStringLiteral("/x/lang.wif"));
+        ASSERT_TRUE(r.ok()) << row.picks;
+        EXPECT_EQ(r.value().settings.aantalinslagen, row.aantalinslagen) << row.picks;
+        EXPECT_EQ(noticesOf(r.value()), row.notice) << row.picks;
+        const int last = std::min(row.picks, maxPicks);
+        EXPECT_EQ(r.value().inslag[last], (WeftPick{1, treadleBit(last % 2)})) << row.picks;
+    }
+}
+
+// A file too large for our loom: ends and picks past 4000 are cut off, and 25 yarns become 20
+// threads, the rarest merged into the nearest kept.
 TEST(WifReader, CutsOffAndMergesWhatDoesNotFit) {
     QString text = QStringLiteral("[WIF]\nVersion=1.1\n[WEAVING]\nShafts=2\nTreadles=2\n"
-                                  "[WARP]\nThreads=500\nColor=1\n[WEFT]\nThreads=200\nColor=1\n"
+                                  "[WARP]\nThreads=4500\nColor=1\n[WEFT]\nThreads=4200\nColor=1\n"
                                   "[TIEUP]\n1=1\n2=2\n[COLOR TABLE]\n");
     for (int i = 1; i <= 25; ++i) // 21 to 25 lie just off 1 to 5
         text += QStringLiteral("%1=%2,0,0\n").arg(i).arg(i <= 20 ? 10 * i : 10 * (i - 20) + 1);
     text += QStringLiteral("[THREADING]\n");
-    for (int e = 1; e <= 500; ++e)
+    for (int e = 1; e <= 4500; ++e)
         text += QStringLiteral("%1=%2\n").arg(e).arg(1 + e % 2);
     text += QStringLiteral("[WARP COLORS]\n");
-    for (int e = 1; e <= 400; ++e) // colours 21 to 25 on one end each, the others on many
+    for (int e = 1; e <= 4000; ++e) // colours 21 to 25 on one end each, the others on many
         text += QStringLiteral("%1=%2\n").arg(e).arg(e <= 5 ? 20 + e : 1 + e % 20);
     text += QStringLiteral("[TREADLING]\n");
-    for (int p = 1; p <= 200; ++p)
+    for (int p = 1; p <= 4200; ++p)
         text += QStringLiteral("%1=%2\n").arg(p).arg(1 + p % 2);
 
     const ReadResult<WifDraft> r = WifReader::read(text.toUtf8(), QStringLiteral("/a/groot.WIF"));
     ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
     const WifDraft &d = r.value();
-    EXPECT_EQ(d.settings, (Settings{2, 2, 400, 10}));
+    EXPECT_EQ(d.settings, (Settings{2, 2, 4000, 10, 4000}));
     EXPECT_EQ(d.projnaam, QStringLiteral("groot"));
     EXPECT_EQ(noticesOf(d),
-              "De schering heeft 500 draden; alleen de eerste 400 zijn ingelezen.\n"
-              "Het patroon heeft 200 inslagen; alleen de eerste 150 zijn ingelezen.\n"
+              "De schering heeft 4500 draden; alleen de eerste 4000 zijn ingelezen.\n"
+              "Het patroon heeft 4200 inslagen; alleen de eerste 4000 zijn ingelezen.\n"
               "Het patroon gebruikt 25 verschillende draden (kleur en dikte); +Zelk heeft er 20, "
               "dus de overige zijn samengevoegd met de draad die er het meest op lijkt.");
     for (int e = 1; e <= 5; ++e) // colour 20 + e (10e - 9 red) is nearest to colour e (10e red)
         EXPECT_EQ(d.draad[e - 1], (WarpEnd{e, (1 + e % 2) - 1})) << e;
-    EXPECT_EQ(d.draad[399], (WarpEnd{1, 0}));
-    EXPECT_EQ(d.draad[400], WarpEnd{});
-    EXPECT_EQ(d.inslag[150], (WeftPick{1, treadleBit(0)}));
+    EXPECT_EQ(d.draad[3999], (WarpEnd{1, 0}));
+    EXPECT_EQ(d.draad[4000], WarpEnd{});
+    EXPECT_EQ(d.inslag[4000], (WeftPick{1, treadleBit(0)}));
     EXPECT_EQ(d.threads[20].colour, QStringLiteral("#c80000"));
 }
 
@@ -328,6 +507,29 @@ const Draft drafts[] = {
      },
      {4, 4, 4, 10}},
     {"nothing entered", [](DraftModel &, Settings &) {}, {4, 4, 2, 10}},
+    // Every shaft and treadle of the loom, every end and pick, and every seventh pick on two
+    // treadles half the loom apart.
+    {"the whole loom, two treadles on some picks",
+     [](DraftModel &m, Settings &s) {
+         s = {maxShafts, maxTreadles, maxEnds, 10, maxPicks};
+         twill(m, maxEnds, maxPicks, maxShafts, maxTreadles);
+         for (int p = 7; p <= maxPicks; p += 7)
+             m.inslag[p].treadles |= treadleBit((p + maxTreadles / 2) % maxTreadles);
+     },
+     {maxShafts, maxTreadles, maxEnds, 10, maxPicks}},
+    // A skeleton tie-up, one shaft a treadle: the picks press two or three treadles.
+    {"skeleton tie-up, two and three treadles a pick",
+     [](DraftModel &m, Settings &s) {
+         s = {8, 8, 16, 10};
+         for (int c = 0; c < 16; ++c)
+             m.draad[c] = {1 + c / 8, c % 8};
+         for (int t = 0; t < 8; ++t)
+             m.trapper[t + 1][t] = true;
+         for (int p = 1; p <= 12; ++p)
+             m.inslag[p] = {3, treadleBit(p % 8) | treadleBit((p + 1) % 8) |
+                                   (p % 3 == 0 ? treadleBit((p + 4) % 8) : 0)};
+     },
+     {8, 8, 16, 10}},
 };
 
 // The draft as the import gives it back: colours in lower case, and with scaled, thicknesses
@@ -335,7 +537,7 @@ const Draft drafts[] = {
 DraftModel asImported(DraftModel m, bool scaled = false) {
     int thickest = 0;
     std::set<int> used;
-    for (int c = 0; c < 400; ++c)
+    for (int c = 0; c < warpPositions; ++c)
         if (m.draad[c].thread)
             used.insert(m.draad[c].thread);
     for (int p = 1; p <= lastPick; ++p)
@@ -360,9 +562,9 @@ TEST(WifReader, ARefusalGivesTheLineAtFault) {
         const char *file;
         int badLine;
     } rows[] = {
-        {"refuse-16-shafts.wif", 24},
+        {"refuse-33-shafts.wif", 44},
         {"refuse-threads-2000000000.wif", 7},
-        {"refuse-11-lifts.wif", 0},
+        {"refuse-33-lifts.wif", 0},
     };
     for (const auto &row : rows) {
         const ReadResult<WifDraft> r = WifReader::readFile(dataFile(row.file));
@@ -384,6 +586,7 @@ TEST(WifRoundTrip, ExportThenImportGivesTheDraftBack) {
                   describe(row.expected, e.draadEigensch, e.draad, e.inslag, e.trapper))
             << row.name;
         EXPECT_EQ(noticesOf(r.value()), "") << row.name;
+        EXPECT_EQ(r.value().settings.aantalinslagen, row.expected.aantalinslagen) << row.name;
         // Every thread comes back by its own number with its colour, used or not.
         for (int t = 1; t < threadCount; ++t)
             EXPECT_EQ(r.value().threads[t].colour, e.draadEigensch[t].colour.toLower())
@@ -497,16 +700,17 @@ TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
 TEST_F(WifCommands, NoticesFollowTheImport) {
     QFile file(path("breed.wif"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[WIF]\n[WEAVING]\nShafts=2\n[WARP]\nThreads=450\n[THREADING]\n1=1\n");
+    file.write("[WIF]\n[WEAVING]\nShafts=2\n[WARP]\nThreads=4050\n[THREADING]\n1=1\n");
     file.close();
     dialogs.fileNames = {path("breed.wif")};
     designer.wifimporteren();
-    EXPECT_EQ(dialogs.errors,
-              QStringList{QStringLiteral("Het WIF bestand %1 is ingelezen, met deze aanpassingen:\n"
-                                         "De schering heeft 450 draden; alleen de eerste 400 zijn "
-                                         "ingelezen.\nDraden zonder bruikbare kleur in het "
-                                         "bestand zijn wit (schering) of zwart (inslag) gemaakt.")
-                              .arg(path("breed.wif"))});
+    EXPECT_EQ(
+        dialogs.errors,
+        QStringList{QStringLiteral("Het WIF bestand %1 is ingelezen, met deze aanpassingen:\n"
+                                   "De schering heeft 4050 draden; alleen de eerste 4000 zijn "
+                                   "ingelezen.\nDraden zonder bruikbare kleur in het "
+                                   "bestand zijn wit (schering) of zwart (inslag) gemaakt.")
+                        .arg(path("breed.wif"))});
     EXPECT_EQ(designer.model().draad[0], (WarpEnd{1, 0}));
     EXPECT_EQ(designer.model().draadEigensch[1].colour, QStringLiteral("#ffffff"));
 }
@@ -528,10 +732,10 @@ struct Refusal {
 };
 
 const Refusal refusals[] = {
-    {"refuse-16-shafts.wif",
-     "regel 24 rijgt een draad op schacht 13 in; +Zelk heeft hoogstens 12 schachten."},
-    {"refuse-11-lifts.wif",
-     "het patroon heft 11 verschillende combinaties van schachten; +Zelk heeft hoogstens 10 "
+    {"refuse-33-shafts.wif",
+     "regel 44 rijgt een draad op schacht 33 in; +Zelk heeft hoogstens 32 schachten."},
+    {"refuse-33-lifts.wif",
+     "het patroon heft 33 verschillende combinaties van schachten; +Zelk heeft hoogstens 32 "
      "trappers."},
     {"refuse-threads-2000000000.wif",
      "regel 7 noemt 2000000000 draden in de schering; zo veel kan geen weefgetouw aan."},

@@ -1,6 +1,6 @@
-// libFuzzer target for the pattern and palette file reader. After every input either the file
-// was rejected and the draft is exactly as it was, or it was accepted, the draft is valid, and
-// saving it again reproduces the same lines.
+// libFuzzer target for the pattern and palette file reader, both layouts. After every input
+// either the file was rejected and the draft is exactly as it was, or it was accepted, the draft
+// and its settings are valid, and saving it again reproduces the same lines.
 #include "core/designer/dialogs.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfilereader.h"
@@ -51,17 +51,26 @@ void check(bool condition, const char *what) {
     }
 }
 
+// Any treadle set is valid: every bit of the word is a treadle of the loom.
 bool modelIsValid(const DraftModel &m) {
     for (const WarpEnd &e : m.draad)
-        if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft >= maxShafts)
+        if (e.thread < 0 || e.thread > maxThreads || e.shaft < 0 || e.shaft >= maxShafts)
             return false;
     for (const WeftPick &p : m.inslag)
-        if (p.thread < 0 || p.thread > 20)
+        if (p.thread < 0 || p.thread > maxThreads)
             return false;
     for (const ThreadEntry &t : m.draadEigensch)
-        if (t.thickness < 0 || t.thickness > 10)
+        if (t.thickness < 0 || t.thickness > thickestThread)
             return false;
-    return m.actiefdr >= 0 && m.actiefdr <= 20;
+    return m.actiefdr >= 0 && m.actiefdr <= maxThreads;
+}
+
+bool settingsAreValid(const Settings &s) {
+    return s.aantalschachten >= minShafts && s.aantalschachten <= maxShafts &&
+           s.aantaltrappers >= minTreadles && s.aantaltrappers <= maxTreadles &&
+           s.aantaldraden >= minEnds && s.aantaldraden <= maxEnds && s.aantalinslagen >= minPicks &&
+           s.aantalinslagen <= maxPicks && s.vakgr >= smallestCellSize &&
+           s.vakgr <= largestCellSize;
 }
 
 struct Harness {
@@ -96,6 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         DraftModel model = startupModel();
         applyDraftFile(content, model);
         check(modelIsValid(model), "accepted file gives a valid draft");
+        check(settingsAreValid(content.settings), "accepted file gives settings within the loom");
+        // A palette stores no number of picks: it reads as the 150 of the first layout.
+        if (content.kind == DraftFileKind::Palette)
+            check(content.settings.aantalinslagen == version1::picks, "a palette has 150 picks");
         const QByteArray saved = DraftFileWriter::text(content.kind, content.settings, model);
         const ReadResult<DraftFileContent> again = DraftFileReader::parse(saved, name);
         check(again.ok(), "a saved file opens again");

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const zelk::Settings &s = d.settings;
     if (s.aantalschachten < 2 || s.aantalschachten > zelk::maxShafts || s.aantaltrappers < 2 ||
         s.aantaltrappers > zelk::maxTreadles || s.aantaldraden < 2 ||
-        s.aantaldraden > zelk::maxEnds)
+        s.aantaldraden > zelk::maxEnds || s.aantalinslagen < zelk::minPicks ||
+        s.aantalinslagen > zelk::maxPicks)
         std::abort();
     for (const zelk::WarpEnd &e : d.draad)
         if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft >= s.aantalschachten)

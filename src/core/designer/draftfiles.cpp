@@ -213,7 +213,10 @@ bool DraftFiles::openDraftFile(const QString &fileName) {
         return true;
     }
     // A palette changes the threads and the settings of the draft in hand: a step like others.
-    const Settings next = placement_.takeSettings(loaded.settings);
+    // It stores no number of picks, so the draft keeps its own.
+    Settings fromPalette = loaded.settings;
+    fromPalette.aantalinslagen = settings().aantalinslagen;
+    const Settings next = placement_.takeSettings(fromPalette);
     if (!document_.change(QStringLiteral("kleurpalet openen"), Repaint::Full,
                           [&](DraftState &state) {
                               applyDraftFile(loaded, state.model);
@@ -290,7 +293,7 @@ bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind) {
     if (!writer.write(fileName, kind, settings(), model()))
         return showFileFailure(dialogs_, FileAction::Write, writer.errorString());
     digestFile_ = fileName;
-    digest_ = contentDigest(DraftFileWriter::text(kind, settings(), model()));
+    digest_ = writer.digest();
     recent_.add(fileName);
     // Only a pattern file holds the whole draft.
     if (kind == DraftFileKind::Pattern) {

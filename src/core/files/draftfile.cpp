@@ -8,6 +8,31 @@ QString projectNameOf(const QString &fileName) {
     return name;
 }
 
+bool fitsVersion1(const Settings &settings, const DraftModel &model) {
+    namespace v1 = version1;
+    if (settings.aantalschachten > v1::shafts || settings.aantaltrappers > v1::treadles ||
+        settings.aantaldraden > v1::ends || settings.aantalinslagen != v1::picks)
+        return false;
+    for (int p = 0; p < warpPositions; ++p) {
+        const WarpEnd &end = model.draad[p];
+        if (p < v1::warpPositions ? end.shaft < 0 || end.shaft >= v1::shafts : end != WarpEnd{})
+            return false;
+    }
+    for (int k = 0; k < weftSlots; ++k) {
+        const WeftPick &pick = model.inslag[k];
+        // One treadle a pick: the first layout has a single number for it.
+        if (k < v1::weftSlots
+                ? soleTreadle(pick.treadles) < 0 || soleTreadle(pick.treadles) >= v1::treadles
+                : pick != WeftPick{})
+            return false;
+    }
+    for (int r = 0; r < tieUpRows; ++r)
+        for (int c = 0; c < tieUpColumns; ++c)
+            if (model.trapper[r][c] && (r >= v1::tieUpRows || c >= v1::tieUpColumns))
+                return false;
+    return true;
+}
+
 void applyDraftFile(const DraftFileContent &content, DraftModel &model) {
     model.draadEigensch = content.draadEigensch;
     if (content.kind != DraftFileKind::Pattern)

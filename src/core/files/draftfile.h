@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <iterator>
+
 namespace zelk {
 
 // A pattern file holds the whole draft; a palette file only the settings and the threads, and
@@ -51,6 +53,39 @@ static_assert(warpPositions <= zelk::warpPositions && weftSlots <= zelk::weftSlo
               "the draft holds everything the first layout stores");
 
 } // namespace version1
+
+// The second layout, "versie 2.0", for any draft the first cannot hold. Its first three lines
+// are those of the first; then come the line count, the sizes and the threads on fixed lines,
+// three counted sections of one line per entry, whose entries past the count are empty, and
+// an end line. Every line says what it holds, so a reader can check each one.
+namespace version2 {
+
+inline constexpr int lineCountLine = 4;
+inline constexpr int firstSizeLine = 5; // the sizes, in the order of sizeNames
+inline constexpr const char *sizeNames[] = {"schachten", "trappers", "draden", "inslagen",
+                                            "vakgrootte"};
+inline constexpr int firstThreadLine = 10; // colour of thread n on 10 + 2n, thickness on 11 + 2n
+inline constexpr int threadingCountLine = firstThreadLine + 2 * threadCount;
+// The sections' names, each followed by its count on the line that opens it.
+inline constexpr const char threadingName[] = "inrijging";
+inline constexpr const char treadlingName[] = "trapvolgorde";
+inline constexpr const char tieUpName[] = "opbinding";
+// A pick or a tie-up row that no treadle works.
+inline constexpr const char noTreadle[] = "-";
+// The last line: a file cut short anywhere, even inside a line, lacks it.
+inline constexpr const char endLine[] = "einde";
+
+inline constexpr int fewestLines = threadingCountLine + 3;
+inline constexpr int mostLines = fewestLines + warpPositions + weftSlots + tieUpRows;
+
+static_assert(firstThreadLine == firstSizeLine + int(std::size(sizeNames)),
+              "the second layout's line numbers no longer add up");
+
+} // namespace version2
+
+// Whether the first layout holds the draft whole: the settings within the loom of its day and
+// nothing stored where it has no lines.
+bool fitsVersion1(const Settings &settings, const DraftModel &model);
 
 inline const auto patternExtension = QStringLiteral(".kzpp");
 inline const auto paletteExtension = QStringLiteral(".kzpk");

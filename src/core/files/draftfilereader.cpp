@@ -5,18 +5,24 @@
 #include "core/model/colourstring.h"
 #include "core/model/loomlimits.h"
 
+#include <array>
 #include <vector>
 
 namespace zelk {
 
 namespace {
 
-// A pattern file is some 8 KB; anything far larger is no draft file and is not read into memory.
+// A pattern file of the first layout is some 8 KB, one of the second at most some 400 KB (the
+// biggest draft, every pick pressing all treadles); anything far larger is no draft file and
+// is not read into memory.
 constexpr qint64 largestFile = 1024 * 1024;
 
 const auto patternTag = QByteArrayView("KZPP");
 const auto paletteTag = QByteArrayView("KZPK");
 const auto trueLine = QByteArrayView("True");
+constexpr int versionLine = 2;
+const auto version1Line = QByteArrayView("versie 1.0");
+const auto version2Line = QByteArrayView("versie 2.0");
 
 using Result = ReadResult<DraftFileContent>;
 
@@ -64,11 +70,14 @@ struct Fault {
     QString text;
 };
 
+using Fields = std::array<QByteArrayView, 2>;
+
 class LineChecker {
   public:
     explicit LineChecker(const std::vector<QByteArrayView> &lines) : lines_(lines) {}
 
     const std::optional<Fault> &fault() const { return fault_; }
+    int lineCount() const { return int(lines_.size()); }
 
     // Line n (from 1), or nothing after recording it as missing.
     std::optional<QByteArrayView> line(int n) {
@@ -86,7 +95,15 @@ class LineChecker {
         const auto text = line(n);
         if (!text)
             return lo;
-        const QByteArrayView digits = text->trimmed();
+        return numberIn(n, *text, text->trimmed(), lo, hi, what);
+    }
+
+    // A number that is part of line n: digits only, from lo to hi. A value too large for the
+    // range is kept too large, never wrapped.
+    int numberIn(int n, QByteArrayView text, QByteArrayView digits, int lo, int hi,
+                 const char *what) {
+        if (fault_)
+            return lo;
         bool isNumber = !digits.isEmpty();
         qint64 value = 0;
         for (char c : digits) {
@@ -97,9 +114,8 @@ class LineChecker {
             value = std::min<qint64>(value * 10 + (c - '0'), qint64(1) << 40);
         }
         if (!isNumber) {
-            fail(
-                n,
-                QStringLiteral("regel %1 (\"%2\") is geen geheel getal.").arg(n).arg(shown(*text)));
+            fail(n,
+                 QStringLiteral("regel %1 (\"%2\") is geen geheel getal.").arg(n).arg(shown(text)));
             return lo;
         }
         if (value < lo || value > hi) {
@@ -111,6 +127,50 @@ class LineChecker {
             return lo;
         }
         return int(value);
+    }
+
+    // Line n split at its blanks into exactly `count` fields (at most two), or nothing after
+    // recording why. `form` says in words what the line should hold.
+    std::optional<Fields> fields(int n, int count, const char *form) {
+        return fieldsOr(n, count, [&] { return QString::fromLatin1(form); });
+    }
+
+    // "name value" on line n, the value from lo to hi.
+    int named(int n, const char *name, int lo, int hi, const char *what) {
+        const auto parts = fieldsOr(
+            n, 2, [&] { return QStringLiteral("\"%1\" en een getal").arg(QLatin1String(name)); });
+        if (!parts)
+            return lo;
+        if ((*parts)[0] != QByteArrayView(name)) {
+            fail(n, QStringLiteral("regel %1 (\"%2\") begint niet met \"%3\".")
+                        .arg(n)
+                        .arg(shown(*line(n)), QLatin1String(name)));
+            return lo;
+        }
+        return numberIn(n, *line(n), (*parts)[1], lo, hi, what);
+    }
+
+    // Treadles as "2+5", each from 0 to maxTreadles - 1, or "-" for none.
+    Treadles treadles(int n, QByteArrayView text) {
+        if (fault_ || text == QByteArrayView(version2::noTreadle))
+            return 0;
+        Treadles set = 0;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size() && !fault_; ++i) {
+            if (i < text.size() && text[i] != '+')
+                continue;
+            const QByteArrayView digits = text.sliced(start, i - start);
+            if (digits.isEmpty()) {
+                fail(n, QStringLiteral("regel %1 (\"%2\"): trappers horen als \"2+5\" of als "
+                                       "\"-\" geschreven te zijn.")
+                            .arg(n)
+                            .arg(shown(*line(n))));
+                return 0;
+            }
+            set |= treadleBit(numberIn(n, *line(n), digits, 0, maxTreadles - 1, "trapper"));
+            start = i + 1;
+        }
+        return fault_ ? 0 : set;
     }
 
     // The first seven characters as stored, if they are "#" and six hex digits.
@@ -137,9 +197,157 @@ class LineChecker {
     }
 
   private:
+    // The form is put in words only for a message.
+    template <typename Form>
+    std::optional<Fields> fieldsOr(int n, int count, Form form) {
+        const auto text = line(n);
+        if (!text)
+            return std::nullopt;
+        Fields parts;
+        int found = 0;
+        qsizetype start = -1;
+        for (qsizetype i = 0; i <= text->size(); ++i) {
+            const bool blank = i == text->size() || (*text)[i] == ' ' || (*text)[i] == '\t';
+            if (!blank && start < 0)
+                start = i;
+            if (blank && start >= 0) {
+                if (found < count)
+                    parts[found] = text->sliced(start, i - start);
+                ++found;
+                start = -1;
+            }
+        }
+        if (found != count) {
+            fail(n, QStringLiteral("regel %1 (\"%2\") hoort %3 te bevatten.")
+                        .arg(n)
+                        .arg(shown(*text), form()));
+            return std::nullopt;
+        }
+        return parts;
+    }
+
     const std::vector<QByteArrayView> &lines_;
     std::optional<Fault> fault_;
 };
+
+// Thread n's colour on firstLine + 2n, its thickness on the line after.
+void readThreads(LineChecker &check, DraftFileContent &content, int firstLine) {
+    for (int n = 0; n < threadCount && !check.fault(); ++n) {
+        const auto colour = check.colour(firstLine + 2 * n);
+        const int thickness = check.number(firstLine + 2 * n + 1, 0, thickestThread, "draaddikte");
+        if (colour)
+            content.draadEigensch[n] = {colour->first, thickness, shadeColour(colour->second)};
+    }
+}
+
+// Lines 1, 2 and 4 to 11 are fixed texts that nothing depends on; the rest lie on fixed lines.
+void readVersion1(LineChecker &check, DraftFileContent &content) {
+    namespace v1 = version1;
+    const bool pattern = content.kind == DraftFileKind::Pattern;
+    // A palette goes with a draft of any size and keeps its settings as they are; a pattern
+    // file of this layout holds no more than the loom of its day.
+    Settings &s = content.settings;
+    s.aantalschachten = check.number(v1::firstSettingLine, minShafts,
+                                     pattern ? v1::shafts : maxShafts, "aantal schachten");
+    s.aantaltrappers = check.number(v1::firstSettingLine + 1, minTreadles,
+                                    pattern ? v1::treadles : maxTreadles, "aantal trappers");
+    s.aantaldraden = check.number(v1::firstSettingLine + 2, minEnds, pattern ? v1::ends : maxEnds,
+                                  "aantal draden");
+    s.vakgr =
+        check.number(v1::firstSettingLine + 3, smallestCellSize, largestCellSize, "vakgrootte");
+    s.aantalinslagen = v1::picks;
+    readThreads(check, content, v1::firstThreadLine);
+    if (!pattern)
+        return;
+    for (int p = 0; p < v1::warpPositions && !check.fault(); ++p) {
+        const int line = v1::firstThreadingLine + 2 * p;
+        content.draad[p] = {check.number(line, 0, maxThreads, "draadnummer"),
+                            check.number(line + 1, 0, v1::shafts - 1, "schacht")};
+    }
+    for (int k = 0; k < v1::weftSlots && !check.fault(); ++k) {
+        const int line = v1::firstTreadlingLine + 2 * k;
+        const int thread = check.number(line, 0, maxThreads, "draadnummer");
+        content.inslag[k] = {thread,
+                             treadleBit(check.number(line + 1, 0, v1::treadles - 1, "trapper"))};
+    }
+    // Exactly "True" sets a cell; any other text clears it.
+    for (int r = 0; r < v1::tieUpRows && !check.fault(); ++r)
+        for (int c = 0; c < v1::tieUpColumns; ++c) {
+            const auto text = check.line(v1::firstTieUpLine + v1::tieUpColumns * r + c);
+            content.trapper[r][c] = text && *text == trueLine;
+        }
+}
+
+// Sizes and threads on fixed lines, then three sections, each opened by its name and count,
+// and the end line. The count on line 4 must match, and nothing but blank lines may follow.
+void readVersion2(LineChecker &check, DraftFileContent &content) {
+    namespace v2 = version2;
+    const int declared =
+        check.number(v2::lineCountLine, v2::fewestLines, v2::mostLines, "aantal regels");
+    Settings &s = content.settings;
+    const auto size = [&](int k, int lo, int hi, const char *what) {
+        return check.named(v2::firstSizeLine + k, v2::sizeNames[k], lo, hi, what);
+    };
+    s.aantalschachten = size(0, minShafts, maxShafts, "aantal schachten");
+    s.aantaltrappers = size(1, minTreadles, maxTreadles, "aantal trappers");
+    s.aantaldraden = size(2, minEnds, maxEnds, "aantal draden");
+    s.aantalinslagen = size(3, minPicks, maxPicks, "aantal inslagen");
+    s.vakgr = size(4, smallestCellSize, largestCellSize, "vakgrootte");
+    readThreads(check, content, v2::firstThreadLine);
+
+    int n = v2::threadingCountLine;
+    const int ends = check.named(n, v2::threadingName, 0, warpPositions, "aantal posities");
+    for (int p = 0; p < ends && !check.fault(); ++p) {
+        const auto parts = check.fields(++n, 2, "een draadnummer en een schacht");
+        if (!parts)
+            break;
+        const QByteArrayView text = *check.line(n);
+        content.draad[p] = {check.numberIn(n, text, (*parts)[0], 0, maxThreads, "draadnummer"),
+                            check.numberIn(n, text, (*parts)[1], 0, maxShafts - 1, "schacht")};
+    }
+    const int picks = check.named(++n, v2::treadlingName, 0, weftSlots, "aantal plaatsen");
+    for (int k = 0; k < picks && !check.fault(); ++k) {
+        const auto parts = check.fields(++n, 2, "een draadnummer en trappers");
+        if (!parts)
+            break;
+        const int thread =
+            check.numberIn(n, *check.line(n), (*parts)[0], 0, maxThreads, "draadnummer");
+        content.inslag[k] = {thread, check.treadles(n, (*parts)[1])};
+    }
+    const int rows = check.named(++n, v2::tieUpName, 0, tieUpRows, "aantal rijen");
+    for (int r = 0; r < rows && !check.fault(); ++r) {
+        const auto parts = check.fields(++n, 1, "trappers als \"2+5\" of \"-\"");
+        if (!parts)
+            break;
+        const Treadles lifting = check.treadles(n, (*parts)[0]);
+        for (int c = 0; c < tieUpColumns; ++c)
+            content.trapper[r][c] = presses(lifting, c);
+    }
+    const auto end = check.line(++n);
+    if (end && *end != QByteArrayView(v2::endLine))
+        check.fail(n, QStringLiteral("regel %1 (\"%2\") hoort \"%3\" te zijn, de laatste regel.")
+                          .arg(n)
+                          .arg(shown(*end), QLatin1String(v2::endLine)));
+    if (check.fault())
+        return;
+    if (declared != n) {
+        check.fail(v2::lineCountLine,
+                   QStringLiteral("regel 4: het bestand zou %1 regels tellen, maar \"%2\" "
+                                  "staat op regel %3.")
+                       .arg(declared)
+                       .arg(QLatin1String(v2::endLine))
+                       .arg(n));
+        return;
+    }
+    for (int extra = n + 1; extra <= check.lineCount(); ++extra)
+        if (!check.line(extra)->trimmed().isEmpty()) {
+            check.fail(extra, QStringLiteral("regel %1 (\"%2\") staat na \"%3\", de laatste "
+                                             "regel.")
+                                  .arg(extra)
+                                  .arg(shown(*check.line(extra)), QLatin1String(v2::endLine)));
+            return;
+        }
+}
 
 } // namespace
 
@@ -166,7 +374,7 @@ Result DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
     const auto failed = [&] { return failure(fileName, check.fault()->text, check.fault()->line); };
 
     DraftFileContent content;
-    // Lines 1, 2 and 4 to 11 are fixed texts that nothing depends on.
+    // The tag first: a file that is no draft file at all is told so, whatever its line 2.
     const auto tag = check.line(version1::tagLine);
     if (!tag)
         return failed();
@@ -179,42 +387,22 @@ Result DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
                    QStringLiteral("regel 3 (\"%1\") is geen \"KZPP\" of \"KZPK\"; dit "
                                   "is geen patroonfile of kleurpalet.")
                        .arg(shown(*tag)));
+    if (check.fault())
+        return failed();
 
-    namespace v1 = version1;
-    Settings &s = content.settings;
-    s.aantalschachten =
-        check.number(v1::firstSettingLine, minShafts, v1::shafts, "aantal schachten");
-    s.aantaltrappers =
-        check.number(v1::firstSettingLine + 1, minTreadles, v1::treadles, "aantal trappers");
-    s.aantaldraden = check.number(v1::firstSettingLine + 2, minEnds, v1::ends, "aantal draden");
-    s.vakgr =
-        check.number(v1::firstSettingLine + 3, smallestCellSize, largestCellSize, "vakgrootte");
-    for (int n = 0; n < threadCount && !check.fault(); ++n) {
-        const auto colour = check.colour(v1::firstThreadLine + 2 * n);
-        const int thickness =
-            check.number(v1::firstThreadLine + 2 * n + 1, 0, thickestThread, "draaddikte");
-        if (colour)
-            content.draadEigensch[n] = {colour->first, thickness, shadeColour(colour->second)};
-    }
-    if (content.kind == DraftFileKind::Pattern) {
-        for (int p = 0; p < v1::warpPositions && !check.fault(); ++p) {
-            const int line = v1::firstThreadingLine + 2 * p;
-            content.draad[p] = {check.number(line, 0, maxThreads, "draadnummer"),
-                                check.number(line + 1, 0, v1::shafts - 1, "schacht")};
-        }
-        for (int k = 0; k < v1::weftSlots && !check.fault(); ++k) {
-            const int line = v1::firstTreadlingLine + 2 * k;
-            const int thread = check.number(line, 0, maxThreads, "draadnummer");
-            content.inslag[k] = {
-                thread, treadleBit(check.number(line + 1, 0, v1::treadles - 1, "trapper"))};
-        }
-        // Exactly "True" sets a cell; any other text clears it.
-        for (int r = 0; r < v1::tieUpRows && !check.fault(); ++r)
-            for (int c = 0; c < v1::tieUpColumns; ++c) {
-                const auto text = check.line(v1::firstTieUpLine + v1::tieUpColumns * r + c);
-                content.trapper[r][c] = text && *text == trueLine;
-            }
-    }
+    const QByteArrayView version = *check.line(versionLine);
+    if (version == version1Line)
+        readVersion1(check, content);
+    else if (version == version2Line && content.kind == DraftFileKind::Pattern)
+        readVersion2(check, content);
+    else if (version == version2Line)
+        check.fail(versionLine, QStringLiteral("regel 2: een kleurpalet heeft altijd "
+                                               "\"versie 1.0\", niet \"versie 2.0\"."));
+    else
+        check.fail(versionLine,
+                   QStringLiteral("regel 2 (\"%1\") is geen \"versie 1.0\" of \"versie "
+                                  "2.0\"; deze versie van het bestand kan +Zelk niet lezen.")
+                       .arg(shown(version)));
     if (check.fault())
         return failed();
     return Result::success(std::move(content));

@@ -8,9 +8,10 @@
 
 namespace zelk {
 
-// Reads pattern and palette files. The tag on line 3 decides what is read; every line that is
-// read is checked, and the first fault ends the reading. A failure's text is a Dutch message
-// naming the file and the first bad line, which badLine() gives too.
+// Reads pattern and palette files. The tag on line 3 decides what is read and line 2 in which
+// layout ("versie 1.0" or "versie 2.0"); every line that is read is checked, and the first fault
+// ends the reading. A failure's text is a Dutch message naming the file and the first bad line,
+// which badLine() gives too. A file of the first layout has 150 picks.
 class DraftFileReader {
   public:
     // Only a regular file is opened: a folder, a named pipe or a device is refused at once. The

@@ -7,7 +7,9 @@
 
 namespace zelk {
 
-// Writes pattern and palette files: ASCII lines, each ended by the platform's line end.
+// Writes pattern and palette files: ASCII lines, each ended by the platform's line end. A
+// palette, and a pattern that the first layout holds whole (fitsVersion1), are written in that
+// layout byte for byte as ever; any other pattern in the second.
 class DraftFileWriter {
   public:
     // The whole file as it goes to disk.
@@ -19,9 +21,13 @@ class DraftFileWriter {
                const DraftModel &model);
     // A Dutch message naming the file, for the user.
     const QString &errorString() const { return error_; }
+    // The fingerprint of the bytes the last write put on disk (see contentDigest); empty after
+    // a failure.
+    const QByteArray &digest() const { return digest_; }
 
   private:
     QString error_;
+    QByteArray digest_;
 };
 
 } // namespace zelk

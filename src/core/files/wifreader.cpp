@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -28,6 +29,10 @@ ReadResult<WifDraft> refused(const QString &fileName, const QString &reason, int
 constexpr int countLimit = 100000;
 // A lift holds its shafts as the bits of a quint32.
 static_assert(maxShafts <= 32, "a lift needs a wider type");
+// Shaft 1 is bit 0; a shaft the loom lacks lifts nothing, and shifting by 32 or more is undefined.
+constexpr quint32 shaftBit(int shaft) {
+    return shaft >= 1 && shaft <= maxShafts ? quint32(1) << (shaft - 1) : 0;
+}
 // Thread keys of ends and picks whose file gives no usable colour.
 constexpr int warpWithoutColour = 1 << 30;
 constexpr int weftWithoutColour = warpWithoutColour + 1;
@@ -260,9 +265,10 @@ class Fitter {
   private:
     struct Pick {
         bool woven = false;
-        int treadles = 0; // treadles pressed together
-        int treadle = 0;  // the one treadle when alone
-        quint32 lift = 0; // shafts 1 to maxShafts as bits 0 to maxShafts - 1
+        Treadles treadles = 0;  // the treadles pressed together that the loom has
+        bool pastLoom = false;  // a treadle pressed that the loom lacks
+        int highestTreadle = 0; // 1-based
+        quint32 lift = 0;       // shafts 1 to maxShafts as bits 0 to maxShafts - 1
     };
     struct TieLine {
         quint32 lift = 0;
@@ -307,7 +313,7 @@ class Fitter {
     void readColourRange();
     int fitShafts();
     Shed readShed(int shafts) const;
-    std::optional<int> directTreadling() const;
+    std::optional<int> directTreadling(const Shed &shed) const;
     int keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle);
     std::optional<int> treadlePerLift(WifDraft &draft, const Shed &shed);
     void placeThreads(WifDraft &draft) const;
@@ -317,16 +323,17 @@ class Fitter {
     int refusedLine = 0;
     QStringList notices;
     int ends = 0, picks = 0;
-    std::array<int, maxEnds + 1> shaftOfEnd{}; // 1-based, 0: unthreaded
+    // Indexed by the 1-based end and pick. Kept off the stack: the loom holds thousands of each.
+    std::vector<int> shaftOfEnd = std::vector<int>(maxEnds + 1); // 1-based, 0: unthreaded
     int highestShaft = 0;
-    std::array<Pick, maxPicks + 1> pickOf{};
+    std::vector<Pick> pickOf = std::vector<Pick>(maxPicks + 1);
     bool fromTreadling = false;
     QHash<int, TieLine> tieLines;
     int rangeMin = 0, rangeMax = 255;
     QHash<int, std::optional<Rgb>> table;
     bool madeUpColour = false;
-    std::array<int, maxEnds + 1> threadOfEnd{};
-    std::array<int, maxPicks + 1> threadOfPick{};
+    std::vector<int> threadOfEnd = std::vector<int>(maxEnds + 1);
+    std::vector<int> threadOfPick = std::vector<int>(maxPicks + 1);
 };
 
 bool Fitter::readCounts() {
@@ -414,8 +421,7 @@ Fitter::TieLine Fitter::tieLine(int treadle) {
             if (!shaft || *shaft <= 0)
                 continue;
             tie.highestShaft = std::max(tie.highestShaft, *shaft);
-            if (*shaft <= maxShafts)
-                tie.lift |= 1u << (*shaft - 1);
+            tie.lift |= shaftBit(*shaft);
         }
     }
     tieLines.insert(treadle, tie);
@@ -447,7 +453,7 @@ bool Fitter::readPicks() {
             if (!fromTreadling) {
                 if (*item > maxShafts)
                     return tooHigh(it->line, *item);
-                pick.lift |= 1u << (*item - 1);
+                pick.lift |= shaftBit(*item);
                 highestShaft = std::max(highestShaft, *item);
                 continue;
             }
@@ -456,8 +462,9 @@ bool Fitter::readPicks() {
                 return tooHigh(tie.line, tie.highestShaft);
             highestShaft = std::max(highestShaft, tie.highestShaft);
             pick.lift |= tie.lift;
-            pick.treadle = *item;
-            ++pick.treadles;
+            pick.treadles |= treadleBit(*item - 1);
+            pick.pastLoom = pick.pastLoom || *item > maxTreadles;
+            pick.highestTreadle = std::max(pick.highestTreadle, *item);
         }
     }
     return true;
@@ -641,7 +648,7 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
     WifDraft draft;
     const Shed lifts = readShed(shafts);
     std::optional<int> treadles;
-    if (const auto highestTreadle = directTreadling())
+    if (const auto highestTreadle = directTreadling(lifts))
         treadles = keepTreadles(draft, lifts, *highestTreadle);
     else
         treadles = treadlePerLift(draft, lifts);
@@ -658,7 +665,10 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
         notices << QStringLiteral("Het bestand heeft geen opbinding, trapping of liftplan die een "
                                   "schacht heft: geen enkele inslag heft een kettingdraad, en het "
                                   "weefsel toont alleen de inslag.");
-    draft.settings = {shafts, *treadles, std::clamp(ends, minEnds, maxEnds), Settings{}.vakgr};
+    // A short treadling keeps the start-up number of picks, so old files open as they always did.
+    const int shownPicks = std::clamp(picks, Settings{}.aantalinslagen, maxPicks);
+    draft.settings = {shafts, *treadles, std::clamp(ends, minEnds, maxEnds), Settings{}.vakgr,
+                      shownPicks};
     QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.endsWith(wifExtension, Qt::CaseInsensitive))
         name.chop(4);
@@ -700,18 +710,20 @@ Fitter::Shed Fitter::readShed(int shafts) const {
     return {rising, quint32(~quint64(0) >> (64 - shafts))};
 }
 
-// The highest treadle when every woven pick presses one treadle the loom has, so that the
-// treadles can keep their numbers; nothing when the picks need treadles of their own.
-std::optional<int> Fitter::directTreadling() const {
+// The highest treadle when every woven pick presses only treadles the loom has, so that the
+// treadles keep their numbers and a pick its set; nothing when the picks need treadles of their
+// own. With a sinking shed two treadles lower the union of their shafts, and the others rise:
+// that is no union of tie-ups, so such picks get a treadle of their own too.
+std::optional<int> Fitter::directTreadling(const Shed &shed) const {
     if (!fromTreadling)
         return std::nullopt;
     const int keptPicks = std::min(picks, maxPicks);
     int highestTreadle = 0;
     for (int k = 1; k <= keptPicks; ++k)
-        if (pickOf[k].woven) {
-            if (pickOf[k].treadles != 1 || pickOf[k].treadle > maxTreadles)
+        if (const Pick &pick = pickOf[k]; pick.woven) {
+            if (pick.pastLoom || (!shed.rising && !std::has_single_bit(pick.treadles)))
                 return std::nullopt;
-            highestTreadle = std::max(highestTreadle, pickOf[k].treadle);
+            highestTreadle = std::max(highestTreadle, pick.highestTreadle);
         }
     return highestTreadle;
 }
@@ -734,12 +746,12 @@ int Fitter::keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle) 
     for (int t = 1; t <= treadles; ++t) {
         const quint32 lift = shed.lifted(tieLine(t).lift & shed.allShafts);
         for (int s = 1; s <= maxShafts; ++s)
-            draft.trapper[s][t - 1] = (lift >> (s - 1)) & 1;
+            draft.trapper[s][t - 1] = (lift & shaftBit(s)) != 0;
     }
     const int keptPicks = std::min(picks, maxPicks);
     for (int k = 1; k <= keptPicks; ++k)
         if (pickOf[k].woven)
-            draft.inslag[k].treadles = treadleBit(pickOf[k].treadle - 1);
+            draft.inslag[k].treadles = pickOf[k].treadles;
     return treadles;
 }
 
@@ -772,7 +784,7 @@ std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
                        .arg(lifts.size());
     for (std::size_t t = 0; t < lifts.size(); ++t)
         for (int s = 1; s <= maxShafts; ++s)
-            draft.trapper[s][t] = (lifts[t] >> (s - 1)) & 1;
+            draft.trapper[s][t] = (lifts[t] & shaftBit(s)) != 0;
     return std::max(int(lifts.size()), minTreadles);
 }
 

@@ -12,7 +12,8 @@ namespace zelk {
 
 // A WIF draft fitted into our fixed model, to be applied as a whole or not at all.
 struct WifDraft {
-    // Shafts, treadles and ends. A WIF knows no cell size: vakgr stays the caller's.
+    // Shafts, treadles, ends and the picks offered. A WIF knows no cell size: vakgr stays the
+    // caller's.
     Settings settings;
     // Threads 1 to 20. Entry 0, the empty thread, is no part of a WIF and is left to the caller.
     ThreadTable threads;
