@@ -580,6 +580,7 @@ TEST_F(FilesTest, DraftPastTheOldLoomIsWrittenAsTheSecondLayoutAndReadsBackWhole
         {"tie-up row 21", widest, [](DraftModel &m) { m.trapper[21][0] = true; }, "versie 2.0"},
         {"tie-up column 12", widest, [](DraftModel &m) { m.trapper[1][12] = true; }, "versie 2.0"},
         {"the least of everything", {2, 2, 2, 4, 2}, none, "versie 2.0"},
+        {"a liftplan", {12, 10, 400, 14, 150, true}, none, "versie 2.0"},
         {"the biggest draft, every pick on every treadle",
          {maxShafts, maxTreadles, maxEnds, largestCellSize, maxPicks},
          [](DraftModel &m) {
@@ -688,6 +689,14 @@ TEST_F(FilesTest, DamagedSecondLayoutFileLoadsNothingAndNamesTheFirstBadLine) {
         return joined(changed);
     };
     const auto cut = [&](int lineCount) { return joined(lines.mid(0, lineCount)); };
+    // Lines before the end line, with the count on line 4 to match.
+    const auto beforeEnd = [&](std::initializer_list<const char *> added) {
+        QList<QByteArray> changed = lines;
+        for (const char *text : added)
+            changed.insert(changed.size() - 1, text);
+        changed[4 - 1] = QByteArray::number(changed.size());
+        return joined(changed);
+    };
     struct Row {
         const char *name;
         QByteArray bytes;
@@ -737,6 +746,8 @@ TEST_F(FilesTest, DamagedSecondLayoutFileLoadsNothingAndNamesTheFirstBadLine) {
         {"one line short", cut(last - 1), last},
         {"cut inside the last line", good.chopped(3), last},
         {"text after the last line", good + "rommel\n", last + 1},
+        {"the liftplan line twice", beforeEnd({"liftplan", "liftplan"}), last + 1},
+        {"the liftplan line misspelt", beforeEnd({"lift plan"}), last},
     };
     makeRich(designer);
     saveAs(path("mijn.kzpp"));

@@ -213,9 +213,11 @@ bool DraftFiles::openDraftFile(const QString &fileName) {
         return true;
     }
     // A palette changes the threads and the settings of the draft in hand: a step like others.
-    // It stores no number of picks, so the draft keeps its own.
+    // It stores no number of picks, nor whether the treadling is a liftplan: the draft keeps
+    // its own.
     Settings fromPalette = loaded.settings;
     fromPalette.aantalinslagen = settings().aantalinslagen;
+    fromPalette.liftplan = settings().liftplan;
     const Settings next = placement_.takeSettings(fromPalette);
     if (!document_.change(QStringLiteral("kleurpalet openen"), Repaint::Full,
                           [&](DraftState &state) {

@@ -10,8 +10,9 @@ QString projectNameOf(const QString &fileName) {
 
 bool fitsVersion1(const Settings &settings, const DraftModel &model) {
     namespace v1 = version1;
-    if (settings.aantalschachten > v1::shafts || settings.aantaltrappers > v1::treadles ||
-        settings.aantaldraden > v1::ends || settings.aantalinslagen != v1::picks)
+    if (settings.liftplan || settings.aantalschachten > v1::shafts ||
+        settings.aantaltrappers > v1::treadles || settings.aantaldraden > v1::ends ||
+        settings.aantalinslagen != v1::picks)
         return false;
     for (int p = 0; p < warpPositions; ++p) {
         const WarpEnd &end = model.draad[p];

@@ -72,11 +72,14 @@ inline constexpr const char treadlingName[] = "trapvolgorde";
 inline constexpr const char tieUpName[] = "opbinding";
 // A pick or a tie-up row that no treadle works.
 inline constexpr const char noTreadle[] = "-";
+// Before the end line of a draft whose treadling is a liftplan, and only there.
+inline constexpr const char liftplanLine[] = "liftplan";
 // The last line: a file cut short anywhere, even inside a line, lacks it.
 inline constexpr const char endLine[] = "einde";
 
 inline constexpr int fewestLines = threadingCountLine + 3;
-inline constexpr int mostLines = fewestLines + warpPositions + weftSlots + tieUpRows;
+// The liftplan line is the one line that a file may have or not.
+inline constexpr int mostLines = fewestLines + warpPositions + weftSlots + tieUpRows + 1;
 
 static_assert(firstThreadLine == firstSizeLine + int(std::size(sizeNames)),
               "the second layout's line numbers no longer add up");

@@ -323,7 +323,11 @@ void readVersion2(LineChecker &check, DraftFileContent &content) {
         for (int c = 0; c < tieUpColumns; ++c)
             content.trapper[r][c] = presses(lifting, c);
     }
-    const auto end = check.line(++n);
+    auto end = check.line(++n);
+    if (end && *end == QByteArrayView(v2::liftplanLine)) {
+        content.settings.liftplan = true;
+        end = check.line(++n);
+    }
     if (end && *end != QByteArrayView(v2::endLine))
         check.fail(n, QStringLiteral("regel %1 (\"%2\") hoort \"%3\" te zijn, de laatste regel.")
                           .arg(n)

@@ -144,7 +144,7 @@ QByteArray version2Text(const Settings &settings, const DraftModel &model) {
     line.text(headerLine);
     line.text(version2Line);
     line.text(patternTag);
-    line.number(v2::fewestLines + ends + picks + rows);
+    line.number(v2::fewestLines + ends + picks + rows + (settings.liftplan ? 1 : 0));
     const int sizes[] = {settings.aantalschachten, settings.aantaltrappers, settings.aantaldraden,
                          settings.aantalinslagen, settings.vakgr};
     static_assert(std::size(sizes) == std::size(v2::sizeNames));
@@ -175,6 +175,8 @@ QByteArray version2Text(const Settings &settings, const DraftModel &model) {
         line.treadles(lifting);
         line.end();
     }
+    if (settings.liftplan)
+        line.text(v2::liftplanLine);
     line.text(v2::endLine);
     return bytesOf(out);
 }
