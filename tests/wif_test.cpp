@@ -1,7 +1,9 @@
 #include "core/designer/patroonvormer.h"
+#include "core/editing/liftplan.h"
 #include "core/files/wifreader.h"
 #include "core/files/wifwriter.h"
 #include "core/model/colourstring.h"
+#include "menuentry.h"
 #include "nowait.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -168,11 +170,13 @@ const Quirk quirks[] = {
      ""},
     // One treadle per distinct lift, in the order the picks first use them; a pick that lifts
     // nothing is no pick. The empty tie-up and treadling sections do not count.
+    // A lift plan alone is a liftplan: a pick's treadles are its shafts, on the direct tie-up,
+    // and the loom has a treadle per shaft. A pick that lifts nothing is no pick.
     {"liftplan-only.wif",
-     "settings 4 6 4\n"
+     "settings 4 4 4\n"
      "ends 1/1 2/1 3/1 4/1\n"
-     "picks 1/2 2/2 3/2 4/2 1/2 5/2 - 6/2\n"
-     "tieup 1:1,2 2:2,3 3:3,4 4:1,4 5:1,3 6:2,4\n"
+     "picks 1+2/2 2+3/2 3+4/2 1+4/2 1+2/2 1+3/2 - 2+4/2\n"
+     "tieup 1:1 2:2 3:3 4:4\n"
      "threads 1=#ffffff/8 2=#800000/8",
      ""},
     // Two treadles on a pick stay that pick's two treadles.
@@ -348,7 +352,7 @@ TEST(WifReader, BiggerLoomsAndTwoFeetWeaveTheFilesCloth) {
         Settings settings; // shafts, treadles, ends; picks shown
     } samples[] = {
         {"own-16-shaft-advancing-twill.wif", {16, 16, 64, 10, 200}},
-        {"eighteen-shaft-liftplan.wif", {18, 5, 4, 10, 150}},
+        {"eighteen-shaft-liftplan.wif", {18, 4, 4, 10, 150, true}},
         {"own-24-shaft-skeleton-two-treadles.wif", {24, 24, 48, 10, 150}},
         {"32-shaft-twill.wif", {32, 32, 62, 10, 150}},
         {"two-colours-multiple-treadles.wif", {4, 6, 4, 10, 150}},
@@ -357,7 +361,7 @@ TEST(WifReader, BiggerLoomsAndTwoFeetWeaveTheFilesCloth) {
         {"sinking-shed.wif", {4, 4, 4, 10, 150}},
         {"sinking-shed-two-treadles.wif", {4, 4, 4, 10, 150}},
         {"treadle-40.wif", {4, 3, 4, 10, 150}},
-        {"liftplan-only.wif", {4, 6, 4, 10, 150}},
+        {"liftplan-only.wif", {4, 4, 4, 10, 150, true}},
     };
     for (const auto &sample : samples) {
         SCOPED_TRACE(sample.file);
@@ -463,6 +467,14 @@ const Draft drafts[] = {
     {"start threads in a 2/2 twill",
      [](DraftModel &m, Settings &) { twill(m, 8, 8, 4, 4); },
      {4, 4, 8, 10}},
+    {"a liftplan on 8 shafts for a loom of 6 treadles",
+     [](DraftModel &m, Settings &s) {
+         twill(m, 16, 24, 8, 8);
+         m.inslag[5].treadles |= treadleBit(3);
+         makeLiftplan(m, 8);
+         s = {8, 6, 16, 10, 150, true};
+     },
+     {8, 6, 16, 10, 150, true}},
     {"twenty threads over the whole loom",
      [](DraftModel &m, Settings &s) {
          s = {12, 10, 400, 10};
@@ -564,7 +576,7 @@ TEST(WifReader, ARefusalGivesTheLineAtFault) {
     } rows[] = {
         {"refuse-33-shafts.wif", 44},
         {"refuse-threads-2000000000.wif", 7},
-        {"refuse-33-lifts.wif", 0},
+        {"refuse-33-lifts.wif", 0}, // a treadling on 73 treadles: folded, too many
     };
     for (const auto &row : rows) {
         const ReadResult<WifDraft> r = WifReader::readFile(dataFile(row.file));
@@ -848,10 +860,39 @@ TEST(WifWindow, ImportFromTheMenuShowsTheNewDraft) {
         for (QAction *entry : menu->menu()->actions())
             if (entry->text() == QStringLiteral("WIF importeren"))
                 entry->trigger();
-    EXPECT_EQ(window.sliders()[2]->value(), 6); // aantal trappers
+    EXPECT_EQ(window.sliders()[2]->value(), 4); // aantal trappers: one per shaft
     EXPECT_EQ(window.sliders()[3]->value(), 4); // aantal draden
+    EXPECT_TRUE(designer.settings().liftplan);
+    EXPECT_EQ(menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Liftplan"))
+                  ->isChecked(),
+              true);
     EXPECT_TRUE(shownTitle(window).endsWith(QStringLiteral(" liftplan-only")))
         << shownTitle(window).toStdString();
+}
+
+// A liftplan goes out as loom controls expect it, a lift plan with neither tie-up nor treadling;
+// one with the treadles named and a sinking shed reads as the shafts that rise.
+TEST(WifLiftplan, WrittenWithoutTieUpOrTreadlingAndReadWithASinkingShed) {
+    DraftModel m = startupModel();
+    twill(m, 8, 8, 4, 4);
+    makeLiftplan(m, 4);
+    const QString text = WifWriter::text(m, {4, 4, 8, 10, 150, true});
+    EXPECT_TRUE(text.contains(QStringLiteral("LIFTPLAN=true\r\n")));
+    for (const char *absent : {"TREADLING=", "TIEUP=", "[TREADLING]", "[TIEUP]"})
+        EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
+    EXPECT_TRUE(text.contains(QStringLiteral("[LIFTPLAN]\r\n1=1,2\r\n2=2,3\r\n")));
+
+    const QByteArray sinking = "[WIF]\nVersion=1.1\n[CONTENTS]\nLIFTPLAN=true\n"
+                               "[WEAVING]\nShafts=4\nTreadles=6\nRising Shed=false\n"
+                               "[WARP]\nThreads=4\nColor=1\n[WEFT]\nThreads=2\nColor=1\n"
+                               "[COLOR TABLE]\n1=0,0,0\n"
+                               "[THREADING]\n1=1\n2=2\n3=3\n4=4\n"
+                               "[LIFTPLAN]\n1=1\n2=2,3\n";
+    const ReadResult<WifDraft> r = WifReader::read(sinking, QStringLiteral("/x/zakkend.wif"));
+    ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
+    EXPECT_EQ(r.value().settings, (Settings{4, 6, 4, 10, 150, true}));
+    EXPECT_EQ(r.value().inslag[1].treadles, treadleBit(1) | treadleBit(2) | treadleBit(3));
+    EXPECT_EQ(r.value().inslag[2].treadles, treadleBit(0) | treadleBit(3));
 }
 
 } // namespace

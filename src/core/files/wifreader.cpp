@@ -316,6 +316,7 @@ class Fitter {
     std::optional<int> directTreadling(const Shed &shed) const;
     int keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle);
     std::optional<int> treadlePerLift(WifDraft &draft, const Shed &shed);
+    int keepLiftplan(WifDraft &draft, const Shed &shed, int shafts);
     void placeThreads(WifDraft &draft) const;
 
     const Parsed &p;
@@ -648,7 +649,9 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
     WifDraft draft;
     const Shed lifts = readShed(shafts);
     std::optional<int> treadles;
-    if (const auto highestTreadle = directTreadling(lifts))
+    if (!fromTreadling)
+        treadles = keepLiftplan(draft, lifts, shafts);
+    else if (const auto highestTreadle = directTreadling(lifts))
         treadles = keepTreadles(draft, lifts, *highestTreadle);
     else
         treadles = treadlePerLift(draft, lifts);
@@ -667,8 +670,8 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
                                   "weefsel toont alleen de inslag.");
     // A short treadling keeps the start-up number of picks, so old files open as they always did.
     const int shownPicks = std::clamp(picks, Settings{}.aantalinslagen, maxPicks);
-    draft.settings = {shafts, *treadles, std::clamp(ends, minEnds, maxEnds), Settings{}.vakgr,
-                      shownPicks};
+    draft.settings = {shafts,           *treadles,  std::clamp(ends, minEnds, maxEnds),
+                      Settings{}.vakgr, shownPicks, !fromTreadling};
     QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.endsWith(wifExtension, Qt::CaseInsensitive))
         name.chop(4);
@@ -786,6 +789,21 @@ std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
         for (int s = 1; s <= maxShafts; ++s)
             draft.trapper[s][t] = (lifts[t] & shaftBit(s)) != 0;
     return std::max(int(lifts.size()), minTreadles);
+}
+
+// A lift plan without a treadling to weave it by is the draft's liftplan: each pick lifts its own
+// shafts, on the direct tie-up. The loom's treadles, for when the weaver turns it into a
+// treadling, are those the file names, else one per shaft.
+int Fitter::keepLiftplan(WifDraft &draft, const Shed &shed, int shafts) {
+    const int keptPicks = std::min(picks, maxPicks);
+    for (int k = 1; k <= keptPicks; ++k)
+        if (pickOf[k].woven)
+            draft.inslag[k].treadles = shed.lifted(pickOf[k].lift);
+    for (int s = 1; s <= maxShafts; ++s)
+        draft.trapper[s][s - 1] = true;
+    const int declared = intKey(Weaving, "treadles").value_or(0);
+    return std::clamp(declared >= minTreadles && declared <= maxTreadles ? declared : shafts,
+                      minTreadles, maxTreadles);
 }
 
 // Each threaded end and woven pick gets its thread; the other picks are left empty.

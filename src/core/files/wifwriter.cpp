@@ -55,10 +55,19 @@ QString numberList(const QList<int> &numbers) {
 struct Extent {
     int ends = 1, picks = 1;
     int shafts = 0, treadles = 0;
+    // A liftplan is written as one, without tie-up and treadling, as loom controls expect; the
+    // loom's treadles go along, for a reader that turns it back.
+    bool liftplan = false;
+    int loomTreadles = 0;
 };
 
 Extent extentOf(const DraftModel &model, const Settings &settings) {
-    Extent e{1, 1, settings.aantalschachten, settings.aantaltrappers};
+    Extent e{1,
+             1,
+             settings.aantalschachten,
+             settings.aantaltrappers,
+             settings.liftplan,
+             settings.aantaltrappers};
     for (int c = 0; c < exportedEnds; ++c)
         if (model.draad[c].thread != 0) {
             e.ends = c + 1;
@@ -93,7 +102,7 @@ QList<int> treadleList(Treadles treadles) {
 }
 
 // What the file is, what it holds, the draft's title and the colour table.
-void writeHeading(Lines &out, const DraftModel &model) {
+void writeHeading(Lines &out, const DraftModel &model, const Extent &e) {
     out.section("WIF");
     out.line("Version", QStringLiteral("1.1"));
     out.line("Date", wifDate);
@@ -107,7 +116,8 @@ void writeHeading(Lines &out, const DraftModel &model) {
                                     "WARP THICKNESS", "WEFT THICKNESS"};
     out.section("CONTENTS");
     for (const char *name : sections)
-        out.line(name, QStringLiteral("true"));
+        if (!e.liftplan || (qstrcmp(name, "TIEUP") != 0 && qstrcmp(name, "TREADLING") != 0))
+            out.line(name, QStringLiteral("true"));
 
     out.section("TEXT");
     QString title = model.projnaam;
@@ -136,7 +146,7 @@ void writeWeaving(Lines &out, const DraftModel &model, const Extent &e) {
 
     out.section("WEAVING");
     out.line("Shafts", e.shafts);
-    out.line("Treadles", e.treadles);
+    out.line("Treadles", e.liftplan ? e.loomTreadles : e.treadles);
     out.line("Rising Shed", QStringLiteral("true"));
     struct Side {
         const char *name;
@@ -157,14 +167,16 @@ void writeGrids(Lines &out, const DraftModel &model, const Extent &e) {
     for (int c = 0; c < e.ends; ++c)
         if (model.draad[c].thread != 0)
             out.line(c + 1, QString::number(model.draad[c].shaft + 1));
-    out.section("TIEUP");
-    for (int t = 0; t < e.treadles; ++t)
-        if (const QList<int> listed = liftOf(model, e, treadleBit(t)); !listed.isEmpty())
-            out.line(t + 1, numberList(listed));
-    out.section("TREADLING");
-    for (int p = 1; p <= e.picks; ++p)
-        if (model.inslag[p].thread != 0 && model.inslag[p].treadles != 0)
-            out.line(p, numberList(treadleList(model.inslag[p].treadles)));
+    if (!e.liftplan) {
+        out.section("TIEUP");
+        for (int t = 0; t < e.treadles; ++t)
+            if (const QList<int> listed = liftOf(model, e, treadleBit(t)); !listed.isEmpty())
+                out.line(t + 1, numberList(listed));
+        out.section("TREADLING");
+        for (int p = 1; p <= e.picks; ++p)
+            if (model.inslag[p].thread != 0 && model.inslag[p].treadles != 0)
+                out.line(p, numberList(treadleList(model.inslag[p].treadles)));
+    }
     out.section("LIFTPLAN");
     for (int p = 1; p <= e.picks; ++p)
         if (model.inslag[p].thread != 0)
@@ -199,7 +211,7 @@ void writeThreads(Lines &out, const DraftModel &model, const Extent &e) {
 QString WifWriter::text(const DraftModel &model, const Settings &settings) {
     const Extent extent = extentOf(model, settings);
     Lines out;
-    writeHeading(out, model);
+    writeHeading(out, model, extent);
     writeWeaving(out, model, extent);
     writeGrids(out, model, extent);
     writeThreads(out, model, extent);
