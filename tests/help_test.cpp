@@ -107,7 +107,7 @@ const std::vector<PageCase> pageCases = {
      "        Weergave van het patroon",
      {"        Standaard", "        Zwart-Wit", "        Impressie", "        Achterzijde"},
      {8, 12},
-     false},
+     true},
     {HelpPage::index,
      "Hulpindex",
      "   ",
@@ -192,8 +192,11 @@ const std::vector<IndexCase> indexCases = {
      "Slepen, Statusbalk, Zoomen"},
     {HelpPage::patroon, nullptr, "Ctrl met het muiswiel", "Slepen, Statusbalk, Zoomen"},
     {HelpPage::edit, "        Ongedaan maken en Opnieuw:", nullptr, "Ongedaan maken, Opnieuw"},
-    {HelpPage::weergave, "        Flotteringen", nullptr, "Flotteringen, Garenberekening"},
-    {HelpPage::weergave, "        Garenberekening", nullptr, "Flotteringen, Garenberekening"},
+    {HelpPage::weergave, "        Flotteringen", nullptr,
+     "Flotteringen, Garenberekening, Liftplan"},
+    {HelpPage::weergave, "        Garenberekening", nullptr,
+     "Flotteringen, Garenberekening, Liftplan"},
+    {HelpPage::weergave, "        Liftplan", nullptr, "Flotteringen, Garenberekening, Liftplan"},
 };
 
 TEST(HelpPages, IndexListsEveryAddedSectionInPageOrder) {

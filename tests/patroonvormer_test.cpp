@@ -2,6 +2,7 @@
 #include "core/canvas/draftstyle.h"
 #include "core/designer/celldrag.h"
 #include "core/designer/patroonvormer.h"
+#include "core/views/floatcheck.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -566,6 +567,48 @@ TEST_F(LiftplanTest, TooFewTreadlesAreOfferedTwoFeetOrTheLiftplanStays) {
                              "er meer dan 32 nodig. Het liftplan blijft."));
     EXPECT_EQ(model(), every);
     EXPECT_TRUE(designer.settings().liftplan);
+}
+
+// Every view shows the same cloth for a draft and its liftplan: the drawdown and the floats of
+// the standard and black-and-white views, and the impression and back side whole.
+TEST_F(LiftplanTest, EveryViewAndTheFloatsShowTheSameCloth) {
+    loom(8, 8);
+    for (int t = 0; t < 8; ++t)
+        for (int s = 0; s < 8; ++s)
+            model().trapper[s + 1][t] = (s - t + 8) % 8 < 3;
+    for (int p = 1; p <= 24; ++p)
+        pick(p, p % 5 == 0 ? treadleBit(p % 8) | treadleBit((p + 3) % 8) : treadleBit(p % 8));
+    model().inslag[7].thread = 0;
+    const DraftGeometry g = designer.geometry();
+    const QRect drawdown(10, g.YminInslag, 16 * g.v + 1, 24 * g.v + 1);
+    struct View {
+        const char *name;
+        void (Patroonvormer::*show)();
+        bool whole; // no grids, so the whole canvas is the cloth
+    };
+    const View views[] = {{"Standaard", &Patroonvormer::standaard, false},
+                          {"Zwart-Wit", &Patroonvormer::TekenZwW, false},
+                          {"Impressie", &Patroonvormer::impressie, true},
+                          {"Achterzijde", &Patroonvormer::achterkant, true}};
+    std::vector<QImage> before;
+    for (const View &view : views) {
+        (designer.*view.show)();
+        const QImage shown = designer.resultaat1().image();
+        before.push_back(view.whole ? shown : shown.copy(drawdown));
+    }
+    const auto floatsBefore = designer.flotteringen(2);
+
+    designer.switchLiftplan();
+    for (std::size_t i = 0; i < std::size(views); ++i) {
+        SCOPED_TRACE(views[i].name);
+        (designer.*views[i].show)();
+        const QImage shown = designer.resultaat1().image();
+        EXPECT_EQ(views[i].whole ? shown : shown.copy(drawdown), before[i]);
+    }
+    const auto floatsAfter = designer.flotteringen(2);
+    EXPECT_EQ(floatsAfter.warp, floatsBefore.warp);
+    EXPECT_EQ(floatsAfter.weft, floatsBefore.weft);
+    EXPECT_FALSE(floatsBefore.warp.empty() && floatsBefore.weft.empty()) << "some floats found";
 }
 
 } // namespace

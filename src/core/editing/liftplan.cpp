@@ -63,6 +63,22 @@ TreadlePlan planFor(const DraftModel &model, const std::vector<Shafts> &basis) {
         }
         plan.picks[std::size_t(p.pick - 1)] = pressed;
     }
+    // An empty pick weaves nothing, but the black-and-white view still shows its shed: it keeps
+    // that where the treadles make it, and otherwise presses none.
+    for (int p = 1; p <= lastPick; ++p) {
+        const WeftPick &pick = model.inslag[p];
+        if (pick.thread != 0)
+            continue;
+        Treadles pressed = 0;
+        if (const auto making = makingOf(pick.treadles, basis);
+            making && number[making->first] >= 0 &&
+            (making->second < 0 || number[making->second] >= 0)) {
+            pressed = treadleBit(number[making->first]);
+            if (making->second >= 0)
+                pressed |= treadleBit(number[making->second]);
+        }
+        plan.picks[std::size_t(p - 1)] = pressed;
+    }
     return plan;
 }
 
@@ -77,10 +93,10 @@ Shafts shedOf(const TieUp &tieUp, Treadles treadles, int shafts) {
 }
 
 void makeLiftplan(DraftModel &model, int shafts) {
+    // Empty picks too: the black-and-white view shows their sheds.
     for (int p = 1; p <= lastPick; ++p) {
         WeftPick &pick = model.inslag[p];
-        if (pick.thread != 0)
-            pick.treadles = shedOf(model.trapper, pick.treadles, shafts);
+        pick.treadles = shedOf(model.trapper, pick.treadles, shafts);
     }
     // Direct for every shaft, so that more shafts later need no other tie-up.
     model.trapper = {};
@@ -133,8 +149,7 @@ void applyTreadlePlan(DraftModel &model, const TreadlePlan &plan, int shafts) {
         for (int s = 0; s < std::min(shafts, maxShafts); ++s)
             model.trapper[s + 1][t] = (plan.tieUp[t] >> s) & 1;
     for (int p = 1; p <= lastPick; ++p)
-        if (model.inslag[p].thread != 0)
-            model.inslag[p].treadles = plan.picks[std::size_t(p - 1)];
+        model.inslag[p].treadles = plan.picks[std::size_t(p - 1)];
 }
 
 } // namespace zelk

@@ -20,8 +20,8 @@ static_assert(maxShafts <= 32, "a pick's shafts are the bits of one 32-bit word"
 Shafts shedOf(const TieUp &tieUp, Treadles treadles, int shafts);
 
 // Each pick lifts the union of its treadles' shafts of the first `shafts`, on the direct tie-up;
-// nothing else of the draft changes, and the cloth stays the same. Empty picks (thread 0) weave
-// nothing and keep what they held. Every pick is worked, also those past the picks shown.
+// nothing else of the draft changes, and the cloth stays the same. Every pick is worked, empty
+// ones and those past the picks shown too.
 void makeLiftplan(DraftModel &model, int shafts);
 
 // Treadles for a liftplan: the tie-up of each treadle, and for each pick the treadles pressed.
@@ -33,8 +33,9 @@ struct TreadlePlan {
 // The distinct sheds of the picks that weave, in the order of first use.
 std::vector<Shafts> distinctSheds(const DraftModel &model);
 
-// One treadle per distinct shed, in order of first use, one foot a pick; a pick that lifts
-// nothing presses no treadle. Nothing when more treadles are needed than `treadles`.
+// One treadle per distinct shed of the picks that weave, in order of first use, one foot a pick;
+// a pick that lifts nothing presses no treadle, nor does an empty pick whose shed the treadles
+// do not make. Nothing when more treadles are needed than `treadles`.
 std::optional<TreadlePlan> oneFootPlan(const DraftModel &model, int treadles);
 
 // As few treadles as this finds, each shed made by one treadle or by two pressed together whose

@@ -366,6 +366,19 @@ QString weergavePage() {
             draad uit kettinglengte, verlies, inweving, krimp, kettingdichtheid en
             inslagdichtheid. Het venster toont de formules; "Kopieer" zet de
             uitkomst als tekst op het klembord.
+
+        Liftplan
+            Voor een schaftmachine of een tafelgetouw maakt "Liftplan" (Ctrl+L) in het
+            menu "Weergave" van opbinding en trapping een liftplan (ook schaftplan of
+            hefplan genoemd): het rooster onder de opbinding krijgt een kolom per
+            schacht, en een klik daarin zet die schacht voor die inslag omhoog of weer
+            omlaag. De opbinding is dan de directe en blijft zo. Nog eens "Liftplan"
+            maakt er weer opbinding en trapping van, met een trapper per combinatie van
+            schachten. Heeft het getouw ("aantal trappers") daarvoor te weinig
+            trappers, dan biedt +Zelk twee voeten op een inslag aan; lukt ook dat niet,
+            dan blijft het liftplan. Het weefsel verandert nooit, en elke omzetting is
+            met "Ongedaan maken" terug te nemen. "Liftplan als tekst…" in het menu
+            "File" bewaart per inslag de schachten die omhoog gaan ("12: 1 3 4").
 )"));
 }
 
@@ -402,7 +415,7 @@ QString indexPage() {
                     Kleur aanpassen.
                     Ongedaan maken, Opnieuw
                 5 Weergave mogelijkheden
-                    Flotteringen, Garenberekening
+                    Flotteringen, Garenberekening, Liftplan
                 6 Hulponderwerpen
 
 
