@@ -287,26 +287,33 @@ TEST_F(ViewsTest, ImpressionBandsAndTheBandsLeftUnpainted) {
     EXPECT_EQ(at(14, 911), startShade);
 }
 
-TEST_F(ViewsTest, WhenEverythingFitsTheLastTwoEndsAndPick150StayUnpainted) {
-    model().draadEigensch[1].thickness = 1; // bands of 2 pixels
+// A screen on which every warp position and weft slot fits when each thread takes one pixel.
+class WholeDraftViewsTest : public ViewsTest {
+  protected:
+    WholeDraftViewsTest() : ViewsTest({4300, 4200}) {}
+};
+
+TEST_F(WholeDraftViewsTest, WhenEverythingFitsTheLastTwoEndsAndTheLastPickStayUnpainted) {
+    model().draadEigensch[1].thickness = 0; // bands of 1 pixel: cells share both edges
     for (int c = 0; c < warpPositions; ++c)
         model().draad[c] = {1, 0};
     for (int p = 1; p < weftSlots; ++p)
         model().inslag[p] = {1, treadleBit(0)}; // the end lies on top
     const ImpressionBands bands = ImpressionBands::of(model(), designer.breed(), designer.hoog());
-    ASSERT_EQ(bands.drtel, 401);
-    ASSERT_EQ(bands.insltel, 151);
+    ASSERT_EQ(bands.drtel, warpPositions);
+    ASSERT_EQ(bands.insltel, weftSlots);
     for (const auto &[name, view] :
          {std::pair{"front", &Patroonvormer::impressie}, {"back", &Patroonvormer::achterkant}}) {
         SCOPED_TRACE(name);
         (designer.*view)();
-        const auto endX = [](int i) { return 10 + 2 * i + 1; };
-        const auto pickY = [](int j) { return 11 + 2 * (j - 1) + 1; };
-        EXPECT_NE(at(endX(398), pickY(149)), emptyColour);
-        EXPECT_EQ(at(endX(399), pickY(1)), emptyColour);
-        EXPECT_EQ(at(endX(400), pickY(1)), emptyColour);
-        EXPECT_EQ(at(endX(0), pickY(150)), emptyColour);
-        EXPECT_EQ(at(endX(0), 10), emptyColour); // slot 0 holds no thread
+        // End i spans x = 10 + i to 11 + i, slot j spans y = 10 + j to 11 + j.
+        const auto edge = [](int i) { return 10 + i; };
+        EXPECT_NE(at(edge(maxEnds - 2), edge(lastPick - 1)), emptyColour);
+        EXPECT_NE(at(edge(maxEnds - 1), edge(1)), emptyColour); // end 3998's right edge
+        EXPECT_EQ(at(edge(maxEnds), edge(1)), emptyColour);     // ends 3999 and 4000 alone
+        EXPECT_EQ(at(edge(maxEnds + 1), edge(1)), emptyColour);
+        EXPECT_EQ(at(edge(0), edge(lastPick + 1)), emptyColour); // the last pick alone
+        EXPECT_EQ(at(edge(0), 10), emptyColour);                 // slot 0 holds no thread
     }
 }
 
