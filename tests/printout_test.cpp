@@ -374,14 +374,22 @@ TEST(PrintoutTest, ThirtyTwoShaftsAndFourThousandEndsAndPicksKeepTheirColumns) {
     EXPECT_TRUE(warp[4 * 159 + 2].endsWith(QStringLiteral("27  28 29 30 31 32")));
     EXPECT_TRUE(warp[4 * 159 + 3].endsWith(QStringLiteral("   Q  R  S  T  U")));
 
+    // The tie-up in two parts, treadles 1 to 20 and 21 to 32, so that no row is wider than a
+    // block.
     const QStringList tieUp = section(items, QStringLiteral("aantalschachten:32"),
                                       QStringLiteral("Inslag met gebruik trappers "));
-    ASSERT_EQ(tieUp.size(), 1 + 32 + 6);
     const QString dots = QStringLiteral(" .  .  .  .  .   ");
+    ASSERT_EQ(tieUp.size(), 1 + 2 * (1 + 32 + 6) + 1);
+    EXPECT_EQ(tieUp[1], QStringLiteral("trappers 1 t/m 20"));
+    EXPECT_EQ(tieUp[2], QStringLiteral("schacht   1      x  .  .  .  .   ") + dots.repeated(3));
+    EXPECT_EQ(tieUp[40], QStringLiteral("\n"));
+    EXPECT_EQ(tieUp[41], QStringLiteral("trappers 21 t/m 32"));
+    EXPECT_EQ(tieUp[42],
+              QStringLiteral("schacht   1     ") + dots.repeated(2) + QStringLiteral(" .  x "));
     EXPECT_EQ(tieUp.last(),
-              QStringLiteral("schacht   32    ") + dots.repeated(6) + QStringLiteral(" .  x "));
-    EXPECT_EQ(tieUp[1], QStringLiteral("schacht   1      x  .  .  .  .   ") + dots.repeated(5) +
-                            QStringLiteral(" .  x "));
+              QStringLiteral("schacht   32    ") + dots.repeated(2) + QStringLiteral(" .  x "));
+    for (const QString &line : tieUp)
+        EXPECT_LE(line.trimmed().size(), 83) << qPrintable(line);
 
     const QStringList weft =
         section(items, weftHeading, QStringLiteral("Inslag met optillen schachten "));

@@ -36,6 +36,9 @@ const Tables &tables() {
     return built;
 }
 
+// The treadles of one part of the tie-up: a row of them is no wider than a block.
+constexpr int treadlesAPart = 20;
+
 // What a block entry shows below its number, as a pick may press no treadle or several.
 constexpr int severalTreadles = -1;
 constexpr int noTreadle = -2;
@@ -226,10 +229,26 @@ struct PrintoutItems {
         }
         items << layout.separator;
 
+        // A row of more than 20 treadles is wider than the blocks and would wrap on the page:
+        // then the tie-up comes in parts of 20 treadles, each named.
+        const bool parts = aantaltrappers > treadlesAPart;
+        for (int first = 0; first < std::max(aantaltrappers, 1); first += treadlesAPart) {
+            const int last = std::min(first + treadlesAPart, aantaltrappers) - 1;
+            if (parts) {
+                if (first > 0 && aantalschachten % 5 != 0)
+                    items << layout.separator;
+                items << layout.prefix +
+                             QStringLiteral("trappers %1 t/m %2").arg(first + 1).arg(last + 1);
+            }
+            tieUpRows(first, last);
+        }
+    }
+
+    void tieUpRows(int firstTreadle, int lastTreadle) {
         for (int s = 1; s <= aantalschachten; ++s) {
             QString TrapRegel =
                 QStringLiteral("schacht   ") + DraftPrintout::cijf2(s) + QLatin1String("    ");
-            for (int t = 0; t < aantaltrappers; ++t) {
+            for (int t = firstTreadle; t <= lastTreadle; ++t) {
                 TrapRegel += model.trapper[s][t] ? QLatin1String(" x ") : QLatin1String(" . ");
                 if (t % 5 == 4)
                     TrapRegel += QLatin1String("  ");
