@@ -27,6 +27,7 @@ constexpr int pickLabelWidth = 80;
 constexpr int strip = cell;
 constexpr int stripGap = 10;
 constexpr int tickLength = 15;
+constexpr int staggerHeight = 20; // how much higher every other treadle number stands
 constexpr int footerHeight = 60;
 constexpr qreal gridPenWidth = 1.5;
 
@@ -469,10 +470,14 @@ void DraftPages::paintNumbers(QPainter &painter, const Tile &t, const TileFrame 
     for (int s = 0; s < S; ++s)
         painter.drawText(QRect(0, f.threadingTop + s * cell, shaftLabelWidth - 8, cell),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(s + 1));
-    for (int k = 0; k < T; ++k)
-        painter.drawText(
-            QRect(f.tieUpLeft + k * cell, f.stripTop - numbersHeight, cell, numbersHeight - 5),
-            Qt::AlignHCenter | Qt::AlignBottom, QString::number(k + 1));
+    // Two digits fill a cell's width: from treadle 10 on, every other number stands higher, so
+    // that neighbours do not run together.
+    for (int k = 0; k < T; ++k) {
+        const int raised = T >= 10 && k % 2 == 1 ? staggerHeight : 0;
+        painter.drawText(QRect(f.tieUpLeft + k * cell, f.stripTop - numbersHeight, cell,
+                               numbersHeight - 5 - raised),
+                         Qt::AlignHCenter | Qt::AlignBottom, QString::number(k + 1));
+    }
 }
 
 void DraftPages::paintFooter(QPainter &painter, int page) const {
