@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zelk {
 
@@ -67,15 +68,25 @@ FloatReport findFloats(const DraftModel &model, int ends, int picks) {
     picks = std::clamp(picks, 0, lastPick);
     const auto isEnd = [&](int c) { return model.draad[c].thread != 0; };
     const auto isPick = [&](int p) { return model.inslag[p].thread != 0; };
+    // The tie-up rows each pick's treadles lift together, bit r for row r, worked out once: a
+    // large draft has millions of crossings.
+    static_assert(tieUpRows <= 64, "a pick's lifted rows are the bits of one 64-bit word");
+    std::vector<std::uint64_t> lifted(std::size_t(picks) + 1, 0);
+    for (int p = 1; p <= picks; ++p)
+        for (int row = 0; row < tieUpRows; ++row)
+            if (lifts(model.trapper, row, model.inslag[p].treadles))
+                lifted[std::size_t(p)] |= std::uint64_t(1) << row;
+    const auto onTop = [&](int c, int p) {
+        const int row = model.draad[c].shaft + 1;
+        return row >= 0 && row < tieUpRows && (lifted[std::size_t(p)] >> row & 1) != 0;
+    };
     FloatReport report;
     for (int c = 0; c < ends; ++c)
         if (isEnd(c))
-            collectRuns(report.warp, c, 1, picks, isPick,
-                        [&](int p) { return endOnTop(model, c, p); });
+            collectRuns(report.warp, c, 1, picks, isPick, [&](int p) { return onTop(c, p); });
     for (int p = 1; p <= picks; ++p)
         if (isPick(p))
-            collectRuns(report.weft, p, 0, ends - 1, isEnd,
-                        [&](int c) { return !endOnTop(model, c, p); });
+            collectRuns(report.weft, p, 0, ends - 1, isEnd, [&](int c) { return !onTop(c, p); });
     return report;
 }
 
