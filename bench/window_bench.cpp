@@ -440,6 +440,11 @@ void BM_DraftZwartWit(benchmark::State &state) {
         s.trigger(QStringLiteral("Weergave"), QStringLiteral("Zwart-Wit"));
     });
 }
+void BM_DraftImpressie(benchmark::State &state) {
+    runDraftCommand(state, nothing, [](Scene &s, int) {
+        s.trigger(QStringLiteral("Weergave"), QStringLiteral("Impressie"));
+    });
+}
 void BM_DraftScrollScreen(benchmark::State &state) {
     const int axis = int(state.range(2));
     runDraftCommand(
@@ -535,7 +540,11 @@ BENCHMARK(BM_DraftOk)
     ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftZwartWit)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"screen", "draft"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftImpressie)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftScrollScreen)
