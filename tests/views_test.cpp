@@ -146,8 +146,8 @@ TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
 // Two feet on one pick, worked by hand: a skeleton tie-up (treadle k lifts shaft k alone) on a
 // straight draw of 8 ends, whose picks press two neighbouring treadles and so weave a 2/2
 // twill, and a pick that presses no treadle, where the weft lies on top of every end. The
-// cloth below (1: the end on top) is what the standard drawdown, Zwart-Wit, the float check
-// and the printout's lift list must all show.
+// cloth below (1: the end on top) is what the standard drawdown, Zwart-Wit, the impression and
+// its back, the float check and the printout's lift list must all show.
 TEST_F(ViewsTest, TwoFeetOnOnePickWeaveTheHandWorkedCloth) {
     struct Pick {
         Treadles treadles;
@@ -192,6 +192,18 @@ TEST_F(ViewsTest, TwoFeetOnOnePickWeaveTheHandWorkedCloth) {
             EXPECT_EQ(treadlingCell(t, p),
                       presses(picks[p - 1].treadles, t) ? weftMarker : emptyColour)
                 << "treadle " << t + 1;
+    }
+
+    // The impression shows the same cloth, and the back its reverse: bands of 9 pixels from
+    // x = 10, and from y = 11 below the 1-pixel band of slot 0.
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "Achterzijde" : "Impressie");
+        back ? designer.achterkant() : designer.impressie();
+        for (int p = 1; p <= pickCount; ++p)
+            for (int c = 0; c < ends; ++c)
+                EXPECT_EQ(at(10 + 9 * c + 4, 11 + 9 * (p - 1) + 4),
+                          endOnTop(c, p) != back ? red : blue)
+                    << "end " << c + 1 << ", pick " << p;
     }
 
     // The floats read off the cloth: runs of 1 down an end, runs of 0 along a pick.
