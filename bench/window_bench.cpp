@@ -349,16 +349,20 @@ void BM_ResidentSize(benchmark::State &state) {
 
 // The draft the program starts with; the largest of the first looms: 400 ends, 12 shafts and
 // 10 treadles at cell size 14; and the largest loom: 4,000 ends and 4,000 picks on 32 shafts
-// and 32 treadles at the start-up cell size. Every end and pick entered.
+// and 32 treadles at the start-up cell size, woven in twill. Every end and pick entered.
 std::unique_ptr<Scene> draftScene(ScreenSize screen, int draft, bool withReference = false) {
     if (draft == 0)
         return std::make_unique<Scene>(screen, startupModel(), Settings{}, withReference);
     if (draft == 1)
         return std::make_unique<Scene>(screen, filledDraft(12, 10), Settings{12, 10, 400, 14},
                                        withReference);
-    return std::make_unique<Scene>(screen, filledDraft(maxShafts, maxTreadles),
-                                   Settings{maxShafts, maxTreadles, maxEnds, 10, maxPicks},
-                                   withReference);
+    // A twill tie-up, so that the cloth interlaces everywhere and floats are many.
+    DraftModel model = filledDraft(maxShafts, maxTreadles);
+    for (int s = 1; s <= maxShafts; ++s)
+        for (int t = 0; t < maxTreadles; ++t)
+            model.trapper[s][t] = (s - 1 - t + maxShafts) % maxShafts < 2;
+    return std::make_unique<Scene>(
+        screen, model, Settings{maxShafts, maxTreadles, maxEnds, 10, maxPicks}, withReference);
 }
 
 QScrollBar *scrollBar(Scene &s, int axis) {
@@ -449,6 +453,16 @@ void BM_DraftScrollScreen(benchmark::State &state) {
     const int axis = int(state.range(2));
     runDraftCommand(
         state, nothing, [axis](Scene &s, int i) { scrollOnce(s, axis, true, i); }, axis);
+}
+// A scroll by one screen down in the float view, which "Ok" between the rounds leaves: the
+// view is shown again, untimed, before each.
+void BM_DraftFloatsScrollScreen(benchmark::State &state) {
+    runDraftCommand(
+        state,
+        [](Scene &s, int) {
+            s.trigger(QStringLiteral("Weergave"), QStringLiteral("Flotteringen"));
+        },
+        [](Scene &s, int i) { scrollOnce(s, 1, true, i); }, 1);
 }
 void BM_DraftScrollCell(benchmark::State &state) {
     const int axis = int(state.range(2));
@@ -550,6 +564,10 @@ BENCHMARK(BM_DraftImpressie)
 BENCHMARK(BM_DraftScrollScreen)
     ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
     ->ArgNames({"screen", "draft", "axis"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftFloatsScrollScreen)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftScrollCell)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
