@@ -1,6 +1,7 @@
 // The cloth views at the largest grid, each beside the reference of painting every pixel
 // of the same canvas once. Each view's row carries its ratio to that reference, measured in
-// alternation with it in the same loop. Run: build/default/bench/views_bench
+// alternation with it in the same loop; the float check of the largest draft likewise beside a
+// pass over its crossings. Run: build/default/bench/views_bench
 #include "benchsupport.h"
 #include "core/designer/patroonvormer.h"
 #include "core/views/floatcheck.h"
@@ -93,11 +94,39 @@ void BM_flotteringen(benchmark::State &state) {
     });
 }
 
+// The float check of the largest draft, 4,000 ends by 4,000 picks on 32 shafts, two treadles a
+// pick, beside one plain pass over its 16 million crossings that reads the end's shaft and the
+// pick's treadles.
+void BM_findFloatsLargest(benchmark::State &state) {
+    DraftModel model = filledDraft(maxShafts, maxTreadles);
+    for (int p = 1; p <= maxPicks; ++p)
+        model.inslag[p].treadles |= treadleBit((p + 1) % maxTreadles);
+    long long checkTime = 0, passTime = 0;
+    for (auto _ : state) {
+        const long long start = threadNanos();
+        const FloatReport report = findFloats(model, maxEnds, maxPicks);
+        benchmark::DoNotOptimize(report.warp.data());
+        const long long checked = threadNanos();
+        state.PauseTiming();
+        const long long passStart = threadNanos();
+        unsigned sum = 0;
+        for (int c = 0; c < maxEnds; ++c)
+            for (int p = 1; p <= maxPicks; ++p)
+                sum += unsigned(model.draad[c].shaft) ^ model.inslag[p].treadles;
+        benchmark::DoNotOptimize(sum);
+        passTime += threadNanos() - passStart;
+        state.ResumeTiming();
+        checkTime += checked - start;
+    }
+    state.counters["x_pass"] = double(checkTime) / double(passTime);
+}
+
 BENCHMARK(BM_ReferenceFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TekenZwW)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_impressie)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_achterkant)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flotteringen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_findFloatsLargest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zelk

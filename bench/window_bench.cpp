@@ -2,9 +2,9 @@
 // the commands a weaver waits on. Every row times its command in alternation with "Ok" to screen,
 // the core's full draw without a window and a fill of every pixel of the canvas, all on the same
 // draft and screen, and reports its ratio to each. The Draft rows show what "Ok", a view, a scroll
-// of the panes by one screen or one cell and a click cost the start-up draft and the largest draft
-// against a fill of what the window shows, and what resident size each needs. Run:
-// build/default/bench/window_bench
+// of the panes by one screen or one cell and a click cost the start-up draft, the largest draft
+// of the first looms and a 4,000 by 4,000 draft on 32 shafts against a fill of what the window
+// shows, and what resident size each needs. Run: build/default/bench/window_bench
 #include "benchsupport.h"
 #include "core/designer/patroonvormer.h"
 #include "ui/canvas/canvaswidget.h"
@@ -347,13 +347,22 @@ void BM_ResidentSize(benchmark::State &state) {
     }
 }
 
-// The draft the program starts with, and the largest the sliders allow: 400 ends, 12 shafts and
-// 10 treadles at cell size 14, every end and pick entered.
+// The draft the program starts with; the largest of the first looms: 400 ends, 12 shafts and
+// 10 treadles at cell size 14; and the largest loom: 4,000 ends and 4,000 picks on 32 shafts
+// and 32 treadles at the start-up cell size, woven in twill. Every end and pick entered.
 std::unique_ptr<Scene> draftScene(ScreenSize screen, int draft, bool withReference = false) {
     if (draft == 0)
         return std::make_unique<Scene>(screen, startupModel(), Settings{}, withReference);
-    return std::make_unique<Scene>(screen, filledDraft(12, 10), Settings{12, 10, 400, 14},
-                                   withReference);
+    if (draft == 1)
+        return std::make_unique<Scene>(screen, filledDraft(12, 10), Settings{12, 10, 400, 14},
+                                       withReference);
+    // A twill tie-up, so that the cloth interlaces everywhere and floats are many.
+    DraftModel model = filledDraft(maxShafts, maxTreadles);
+    for (int s = 1; s <= maxShafts; ++s)
+        for (int t = 0; t < maxTreadles; ++t)
+            model.trapper[s][t] = (s - 1 - t + maxShafts) % maxShafts < 2;
+    return std::make_unique<Scene>(
+        screen, model, Settings{maxShafts, maxTreadles, maxEnds, 10, maxPicks}, withReference);
 }
 
 QScrollBar *scrollBar(Scene &s, int axis) {
@@ -435,10 +444,25 @@ void BM_DraftZwartWit(benchmark::State &state) {
         s.trigger(QStringLiteral("Weergave"), QStringLiteral("Zwart-Wit"));
     });
 }
+void BM_DraftImpressie(benchmark::State &state) {
+    runDraftCommand(state, nothing, [](Scene &s, int) {
+        s.trigger(QStringLiteral("Weergave"), QStringLiteral("Impressie"));
+    });
+}
 void BM_DraftScrollScreen(benchmark::State &state) {
     const int axis = int(state.range(2));
     runDraftCommand(
         state, nothing, [axis](Scene &s, int i) { scrollOnce(s, axis, true, i); }, axis);
+}
+// A scroll by one screen down in the float view, which "Ok" between the rounds leaves: the
+// view is shown again, untimed, before each.
+void BM_DraftFloatsScrollScreen(benchmark::State &state) {
+    runDraftCommand(
+        state,
+        [](Scene &s, int) {
+            s.trigger(QStringLiteral("Weergave"), QStringLiteral("Flotteringen"));
+        },
+        [](Scene &s, int i) { scrollOnce(s, 1, true, i); }, 1);
 }
 void BM_DraftScrollCell(benchmark::State &state) {
     const int axis = int(state.range(2));
@@ -460,13 +484,30 @@ void BM_DraftThreadingClick(benchmark::State &state) {
         });
 }
 
+// A treadling cell on two treadles in turn: the pick's row of the cloth is painted again.
+void BM_DraftTreadlingClick(benchmark::State &state) {
+    const auto cell = [](Scene &s, int i) {
+        const DraftGeometry g = s.designer().geometry();
+        const QPoint inPicture(g.XminInslag + (2 + i % 2) * g.v + g.v / 2,
+                               g.YminInslag + 6 * g.v + g.v / 2);
+        return s.window().draftView()->viewPointOf(inPicture);
+    };
+    runDraftCommand(
+        state, [cell](Scene &s, int i) { s.pointAt(cell(s, i)); },
+        [cell](Scene &s, int i) {
+            const QPoint p = cell(s, i);
+            s.click(p.x(), p.y());
+        });
+}
+
 // Resident size and heap in use with the window on the start-up draft, and then, in its place,
-// on the largest draft, each after "Ok", a view and a scroll each way where it scrolls. The
-// start-up draft goes first, so that the largest cannot profit from what it left behind.
+// on the largest draft of the first looms and on the largest loom's, each after "Ok", a view and
+// a scroll each way where it scrolls. The start-up draft goes first, so that the larger cannot
+// profit from what it left behind.
 void BM_DraftResidentSize(benchmark::State &state) {
     for (auto _ : state) {
-        double rss[2] = {}, heap[2] = {}, image[2] = {};
-        for (const int draft : {0, 1}) {
+        double rss[3] = {}, heap[3] = {}, image[3] = {};
+        for (const int draft : {0, 1, 2}) {
             const std::unique_ptr<Scene> scene = draftScene(screens[state.range(0)], draft);
             scene->ok();
             scene->trigger(QStringLiteral("Weergave"), QStringLiteral("Zwart-Wit"));
@@ -487,6 +528,11 @@ void BM_DraftResidentSize(benchmark::State &state) {
         state.counters["heap_largest_x_startup"] = heap[1] / heap[0];
         state.counters["canvas_startup_MB"] = image[0] / 1e6;
         state.counters["canvas_largest_MB"] = image[1] / 1e6;
+        state.counters["rss_4000_MB"] = rss[2] / 1e6;
+        state.counters["rss_4000_x_startup"] = rss[2] / rss[0];
+        state.counters["heap_4000_MB"] = heap[2] / 1e6;
+        state.counters["heap_4000_x_startup"] = heap[2] / heap[0];
+        state.counters["canvas_4000_MB"] = image[2] / 1e6;
     }
 }
 
@@ -501,25 +547,38 @@ BENCHMARK(BM_Achterzijde)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Flotteringen)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockInsert)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentSize)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
-// Screen 0 or 1, draft 0 (start-up) or 1 (largest), axis 0 (sideways) or 1 (up and down).
+// Screen 0 or 1, draft 0 (start-up), 1 (400 ends, 12 shafts) or 2 (4,000 ends and picks, 32
+// shafts), axis 0 (sideways) or 1 (up and down).
 BENCHMARK(BM_DraftOk)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftZwartWit)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"screen", "draft"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftImpressie)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftScrollScreen)
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
     ->ArgNames({"screen", "draft", "axis"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftFloatsScrollScreen)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftScrollCell)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"screen", "draft", "axis"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftThreadingClick)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"screen", "draft"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftTreadlingClick)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftResidentSize)

@@ -80,8 +80,10 @@ DraftModel nearWhiteWeft() {
     return m;
 }
 
-// Every end and pick of the largest draft, twenty colours, an empty end every 37 and one
-// empty pick, a pointed threading on 8 shafts and a twill tie-up on 10 treadles.
+// Every end and pick of the largest draft of the first looms (400 ends, 150 picks), twenty
+// colours, an empty end every 37 and one empty pick, a pointed threading on 8 shafts and a twill
+// tie-up on 10 treadles.
+constexpr int fullPicks = 150;
 DraftModel fullDraft() {
     DraftModel m = startupModel();
     m.projnaam = QStringLiteral("groot");
@@ -94,12 +96,32 @@ DraftModel fullDraft() {
         const int shaft = point < 8 ? point : 14 - point;
         m.draad[c] = {c % 37 == 36 ? 0 : 1 + c % 20, shaft};
     }
-    for (int p = 1; p <= lastPick; ++p)
+    for (int p = 1; p <= fullPicks; ++p)
         m.inslag[p] = {p == 77 ? 0 : 1 + p * 7 % 20, treadleBit(p % 10)};
     m.trapper = {};
     for (int s = 1; s <= 8; ++s)
         for (int t = 0; t < 10; ++t)
             m.trapper[s][t] = (s + t) % 4 < 2;
+    return m;
+}
+
+// The largest loom with a skeleton tie-up (treadle t lifts shaft t alone) on a straight draw:
+// every pick presses two neighbouring treadles, which weaves a twill, but pick 5 presses none
+// and pick 9 three. Ends and picks as many as given.
+DraftModel skeletonDraft(int ends, int picks) {
+    DraftModel m = startupModel();
+    m.projnaam = QStringLiteral("skelet");
+    for (int k = 1; k < threadCount; ++k)
+        m.draadEigensch[k].colour = QColor::fromHsv(k * 18 % 360, 200, 120 + k * 5).name();
+    m.trapper = {};
+    for (int t = 0; t < maxTreadles; ++t)
+        m.trapper[t + 1][t] = true;
+    for (int c = 0; c < ends; ++c)
+        m.draad[c] = {1 + c % 3, c % maxShafts};
+    for (int p = 1; p <= picks; ++p)
+        m.inslag[p] = {4 + p % 5, treadleBit(p % maxTreadles) | treadleBit((p + 1) % maxTreadles)};
+    m.inslag[5].treadles = 0;
+    m.inslag[9].treadles |= treadleBit(20);
     return m;
 }
 
@@ -275,14 +297,19 @@ struct DraftCase {
     int pages;
 };
 
-// A4 holds 60 ends and 90 picks beside 4 shafts and 4 treadles, 50 ends beside 10 treadles;
-// the first page names the draft, and holds a draft that fits below its tables.
+// A4 holds 60 ends and 90 picks beside 4 shafts and 4 treadles, 50 ends beside 10 treadles, 30
+// ends and 60 picks beside 32 shafts and 32 treadles; the first page names the draft, and holds
+// a draft that fits below its tables.
 std::vector<DraftCase> draftCases() {
     return {
         {"worked example, 8 ends", workedExample(), {4, 4, 8, 10}, 1},
         {"worked example with a near-white weft", nearWhiteWeft(), {4, 4, 8, 10}, 1},
         {"worked example on 150 ends", workedExample(), {4, 4, 150, 10}, 1 + 3},
         {"400 ends, 150 picks", fullDraft(), {8, 10, 400, 4}, 1 + 8 * 2},
+        {"32 shafts and 32 treadles, two feet",
+         skeletonDraft(60, 100),
+         {32, 32, 60, 4, 100},
+         1 + 2 * 2},
     };
 }
 
@@ -318,6 +345,9 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
         for (int c : {6, 36, 49, 50, 59, 60})
             if (c < N)
                 cells.push_back({c, std::min(77, P)});
+        for (int p : {5, 9}) // no treadle and three treadles in the skeleton draft
+            if (p <= P)
+                cells.push_back({p, p});
 
         // Every page that repeats the cell shows it in the same colour.
         const auto expectCell = [&](DraftPages::Grid grid, int column, int row, QRgb want) {
@@ -362,7 +392,7 @@ TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
     const DraftPages pages(model, settings, {model.projnaam, QString(), printDate},
                            draftPdfPageLayout().paintRect(QPageLayout::Millimeter).size());
     for (int end = 0; end < 400; ++end) {
-        for (int pick = 1; pick <= lastPick; ++pick) {
+        for (int pick = 1; pick <= fullPicks; ++pick) {
             const auto here = pages.cellCentres(DraftPages::Grid::Drawdown, end, pick);
             ASSERT_EQ(here.size(), 1) << end << "," << pick;
             // The next end lies one cell to the right on the same page, or at a page's left
@@ -374,7 +404,7 @@ TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
                 else
                     EXPECT_EQ((end + 1) % 50, 0) << end;
             }
-            if (pick < lastPick) {
+            if (pick < fullPicks) {
                 const auto next = pages.cellCentres(DraftPages::Grid::Drawdown, end, pick + 1);
                 if (next.first().page == here.first().page)
                     EXPECT_DOUBLE_EQ(next.first().centre.y() - here.first().centre.y(), 2.5);
@@ -390,6 +420,55 @@ TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 400, 1).isEmpty());
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 0, 0).isEmpty());
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Threading, 0, 8).isEmpty());
+}
+
+// The largest draft on the largest loom: 30 ends and 60 picks a page beside 32 shafts and 32
+// treadles, the pages side by side up to the last end and pick.
+TEST(DraftPagesTest, FourThousandEndsAndPicksOnThirtyTwoShaftsTileThePages) {
+    const DraftModel model = skeletonDraft(maxEnds, maxPicks);
+    const Settings settings{maxShafts, maxTreadles, maxEnds, 4, maxPicks};
+    const DraftPages pages(model, settings, {model.projnaam, QString(), printDate},
+                           draftPdfPageLayout().paintRect(QPageLayout::Millimeter).size());
+    const int endBands = (maxEnds + 29) / 30, pickBands = (maxPicks + 59) / 60;
+    EXPECT_EQ(pages.ends(), maxEnds);
+    EXPECT_EQ(pages.picks(), maxPicks);
+    ASSERT_EQ(pages.pageCount(), 1 + endBands * pickBands);
+
+    const auto only = [&](DraftPages::Grid grid, int column, int row) {
+        const auto places = pages.cellCentres(grid, column, row);
+        EXPECT_EQ(places.size(), 1) << column << "," << row;
+        return places.isEmpty() ? DraftPages::Place{-1, {}} : places.first();
+    };
+    EXPECT_EQ(only(DraftPages::Grid::Drawdown, 0, 1).page, 1);
+    EXPECT_EQ(only(DraftPages::Grid::Drawdown, maxEnds - 1, maxPicks).page, pages.pageCount() - 1);
+    // Along the last pick and down the last end, each cell lies a cell from the one before on
+    // its page, or opens the next page at a page's edge.
+    for (int end = maxEnds - 95; end < maxEnds - 1; ++end) {
+        const DraftPages::Place here = only(DraftPages::Grid::Drawdown, end, maxPicks);
+        const DraftPages::Place next = only(DraftPages::Grid::Drawdown, end + 1, maxPicks);
+        if (next.page == here.page)
+            EXPECT_DOUBLE_EQ(next.centre.x() - here.centre.x(), 2.5) << end;
+        else
+            EXPECT_TRUE((end + 1) % 30 == 0 && next.page == here.page + 1) << end;
+    }
+    for (int pick = maxPicks - 130; pick < maxPicks; ++pick) {
+        const DraftPages::Place here = only(DraftPages::Grid::Drawdown, maxEnds - 1, pick);
+        const DraftPages::Place next = only(DraftPages::Grid::Drawdown, maxEnds - 1, pick + 1);
+        if (next.page == here.page)
+            EXPECT_DOUBLE_EQ(next.centre.y() - here.centre.y(), 2.5) << pick;
+        else
+            EXPECT_TRUE(pick % 60 == 0 && next.page == here.page + endBands) << pick;
+    }
+    // Every page repeats its threading, tie-up and treadling, to the 32nd shaft and treadle.
+    EXPECT_EQ(pages.cellCentres(DraftPages::Grid::Threading, maxEnds - 1, maxShafts - 1).size(),
+              pickBands);
+    EXPECT_EQ(pages.cellCentres(DraftPages::Grid::Treadling, maxTreadles - 1, maxPicks).size(),
+              endBands);
+    EXPECT_EQ(pages.cellCentres(DraftPages::Grid::TieUp, maxTreadles - 1, maxShafts - 1).size(),
+              endBands * pickBands);
+    EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, maxEnds, 1).isEmpty());
+    EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 0, maxPicks + 1).isEmpty());
+    EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Treadling, maxTreadles, 1).isEmpty());
 }
 
 // The legend and heddle rows as the first page prints them, counted here from the draft.
@@ -408,18 +487,31 @@ QList<QStringList> expectedTables(const DraftModel &m, const Settings &settings,
                                 QString::number(m.draadEigensch[k].thickness),
                                 QString::number(ends), QString::number(pickCount)};
     }
-    QStringList shafts{QStringLiteral("Schacht")}, heddles{QStringLiteral("Hevels")};
+    // A4 holds 16 shafts a row: more go in two rows of equal length, the total after the last.
+    const int S = settings.aantalschachten;
+    const int perRow = S <= 16 ? S : (S + 1) / 2;
     int total = 0;
-    for (int s = 0; s < settings.aantalschachten; ++s) {
-        int count = 0;
-        for (int c = 0; c < settings.aantaldraden; ++c)
-            count += m.draad[c].thread != 0 && m.draad[c].shaft == s;
-        shafts << QString::number(s + 1);
-        heddles << QString::number(count);
-        total += count;
+    for (int first = 0; first < S; first += perRow) {
+        QStringList shafts{QStringLiteral("Schacht")}, heddles{QStringLiteral("Hevels")};
+        for (int s = first; s < std::min(first + perRow, S); ++s) {
+            int count = 0;
+            for (int c = 0; c < settings.aantaldraden; ++c)
+                count += m.draad[c].thread != 0 && m.draad[c].shaft == s;
+            shafts << QString::number(s + 1);
+            heddles << QString::number(count);
+            total += count;
+        }
+        if (first + perRow >= S)
+            rows << (shafts << QStringLiteral("Totaal")) << (heddles << QString::number(total));
+        else
+            rows << shafts << heddles;
     }
-    rows << (shafts << QStringLiteral("Totaal")) << (heddles << QString::number(total));
     return rows;
+}
+
+// Rows of the heddle table among expectedTables' rows.
+int heddleRows(const Settings &settings) {
+    return settings.aantalschachten <= 16 ? 2 : 4;
 }
 
 TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
@@ -446,11 +538,14 @@ TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
         ASSERT_GE(legend, 0) << text.toStdString();
         const QList<QStringList> want =
             expectedTables(draft.model, draft.settings, lastEnteredPick(draft.model));
-        const qsizetype heddles = got.indexOf(want[want.size() - 2]);
+        const qsizetype tableRows = heddleRows(draft.settings);
+        const qsizetype heddles = got.indexOf(want[want.size() - tableRows]);
         ASSERT_GE(heddles, 0) << text.toStdString();
         // Between the legend and the heddles sits the heddles' heading.
-        EXPECT_EQ(got.mid(legend, want.size() - 2), want.mid(0, want.size() - 2));
-        EXPECT_EQ(got.mid(heddles, 2), want.mid(want.size() - 2));
+        EXPECT_EQ(got.mid(legend, want.size() - tableRows), want.mid(0, want.size() - tableRows));
+        QList<QStringList> heddleTable = got.mid(heddles, tableRows + 1);
+        heddleTable.removeAll(QStringList()); // pairs of rows stand a little apart
+        EXPECT_EQ(heddleTable.mid(0, tableRows), want.mid(want.size() - tableRows));
         QFile::remove(file);
     }
 }

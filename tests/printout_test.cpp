@@ -292,6 +292,121 @@ TEST(PrintoutTest, AThreadAtTheLastWarpPositionIsEnd401) {
     EXPECT_EQ(warp[15 * 4 + 1].left(12), QStringLiteral("    376     "));
 }
 
+// Two feet on one pick: the block shows "+" where a pick presses several treadles and "-"
+// where it presses none, a list after the blocks names their treadles, and the lift list gives
+// the shafts of all the pick's treadles together.
+TEST(PrintoutTest, PicksWithSeveralTreadlesOrNoneAreMarkedAndListed) {
+    DraftModel model = startupModel();
+    model.trapper = {};
+    for (int t = 0; t < 4; ++t)
+        model.trapper[t + 1][t] = true;
+    model.trapper[3][4] = true;                           // treadle 5 lifts shaft 3
+    model.trapper[2][5] = model.trapper[4][5] = true;     // treadle 6 lifts shafts 2 and 4
+    model.inslag[1] = {2, treadleBit(0)};                 // one treadle, as ever
+    model.inslag[2] = {2, treadleBit(1) | treadleBit(4)}; // 2+5
+    model.inslag[3] = {1, 0};                             // no treadle
+    model.inslag[4] = {2, treadleBit(0) | treadleBit(2) | treadleBit(5)};
+    model.inslag[5] = {0, treadleBit(1) | treadleBit(2)}; // an empty pick stays "_"
+    model.inslag[6] = {2, treadleBit(3)};
+    const DraftPrintout printout(model, 4, 6);
+
+    const QStringList items = printout.tekstregel(Form::PlainText);
+    const QStringList weft =
+        section(items, weftHeading, QStringLiteral("Inslag met optillen schachten "));
+    EXPECT_EQ(weft,
+              (QStringList{
+                  QStringLiteral("\n"),
+                  QStringLiteral("    1               6              "),
+                  QStringLiteral("    1  +  -  +  _   4 "),
+                  QStringLiteral("    B  B  A  B  _   B"),
+                  QStringLiteral("\n"),
+                  QStringLiteral("Inslagen met meer trappers tegelijk (+) of zonder trapper (-):"),
+                  QStringLiteral("inslag 2: trappers 2+5"),
+                  QStringLiteral("inslag 3: geen trapper"),
+                  QStringLiteral("inslag 4: trappers 1+3+6"),
+                  QStringLiteral("\n"),
+                  QStringLiteral("\n"),
+              }));
+    EXPECT_EQ(items.mid(items.indexOf(liftHeading) + 2),
+              (QStringList{QStringLiteral("\n"), QStringLiteral("1   B  , 1"),
+                           QStringLiteral("    B  , 2, 3"), QStringLiteral("    A  "),
+                           QStringLiteral("    B  , 1, 2, 3, 4"), QStringLiteral("    _  "),
+                           QStringLiteral("\n"), QStringLiteral("6   B  , 4")}));
+
+    const QStringList rtf = printout.tekstregel(Form::Rtf);
+    const qsizetype list = rtf.indexOf(
+        QStringLiteral("\\line Inslagen met meer trappers tegelijk (+) of zonder trapper (-):"));
+    ASSERT_GT(list, 0);
+    EXPECT_EQ(rtf.mid(list + 1, 4), (QStringList{QStringLiteral("\\line inslag 2: trappers 2+5"),
+                                                 QStringLiteral("\\line inslag 3: geen trapper"),
+                                                 QStringLiteral("\\line inslag 4: trappers 1+3+6"),
+                                                 QStringLiteral("\\line \n")}));
+    EXPECT_EQ(rtf[list + 5], QStringLiteral("\\page  \n"));
+    EXPECT_TRUE(bracesBalanced(printout.document(Form::Rtf)));
+}
+
+// The largest loom: shaft and treadle numbers take their two columns, and end and pick numbers
+// past 999 keep the groups of five and the lift list in line.
+TEST(PrintoutTest, ThirtyTwoShaftsAndFourThousandEndsAndPicksKeepTheirColumns) {
+    DraftModel model = startupModel();
+    model.trapper = {};
+    model.trapper[32][31] = model.trapper[1][31] = true;
+    model.trapper[1][0] = true;
+    for (int p = 0; p < maxEnds; ++p)
+        model.draad[p] = {1 + p % 20, p % 32};
+    model.inslag[1] = {1, treadleBit(0)};
+    model.inslag[1001] = {2, treadleBit(0) | treadleBit(31)};
+    model.inslag[maxPicks] = {3, treadleBit(31)};
+    const QStringList items = DraftPrintout(model, 32, 32).tekstregel(Form::PlainText);
+
+    const QStringList warp = section(items, warpHeading, QStringLiteral("Trapper binding:"));
+    ASSERT_EQ(warp.size(), 160 * 4 + 1);
+    for (int b = 0; b < 160; ++b) {
+        SCOPED_TRACE(b);
+        // Every group of five, four-digit numbers included, starts 16 columns after the last.
+        const QString numbers = warp[4 * b + 1];
+        ASSERT_EQ(numbers.size(), 83);
+        for (int g = 0; g < 5; ++g)
+            EXPECT_EQ(numbers.mid(4 + 16 * g, 16).trimmed(), QString::number(25 * b + 5 * g + 1));
+        EXPECT_EQ(warp[4 * b + 2].size(), 3 + 16 * 5 - 1);
+    }
+    EXPECT_EQ(warp[4 * 40 + 1].left(21), QStringLiteral("    1001            1"));
+    EXPECT_TRUE(warp[4 * 159 + 2].endsWith(QStringLiteral("27  28 29 30 31 32")));
+    EXPECT_TRUE(warp[4 * 159 + 3].endsWith(QStringLiteral("   Q  R  S  T  U")));
+
+    // The tie-up in two parts, treadles 1 to 20 and 21 to 32, so that no row is wider than a
+    // block.
+    const QStringList tieUp = section(items, QStringLiteral("aantalschachten:32"),
+                                      QStringLiteral("Inslag met gebruik trappers "));
+    const QString dots = QStringLiteral(" .  .  .  .  .   ");
+    ASSERT_EQ(tieUp.size(), 1 + 2 * (1 + 32 + 6) + 1);
+    EXPECT_EQ(tieUp[1], QStringLiteral("trappers 1 t/m 20"));
+    EXPECT_EQ(tieUp[2], QStringLiteral("schacht   1      x  .  .  .  .   ") + dots.repeated(3));
+    EXPECT_EQ(tieUp[40], QStringLiteral("\n"));
+    EXPECT_EQ(tieUp[41], QStringLiteral("trappers 21 t/m 32"));
+    EXPECT_EQ(tieUp[42],
+              QStringLiteral("schacht   1     ") + dots.repeated(2) + QStringLiteral(" .  x "));
+    EXPECT_EQ(tieUp.last(),
+              QStringLiteral("schacht   32    ") + dots.repeated(2) + QStringLiteral(" .  x "));
+    for (const QString &line : tieUp)
+        EXPECT_LE(line.trimmed().size(), 83) << qPrintable(line);
+
+    const QStringList weft =
+        section(items, weftHeading, QStringLiteral("Inslag met optillen schachten "));
+    EXPECT_EQ(weft[4 * 40 + 1].left(21), QStringLiteral("    1001            1"));
+    EXPECT_EQ(weft[4 * 40 + 2].left(7), QStringLiteral("    +  "));
+    EXPECT_EQ(weft[4 * 159 + 2].size(), 3 + 16 * 5 - 1);
+    EXPECT_TRUE(weft[4 * 159 + 2].endsWith(QStringLiteral(" _  32")));
+    EXPECT_TRUE(weft.contains(QStringLiteral("inslag 1001: trappers 1+32")));
+
+    const QStringList lifts = items.mid(items.indexOf(liftHeading) + 2);
+    ASSERT_EQ(lifts.size(), maxPicks + maxPicks / 5);
+    EXPECT_EQ(lifts[1], QStringLiteral("1    A  , 1"));
+    EXPECT_EQ(lifts[2], QStringLiteral("     _  "));
+    EXPECT_EQ(lifts[6 * 200 + 1], QStringLiteral("1001 B  , 1, 32"));
+    EXPECT_EQ(lifts.last(), QStringLiteral("     C  , 1, 32"));
+}
+
 struct NameCase {
     const char *name;
     QString projnaam;

@@ -1,4 +1,5 @@
 #include "core/designer/patroonvormer.h"
+#include "core/files/draftprintout.h"
 #include "core/views/floatcheck.h"
 #include "core/views/impressionview.h"
 #include "scripteddialogs.h"
@@ -140,6 +141,112 @@ TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
                 painted += pixel(x, y) != emptyColour;
         EXPECT_EQ(painted, 0);
     }
+}
+
+// Two feet on one pick, worked by hand: a skeleton tie-up (treadle k lifts shaft k alone) on a
+// straight draw of 8 ends, whose picks press two neighbouring treadles and so weave a 2/2
+// twill, and a pick that presses no treadle, where the weft lies on top of every end. The
+// cloth below (1: the end on top) is what the standard drawdown, Zwart-Wit, the impression and
+// its back, the float check and the printout's lift list must all show.
+TEST_F(ViewsTest, TwoFeetOnOnePickWeaveTheHandWorkedCloth) {
+    struct Pick {
+        Treadles treadles;
+        const char *cloth; // ends 1 to 8, on shafts 1 2 3 4 1 2 3 4
+    };
+    const Pick picks[] = {
+        {treadleBit(0) | treadleBit(1), "11001100"}, // treadles 1+2
+        {treadleBit(1) | treadleBit(2), "01100110"}, // 2+3
+        {treadleBit(2) | treadleBit(3), "00110011"}, // 3+4
+        {treadleBit(3) | treadleBit(0), "10011001"}, // 4+1
+        {0, "00000000"},                             // no treadle
+        {treadleBit(0) | treadleBit(1), "11001100"}, // 1+2 again
+    };
+    const int ends = 8, pickCount = int(std::size(picks));
+    thread(1, "#ff0000", "#000000");
+    thread(2, "#0000ff", "#000000");
+    model().trapper = {};
+    for (int k = 0; k < 4; ++k)
+        model().trapper[k + 1][k] = true;
+    for (int c = 0; c < ends; ++c)
+        model().draad[c] = {1, c % 4};
+    for (int p = 1; p <= pickCount; ++p)
+        model().inslag[p] = {2, picks[p - 1].treadles};
+    const auto endOnTop = [&](int c, int p) { return picks[p - 1].cloth[c] == '1'; };
+
+    designer.kiesaantallen();
+    for (int p = 1; p <= pickCount; ++p) {
+        SCOPED_TRACE(p);
+        for (int c = 0; c < ends; ++c)
+            EXPECT_EQ(drawdownCell(c, p), endOnTop(c, p) ? red : blue) << "end " << c + 1;
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(treadlingCell(t, p), presses(picks[p - 1].treadles, t) ? blue : emptyColour)
+                << "treadle " << t + 1;
+    }
+
+    designer.TekenZwW();
+    for (int p = 1; p <= pickCount; ++p) {
+        SCOPED_TRACE(p);
+        for (int c = 0; c < ends; ++c)
+            EXPECT_EQ(drawdownCell(c, p), endOnTop(c, p) ? black : white) << "end " << c + 1;
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(treadlingCell(t, p),
+                      presses(picks[p - 1].treadles, t) ? weftMarker : emptyColour)
+                << "treadle " << t + 1;
+    }
+
+    // The impression shows the same cloth, and the back its reverse: bands of 9 pixels from
+    // x = 10, and from y = 11 below the 1-pixel band of slot 0.
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "Achterzijde" : "Impressie");
+        back ? designer.achterkant() : designer.impressie();
+        for (int p = 1; p <= pickCount; ++p)
+            for (int c = 0; c < ends; ++c)
+                EXPECT_EQ(at(10 + 9 * c + 4, 11 + 9 * (p - 1) + 4),
+                          endOnTop(c, p) != back ? red : blue)
+                    << "end " << c + 1 << ", pick " << p;
+    }
+
+    // The floats read off the cloth: runs of 1 down an end, runs of 0 along a pick.
+    FloatReport expected;
+    const auto runs = [](std::vector<FloatRun> &into, int thread, int first, int last,
+                         auto floats) {
+        FloatRun run{thread, 0, 0, 0};
+        for (int i = first; i <= last + 1; ++i) {
+            if (i <= last && floats(i)) {
+                run.first = run.length == 0 ? i : run.first;
+                run.last = i;
+                ++run.length;
+            } else if (run.length > 0) {
+                into.push_back(run);
+                run.length = 0;
+            }
+        }
+    };
+    for (int c = 0; c < ends; ++c)
+        runs(expected.warp, c, 1, pickCount, [&](int p) { return endOnTop(c, p); });
+    for (int p = 1; p <= pickCount; ++p)
+        runs(expected.weft, p, 0, ends - 1, [&](int c) { return !endOnTop(c, p); });
+    const FloatReport found = findFloats(model(), ends, pickCount);
+    EXPECT_EQ(found.warp, expected.warp);
+    EXPECT_EQ(found.weft, expected.weft);
+    EXPECT_EQ(found.longestWeft(), (FloatRun{5, 0, 7, 8})); // the pick without a treadle
+
+    // The lift list: for each pick the shafts whose ends lie on top, and none for pick 5.
+    const QStringList items =
+        DraftPrintout(model(), 4, 4).tekstregel(DraftPrintout::Form::PlainText);
+    QStringList lifts;
+    for (int p = 1; p <= pickCount; ++p) {
+        if (p % 5 == 1)
+            lifts << QStringLiteral("\n");
+        QString line = p % 5 == 1 ? QString::number(p).leftJustified(4) : QStringLiteral("    ");
+        line += QStringLiteral("B  ");
+        for (int shaft = 0; shaft < 4; ++shaft)
+            if (endOnTop(shaft, p))
+                line += QStringLiteral(", %1").arg(shaft + 1);
+        lifts << line;
+    }
+    EXPECT_EQ(items.mid(items.size() - lifts.size()), lifts);
+    EXPECT_EQ(lifts[5], QStringLiteral("    B  "));
 }
 
 // The views are pictures: the draft, the settings, the sliders, the selection with its undo
@@ -287,26 +394,33 @@ TEST_F(ViewsTest, ImpressionBandsAndTheBandsLeftUnpainted) {
     EXPECT_EQ(at(14, 911), startShade);
 }
 
-TEST_F(ViewsTest, WhenEverythingFitsTheLastTwoEndsAndPick150StayUnpainted) {
-    model().draadEigensch[1].thickness = 1; // bands of 2 pixels
+// A screen on which every warp position and weft slot fits when each thread takes one pixel.
+class WholeDraftViewsTest : public ViewsTest {
+  protected:
+    WholeDraftViewsTest() : ViewsTest({4300, 4200}) {}
+};
+
+TEST_F(WholeDraftViewsTest, WhenEverythingFitsTheLastTwoEndsAndTheLastPickStayUnpainted) {
+    model().draadEigensch[1].thickness = 0; // bands of 1 pixel: cells share both edges
     for (int c = 0; c < warpPositions; ++c)
         model().draad[c] = {1, 0};
     for (int p = 1; p < weftSlots; ++p)
         model().inslag[p] = {1, treadleBit(0)}; // the end lies on top
     const ImpressionBands bands = ImpressionBands::of(model(), designer.breed(), designer.hoog());
-    ASSERT_EQ(bands.drtel, 401);
-    ASSERT_EQ(bands.insltel, 151);
+    ASSERT_EQ(bands.drtel, warpPositions);
+    ASSERT_EQ(bands.insltel, weftSlots);
     for (const auto &[name, view] :
          {std::pair{"front", &Patroonvormer::impressie}, {"back", &Patroonvormer::achterkant}}) {
         SCOPED_TRACE(name);
         (designer.*view)();
-        const auto endX = [](int i) { return 10 + 2 * i + 1; };
-        const auto pickY = [](int j) { return 11 + 2 * (j - 1) + 1; };
-        EXPECT_NE(at(endX(398), pickY(149)), emptyColour);
-        EXPECT_EQ(at(endX(399), pickY(1)), emptyColour);
-        EXPECT_EQ(at(endX(400), pickY(1)), emptyColour);
-        EXPECT_EQ(at(endX(0), pickY(150)), emptyColour);
-        EXPECT_EQ(at(endX(0), 10), emptyColour); // slot 0 holds no thread
+        // End i spans x = 10 + i to 11 + i, slot j spans y = 10 + j to 11 + j.
+        const auto edge = [](int i) { return 10 + i; };
+        EXPECT_NE(at(edge(maxEnds - 2), edge(lastPick - 1)), emptyColour);
+        EXPECT_NE(at(edge(maxEnds - 1), edge(1)), emptyColour); // end 3998's right edge
+        EXPECT_EQ(at(edge(maxEnds), edge(1)), emptyColour);     // ends 3999 and 4000 alone
+        EXPECT_EQ(at(edge(maxEnds + 1), edge(1)), emptyColour);
+        EXPECT_EQ(at(edge(0), edge(lastPick + 1)), emptyColour); // the last pick alone
+        EXPECT_EQ(at(edge(0), 10), emptyColour);                 // slot 0 holds no thread
     }
 }
 

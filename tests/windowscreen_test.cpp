@@ -105,7 +105,9 @@ TEST(WindowOnScreen, TheWindowWithItsFrameFitsTheAvailableArea) {
                              frame.height() - on.window.height()));
         EXPECT_EQ(on.window.settingsBar()->width(), on.window.draftView()->width());
         EXPECT_EQ(on.window.settingsBar()->width() + 300, on.window.width());
-        EXPECT_EQ(on.window.sliders()[0]->x(), on.designer.RKant() - 532);
+        EXPECT_EQ(on.window.sliders()[0]->x(), on.designer.RKant() - 692);
+        // The leftmost slider clears "Ok" on every screen.
+        EXPECT_LT(on.window.okButton()->geometry().right(), on.window.sliders()[0]->x());
         // On a low screen the buttons and the palette still lie one above the other.
         EXPECT_GT(on.window.paletteCanvas()->y(), on.window.editButtonField()->geometry().bottom());
     }

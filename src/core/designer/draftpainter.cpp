@@ -191,7 +191,10 @@ void DraftPainter::Herteken() {
     drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.N - 1, 1, g.shownPicks);
     DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
     const auto colours = threadColours();
-    for (int p = 1; p <= g.shownPicks; ++p) {
+    const QRect reach = resultaat1_.bounds();
+    const auto [firstRow, lastRow] =
+        cellsWithin(g.YminInslag, v, reach.top(), reach.bottom(), 0, g.shownPicks - 1);
+    for (int p = firstRow + 1; p <= lastRow + 1; ++p) {
         const WeftPick &pick = m.inslag[p];
         if (resultaat1_.clippedAway(
                 QRect(0, g.YminInslag + (p - 1) * v, resultaat1_.width(), v + 1)))
@@ -202,7 +205,9 @@ void DraftPainter::Herteken() {
             resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
         });
     }
-    for (int c = 0; c < g.N; ++c) {
+    const auto [firstEnd, lastEnd] =
+        cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.N - 1);
+    for (int c = firstEnd; c <= lastEnd; ++c) {
         const WarpEnd &end = m.draad[c];
         const int x = g.XminSchacht + c * v;
         const int y = g.YminSchacht + end.shaft * v;
@@ -230,14 +235,23 @@ void DraftPainter::TekenKolom(int c) {
     if (model().draad[c].thread == 0)
         return;
     const DraftGeometry g = geometry();
-    drawdown_.paint(model(), g, resultaat1_, drawdownFills(false), c, c, 1, g.shownPicks);
+    const DrawdownFills fills = drawdownFills(false);
+    // Pane by pane: the panes together reach from one corner of a large draft to the other.
+    const int x = g.XminSchacht + c * g.v;
+    const QRect column(QPoint(x, g.YminInslag), QPoint(x + g.v, g.YminInslag + g.shownPicks * g.v));
+    paintParts(&column,
+               [&] { drawdown_.paint(model(), g, resultaat1_, fills, c, c, 1, g.shownPicks); });
 }
 
 void DraftPainter::TekenRij(int p) {
     // No test for empty ends: across them the row shows the pick, or thread 0 where the end
     // is on top.
-    drawdown_.paint(model(), geometry(), resultaat1_, drawdownFills(true), 0,
-                    document_.settings().aantaldraden - 1, p, p);
+    const DraftGeometry g = geometry();
+    const DrawdownFills fills = drawdownFills(true);
+    const int ends = document_.settings().aantaldraden;
+    const int y = g.YminInslag + (p - 1) * g.v;
+    const QRect row(QPoint(g.XminSchacht, y), QPoint(g.XminSchacht + ends * g.v, y + g.v));
+    paintParts(&row, [&] { drawdown_.paint(model(), g, resultaat1_, fills, 0, ends - 1, p, p); });
 }
 
 void DraftPainter::fullRedraw() {

@@ -27,6 +27,7 @@ constexpr int pickLabelWidth = 80;
 constexpr int strip = cell;
 constexpr int stripGap = 10;
 constexpr int tickLength = 15;
+constexpr int staggerHeight = 20; // how much higher every other treadle number stands
 constexpr int footerHeight = 60;
 constexpr qreal gridPenWidth = 1.5;
 
@@ -66,6 +67,7 @@ constexpr int swatchWidth = 80;
 constexpr int heddleLabelWidth = 200;
 constexpr int heddleColumnWidth = 90;
 constexpr int heddleTotalWidth = 150;
+constexpr int heddleRowGap = 15;
 
 const auto noThreadsText = QStringLiteral("Nog geen draden ingevoerd.");
 
@@ -107,9 +109,15 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
     for (int k = 1; k < threadCount; ++k)
         usedThreads_ += usage_.ends[k] + usage_.picks[k] > 0;
     const int infoLines = fileText(info_.fileName).isEmpty() ? 2 : 3;
+    // The heddle table takes as many shafts a row as the width holds, in rows of equal length.
+    const int shafts = int(heddles_.size());
+    const int fitting =
+        std::max(1, (width_ - heddleLabelWidth - heddleTotalWidth) / heddleColumnWidth);
+    const int heddleRows = std::max(1, (shafts + fitting - 1) / fitting);
+    heddlesPerRow_ = std::max(1, (shafts + heddleRows - 1) / heddleRows);
     headerHeight_ = titleHeight + infoLines * infoLineHeight + sectionGap + headingHeight +
                     rowHeight * (1 + std::max(usedThreads_, 1)) + sectionGap + headingHeight +
-                    2 * rowHeight + headerBottomGap;
+                    heddleRows * 2 * rowHeight + (heddleRows - 1) * heddleRowGap + headerBottomGap;
 
     const int S = settings_.aantalschachten;
     const int T = settings_.aantaltrappers;
@@ -311,25 +319,33 @@ void DraftPages::paintHeddles(QPainter &painter, int y) const {
     int total = 0;
     for (int count : heddles)
         total += count;
-    const auto tableRow = [&](const QString &label, auto cellText, const QString &last) {
-        painter.drawText(QRect(0, y, heddleLabelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         label);
-        int x = heddleLabelWidth;
-        for (std::size_t s = 0; s < heddles.size(); ++s, x += heddleColumnWidth)
-            painter.drawText(QRect(x, y, heddleColumnWidth, rowHeight),
-                             Qt::AlignRight | Qt::AlignVCenter, cellText(s));
-        painter.drawText(QRect(x, y, heddleTotalWidth, rowHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, last);
-        y += rowHeight;
-    };
-    setPixels(painter, tablePixels, true);
-    tableRow(
-        QStringLiteral("Schacht"), [](std::size_t s) { return QString::number(s + 1); },
-        QStringLiteral("Totaal"));
-    setPixels(painter, tablePixels);
-    tableRow(
-        QStringLiteral("Hevels"), [&](std::size_t s) { return QString::number(heddles[s]); },
-        QString::number(total));
+    // Many shafts go in several pairs of rows; the last pair ends in the total.
+    const std::size_t perRow = std::size_t(heddlesPerRow_);
+    for (std::size_t first = 0; first < std::max<std::size_t>(heddles.size(), 1); first += perRow) {
+        const std::size_t last = std::min(first + perRow, heddles.size());
+        const bool final = last == heddles.size();
+        const auto tableRow = [&](const QString &label, auto cellText, const QString &end) {
+            painter.drawText(QRect(0, y, heddleLabelWidth, rowHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, label);
+            int x = heddleLabelWidth;
+            for (std::size_t s = first; s < last; ++s, x += heddleColumnWidth)
+                painter.drawText(QRect(x, y, heddleColumnWidth, rowHeight),
+                                 Qt::AlignRight | Qt::AlignVCenter, cellText(s));
+            if (final)
+                painter.drawText(QRect(x, y, heddleTotalWidth, rowHeight),
+                                 Qt::AlignRight | Qt::AlignVCenter, end);
+            y += rowHeight;
+        };
+        setPixels(painter, tablePixels, true);
+        tableRow(
+            QStringLiteral("Schacht"), [](std::size_t s) { return QString::number(s + 1); },
+            QStringLiteral("Totaal"));
+        setPixels(painter, tablePixels);
+        tableRow(
+            QStringLiteral("Hevels"), [&](std::size_t s) { return QString::number(heddles[s]); },
+            QString::number(total));
+        y += heddleRowGap;
+    }
 }
 
 void DraftPages::paintTile(QPainter &painter, const Tile &t) const {
@@ -454,10 +470,14 @@ void DraftPages::paintNumbers(QPainter &painter, const Tile &t, const TileFrame 
     for (int s = 0; s < S; ++s)
         painter.drawText(QRect(0, f.threadingTop + s * cell, shaftLabelWidth - 8, cell),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(s + 1));
-    for (int k = 0; k < T; ++k)
-        painter.drawText(
-            QRect(f.tieUpLeft + k * cell, f.stripTop - numbersHeight, cell, numbersHeight - 5),
-            Qt::AlignHCenter | Qt::AlignBottom, QString::number(k + 1));
+    // Two digits fill a cell's width: from treadle 10 on, every other number stands higher, so
+    // that neighbours do not run together.
+    for (int k = 0; k < T; ++k) {
+        const int raised = T >= 10 && k % 2 == 1 ? staggerHeight : 0;
+        painter.drawText(QRect(f.tieUpLeft + k * cell, f.stripTop - numbersHeight, cell,
+                               numbersHeight - 5 - raised),
+                         Qt::AlignHCenter | Qt::AlignBottom, QString::number(k + 1));
+    }
 }
 
 void DraftPages::paintFooter(QPainter &painter, int page) const {

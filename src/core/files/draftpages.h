@@ -102,7 +102,8 @@ class DraftPages {
     ThreadUsage usage_;
     std::vector<int> heddles_; // index 0 is shaft 1
     int usedThreads_ = 0;
-    int headerHeight_ = 0; // in tenths of a millimetre
+    int heddlesPerRow_ = 1; // shafts in one row of the heddle table
+    int headerHeight_ = 0;  // in tenths of a millimetre
 };
 
 // The pages first to last (1-based, as a print dialog gives them; 0 for all) on a printer or

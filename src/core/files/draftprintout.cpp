@@ -36,12 +36,27 @@ const Tables &tables() {
     return built;
 }
 
-// One entry of a block: an end or a pick with its number, thread and 0-based shaft or treadle.
+// The treadles of one part of the tie-up: a row of them is no wider than a block.
+constexpr int treadlesAPart = 20;
+
+// What a block entry shows below its number, as a pick may press no treadle or several.
+constexpr int severalTreadles = -1;
+constexpr int noTreadle = -2;
+
+// One entry of a block: an end or a pick with its number, thread and 0-based shaft or treadle,
+// or for a pick severalTreadles or noTreadle.
 struct BlockEntry {
     int number;
     int thread;
     int lift;
 };
+
+int treadleEntry(Treadles treadles) {
+    if (treadles == 0)
+        return noTreadle;
+    const int sole = soleTreadle(treadles);
+    return sole >= 0 ? sole : severalTreadles;
+}
 
 struct Layout {
     QString prefix;    // before each line of the blocks, tie-up and lift list
@@ -59,15 +74,20 @@ void appendBlock(QStringList &items, const Layout &layout, const std::vector<Blo
             hevelnummer += QLatin1Char(' ');
             schachtnummer += QLatin1Char(' ');
             draadkleur += QLatin1Char(' ');
-            hevelnummer += DraftPrintout::cijf3(entry.number);
-            hevelnummer += QLatin1String("            ");
+            // The number and the spaces after it take the group's width: an end past 999
+            // borrows a space, so the groups keep their columns.
+            hevelnummer += QString::number(entry.number).leftJustified(15);
         }
         const QChar DraadPrLetter = DraftPrintout::draadletter(entry.thread);
-        if (DraadPrLetter != QLatin1Char('_')) {
+        if (DraadPrLetter == QLatin1Char('_')) {
+            schachtnummer += QLatin1String(" _ ");
+        } else if (entry.lift == severalTreadles) {
+            schachtnummer += QLatin1String(" + ");
+        } else if (entry.lift == noTreadle) {
+            schachtnummer += QLatin1String(" - ");
+        } else {
             schachtnummer += QLatin1Char(' ');
             schachtnummer += DraftPrintout::cijf2(entry.lift + 1);
-        } else {
-            schachtnummer += QLatin1String(" _ ");
         }
         draadkleur += QLatin1String("  ");
         draadkleur += DraadPrLetter;
@@ -209,10 +229,26 @@ struct PrintoutItems {
         }
         items << layout.separator;
 
+        // A row of more than 20 treadles is wider than the blocks and would wrap on the page:
+        // then the tie-up comes in parts of 20 treadles, each named.
+        const bool parts = aantaltrappers > treadlesAPart;
+        for (int first = 0; first < std::max(aantaltrappers, 1); first += treadlesAPart) {
+            const int last = std::min(first + treadlesAPart, aantaltrappers) - 1;
+            if (parts) {
+                if (first > 0 && aantalschachten % 5 != 0)
+                    items << layout.separator;
+                items << layout.prefix +
+                             QStringLiteral("trappers %1 t/m %2").arg(first + 1).arg(last + 1);
+            }
+            tieUpRows(first, last);
+        }
+    }
+
+    void tieUpRows(int firstTreadle, int lastTreadle) {
         for (int s = 1; s <= aantalschachten; ++s) {
             QString TrapRegel =
                 QStringLiteral("schacht   ") + DraftPrintout::cijf2(s) + QLatin1String("    ");
-            for (int t = 0; t < aantaltrappers; ++t) {
+            for (int t = firstTreadle; t <= lastTreadle; ++t) {
                 TrapRegel += model.trapper[s][t] ? QLatin1String(" x ") : QLatin1String(" . ");
                 if (t % 5 == 4)
                     TrapRegel += QLatin1String("  ");
@@ -235,11 +271,38 @@ struct PrintoutItems {
         // Picks count from 1, so the last weft block holds at most 24 and may be empty.
         appendBlocks(items, layout, weftLast / 25, weftLast % 25, [this](int i) {
             const WeftPick &pick = model.inslag[i + 1];
-            return BlockEntry{i + 1, pick.thread, std::countr_zero(pick.treadles)};
+            return BlockEntry{i + 1, pick.thread, treadleEntry(pick.treadles)};
         });
+        treadleSets(weftLast);
     }
 
-    // Each pick with its thread letter and the shafts its treadle lifts.
+    // The picks whose blocks show "+" (several treadles at once) or "-" (none), each with its
+    // treadles; nothing when every pick presses one.
+    void treadleSets(int weftLast) {
+        QStringList lines;
+        for (int k = 1; k <= weftLast; ++k) {
+            const WeftPick &pick = model.inslag[k];
+            if (pick.thread == 0 || soleTreadle(pick.treadles) >= 0)
+                continue;
+            QString line = QStringLiteral("inslag %1: ").arg(k);
+            if (pick.treadles == 0) {
+                line += QLatin1String("geen trapper");
+            } else {
+                QStringList treadles;
+                forEachTreadle(pick.treadles, [&](int t) { treadles << QString::number(t + 1); });
+                line += QLatin1String("trappers ") + treadles.join(QLatin1Char('+'));
+            }
+            lines << layout.prefix + line;
+        }
+        if (lines.isEmpty())
+            return;
+        items << layout.prefix +
+                     QStringLiteral(
+                         "Inslagen met meer trappers tegelijk (+) of zonder trapper (-):");
+        items << lines << layout.separator;
+    }
+
+    // Each pick with its thread letter and the shafts its treadles lift together.
     void liftList(int weftLast) {
         if (rtf) {
             items << QStringLiteral("\\page  \n");
@@ -251,13 +314,15 @@ struct PrintoutItems {
             items << QStringLiteral(" inslagnummer, draad, op te tillen schachten") << lineEnd;
         }
 
+        // Pick numbers past 999 widen the column of numbers for the whole list.
+        const int numberWidth = weftLast >= 1000 ? 4 : 3;
         for (int k = 1; k <= weftLast; ++k) {
             QString inslagregel;
             if (k % 5 == 1) {
                 items << layout.separator;
-                inslagregel = DraftPrintout::cijf3(k) + QLatin1Char(' ');
+                inslagregel = QString::number(k).leftJustified(numberWidth) + QLatin1Char(' ');
             } else {
-                inslagregel = QStringLiteral("    ");
+                inslagregel = QString(numberWidth + 1, QLatin1Char(' '));
             }
             const WeftPick &pick = model.inslag[k];
             const QChar letter = DraftPrintout::draadletter(pick.thread);

@@ -27,14 +27,19 @@ void BlackWhiteView::TekenZwW() {
     grid.gridLines();
     paintCells(0, g.N - 1);
     grid.tieUp(model.trapper, g.XminTrap, g.YminTrap);
-    for (int p = 1; p <= g.shownPicks; ++p) {
+    const QRect reach = canvas.bounds();
+    const auto [firstRow, lastRow] =
+        cellsWithin(g.YminInslag, v, reach.top(), reach.bottom(), 0, g.shownPicks - 1);
+    for (int p = firstRow + 1; p <= lastRow + 1; ++p) {
         const int y = g.YminInslag + (p - 1) * v;
         forEachTreadle(model.inslag[p].treadles, [&](int treadle) {
             const int x = g.XminInslag + treadle * v;
             canvas.rect(x, y, x + v, y + v, weftMarkerColour, cellOutlineColour);
         });
     }
-    for (int c = 0; c < g.N; ++c) {
+    const auto [firstEnd, lastEnd] =
+        cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.N - 1);
+    for (int c = firstEnd; c <= lastEnd; ++c) {
         const int x = g.XminSchacht + c * v;
         const int y = g.YminSchacht + model.draad[c].shaft * v;
         canvas.rect(x, y, x + v, y + v, namedBlack, cellOutlineColour);

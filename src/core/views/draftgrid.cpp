@@ -4,6 +4,9 @@
 #include "core/canvas/draftstyle.h"
 #include "core/canvas/rastercanvas.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zelk {
 
 namespace {
@@ -11,6 +14,13 @@ namespace {
 // 1 on every fifth grid line counted from the grid's edge (k = 0, 5, 10, ...), else 0.
 int longTick(int k) {
     return floorDiv(floorMod(k - 1, 5), 4);
+}
+
+// The lines k = first to last at origin + k·v that may fall inside [low, high]: a pane shows few
+// of a large draft's lines.
+std::pair<int, int> linesWithin(int origin, int v, int low, int high, int first, int last) {
+    return {std::max(first, floorDiv(low - origin, v)),
+            std::min(last, floorDiv(high - origin, v) + 1)};
 }
 
 } // namespace
@@ -23,14 +33,18 @@ void DraftGrid::gridLines() {
     const DraftGeometry &g = g_;
     const int S = g.S, T = g.T, N = g.N, v = g.v;
     const int rows = g.shownPicks;
+    const QRect reach = canvas_.bounds();
     for (int k = 0; k <= S; ++k)
         canvas_.line(10, 20 + k * v, 10 + N * v, 20 + k * v, 1, gridLineColour);
-    for (int k = 0; k <= N; ++k)
+    const auto [firstEnd, lastEnd] = linesWithin(10, v, reach.left(), reach.right(), 0, N);
+    for (int k = firstEnd; k <= lastEnd; ++k)
         canvas_.line(10 + k * v, 20 - 10 * longTick(k), 10 + k * v, 20 + S * v, 1, gridLineColour);
     for (int k = 1; k <= T + 1; ++k)
         canvas_.line(N * v + 20 + k * v, g.YminInslag, N * v + 20 + k * v, g.YminInslag + rows * v,
                      1, gridLineColour);
-    for (int k = 0; k <= rows; ++k)
+    const auto [firstRow, lastRow] =
+        linesWithin(g.YminInslag, v, reach.top(), reach.bottom(), 0, rows);
+    for (int k = firstRow; k <= lastRow; ++k)
         canvas_.line(g.XminInslag, g.YminInslag + k * v, g.XmaxInslag + 10 * longTick(k),
                      g.YminInslag + k * v, 1, gridLineColour);
     for (int k = 0; k <= S; ++k)

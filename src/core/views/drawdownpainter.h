@@ -5,7 +5,9 @@
 
 #include <QRgb>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace zelk {
@@ -21,6 +23,13 @@ struct DrawdownFills {
     std::array<QRgb, weftSlots> picks{};
     QRgb outline = 0;
 };
+
+// Of the cells first to last, each v pixels from `origin` on, those that share a pixel with the
+// pixels low to high: of a large draft, a pane shows few.
+inline std::pair<int, int> cellsWithin(int origin, int v, int low, int high, int first, int last) {
+    return {std::max(first, floorDiv(low - origin - 1, v)),
+            std::min(last, floorDiv(high - origin, v))};
+}
 
 // to[i] = from[i] where all bits of mask[i] are set, and other where none are: a pixel row of
 // cells where ends lie on top and where picks do, without a branch per pixel.

@@ -3,10 +3,12 @@
 #include "core/canvas/draftgeometry.h"
 #include "core/canvas/rastercanvas.h"
 #include "core/model/draftmodel.h"
+#include "core/views/drawdownpainter.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zelk {
 
@@ -67,15 +69,25 @@ FloatReport findFloats(const DraftModel &model, int ends, int picks) {
     picks = std::clamp(picks, 0, lastPick);
     const auto isEnd = [&](int c) { return model.draad[c].thread != 0; };
     const auto isPick = [&](int p) { return model.inslag[p].thread != 0; };
+    // The tie-up rows each pick's treadles lift together, bit r for row r, worked out once: a
+    // large draft has millions of crossings.
+    static_assert(tieUpRows <= 64, "a pick's lifted rows are the bits of one 64-bit word");
+    std::vector<std::uint64_t> lifted(std::size_t(picks) + 1, 0);
+    for (int p = 1; p <= picks; ++p)
+        for (int row = 0; row < tieUpRows; ++row)
+            if (lifts(model.trapper, row, model.inslag[p].treadles))
+                lifted[std::size_t(p)] |= std::uint64_t(1) << row;
+    const auto onTop = [&](int c, int p) {
+        const int row = model.draad[c].shaft + 1;
+        return row >= 0 && row < tieUpRows && (lifted[std::size_t(p)] >> row & 1) != 0;
+    };
     FloatReport report;
     for (int c = 0; c < ends; ++c)
         if (isEnd(c))
-            collectRuns(report.warp, c, 1, picks, isPick,
-                        [&](int p) { return endOnTop(model, c, p); });
+            collectRuns(report.warp, c, 1, picks, isPick, [&](int p) { return onTop(c, p); });
     for (int p = 1; p <= picks; ++p)
         if (isPick(p))
-            collectRuns(report.weft, p, 0, ends - 1, isEnd,
-                        [&](int c) { return !endOnTop(model, c, p); });
+            collectRuns(report.weft, p, 0, ends - 1, isEnd, [&](int c) { return !onTop(c, p); });
     return report;
 }
 
@@ -94,14 +106,32 @@ void markFloats(const FloatReport &report, const DraftGeometry &g, RasterCanvas 
     const int offset = 1 + (v - 1 - width) / 2;
     const auto cellX = [&](int c) { return g.XminSchacht + c * v; };
     const auto cellY = [&](int p) { return g.YminInslag + (p - 1) * v; };
-    for (const FloatRun &run : report.warp) {
+    // Only the runs of the ends and picks whose cells reach the pixels drawing can touch: a
+    // large draft has a million floats, a pane shows few. The runs come in order of their end
+    // or pick, as findFloats gives them.
+    const QRect reach = canvas.bounds();
+    const auto [firstEnd, lastEnd] =
+        cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, warpPositions - 1);
+    const auto [firstRow, lastRow] =
+        cellsWithin(g.YminInslag, v, reach.top(), reach.bottom(), 0, weftSlots - 2);
+    const auto runsOf = [](const std::vector<FloatRun> &runs, int first, int last) {
+        const auto before = [](const FloatRun &run, int thread) { return run.thread < thread; };
+        const auto begin = std::lower_bound(runs.begin(), runs.end(), first, before);
+        const auto end = std::lower_bound(begin, runs.end(), last + 1, before);
+        return std::pair{begin, end};
+    };
+    const auto [warpBegin, warpEnd] = runsOf(report.warp, firstEnd, lastEnd);
+    for (auto it = warpBegin; it != warpEnd; ++it) {
+        const FloatRun &run = *it;
         if (run.length <= limit)
             continue;
         const int x = cellX(run.thread) + offset;
         canvas.fill(x, cellY(run.first) + 1, x + width - 1, cellY(run.last) + v - 1,
                     warpFloatColour);
     }
-    for (const FloatRun &run : report.weft) {
+    const auto [weftBegin, weftEnd] = runsOf(report.weft, firstRow + 1, lastRow + 1);
+    for (auto it = weftBegin; it != weftEnd; ++it) {
+        const FloatRun &run = *it;
         if (run.length <= limit)
             continue;
         const int y = cellY(run.thread) + offset;

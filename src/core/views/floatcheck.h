@@ -49,7 +49,8 @@ FloatReport findFloats(const DraftModel &model, int ends, int picks);
 // beside it. Returns the floats of the ends and picks shown.
 FloatReport paintFloats(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
                         int limit);
-// The same marks for floats already found: a picture painted part by part finds them once.
+// The same marks for floats already found, in the order findFloats gives them: a picture
+// painted part by part finds them once.
 void markFloats(const FloatReport &report, const DraftGeometry &g, RasterCanvas &canvas, int limit);
 
 // The longest warp and weft float with their places, ends and picks counted from 1 as the

@@ -6,6 +6,7 @@
 #include "core/views/draftgrid.h"
 #include "core/views/drawdownpainter.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -65,15 +66,25 @@ void ImpressionView::paint(bool backSide) {
     if (ends <= 0 || picks <= 0)
         return;
 
+    // Only the ends and picks whose bands reach the pixels drawing can touch are worked: a pane
+    // shows few. The edges rise from band to band.
+    const QRect reach = canvas.bounds();
+    const int firstEnd =
+        int(std::lower_bound(xs.begin() + 1, xs.begin() + ends + 1, reach.left()) - xs.begin()) - 1;
+    const int endAfter =
+        int(std::upper_bound(xs.begin(), xs.begin() + ends, reach.right()) - xs.begin());
+    if (firstEnd >= endAfter)
+        return;
+
     // Cells from the left paint over the shade line their left neighbour drew on the shared
     // edge, rows from the top over the one above: each pixel of a row shows the last end whose
     // band covers it. Along a pixel row that end's colours where it lies on top, else the pick's.
-    const int x0 = xs[0];
-    const int width = xs[ends] - x0 + 1;
+    const int x0 = xs[firstEnd];
+    const int width = xs[endAfter] - x0 + 1;
     std::vector<QRgb> endRow(width);
     std::vector<int> owner(width, -1);
     std::vector<RasterCanvas::Span> spans;
-    for (int i = 0; i < ends; ++i) {
+    for (int i = firstEnd; i < endAfter; ++i) {
         const WarpEnd &end = model.draad[i];
         if (end.thread == 0)
             continue;
@@ -93,8 +104,6 @@ void ImpressionView::paint(bool backSide) {
 
     std::unordered_map<Treadles, std::vector<QRgb>> masks; // one per set of treadles pressed
     std::vector<QRgb> edgeRow(width), middleRow(width);
-    // Only the bands that reach the pixels drawing can touch are worked: a pane shows few.
-    const QRect reach = canvas.bounds();
     for (int j = 0; j < picks; ++j) {
         if (ys[j + 1] < reach.top())
             continue;
