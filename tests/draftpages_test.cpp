@@ -1,5 +1,6 @@
 #include "core/designer/draftpdfcommand.h"
 #include "core/designer/patroonvormer.h"
+#include "core/editing/liftplan.h"
 #include "core/files/draftpages.h"
 #include "core/files/draftpdf.h"
 #include "core/model/threadusage.h"
@@ -310,6 +311,14 @@ std::vector<DraftCase> draftCases() {
          skeletonDraft(60, 100),
          {32, 32, 60, 4, 100},
          1 + 2 * 2},
+        {"the same as a liftplan, for a loom of 10 treadles",
+         [] {
+             DraftModel m = skeletonDraft(60, 100);
+             makeLiftplan(m, 32);
+             return m;
+         }(),
+         {32, 10, 60, 4, 100, true},
+         1 + 2 * 2},
     };
 }
 
@@ -336,7 +345,9 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
 
         const DraftModel &m = draft.model;
         const int S = draft.settings.aantalschachten;
-        const int T = draft.settings.aantaltrappers;
+        // A liftplan has a column per shaft, and no tie-up.
+        const bool liftplan = draft.settings.liftplan;
+        const int T = liftplan ? S : draft.settings.aantaltrappers;
         const int N = pages.ends();
         const int P = pages.picks();
         std::vector<std::pair<int, int>> cells = {{0, 1}, {N - 1, P}, {0, P}, {N - 1, 1}};
@@ -376,7 +387,11 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
         }
         for (int s = 0; s < S; ++s)
             for (int t = 0; t < T; ++t)
-                expectCell(DraftPages::Grid::TieUp, t, s, m.trapper[s + 1][t] ? ink : paper);
+                expectCell(DraftPages::Grid::TieUp, t, s,
+                           m.trapper[s + 1][t] && !liftplan ? ink : paper);
+        EXPECT_EQ(
+            pdf.text(0).join(QLatin1Char('\n')).contains(QStringLiteral("schachten, liftplan,")),
+            liftplan);
 
         for (int page = 0; page < draft.pages; ++page) {
             const QString footer = QStringLiteral("blad %1 van %2").arg(page + 1).arg(draft.pages);

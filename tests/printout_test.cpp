@@ -1,4 +1,5 @@
 #include "core/designer/patroonvormer.h"
+#include "core/editing/liftplan.h"
 #include "core/files/draftprintout.h"
 #include "filebytes.h"
 #include "scripteddialogs.h"
@@ -412,6 +413,32 @@ struct NameCase {
     QString projnaam;
     QString inRtf;
 };
+
+// A liftplan prints each pick with the shafts that rise, and neither tie-up nor treadles; the
+// threading stays as it was.
+TEST(PrintoutTest, ALiftplanListsTheShaftsOfEachPick) {
+    DraftModel m = workedExample();
+    const QStringList plain = DraftPrintout(m, 4, 4).tekstregel(Form::PlainText);
+    m.inslag[5].treadles |= treadleBit(3);
+    makeLiftplan(m, 4);
+    m.inslag[2].treadles = 0;
+    const QStringList items = DraftPrintout(m, 4, 4, true).tekstregel(Form::PlainText);
+    const qsizetype threadingEnd = plain.indexOf(QStringLiteral("Trapper binding:"));
+    ASSERT_GT(threadingEnd, 0);
+    EXPECT_EQ(items.mid(0, threadingEnd), plain.mid(0, threadingEnd));
+    QStringList expected;
+    for (const char *line :
+         {"Liftplan:", "\n", "aantalschachten:4", "\n",
+          "onderelkaar: inslag, draad en de schachten die omhoog gaan", "\n",
+          "inslag 1   B  schachten 1", "inslag 2   B  geen schacht", "inslag 3   A  schachten 3",
+          "inslag 4   B  schachten 4", "inslag 5   B  schachten 1+4", "\n",
+          "inslag 6   B  schachten 1+2", "inslag 7   B  schachten 3", "\n"})
+        expected << QString::fromLatin1(line);
+    EXPECT_EQ(items.mid(threadingEnd), expected);
+    const QStringList rtf = DraftPrintout(m, 4, 4, true).tekstregel(Form::Rtf);
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\line inslag 5   B  schachten 1+4")));
+    EXPECT_FALSE(rtf.join(QString()).contains(QStringLiteral("Trapper binding")));
+}
 
 TEST(PrintoutTest, ProjectNamesStayTextInTheRtfAndUnchangedInPlainText) {
     const NameCase cases[] = {

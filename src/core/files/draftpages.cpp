@@ -102,6 +102,9 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
       height_(int(printableMillimetres.height() * 10)) {
     settings_.aantalschachten = std::clamp(settings_.aantalschachten, 1, tieUpRows - 1);
     settings_.aantaltrappers = std::clamp(settings_.aantaltrappers, 1, tieUpColumns);
+    // A liftplan's grid has a column per shaft where the treadles stand, and no tie-up above.
+    if (settings_.liftplan)
+        settings_.aantaltrappers = std::min(settings_.aantalschachten, tieUpColumns);
     ends_ = std::clamp(settings_.aantaldraden, 0, warpPositions);
     picks_ = lastEnteredPick(model_);
     usage_ = threadUsage(model_, ends_, picks_);
@@ -250,11 +253,16 @@ int DraftPages::paintTitle(QPainter &painter) const {
         QStringLiteral("Datum: ") + QLocale(QLocale::Dutch, QLocale::Netherlands)
                                         .toString(info_.date, QStringLiteral("d MMMM yyyy"));
     const QString sizeLine =
-        QStringLiteral("%1 kettingdraden, %2 schachten, %3 trappers, %4 inslagen")
-            .arg(ends_)
-            .arg(settings_.aantalschachten)
-            .arg(settings_.aantaltrappers)
-            .arg(picks_);
+        settings_.liftplan
+            ? QStringLiteral("%1 kettingdraden, %2 schachten, liftplan, %3 inslagen")
+                  .arg(ends_)
+                  .arg(settings_.aantalschachten)
+                  .arg(picks_)
+            : QStringLiteral("%1 kettingdraden, %2 schachten, %3 trappers, %4 inslagen")
+                  .arg(ends_)
+                  .arg(settings_.aantalschachten)
+                  .arg(settings_.aantaltrappers)
+                  .arg(picks_);
     QStringList lines{dateLine, sizeLine};
     if (!file.isEmpty())
         lines.prepend(QStringLiteral("Bestand: ") + file);
@@ -376,6 +384,8 @@ void DraftPages::paintThreadingAndTieUp(QPainter &painter, const Tile &t, const 
             painter.fillRect(QRect(left + i * cell, f.threadingTop + end.shaft * cell, cell, cell),
                              mark);
     }
+    if (settings_.liftplan)
+        return;
     for (int s = 0; s < S; ++s)
         for (int k = 0; k < T; ++k)
             if (model_.trapper[s + 1][k])
@@ -434,7 +444,8 @@ void DraftPages::paintGrids(QPainter &painter, const Tile &t, const TileFrame &f
             painter.drawLine(QLineF(x0 + k * cell, y0, x0 + k * cell, y0 + rows * cell));
     };
     grid(left, f.threadingTop, t.endCount, S);
-    grid(f.tieUpLeft, f.threadingTop, T, S);
+    if (!settings_.liftplan)
+        grid(f.tieUpLeft, f.threadingTop, T, S);
     grid(left, f.drawdownTop, t.endCount, t.pickCount);
     grid(f.tieUpLeft, f.drawdownTop, T, t.pickCount);
     grid(left, f.stripTop, t.endCount, 1);

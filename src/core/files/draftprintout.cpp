@@ -302,6 +302,44 @@ struct PrintoutItems {
         items << lines << layout.separator;
     }
 
+    // A liftplan has no tie-up and no treadles: each pick with its thread letter and the shafts
+    // that rise, "inslag 12 B  schachten 1+3+4", in groups of five.
+    void liftplan(int weftLast) {
+        if (rtf) {
+            items << QStringLiteral("\\page\\line Liftplan:") << layout.separator;
+            items << QStringLiteral("\\line aantal schachten:") + QString::number(aantalschachten);
+            items << layout.separator;
+            items << QStringLiteral("\\line onder elkaar: inslag, draad en de schachten die "
+                                    "omhoog gaan");
+        } else {
+            items << QStringLiteral("Liftplan:") << layout.separator;
+            items << QStringLiteral("aantalschachten:") + QString::number(aantalschachten);
+            items << layout.separator;
+            items << QStringLiteral("onderelkaar: inslag, draad en de schachten die omhoog gaan");
+        }
+        const int numberWidth = weftLast >= 1000 ? 4 : 3;
+        for (int k = 1; k <= weftLast; ++k) {
+            if (k % 5 == 1)
+                items << layout.separator;
+            const WeftPick &pick = model.inslag[k];
+            const QChar letter = DraftPrintout::draadletter(pick.thread);
+            QString line = QStringLiteral("inslag ") +
+                           QString::number(k).leftJustified(numberWidth) + QLatin1Char(' ') +
+                           letter;
+            if (letter != QLatin1Char('_')) {
+                QStringList shafts;
+                for (int s = 1; s <= aantalschachten; ++s)
+                    if (lifts(model.trapper, s, pick.treadles))
+                        shafts << QString::number(s);
+                line += shafts.isEmpty()
+                            ? QStringLiteral("  geen schacht")
+                            : QStringLiteral("  schachten ") + shafts.join(QLatin1Char('+'));
+            }
+            items << layout.prefix + line;
+        }
+        items << layout.separator;
+    }
+
     // Each pick with its thread letter and the shafts its treadles lift together.
     void liftList(int weftLast) {
         if (rtf) {
@@ -346,9 +384,10 @@ DraftPrintout::Form DraftPrintout::formFor(const QString &fileName) {
                                                                        : Form::PlainText;
 }
 
-DraftPrintout::DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers)
+DraftPrintout::DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers,
+                             bool liftplan)
     : model_(model), aantalschachten_(std::clamp(aantalschachten, 0, tieUpRows - 1)),
-      aantaltrappers_(std::clamp(aantaltrappers, 0, tieUpColumns)) {}
+      aantaltrappers_(std::clamp(aantaltrappers, 0, tieUpColumns)), liftplan_(liftplan) {}
 
 QChar DraftPrintout::draadletter(int thread) {
     return thread >= 0 && thread < letters.size() ? letters[thread] : QLatin1Char('?');
@@ -375,9 +414,13 @@ QStringList DraftPrintout::tekstregel(Form form) const {
     PrintoutItems printout(model_, form == Form::Rtf, aantalschachten_, aantaltrappers_);
     printout.heading();
     printout.threading(warpLast);
-    printout.tieUp();
-    printout.treadling(weftLast);
-    printout.liftList(weftLast);
+    if (liftplan_) {
+        printout.liftplan(weftLast);
+    } else {
+        printout.tieUp();
+        printout.treadling(weftLast);
+        printout.liftList(weftLast);
+    }
     if (printout.rtf)
         printout.items << QStringLiteral("  } ");
     return printout.items;
@@ -402,7 +445,8 @@ QByteArray DraftPrintout::document(Form form) const {
 
 bool DraftPrintoutWriter::write(const QString &fileName, const DraftModel &model,
                                 const Settings &settings) {
-    const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers);
+    const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers,
+                                 settings.liftplan);
     SaveFile file(QStringLiteral("De binding"));
     const bool saved = file.write(fileName, printout.document(DraftPrintout::formFor(fileName)));
     error_ = file.errorString();
