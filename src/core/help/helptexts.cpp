@@ -142,9 +142,12 @@ QString filePage() {
                 Dan de inrijging van de schering in liggende rijen: de telling van de
                 draden, de schacht en de soort draad. Dan hoe de trappers aan de
                 schachten gebonden zijn. Dan de inslagen in liggende rijen: de telling,
-                de draadletter en de trapper die getrapt wordt. Ten vijfde, als andere
-                keuze dan het derde en vierde blok, staande rijen met de telling, de
-                draadletter en elke schacht die voor die inslag opgetild wordt.
+                de draadletter en de trapper die getrapt wordt ("+" voor meer trappers
+                tegelijk, "-" voor geen; een lijst eronder noemt ze). Ten vijfde, als
+                andere keuze dan het derde en vierde blok, staande rijen met de telling,
+                de draadletter en elke schacht die voor die inslag opgetild wordt. Van
+                een liftplan staat er in plaats van het derde tot vijfde blok per inslag
+                welke schachten omhoog gaan.
                 Veel tekstverwerkers lezen RTF, de eenvoudigste teksteditors niet. Het
                 bestand is eerst af te drukken, te veranderen of aan te vullen, of in
                 delen te kopiëren. Een plaatje van het patroon erbij (zie de bestanden
