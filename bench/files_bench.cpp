@@ -90,9 +90,10 @@ Files &files() {
     return f;
 }
 
-void BM_ReferenceStreamRead(benchmark::State &state) {
-    const std::string name = files().pattern.toStdString();
-    std::vector<std::string> lines(files().lines.size());
+// Each of these rows is timed for the small file and the big one alike.
+void streamRead(benchmark::State &state, const QString &file, std::size_t lineCount) {
+    const std::string name = file.toStdString();
+    std::vector<std::string> lines(lineCount);
     for (auto _ : state) {
         std::ifstream in(name);
         size_t n = 0;
@@ -102,50 +103,78 @@ void BM_ReferenceStreamRead(benchmark::State &state) {
     }
 }
 
-void BM_ReadPatternFile(benchmark::State &state) {
+void readPattern(benchmark::State &state, const QString &file) {
     for (auto _ : state) {
-        const ReadResult<DraftFileContent> result = DraftFileReader::read(files().pattern);
+        const ReadResult<DraftFileContent> result = DraftFileReader::read(file);
         if (!result.ok())
             state.SkipWithError("the pattern file did not read");
         benchmark::DoNotOptimize(&result.value());
     }
 }
 
-void BM_ReferenceStreamWrite(benchmark::State &state) {
-    const std::string name = files().plain.toStdString();
+void streamWrite(benchmark::State &state, const QString &file,
+                 const std::vector<std::string> &lines) {
+    const std::string name = file.toStdString();
     for (auto _ : state) {
         std::ofstream out(name);
-        for (const std::string &line : files().lines)
+        for (const std::string &line : lines)
             out << line << '\n';
     }
 }
 
-void BM_WritePatternFile(benchmark::State &state) {
-    const DraftModel model = filledModel();
+// Through SaveFile, as every save goes: a new file beside the old one, then renamed.
+void writePattern(benchmark::State &state, const QString &file, const Settings &s,
+                  const DraftModel &model) {
     DraftFileWriter writer;
     for (auto _ : state)
-        if (!writer.write(files().plain, DraftFileKind::Pattern, settings, model))
+        if (!writer.write(file, DraftFileKind::Pattern, s, model))
             state.SkipWithError("the pattern file was not written");
 }
 
 // The whole commands as the user starts them; opening includes the full redraw.
-void BM_OpenCommand(benchmark::State &state) {
+void openCommand(benchmark::State &state, const QString &file) {
     OneFileDialogs dialogs;
-    dialogs.name = files().pattern;
+    dialogs.name = file;
     Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
     designer.kiesaantallen();
     for (auto _ : state)
         designer.openfile();
 }
 
-void BM_SaveCommand(benchmark::State &state) {
+void saveCommand(benchmark::State &state, const QString &file, const DraftModel &model,
+                 const Settings &sliders) {
     OneFileDialogs dialogs;
-    dialogs.name = files().plain;
-    Patroonvormer designer(filledModel(), {1920, 1080}, dialogs);
+    dialogs.name = file;
+    Patroonvormer designer(model, {1920, 1080}, dialogs);
+    designer.sliders() = sliders;
     designer.kiesaantallen();
     designer.savefile();
     for (auto _ : state)
         designer.savefileas();
+}
+
+void BM_ReferenceStreamRead(benchmark::State &state) {
+    streamRead(state, files().pattern, files().lines.size());
+}
+
+void BM_ReadPatternFile(benchmark::State &state) {
+    readPattern(state, files().pattern);
+}
+
+void BM_ReferenceStreamWrite(benchmark::State &state) {
+    streamWrite(state, files().plain, files().lines);
+}
+
+void BM_WritePatternFile(benchmark::State &state) {
+    writePattern(state, files().plain, settings, filledModel());
+}
+
+void BM_OpenCommand(benchmark::State &state) {
+    openCommand(state, files().pattern);
+}
+
+void BM_SaveCommand(benchmark::State &state) {
+    saveCommand(state, files().plain, filledModel(), Settings());
 }
 
 void BM_BigReferenceBytesRead(benchmark::State &state) {
@@ -160,24 +189,11 @@ void BM_BigReferenceBytesRead(benchmark::State &state) {
 }
 
 void BM_BigReferenceStreamRead(benchmark::State &state) {
-    const std::string name = files().big.toStdString();
-    std::vector<std::string> lines(files().bigLines.size());
-    for (auto _ : state) {
-        std::ifstream in(name);
-        size_t n = 0;
-        while (n < lines.size() && std::getline(in, lines[n]))
-            ++n;
-        benchmark::DoNotOptimize(n);
-    }
+    streamRead(state, files().big, files().bigLines.size());
 }
 
 void BM_BigReadPatternFile(benchmark::State &state) {
-    for (auto _ : state) {
-        const ReadResult<DraftFileContent> result = DraftFileReader::read(files().big);
-        if (!result.ok())
-            state.SkipWithError("the big pattern file did not read");
-        benchmark::DoNotOptimize(&result.value());
-    }
+    readPattern(state, files().big);
     state.SetBytesProcessed(state.iterations() * std::int64_t(files().bigBytes.size()));
 }
 
@@ -203,21 +219,11 @@ void BM_BigReferenceBytesWrite(benchmark::State &state) {
 }
 
 void BM_BigReferenceStreamWrite(benchmark::State &state) {
-    const std::string name = files().bigPlain.toStdString();
-    for (auto _ : state) {
-        std::ofstream out(name);
-        for (const std::string &line : files().bigLines)
-            out << line << '\n';
-    }
+    streamWrite(state, files().bigPlain, files().bigLines);
 }
 
-// Through SaveFile, as every save goes: a new file beside the old one, then renamed.
 void BM_BigWritePatternFile(benchmark::State &state) {
-    const DraftModel model = bigModel();
-    DraftFileWriter writer;
-    for (auto _ : state)
-        if (!writer.write(files().bigPlain, DraftFileKind::Pattern, bigSettings, model))
-            state.SkipWithError("the big pattern file was not written");
+    writePattern(state, files().bigPlain, bigSettings, bigModel());
     state.SetBytesProcessed(state.iterations() * std::int64_t(files().bigBytes.size()));
 }
 
@@ -229,23 +235,11 @@ void BM_BigPatternText(benchmark::State &state) {
 }
 
 void BM_BigOpenCommand(benchmark::State &state) {
-    OneFileDialogs dialogs;
-    dialogs.name = files().big;
-    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
-    designer.kiesaantallen();
-    for (auto _ : state)
-        designer.openfile();
+    openCommand(state, files().big);
 }
 
 void BM_BigSaveCommand(benchmark::State &state) {
-    OneFileDialogs dialogs;
-    dialogs.name = files().bigPlain;
-    Patroonvormer designer(bigModel(), {1920, 1080}, dialogs);
-    designer.sliders() = bigSettings;
-    designer.kiesaantallen();
-    designer.savefile();
-    for (auto _ : state)
-        designer.savefileas();
+    saveCommand(state, files().bigPlain, bigModel(), bigSettings);
 }
 
 BENCHMARK(BM_ReferenceStreamRead)->Unit(benchmark::kMicrosecond);
