@@ -469,12 +469,12 @@ void BM_DraftScrollCell(benchmark::State &state) {
     runDraftCommand(
         state, nothing, [axis](Scene &s, int i) { scrollOnce(s, axis, false, i); }, axis);
 }
-// A threading cell on two shafts in turn, the pointer come to rest over it first.
-void BM_DraftThreadingClick(benchmark::State &state) {
-    const auto cell = [](Scene &s, int i) {
-        const DraftGeometry g = s.designer().geometry();
-        const QPoint inPicture(10 + 7 * g.v + g.v / 2, 20 + (2 + i % 2) * g.v + g.v / 2);
-        return s.window().draftView()->viewPointOf(inPicture);
+// Clicks the cell of the picture that cellAt gives for the i-th click, the pointer come to rest
+// over it first.
+template <typename CellAt>
+void clickCells(benchmark::State &state, CellAt cellAt) {
+    const auto cell = [cellAt](Scene &s, int i) {
+        return s.window().draftView()->viewPointOf(cellAt(s.designer().geometry(), i));
     };
     runDraftCommand(
         state, [cell](Scene &s, int i) { s.pointAt(cell(s, i)); },
@@ -484,20 +484,18 @@ void BM_DraftThreadingClick(benchmark::State &state) {
         });
 }
 
+// A threading cell on two shafts in turn.
+void BM_DraftThreadingClick(benchmark::State &state) {
+    clickCells(state, [](const DraftGeometry &g, int i) {
+        return QPoint(10 + 7 * g.v + g.v / 2, 20 + (2 + i % 2) * g.v + g.v / 2);
+    });
+}
+
 // A treadling cell on two treadles in turn: the pick's row of the cloth is painted again.
 void BM_DraftTreadlingClick(benchmark::State &state) {
-    const auto cell = [](Scene &s, int i) {
-        const DraftGeometry g = s.designer().geometry();
-        const QPoint inPicture(g.XminInslag + (2 + i % 2) * g.v + g.v / 2,
-                               g.YminInslag + 6 * g.v + g.v / 2);
-        return s.window().draftView()->viewPointOf(inPicture);
-    };
-    runDraftCommand(
-        state, [cell](Scene &s, int i) { s.pointAt(cell(s, i)); },
-        [cell](Scene &s, int i) {
-            const QPoint p = cell(s, i);
-            s.click(p.x(), p.y());
-        });
+    clickCells(state, [](const DraftGeometry &g, int i) {
+        return QPoint(g.XminInslag + (2 + i % 2) * g.v + g.v / 2, g.YminInslag + 6 * g.v + g.v / 2);
+    });
 }
 
 // Resident size and heap in use with the window on the start-up draft, and then, in its place,
