@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const zelk::WarpEnd &e : d.draad)
         if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft >= s.aantalschachten)
             std::abort();
+    // A liftplan's picks press a treadle per shaft.
+    const int columns = zelk::treadlingColumns(s);
     for (const zelk::WeftPick &p : d.inslag)
-        if (p.thread < 0 || p.thread > 20 || (std::uint64_t(p.treadles) >> s.aantaltrappers) != 0)
+        if (p.thread < 0 || p.thread > 20 || (std::uint64_t(p.treadles) >> columns) != 0)
             std::abort();
     // A thickness of 0 is a thread's own: +Zelk's files give it back as written.
     for (int t = 1; t <= 20; ++t)
