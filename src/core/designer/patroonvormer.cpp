@@ -1,7 +1,5 @@
 #include "patroonvormer.h"
 
-#include "core/editing/liftplan.h"
-
 #include "core/canvas/draftspot.h"
 #include "core/canvas/draftstyle.h"
 #include "core/designer/dialogs.h"
@@ -224,32 +222,24 @@ std::optional<bool> Patroonvormer::addTreadle(int x, int y, int mergeKey,
     }
     selection_.actie = UndoMark::None;
     const WeftPick &pick = model().inslag[spot.pick];
-    if (settings().liftplan) {
-        // A click raises or lowers one shaft and, as every entry, writes the active thread.
-        const Treadles before = pick.thread != 0 ? pick.treadles : 0;
-        const Treadles shaft = treadleBit(spot.treadle);
-        const bool raise = pressing.value_or((before & shaft) == 0);
-        const auto name = (raise ? QStringLiteral("inslag %1 schacht %2 omhoog")
-                                 : QStringLiteral("inslag %1 schacht %2 omlaag"))
-                              .arg(spot.pick)
-                              .arg(spot.treadle + 1);
-        enterTreadles(spot.pick, {model().actiefdr, raise ? before | shaft : before & ~shaft}, name,
-                      mergeKey);
-        return raise;
-    }
+    const bool liftplan = settings().liftplan;
     // An empty pick presses nothing the weaver chose: the first treadle is a plain entry.
-    if (pick.thread == 0) {
+    if (!liftplan && pick.thread == 0) {
         enterTreadling(spot.pick, spot.treadle, mergeKey);
         return true;
     }
+    // In a liftplan a click raises or lowers one shaft and, as every entry, writes the active
+    // thread; an empty pick lifts none yet.
+    const Treadles before = liftplan && pick.thread == 0 ? 0 : pick.treadles;
+    const int thread = liftplan ? model().actiefdr : pick.thread;
     const Treadles bit = treadleBit(spot.treadle);
-    const bool press = pressing.value_or((pick.treadles & bit) == 0);
-    const WeftPick entry{pick.thread, press ? pick.treadles | bit : pick.treadles & ~bit};
-    const auto name = (press ? QStringLiteral("inslag %1 trapper %2 erbij")
-                             : QStringLiteral("inslag %1 trapper %2 eraf"))
-                          .arg(spot.pick)
-                          .arg(spot.treadle + 1);
-    enterTreadles(spot.pick, entry, name, mergeKey);
+    const bool press = pressing.value_or((before & bit) == 0);
+    const QString name = liftplan ? (press ? QStringLiteral("inslag %1 schacht %2 omhoog")
+                                           : QStringLiteral("inslag %1 schacht %2 omlaag"))
+                                  : (press ? QStringLiteral("inslag %1 trapper %2 erbij")
+                                           : QStringLiteral("inslag %1 trapper %2 eraf"));
+    enterTreadles(spot.pick, {thread, press ? before | bit : before & ~bit},
+                  name.arg(spot.pick).arg(spot.treadle + 1), mergeKey);
     return press;
 }
 

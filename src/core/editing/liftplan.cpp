@@ -46,38 +46,30 @@ TreadlePlan planFor(const DraftModel &model, const std::vector<Shafts> &basis) {
     std::vector<int> number(basis.size(), -1);
     TreadlePlan plan;
     plan.picks.assign(std::size_t(lastPick), treadleBit(0));
-    const auto treadle = [&](int index) {
+    const auto pressed = [](const Making &making, auto treadleOf) {
+        return treadleOf(making.first) | (making.second >= 0 ? treadleOf(making.second) : 0);
+    };
+    const auto numbering = [&](int index) {
         if (number[index] < 0) {
             number[index] = int(plan.tieUp.size());
             plan.tieUp.push_back(basis[index]);
         }
         return treadleBit(number[index]);
     };
-    for (const PickShed &p : wovenSheds(model)) {
-        Treadles pressed = 0;
-        if (p.shed != 0) {
-            const Making making = *makingOf(p.shed, basis);
-            pressed = treadle(making.first);
-            if (making.second >= 0)
-                pressed |= treadle(making.second);
-        }
-        plan.picks[std::size_t(p.pick - 1)] = pressed;
-    }
+    for (const PickShed &p : wovenSheds(model))
+        plan.picks[std::size_t(p.pick - 1)] =
+            p.shed != 0 ? pressed(*makingOf(p.shed, basis), numbering) : 0;
     // An empty pick weaves nothing, but the black-and-white view still shows its shed: it keeps
     // that where the treadles make it, and otherwise presses none.
     for (int p = 1; p <= lastPick; ++p) {
         const WeftPick &pick = model.inslag[p];
         if (pick.thread != 0)
             continue;
-        Treadles pressed = 0;
-        if (const auto making = makingOf(pick.treadles, basis);
-            making && number[making->first] >= 0 &&
-            (making->second < 0 || number[making->second] >= 0)) {
-            pressed = treadleBit(number[making->first]);
-            if (making->second >= 0)
-                pressed |= treadleBit(number[making->second]);
-        }
-        plan.picks[std::size_t(p - 1)] = pressed;
+        const auto making = makingOf(pick.treadles, basis);
+        const bool made = making && number[making->first] >= 0 &&
+                          (making->second < 0 || number[making->second] >= 0);
+        plan.picks[std::size_t(p - 1)] =
+            made ? pressed(*making, [&](int index) { return treadleBit(number[index]); }) : 0;
     }
     return plan;
 }
