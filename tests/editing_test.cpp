@@ -464,6 +464,35 @@ TEST(BlockSelection, BoundsAndLengthFollowTheClicks) {
     EXPECT_EQ(loom.selection().Extra, 7);
 }
 
+// The commands of the Bewerken menu work on the block the strips show, or on the whole draft.
+TEST(BlockSelection, TheChosenBlockFollowsTheClicksUntilAnEditUsesIt) {
+    const auto W = Strip::Warp;
+    const auto F = Strip::Weft;
+    struct Case {
+        const char *name;
+        std::vector<std::pair<Strip, std::vector<int>>> clicks;
+        std::optional<ChosenBlock> chosen;
+    } cases[] = {
+        {"nothing clicked", {}, std::nullopt},
+        {"one end", {{W, {7}}}, ChosenBlock{Strand::Warp, 7, 7}},
+        {"a block of ends", {{W, {9, 3}}}, ChosenBlock{Strand::Warp, 3, 9}},
+        {"a block of ends and its target", {{W, {3, 9, 20}}}, ChosenBlock{Strand::Warp, 3, 9}},
+        {"one pick: its slot", {{F, {0}}}, ChosenBlock{Strand::Weft, 1, 1}},
+        {"a block of picks after ends", {{W, {3}}, {F, {4, 2}}}, ChosenBlock{Strand::Weft, 3, 5}},
+        {"picks and their target", {{F, {2, 4, 8}}}, ChosenBlock{Strand::Weft, 3, 5}},
+    };
+    for (const Case &c : cases) {
+        Loom loom;
+        for (const auto &[strip, at] : c.clicks)
+            loom.clicks(strip, at);
+        EXPECT_EQ(chosenBlock(loom.selection()), c.chosen) << c.name;
+    }
+    Loom used;
+    used.clicks(W, {3, 9, 20});
+    used.designer.editVX();
+    EXPECT_EQ(chosenBlock(used.selection()), std::nullopt);
+}
+
 TEST(BlockSelection, ATargetInsideTheBlockChangesNothing) {
     for (Strip strip : {Strip::Warp, Strip::Weft}) {
         Loom loom;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zelk {
 
@@ -53,5 +54,37 @@ struct SelectionState {
     std::array<BufferEntry, bufferEntries> bufferdraden{};
     bool operator==(const SelectionState &) const = default;
 };
+
+// The ends or the picks that a command of the Bewerken menu works on.
+enum class Strand { Warp, Weft };
+struct ChosenBlock {
+    Strand strand = Strand::Warp;
+    int first = 0; // an index into `draad` for the warp, a slot of `inslag` (from 1) for the weft
+    int last = 0;  // inclusive
+    bool operator==(const ChosenBlock &) const = default;
+};
+
+// The block chosen in the warp or the weft strip: one end or pick after the first click, the
+// whole block after the second, and still after its target is set, until an edit uses it.
+inline std::optional<ChosenBlock> chosenBlock(const SelectionState &s) {
+    switch (s.kliknr) {
+    case ClickStep::WarpSecond:
+        return ChosenBlock{Strand::Warp, s.XCopieerStart, s.XCopieerStart};
+    case ClickStep::WarpTarget:
+        return ChosenBlock{Strand::Warp, s.XCopieerStart, s.XCopieerEind};
+    case ClickStep::WeftSecond:
+        return ChosenBlock{Strand::Weft, s.YCopieerStart + 1, s.YCopieerStart + 1};
+    case ClickStep::WeftTarget:
+        return ChosenBlock{Strand::Weft, s.YCopieerStart + 1, s.YCopieerEind + 1};
+    case ClickStep::WarpFirst:
+    case ClickStep::WeftFirst:
+        break;
+    }
+    if (s.Xkopie)
+        return ChosenBlock{Strand::Warp, s.XCopieerStart, s.XCopieerEind};
+    if (s.Ykopie)
+        return ChosenBlock{Strand::Weft, s.YCopieerStart + 1, s.YCopieerEind + 1};
+    return std::nullopt;
+}
 
 } // namespace zelk
