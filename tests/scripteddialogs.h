@@ -24,6 +24,11 @@ class ScriptedDialogs : public Dialogs {
     };
     std::deque<std::optional<int>> numbers; // an empty script cancels
     QList<NumberQuestion> numberQuestions;
+    struct TextQuestion {
+        QString title, question, value;
+    };
+    std::deque<std::optional<QString>> texts; // an empty script cancels
+    QList<TextQuestion> textQuestions;
     QStringList messages;                             // "title|message"
     std::deque<SaveChoice> saveChoices;               // an empty script answers "Annuleren"
     std::deque<ChangedFileChoice> changedFileChoices; // an empty script answers "Annuleren"
@@ -83,6 +88,15 @@ class ScriptedDialogs : public Dialogs {
             return std::nullopt;
         const std::optional<int> answer = numbers.front();
         numbers.pop_front();
+        return answer;
+    }
+    std::optional<QString> askText(const QString &title, const QString &question,
+                                   const QString &value) override {
+        textQuestions << TextQuestion{title, question, value};
+        if (texts.empty())
+            return std::nullopt;
+        std::optional<QString> answer = texts.front();
+        texts.pop_front();
         return answer;
     }
     void showInformation(const QString &title, const QString &message) override {
