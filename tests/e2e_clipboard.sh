@@ -34,7 +34,7 @@ target=$work/doel.kzpp
 windowof() {
     for _ in $(seq 150); do
         kill -0 "$1" 2>/dev/null || { echo "zelk stopped before its window appeared" >&2; return 1; }
-        xdotool search --onlyvisible --pid "$1" --name 'patroonontwerpen' 2>/dev/null | head -1 |
+        xdotool search --all --onlyvisible --pid "$1" --name 'patroonontwerpen' 2>/dev/null | head -1 |
             grep . && return 0
         sleep 0.2
     done

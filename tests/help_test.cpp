@@ -358,9 +358,9 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
     QStringList labels;
     for (QAction *a : items->menu()->actions())
         labels << a->text();
-    EXPECT_EQ(
-        labels.join(QLatin1Char(',')),
-        QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,Hulpindex"));
+    EXPECT_EQ(labels.join(QLatin1Char(',')),
+              QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,"
+                             "Kopiëren en kleurvolgorde,Hulpindex"));
 
     QPlainTextEdit *area = help->helptext();
     EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));

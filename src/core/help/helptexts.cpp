@@ -424,7 +424,6 @@ QString kopierenPage() {
 
 QString indexPage() {
     return page(QStringLiteral(R"(   
-
                 1 Draadeigenschappen
                     Kleur
                     Dikte
@@ -459,7 +458,6 @@ QString indexPage() {
                 6 Kopiëren en kleurvolgorde
                     Kopiëren en plakken, Het klembord, Kleurvolgorde
                 7 Hulponderwerpen
-
 
         Kies links boven een onderwerp, in het menu "helpitems".
         Lange pagina's zijn te scrollen met het muiswieltje.
