@@ -19,7 +19,6 @@ struct CopiedStrands {
     std::vector<WeftPick> picks;
     bool operator==(const CopiedStrands &) const = default;
 
-    int size() const { return int(strand == Strand::Warp ? ends.size() : picks.size()); }
     // The highest shaft (ends, liftplan picks) or treadle (picks) named, counted from 1; 0 for
     // none.
     int highestPlace() const;
