@@ -95,9 +95,11 @@ class ScriptedDialogs : public Dialogs {
         textQuestions << TextQuestion{title, question, value};
         if (texts.empty())
             return std::nullopt;
-        std::optional<QString> answer = texts.front();
+        // Moved out as a plain text: GCC takes a copied optional text for uninitialised.
+        const bool cancelled = !texts.front().has_value();
+        QString answer = cancelled ? QString() : std::move(*texts.front());
         texts.pop_front();
-        return answer;
+        return cancelled ? std::nullopt : std::optional<QString>(std::move(answer));
     }
     void showInformation(const QString &title, const QString &message) override {
         asked();
