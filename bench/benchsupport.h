@@ -22,6 +22,9 @@ class NoDialogs : public Dialogs {
     std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
         return {};
     }
+    std::optional<QString> askText(const QString &, const QString &, const QString &) override {
+        return {};
+    }
     void showInformation(const QString &, const QString &) override {}
 };
 

@@ -108,6 +108,13 @@ const std::vector<PageCase> pageCases = {
      {"        Standaard", "        Zwart-Wit", "        Impressie", "        Achterzijde"},
      {8, 12},
      true},
+    {HelpPage::kopieren,
+     "Kopiëren en kleurvolgorde",
+     "",
+     "        Kopiëren en kleurvolgorde",
+     {"        Kopiëren en plakken", "        Het klembord", "        Kleurvolgorde"},
+     {8, 12, 16},
+     false},
     {HelpPage::index,
      "Hulpindex",
      "   ",
@@ -115,7 +122,7 @@ const std::vector<PageCase> pageCases = {
      {"                2 File handling", "                        Afbeeldingen",
       "                3 Patronen maken", "                4 Edit functies",
       "                    Kopiëren, Spiegelen", "                5 Weergave mogelijkheden",
-      "                6 Hulponderwerpen",
+      "                6 Kopiëren en kleurvolgorde", "                7 Hulponderwerpen",
       "        Kies links boven een onderwerp, in het menu \"helpitems\".",
       "        Lange pagina's zijn te scrollen met het muiswieltje."},
      {8, 16, 20, 24},
@@ -197,6 +204,12 @@ const std::vector<IndexCase> indexCases = {
     {HelpPage::weergave, "        Garenberekening", nullptr,
      "Flotteringen, Garenberekening, Liftplan"},
     {HelpPage::weergave, "        Liftplan", nullptr, "Flotteringen, Garenberekening, Liftplan"},
+    {HelpPage::kopieren, "        Kopiëren en plakken", nullptr,
+     "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
+    {HelpPage::kopieren, "        Het klembord", nullptr,
+     "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
+    {HelpPage::kopieren, "        Kleurvolgorde", nullptr,
+     "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
 };
 
 TEST(HelpPages, IndexListsEveryAddedSectionInPageOrder) {
@@ -345,9 +358,9 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
     QStringList labels;
     for (QAction *a : items->menu()->actions())
         labels << a->text();
-    EXPECT_EQ(
-        labels.join(QLatin1Char(',')),
-        QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,Hulpindex"));
+    EXPECT_EQ(labels.join(QLatin1Char(',')),
+              QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,"
+                             "Kopiëren en kleurvolgorde,Hulpindex"));
 
     QPlainTextEdit *area = help->helptext();
     EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));

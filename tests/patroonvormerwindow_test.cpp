@@ -85,7 +85,8 @@ TEST_F(WindowTest, MenusInTheirOrder) {
               QStringLiteral("File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
                              "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
                              "WIF importeren,WIF exporteren,-,Exit,"
-                             "Bewerken:,Ongedaan maken,Opnieuw,"
+                             "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
+                             "Kleurvolgorde…,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
                              "-,Inzoomen,Uitzoomen,-,Liftplan,"
                              "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));

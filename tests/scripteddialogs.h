@@ -24,6 +24,11 @@ class ScriptedDialogs : public Dialogs {
     };
     std::deque<std::optional<int>> numbers; // an empty script cancels
     QList<NumberQuestion> numberQuestions;
+    struct TextQuestion {
+        QString title, question, value;
+    };
+    std::deque<std::optional<QString>> texts; // an empty script cancels
+    QList<TextQuestion> textQuestions;
     QStringList messages;                             // "title|message"
     std::deque<SaveChoice> saveChoices;               // an empty script answers "Annuleren"
     std::deque<ChangedFileChoice> changedFileChoices; // an empty script answers "Annuleren"
@@ -84,6 +89,17 @@ class ScriptedDialogs : public Dialogs {
         const std::optional<int> answer = numbers.front();
         numbers.pop_front();
         return answer;
+    }
+    std::optional<QString> askText(const QString &title, const QString &question,
+                                   const QString &value) override {
+        textQuestions << TextQuestion{title, question, value};
+        if (texts.empty())
+            return std::nullopt;
+        // Moved out as a plain text: GCC takes a copied optional text for uninitialised.
+        const bool cancelled = !texts.front().has_value();
+        QString answer = cancelled ? QString() : std::move(*texts.front());
+        texts.pop_front();
+        return cancelled ? std::nullopt : std::optional<QString>(std::move(answer));
     }
     void showInformation(const QString &title, const QString &message) override {
         asked();

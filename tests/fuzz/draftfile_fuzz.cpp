@@ -41,6 +41,9 @@ class OpenOneFile : public Dialogs {
     std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
         return {};
     }
+    std::optional<QString> askText(const QString &, const QString &, const QString &) override {
+        return {};
+    }
     void showInformation(const QString &, const QString &) override {}
 };
 

@@ -44,6 +44,9 @@ class Dialogs {
     // A whole number from min to max, offered as `value` first; empty when cancelled.
     virtual std::optional<int> askNumber(const QString &title, const QString &question, int value,
                                          int min, int max) = 0;
+    // A line of text, offered as `value` first; empty when cancelled.
+    virtual std::optional<QString> askText(const QString &title, const QString &question,
+                                           const QString &value) = 0;
     // A result to read, not a fault.
     virtual void showInformation(const QString &title, const QString &message) = 0;
 };

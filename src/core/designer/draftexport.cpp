@@ -41,6 +41,9 @@ class TerminalDialogs : public Dialogs {
     std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
         return std::nullopt;
     }
+    std::optional<QString> askText(const QString &, const QString &, const QString &) override {
+        return std::nullopt;
+    }
     void showInformation(const QString &, const QString &message) override { reports << message; }
 };
 

@@ -284,6 +284,18 @@ void Patroonvormer::blockEdit(const QString &name, const std::function<void(Bloc
         painter_.fullRedraw();
 }
 
+void Patroonvormer::strandEdit(const QString &name, Strand strand,
+                               const std::function<void(DraftModel &)> &edit) {
+    const bool changed =
+        document_.change(name, Repaint::Full, [&](DraftState &state) { edit(state.model); });
+    // The markers go with the full redraw; "Herstel" has no snapshot of this edit to go back to.
+    selection_.kliknr = strand == Strand::Warp ? ClickStep::WarpFirst : ClickStep::WeftFirst;
+    selection_.Xkopie = selection_.Ykopie = false;
+    selection_.actie = UndoMark::None;
+    if (!changed)
+        painter_.fullRedraw();
+}
+
 void Patroonvormer::veranderkleur(int x, int y) {
     const int thread = paletteThreadAt(x, y);
     // A click beside the bars names no thread: nothing changes, the selection stays usable.

@@ -131,6 +131,10 @@ class Patroonvormer {
     void editVS();
     void editDEL();
     void editH();
+    // A command of the Bewerken menu that rewrites ends or picks (clipboardcommands.h): one step,
+    // after which the selection starts afresh in the strip of `strand`, as after a block edit.
+    void strandEdit(const QString &name, Strand strand,
+                    const std::function<void(DraftModel &)> &edit);
     void TekenZwW() { painter_.TekenZwW(); }
     void impressie() { painter_.impressie(); }
     void achterkant() { painter_.achterkant(); }

@@ -385,9 +385,45 @@ QString weergavePage() {
 )"));
 }
 
+QString kopierenPage() {
+    return page(QStringLiteral(R"(
+        Kopiëren en kleurvolgorde
+            "Knippen", "Kopiëren", "Plakken" en "Kleurvolgorde…" in het menu
+            "Bewerken" werken op de draden of inslagen die in een strook gekozen zijn:
+            boven de inrijging voor draden, rechts van de trapping voor inslagen.
+
+        Kopiëren en plakken
+            "Kopiëren" (Ctrl+C) zet de gekozen draden met hun schacht, of de gekozen
+            inslagen met hun trappers, als tekst op het klembord. "Plakken" (Ctrl+V)
+            zet ze in de plaats van de draden of inslagen vanaf het rode blokje, of
+            zonder rood blokje vanaf de eerste gekozen draad of inslag. Wat voorbij
+            de laatste draad of inslag van het patroon zou komen, valt weg. Zo gaan
+            draden ook naar een ander venster van +Zelk, ook naar een dat later
+            gestart is. "Knippen" (Ctrl+X) kopieert en maakt de gekozen draden of
+            inslagen leeg; ze blijven op hun plaats staan ("WIS" schuift aan).
+            Heeft het getouw te weinig schachten of trappers, of gaan inslagen van
+            een liftplan naar een patroon met trappers of omgekeerd, dan weigert
+            "Plakken" met een melding en verandert er niets.
+
+        Het klembord
+            De tekst op het klembord is ook zo te lezen en te typen:
+                +Zelk draden              +Zelk inslagen
+                draad 3 schacht 2         draad 4 trappers 2+5
+                -                         draad 1 trappers geen
+            Een "-" is een lege draad of inslag. Bij een liftplan begint de tekst
+            met "+Zelk inslagen liftplan" en noemt elke inslag zijn "schachten".
+
+        Kleurvolgorde
+            "Kleurvolgorde…" vraagt een volgorde als 4×3 2×7: vier draden van draad 3,
+            dan twee van draad 7. Die wordt herhaald tot het einde van de gekozen
+            draden of inslagen, of van de hele ketting als er niets gekozen is.
+            Tussen aantal en draad staat ×, x of X; tussen de groepen spaties of
+            komma's. Een lege draad of inslag (draad 0) blijft leeg en telt niet mee.
+)"));
+}
+
 QString indexPage() {
     return page(QStringLiteral(R"(   
-
                 1 Draadeigenschappen
                     Kleur
                     Dikte
@@ -419,8 +455,9 @@ QString indexPage() {
                     Ongedaan maken, Opnieuw
                 5 Weergave mogelijkheden
                     Flotteringen, Garenberekening, Liftplan
-                6 Hulponderwerpen
-
+                6 Kopiëren en kleurvolgorde
+                    Kopiëren en plakken, Het klembord, Kleurvolgorde
+                7 Hulponderwerpen
 
         Kies links boven een onderwerp, in het menu "helpitems".
         Lange pagina's zijn te scrollen met het muiswieltje.
@@ -453,6 +490,8 @@ QString helpMenuLabel(HelpPage page) {
         return QStringLiteral("Edit");
     case HelpPage::weergave:
         return QStringLiteral("Weergave");
+    case HelpPage::kopieren:
+        return QStringLiteral("Kopiëren en kleurvolgorde");
     case HelpPage::index:
         return QStringLiteral("Hulpindex");
     }
@@ -471,6 +510,8 @@ QString helpPageText(HelpPage page) {
         return editPage();
     case HelpPage::weergave:
         return weergavePage();
+    case HelpPage::kopieren:
+        return kopierenPage();
     case HelpPage::index:
         return indexPage();
     }

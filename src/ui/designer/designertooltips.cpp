@@ -48,6 +48,13 @@ const ToolTip toolTips[] = {
     {"Exit", "Sluit het programma, na een vraag"},
     {"Ongedaan maken", "Neemt de laatste stap terug"},
     {"Opnieuw", "Doet de teruggenomen stap opnieuw"},
+    {"Knippen", "Kopieert de gekozen draden of inslagen naar het klembord en maakt ze leeg"},
+    {"Kopiëren", "Kopieert de gekozen draden of inslagen naar het klembord, ook naar een ander "
+                 "venster van +Zelk"},
+    {"Plakken", "Zet de draden of inslagen van het klembord vanaf de gekozen draad of inslag in "
+                "de plaats van wat daar stond"},
+    {"Kleurvolgorde…", "Geeft de gekozen draden of inslagen, of de hele ketting, een "
+                       "kleurvolgorde zoals 4×3 2×7"},
     {"Standaard", "Zet de schuiven in werking en toont inrijging, opbinding, trapping en "
                   "weefsel"},
     {"Zwart-Wit", "Toont de binding in zwart en wit, zonder kleuren of dikten"},

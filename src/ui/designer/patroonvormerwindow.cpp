@@ -5,6 +5,7 @@
 #include "core/canvas/rastercanvas.h"
 #include "core/canvas/resourcepictures.h"
 #include "core/designer/celldrag.h"
+#include "core/designer/clipboardcommands.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/draftdocument.h"
 #include "core/designer/draftpdfcommand.h"
@@ -25,8 +26,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -375,6 +378,29 @@ void PatroonvormerWindow::buildMenus() {
         edit->addAction(redoText, this, [this] { run([this] { designer_.document().redo(); }); });
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
+    // The clipboard carries plain text, which another window of +Zelk, or of another run, reads.
+    edit->addAction(QStringLiteral("Knippen"), this,
+                    [this] {
+                        run([this] {
+                            if (const std::optional<QString> text = cutChosen(designer_))
+                                QGuiApplication::clipboard()->setText(*text);
+                        });
+                    })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    edit->addAction(QStringLiteral("Kopiëren"), this,
+                    [this] {
+                        if (const std::optional<QString> text = copyChosen(designer_))
+                            QGuiApplication::clipboard()->setText(*text);
+                    })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    edit->addAction(
+            QStringLiteral("Plakken"), this,
+            [this] { run([this] { pasteText(designer_, QGuiApplication::clipboard()->text()); }); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("Kleurvolgorde…"), this,
+                    [this] { run([this] { askColourOrder(designer_); }); });
     connect(&history, &QUndoStack::indexChanged, this, &PatroonvormerWindow::showHistory);
     connect(&history, &QUndoStack::cleanChanged, this, &PatroonvormerWindow::showHistory);
     showHistory();

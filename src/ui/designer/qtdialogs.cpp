@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -123,6 +124,14 @@ std::optional<int> QtDialogs::askNumber(const QString &title, const QString &que
     bool ok = false;
     const int number = QInputDialog::getInt(owner_, title, question, value, min, max, 1, &ok);
     return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+std::optional<QString> QtDialogs::askText(const QString &title, const QString &question,
+                                          const QString &value) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(owner_, title, question, QLineEdit::Normal, value, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
 void QtDialogs::showInformation(const QString &title, const QString &message) {

@@ -26,6 +26,8 @@ class QtDialogs : public Dialogs {
     void showError(const QString &message) override;
     std::optional<int> askNumber(const QString &title, const QString &question, int value, int min,
                                  int max) override;
+    std::optional<QString> askText(const QString &title, const QString &question,
+                                   const QString &value) override;
     void showInformation(const QString &title, const QString &message) override;
 
   private:

@@ -1,0 +1,160 @@
+#include "clipboardcommands.h"
+
+#include "core/designer/dialogs.h"
+#include "core/designer/patroonvormer.h"
+#include "core/editing/colourorder.h"
+#include "core/editing/draftclipboard.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace zelk {
+
+namespace {
+
+const auto nothingChosen =
+    QStringLiteral("Kies eerst draden in de strook boven de inrijging, of inslagen in de strook "
+                   "rechts van de trapping.");
+const auto noWarpPosition =
+    QStringLiteral("Op het klembord staan draden. Kies eerst in de strook boven de inrijging de "
+                   "draad waar het plakken begint.");
+const auto noWeftPosition =
+    QStringLiteral("Op het klembord staan inslagen. Kies eerst in de strook rechts van de trapping "
+                   "de inslag waar het plakken begint.");
+const auto liftplanIntoTreadling = QStringLiteral(
+    "Op het klembord staan inslagen van een liftplan, die schachten heffen; dit patroon trapt met "
+    "trappers. Er is niets geplakt.");
+const auto treadlingIntoLiftplan = QStringLiteral(
+    "Op het klembord staan inslagen met trappers; dit patroon is een liftplan, dat schachten "
+    "heft. Er is niets geplakt.");
+const auto loomTooSmall =
+    QStringLiteral("De %1 op het klembord hebben %2 %3 nodig; het getouw heeft er %4. Er is niets "
+                   "geplakt.");
+const auto endPastDraft =
+    QStringLiteral("Draad %1 ligt voorbij de %2 draden van het patroon. Er is niets geplakt.");
+const auto pickPastDraft =
+    QStringLiteral("Inslag %1 ligt voorbij de %2 inslagen van het patroon. Er is niets geplakt.");
+const auto colourOrderKey = QStringLiteral("kleurvolgorde/laatste");
+const auto colourOrderQuestion =
+    QStringLiteral("Kleurvolgorde voor %1, als aantal × draad (bijvoorbeeld 4×3 2×7):");
+
+// The ends 0 to aantaldraden - 1 or the picks 1 to aantalinslagen that the draft offers.
+ChosenBlock offered(Strand strand, const Settings &s) {
+    return strand == Strand::Warp ? ChosenBlock{strand, 0, s.aantaldraden - 1}
+                                  : ChosenBlock{strand, 1, s.aantalinslagen};
+}
+
+// The part of the block that the draft offers; nothing when it lies past the last end or pick.
+std::optional<ChosenBlock> withinDraft(ChosenBlock block, const Settings &s) {
+    const ChosenBlock all = offered(block.strand, s);
+    block.first = std::max(block.first, all.first);
+    block.last = std::min(block.last, all.last);
+    if (block.first > block.last)
+        return std::nullopt;
+    return block;
+}
+
+std::optional<ChosenBlock> chosenWithinDraft(Patroonvormer &designer) {
+    const std::optional<ChosenBlock> block = chosenBlock(designer.selection());
+    return block ? withinDraft(*block, designer.settings()) : std::nullopt;
+}
+
+// Where a paste starts: the target when one is chosen, as for "Vervang", else the first end or
+// pick of the block chosen in the strip of the clipboard's kind.
+std::optional<int> pastePosition(const SelectionState &s, Strand strand) {
+    const std::optional<ChosenBlock> block = chosenBlock(s);
+    if (!block || block->strand != strand)
+        return std::nullopt;
+    if (strand == Strand::Warp && s.Xkopie)
+        return s.Xinvoeg;
+    if (strand == Strand::Weft && s.Ykopie)
+        return s.Yinvoeg + 1;
+    return block->first;
+}
+
+} // namespace
+
+std::optional<QString> copyChosen(Patroonvormer &designer) {
+    const std::optional<ChosenBlock> block = chosenWithinDraft(designer);
+    if (!block) {
+        designer.dialogs().showError(nothingChosen);
+        return std::nullopt;
+    }
+    return clipboardText(copyStrands(designer.model(), *block, designer.settings().liftplan));
+}
+
+std::optional<QString> cutChosen(Patroonvormer &designer) {
+    const std::optional<ChosenBlock> block = chosenWithinDraft(designer);
+    std::optional<QString> text = copyChosen(designer);
+    if (!text)
+        return std::nullopt;
+    designer.strandEdit(QStringLiteral("knippen"), block->strand,
+                        [&](DraftModel &model) { emptyStrands(model, *block); });
+    return text;
+}
+
+void pasteText(Patroonvormer &designer, const QString &text) {
+    Dialogs &dialogs = designer.dialogs();
+    const ClipboardRead read = readClipboardText(text);
+    if (!read.strands) {
+        dialogs.showError(read.error);
+        return;
+    }
+    const CopiedStrands &strands = *read.strands;
+    const Settings &s = designer.settings();
+    const bool warp = strands.strand == Strand::Warp;
+    const std::optional<int> start = pastePosition(designer.selection(), strands.strand);
+    if (!start) {
+        dialogs.showError(warp ? noWarpPosition : noWeftPosition);
+        return;
+    }
+    if (!warp && strands.liftplan != s.liftplan) {
+        dialogs.showError(strands.liftplan ? liftplanIntoTreadling : treadlingIntoLiftplan);
+        return;
+    }
+    const bool shafts = warp || s.liftplan;
+    const int room = shafts ? s.aantalschachten : s.aantaltrappers;
+    if (strands.highestPlace() > room) {
+        dialogs.showError(
+            loomTooSmall.arg(warp ? QStringLiteral("draden") : QStringLiteral("inslagen"))
+                .arg(strands.highestPlace())
+                .arg(shafts ? QStringLiteral("schachten") : QStringLiteral("trappers"))
+                .arg(room));
+        return;
+    }
+    const ChosenBlock all = offered(strands.strand, s);
+    if (*start < all.first || *start > all.last) {
+        dialogs.showError(warp ? endPastDraft.arg(*start + 1).arg(s.aantaldraden)
+                               : pickPastDraft.arg(*start).arg(s.aantalinslagen));
+        return;
+    }
+    designer.strandEdit(QStringLiteral("plakken"), strands.strand,
+                        [&](DraftModel &model) { pasteStrands(model, strands, *start, all.last); });
+}
+
+void askColourOrder(Patroonvormer &designer) {
+    const std::optional<ChosenBlock> chosen = chosenWithinDraft(designer);
+    const ChosenBlock block = chosen.value_or(offered(Strand::Warp, designer.settings()));
+    const QString over = !chosen                        ? QStringLiteral("alle draden")
+                         : block.strand == Strand::Warp ? QStringLiteral("de gekozen draden")
+                                                        : QStringLiteral("de gekozen inslagen");
+    QSettings settings;
+    const std::optional<QString> answer = designer.dialogs().askText(
+        QString::fromUtf8(colourOrderTitle), colourOrderQuestion.arg(over),
+        settings.value(colourOrderKey).toString());
+    if (!answer)
+        return;
+    // Kept also when refused, so that the weaver corrects it rather than types it again.
+    settings.setValue(colourOrderKey, *answer);
+    const ColourOrder order = readColourOrder(*answer);
+    if (!order.error.isEmpty()) {
+        designer.dialogs().showError(order.error);
+        return;
+    }
+    designer.strandEdit(QStringLiteral("kleurvolgorde ") + colourOrderText(order.groups),
+                        block.strand,
+                        [&](DraftModel &model) { layColourOrder(model, block, order.groups); });
+}
+
+} // namespace zelk

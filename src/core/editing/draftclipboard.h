@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/editing/selectionstate.h"
+#include "core/model/draftmodel.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zelk {
+
+// Ends or picks taken from a draft for the clipboard: the ends with their threads and shafts, or
+// the picks with their threads and treadles (in a liftplan: the shafts they lift).
+struct CopiedStrands {
+    Strand strand = Strand::Warp;
+    bool liftplan = false; // picks of a liftplan
+    std::vector<WarpEnd> ends;
+    std::vector<WeftPick> picks;
+    bool operator==(const CopiedStrands &) const = default;
+
+    // The highest shaft (ends, liftplan picks) or treadle (picks) named, counted from 1; 0 for
+    // none.
+    int highestPlace() const;
+};
+
+// The plain text the clipboard carries, documented in docs/clipboard.md: a first line
+// "+Zelk draden", "+Zelk inslagen" or "+Zelk inslagen liftplan", then a line per end
+// ("draad 3 schacht 2") or pick ("draad 4 trappers 2+5", "draad 4 schachten 1+3"), "-" for an
+// empty one. Shafts and treadles count from 1 there, as the weaver counts them.
+QString clipboardText(const CopiedStrands &strands);
+
+struct ClipboardRead {
+    std::optional<CopiedStrands> strands;
+    QString error; // set exactly when there are no strands
+};
+// Reads the text back; anything else, or a text with one damaged line, is refused whole.
+ClipboardRead readClipboardText(const QString &text);
+
+// The ends or picks of the block, as they are in the draft.
+CopiedStrands copyStrands(const DraftModel &model, const ChosenBlock &block, bool liftplan);
+// Writes the strands over the ends or picks from `first` on, as far as `last`: what fits.
+void pasteStrands(DraftModel &model, const CopiedStrands &strands, int first, int last);
+// The ends or picks of the block become empty, where they stand.
+void emptyStrands(DraftModel &model, const ChosenBlock &block);
+
+} // namespace zelk

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Copies ends in one run of the real program and pastes them into a second run, both on one
+# private X display: the X clipboard lives with the run that copied, so that one keeps running
+# until the paste. The second run saves, and the saved threading is checked.
+#   usage: e2e_clipboard.sh PATH/TO/zelk RESOURCE_DIR
+set -euo pipefail
+zelk=$(realpath "$1")
+resources=$(realpath "$2")
+work=$(mktemp -d)
+trap 'kill ${first:-} ${second:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+
+for n in $(seq 200 249); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; done
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display"; exit 1; }
+
+# The second run opens an empty draft of the first layout (docs/patternfile.md), so that "Bewaar"
+# writes it back without a file dialog: 4 shafts, 4 treadles, 150 ends, cell size 10.
+target=$work/doel.kzpp
+{
+    printf 'Datafile bij Kovs zelkprogramma patroonfile\nversie 1.0\nKZPP\n1413\n'
+    for _ in $(seq 7); do echo XXXXXX; done
+    printf '4\n4\n150\n10\n#F0F0E9\n8\n'
+    for _ in $(seq 20); do printf '#BBBB01\n8\n'; done
+    for _ in $(seq $((401 + 151))); do printf '0\n0\n'; done
+    for _ in $(seq 252); do echo False; done
+} >"$target"
+
+# The window of a run, once it is shown.
+windowof() {
+    for _ in $(seq 150); do
+        kill -0 "$1" 2>/dev/null || { echo "zelk stopped before its window appeared" >&2; return 1; }
+        xdotool search --all --onlyvisible --pid "$1" --name 'patroonontwerpen' 2>/dev/null | head -1 |
+            grep . && return 0
+        sleep 0.2
+    done
+    echo "the designer window did not appear" >&2
+    return 1
+}
+keys() { xdotool windowfocus --sync "$1"; sleep 0.3; xdotool key --clearmodifiers "$2"; sleep 0.5; }
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+
+(cd "$resources" && exec "$zelk") &
+first=$!
+one=$(windowof $first)
+
+# The draft canvas's top is the first black pixel in column 0 (its outline), once painted.
+top=""
+for _ in $(seq 60); do
+    import -window root "$work/shot.png"
+    top=$(convert "$work/shot.png" -crop 1x200+0+0 +repage txt:- |
+          awk -F'[,: ]+' '!found && /#000000/ { print $2; found = 1 }')
+    [ -n "$top" ] && [ "$top" -gt 0 ] && break
+    top=""
+    sleep 0.5
+done
+[ -n "$top" ] || { echo "draft canvas not found"; exit 1; }
+
+# Ends 0 to 3 with thread 1 on shafts 0 to 3 (cells of 10 pixels from x 10 and y 20), then chosen
+# in the strip above the threading, and copied.
+for c in 0 1 2 3; do click $((15 + 10 * c)) $((top + 25 + 10 * c)); done
+click 15 $((top + 10))
+click 45 $((top + 10))
+keys "$one" ctrl+c
+
+(cd "$resources" && exec "$zelk" "$target") &
+second=$!
+two=$(windowof $second)
+# Without a window manager the second window lies over the first, at the same place.
+sleep 1
+click 65 $((top + 10))          # end 5: where the paste starts
+keys "$two" ctrl+v
+keys "$two" ctrl+s
+
+# Lines 58 + 2p and 59 + 2p hold the thread and the shaft of end p.
+want="0 0 1 0 1 1 1 2 1 3 0 0"
+got=""
+for _ in $(seq 40); do
+    got=$(sed -n "$((58 + 2 * 4)),$((59 + 2 * 9))p" "$target" | tr -d '\r' | tr '\n' ' ' | sed 's/ $//')
+    [ "$got" = "$want" ] && break
+    sleep 0.25
+done
+if [ "$got" = "$want" ]; then
+    echo "ok   ends copied in one run are pasted and saved in another"
+else
+    import -window root /tmp/zelk-e2e-clipboard-failure.png || true
+    echo "FAIL ends 4 to 9 of the saved file are \"$got\", expected \"$want\""
+    exit 1
+fi
