@@ -89,6 +89,9 @@ expect $((palette + 100)) $((paletteTop + 360)) f0f0e9 "active-thread bar in thr
 # file that cannot be read is named in a message box of its own.
 kill $app 2>/dev/null || true
 wait $app 2>/dev/null || true
+# On a loaded machine the run above may have lived long enough to keep a recovery copy of its
+# clicks, which the next start would offer first.
+rm -rf "$XDG_DATA_HOME/zelk/zelk/herstel"
 waitfor() {
     for _ in $(seq 150); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
