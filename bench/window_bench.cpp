@@ -349,18 +349,22 @@ void BM_ResidentSize(benchmark::State &state) {
 
 // The draft the program starts with; the largest of the first looms: 400 ends, 12 shafts and
 // 10 treadles at cell size 14; and the largest loom: 4,000 ends and 4,000 picks on 32 shafts
-// and 32 treadles at the start-up cell size, woven in twill. Every end and pick entered.
+// and 32 treadles at the start-up cell size, woven in twill; and, for drawing in the cloth, that
+// draft woven on 31 of them. Every end and pick entered.
 std::unique_ptr<Scene> draftScene(ScreenSize screen, int draft, bool withReference = false) {
     if (draft == 0)
         return std::make_unique<Scene>(screen, startupModel(), Settings{}, withReference);
     if (draft == 1)
         return std::make_unique<Scene>(screen, filledDraft(12, 10), Settings{12, 10, 400, 14},
                                        withReference);
-    // A twill tie-up, so that the cloth interlaces everywhere and floats are many.
-    DraftModel model = filledDraft(maxShafts, maxTreadles);
-    for (int s = 1; s <= maxShafts; ++s)
-        for (int t = 0; t < maxTreadles; ++t)
-            model.trapper[s][t] = (s - 1 - t + maxShafts) % maxShafts < 2;
+    // A twill tie-up, so that the cloth interlaces everywhere and floats are many. Drawing in the
+    // cloth (draft 3) needs a shaft and a treadle to spare for the end and pick drawn on.
+    const int used = draft == 3 ? maxShafts - 1 : maxShafts;
+    DraftModel model = filledDraft(used, used);
+    model.trapper = {};
+    for (int s = 1; s <= used; ++s)
+        for (int t = 0; t < used; ++t)
+            model.trapper[s][t] = (s - 1 - t + used) % used < 2;
     return std::make_unique<Scene>(
         screen, model, Settings{maxShafts, maxTreadles, maxEnds, 10, maxPicks}, withReference);
 }
@@ -498,6 +502,14 @@ void BM_DraftTreadlingClick(benchmark::State &state) {
     });
 }
 
+// A crossing of the cloth turned over and back: the threading, tie-up and treadling worked out
+// anew from the whole cloth each time.
+void BM_DraftClothClick(benchmark::State &state) {
+    clickCells(state, [](const DraftGeometry &g, int) {
+        return QPoint(g.XminSchacht + 7 * g.v + g.v / 2, g.YminInslag + 6 * g.v + g.v / 2);
+    });
+}
+
 // Resident size and heap in use with the window on the start-up draft, and then, in its place,
 // on the largest draft of the first looms and on the largest loom's, each after "Ok", a view and
 // a scroll each way where it scrolls. The start-up draft goes first, so that the larger cannot
@@ -577,6 +589,10 @@ BENCHMARK(BM_DraftThreadingClick)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftTreadlingClick)
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgNames({"screen", "draft"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DraftClothClick)
+    ->ArgsProduct({{0, 1}, {0, 3}})
     ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftResidentSize)

@@ -115,6 +115,13 @@ const std::vector<PageCase> pageCases = {
      {"        Kopiëren en plakken", "        Het klembord", "        Kleurvolgorde"},
      {8, 12, 16},
      false},
+    {HelpPage::tekenen,
+     "Tekenen in het weefsel",
+     "",
+     "        Tekenen in het weefsel",
+     {"        Slepen", "        Te weinig schachten of trappers", "        Inrijging vast"},
+     {8, 12},
+     false},
     {HelpPage::index,
      "Hulpindex",
      "   ",
@@ -122,11 +129,12 @@ const std::vector<PageCase> pageCases = {
      {"                2 File handling", "                        Afbeeldingen",
       "                3 Patronen maken", "                4 Edit functies",
       "                    Kopiëren, Spiegelen", "                5 Weergave mogelijkheden",
-      "                6 Kopiëren en kleurvolgorde", "                7 Hulponderwerpen",
+      "                6 Kopiëren en kleurvolgorde", "                7 Tekenen in het weefsel",
+      "                8 Hulponderwerpen",
       "        Kies links boven een onderwerp, in het menu \"helpitems\".",
       "        Lange pagina's zijn te scrollen met het muiswieltje."},
      {8, 16, 20, 24},
-     false},
+     true},
 };
 
 TEST(HelpPages, LayoutOfEveryPage) {
@@ -210,6 +218,10 @@ const std::vector<IndexCase> indexCases = {
      "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
     {HelpPage::kopieren, "        Kleurvolgorde", nullptr,
      "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
+    {HelpPage::tekenen, "        Slepen", nullptr, "Slepen"},
+    {HelpPage::tekenen, "        Te weinig schachten of trappers", nullptr,
+     "Te weinig schachten of trappers"},
+    {HelpPage::tekenen, "        Inrijging vast", nullptr, "Inrijging vast"},
 };
 
 TEST(HelpPages, IndexListsEveryAddedSectionInPageOrder) {
@@ -360,7 +372,7 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
         labels << a->text();
     EXPECT_EQ(labels.join(QLatin1Char(',')),
               QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,"
-                             "Kopiëren en kleurvolgorde,Hulpindex"));
+                             "Kopiëren en kleurvolgorde,Tekenen in het weefsel,Hulpindex"));
 
     QPlainTextEdit *area = help->helptext();
     EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));

@@ -87,6 +87,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "WIF importeren,WIF exporteren,-,Exit,"
                              "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
                              "Kleurvolgorde…,"
+                             "-,Inrijging vast,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
                              "-,Inzoomen,Uitzoomen,-,Liftplan,"
                              "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
@@ -197,6 +198,27 @@ TEST_F(WindowTest, ClicksReachTheDesigner) {
     EXPECT_EQ(designer.model().inslag[1], (WeftPick{11, treadleBit(1) | treadleBit(3)}));
     QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, treadle(2));
     EXPECT_EQ(designer.model().inslag[1], (WeftPick{11, treadleBit(2)}));
+}
+
+TEST_F(WindowTest, InrijgingVastIsAModeAndAClickInTheClothDraws) {
+    QAction *fixed =
+        menuEntry(window.menuBar(), QStringLiteral("Bewerken"), QStringLiteral("Inrijging vast"));
+    ASSERT_TRUE(fixed->isCheckable());
+    const int steps = designer.document().history().count();
+    fixed->trigger();
+    EXPECT_TRUE(designer.threadingFixed());
+    fixed->trigger();
+    EXPECT_FALSE(designer.threadingFixed());
+    EXPECT_EQ(designer.document().history().count(), steps);
+    // On the empty start-up draft a click threads the end and the pick, the warp on top.
+    const DraftGeometry g = designer.geometry();
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, Qt::ControlModifier,
+                      window.draftView()->viewPointOf(
+                          {g.XminSchacht + 2 * g.v + g.v / 2, g.YminInslag + 2 * g.v + g.v / 2}));
+    EXPECT_EQ(designer.model().draad[2], (WarpEnd{1, 0}));
+    EXPECT_EQ(designer.model().inslag[3], (WeftPick{1, treadleBit(0)}));
+    EXPECT_TRUE(endOnTop(designer.model(), 2, 3));
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("weefsel tekenen"));
 }
 
 TEST_F(WindowTest, EditButtonsAndPaletteReplacementWorkOnTheSelection) {

@@ -12,6 +12,13 @@ void CellDrag::press(int x, int y, bool adding) {
     const int key = designer_.document().newMergeKey();
     const DraftSpot spot = spotAt(designer_.geometry(), x, y);
     pressing_.reset();
+    last_ = spot;
+    point_ = {x, y};
+    mergeKey_ = key;
+    if (spot.area == DraftArea::Drawdown) {
+        area_ = designer_.pressCloth(x, y, key) ? spot.area : DraftArea::None;
+        return;
+    }
     // In a liftplan every click adds or takes away, a shaft rather than a treadle.
     if (adding || designer_.settings().liftplan)
         pressing_ = designer_.addTreadle(x, y, key);
@@ -20,9 +27,6 @@ void CellDrag::press(int x, int y, bool adding) {
     const bool entered = spot.area == DraftArea::Threading || spot.area == DraftArea::TieUp ||
                          spot.area == DraftArea::Treadling;
     area_ = entered ? spot.area : DraftArea::None;
-    last_ = spot;
-    point_ = {x, y};
-    mergeKey_ = key;
 }
 
 void CellDrag::move(int x, int y) {
@@ -38,13 +42,21 @@ void CellDrag::move(int x, int y) {
         const DraftSpot spot = spotAt(g, px, py);
         if (spot.area != area_ || spot == last_)
             continue;
-        if (pressing_)
+        if (area_ == DraftArea::Drawdown)
+            designer_.passCloth(px, py);
+        else if (pressing_)
             designer_.addTreadle(px, py, mergeKey_, pressing_);
         else
             designer_.maakpatroon(px, py, mergeKey_);
         last_ = spot;
     }
     point_ = {x, y};
+}
+
+void CellDrag::release() {
+    if (area_ == DraftArea::Drawdown)
+        designer_.releaseCloth();
+    area_ = DraftArea::None;
 }
 
 } // namespace zelk

@@ -29,7 +29,8 @@ Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialo
           paletteBackground),
       files_(document_, dialogs_, painter_,
              {[this](DraftModel draft, Settings next) { applyLoadedDraft(std::move(draft), next); },
-              [this](const Settings &next) { return sliders_ = screenLimited(next); }}) {
+              [this](const Settings &next) { return sliders_ = screenLimited(next); }}),
+      clothDrawer_(document_, dialogs_) {
     QObject::connect(&document_, &DraftDocument::changed,
                      [this](const DraftChange &change) { followChange(change); });
 }
@@ -172,6 +173,9 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
         }
         return enterTreadling(spot.pick, spot.treadle, mergeKey);
     case DraftArea::Drawdown:
+        if (pressCloth(x, y, mergeKey))
+            releaseCloth();
+        return;
     case DraftArea::None:
         break;
     }
@@ -181,6 +185,23 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
         BlockSelection(model(), g, selection_, resultaat1()).warpStep(x, y);
     else if (g.XmaxInslag < x && x < g.XmaxInslag + 20 && g.YminInslag < y && y < ymaxInslag)
         BlockSelection(model(), g, selection_, resultaat1()).weftStep(x, y);
+}
+
+bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
+    const DraftGeometry g = geometry();
+    const DraftSpot spot = spotAt(g, x, y);
+    // The other views show the cloth in their own way: a click there draws nothing.
+    if (spot.area != DraftArea::Drawdown || shownView() != ShownView::Standard)
+        return false;
+    selection_.actie = UndoMark::None;
+    clothDrawer_.press(spot.end, spot.pick, g.N, g.shownPicks, mergeKey);
+    return true;
+}
+
+void Patroonvormer::passCloth(int x, int y) {
+    const DraftSpot spot = spotAt(geometry(), x, y);
+    if (spot.area == DraftArea::Drawdown)
+        clothDrawer_.pass(spot.end, spot.pick);
 }
 
 void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {

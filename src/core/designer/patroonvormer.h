@@ -2,6 +2,7 @@
 
 #include "core/canvas/draftgeometry.h"
 #include "core/canvas/draftroom.h"
+#include "core/designer/clothdrawer.h"
 #include "core/designer/draftdocument.h"
 #include "core/designer/draftfiles.h"
 #include "core/designer/draftpainter.h"
@@ -95,6 +96,15 @@ class Patroonvormer {
     // same to every pick it passes; nothing outside the treadling.
     std::optional<bool> addTreadle(int x, int y, int mergeKey = -1,
                                    std::optional<bool> pressing = std::nullopt);
+    // "Inrijging vast": drawing in the cloth keeps the threading and works out only the tie-up
+    // and treadling, or the liftplan. An editor mode, not part of the draft.
+    void setThreadingFixed(bool fixed) { clothDrawer_.setThreadingFixed(fixed); }
+    bool threadingFixed() const { return clothDrawer_.threadingFixed(); }
+    // A press in the cloth of the standard view: turns the crossing over, the start of a stroke
+    // that the drag goes on with and the release ends. False, and nothing done, elsewhere.
+    bool pressCloth(int x, int y, int mergeKey = -1);
+    void passCloth(int x, int y);
+    void releaseCloth() { clothDrawer_.release(); }
     // A left click on the thread palette: chooses the active thread.
     void kiesactiefdr(int x, int y);
     // True when the user agreed to close the program: with unsaved changes after saving or
@@ -191,6 +201,7 @@ class Patroonvormer {
     int draftsSetInPlace_ = 0;
     DraftPainter painter_;
     DraftFiles files_;
+    ClothDrawer clothDrawer_;
 };
 
 } // namespace zelk

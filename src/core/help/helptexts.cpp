@@ -422,6 +422,46 @@ QString kopierenPage() {
 )"));
 }
 
+QString tekenenPage() {
+    return page(QStringLiteral(R"(
+        Tekenen in het weefsel
+            In de standaardweergave keert een klik in het weefsel dat kruispunt om:
+            ligt de kettingdraad boven, dan daarna de inslag, en omgekeerd. +Zelk
+            zoekt dan zelf de inrijging, opbinding en trapping die precies dit weefsel
+            geven. Gelijke kettingdraden komen op een schacht, op volgorde van eerste
+            gebruik: de eerste draad op schacht 1, de eerste die anders ligt op
+            schacht 2, enzovoort. Gelijke inslagen krijgen zo een trapper, en de
+            opbinding volgt daaruit. Een inslag waarin geen kettingdraad boven ligt,
+            trapt geen trapper. Twee voeten op een inslag worden een trapper per
+            inslag. In een liftplan heft elke inslag zijn eigen schachten.
+            De kleuren blijven bij hun draden en inslagen. Een kruispunt zonder draad
+            of zonder inslag krijgt eerst de actieve draad, met overal de inslag
+            boven, en daarna de kettingdraad boven op het aangeklikte kruispunt.
+            Zo is op een leeg patroon een weefsel te tekenen.
+            Alleen de draden en inslagen die het patroonveld toont tellen mee. In de
+            andere weergaven doet een klik in het weefsel niets.
+
+        Slepen
+            Wie met de linker knop ingedrukt sleept, geeft elk kruispunt dat de muis
+            passeert wat het eerste kruispunt werd. Een klik en een sleep zijn elk
+            een stap voor "Ongedaan maken".
+
+        Te weinig schachten of trappers
+            Vraagt het weefsel meer schachten of trappers dan het getouw heeft, dan
+            zegt +Zelk hoeveel het er zou vragen, en verandert er niets. Tijdens het
+            slepen wordt zo'n kruispunt stil overgeslagen.
+
+        Inrijging vast
+            Met "Inrijging vast" aan (menu "Bewerken") blijft de inrijging zoals ze
+            is en past +Zelk alleen opbinding en trapping aan, of het liftplan. Een
+            kruispunt dat die inrijging niet kan weven wordt geweigerd: de andere
+            draden op dezelfde schacht liggen in die inslag nog anders. Sleep dan
+            over alle draden van die schacht; het weefsel verandert zodra het weer
+            te weven is. Een lege kettingdraad hangt op geen schacht en kan niet
+            meeweven. De keuze blijft bewaard tot u haar weer uitzet.
+)"));
+}
+
 QString indexPage() {
     return page(QStringLiteral(R"(   
                 1 Draadeigenschappen
@@ -457,7 +497,11 @@ QString indexPage() {
                     Flotteringen, Garenberekening, Liftplan
                 6 Kopiëren en kleurvolgorde
                     Kopiëren en plakken, Het klembord, Kleurvolgorde
-                7 Hulponderwerpen
+                7 Tekenen in het weefsel
+                    Slepen
+                    Te weinig schachten of trappers
+                    Inrijging vast
+                8 Hulponderwerpen
 
         Kies links boven een onderwerp, in het menu "helpitems".
         Lange pagina's zijn te scrollen met het muiswieltje.
@@ -492,6 +536,8 @@ QString helpMenuLabel(HelpPage page) {
         return QStringLiteral("Weergave");
     case HelpPage::kopieren:
         return QStringLiteral("Kopiëren en kleurvolgorde");
+    case HelpPage::tekenen:
+        return QStringLiteral("Tekenen in het weefsel");
     case HelpPage::index:
         return QStringLiteral("Hulpindex");
     }
@@ -512,6 +558,8 @@ QString helpPageText(HelpPage page) {
         return weergavePage();
     case HelpPage::kopieren:
         return kopierenPage();
+    case HelpPage::tekenen:
+        return tekenenPage();
     case HelpPage::index:
         return indexPage();
     }

@@ -55,6 +55,8 @@ const ToolTip toolTips[] = {
                 "de plaats van wat daar stond"},
     {"Kleurvolgorde…", "Geeft de gekozen draden of inslagen, of de hele ketting, een "
                        "kleurvolgorde zoals 4×3 2×7"},
+    {"Inrijging vast", "Tekenen in het weefsel houdt de inrijging zoals ze is en past alleen "
+                       "opbinding en trapping aan"},
     {"Standaard", "Zet de schuiven in werking en toont inrijging, opbinding, trapping en "
                   "weefsel"},
     {"Zwart-Wit", "Toont de binding in zwart en wit, zonder kleuren of dikten"},

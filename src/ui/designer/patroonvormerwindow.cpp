@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -54,6 +55,7 @@ const auto okButtonStyle = QStringLiteral(
 const auto okText = QStringLiteral("       Ok        ");
 const auto undoText = QStringLiteral("Ongedaan maken");
 const auto redoText = QStringLiteral("Opnieuw");
+const auto threadingFixedKey = QStringLiteral("tekenen/inrijgingVast");
 
 struct EditButton {
     const char *text;
@@ -401,6 +403,16 @@ void PatroonvormerWindow::buildMenus() {
     edit->addSeparator();
     edit->addAction(QStringLiteral("Kleurvolgorde…"), this,
                     [this] { run([this] { askColourOrder(designer_); }); });
+    edit->addSeparator();
+    // Remembered across runs: a weaver who keeps the threading usually keeps it every time.
+    QAction *threadingFixed = edit->addAction(QStringLiteral("Inrijging vast"));
+    threadingFixed->setCheckable(true);
+    threadingFixed->setChecked(QSettings().value(threadingFixedKey, false).toBool());
+    designer_.setThreadingFixed(threadingFixed->isChecked());
+    connect(threadingFixed, &QAction::toggled, this, [this](bool fixed) {
+        designer_.setThreadingFixed(fixed);
+        QSettings().setValue(threadingFixedKey, fixed);
+    });
     connect(&history, &QUndoStack::indexChanged, this, &PatroonvormerWindow::showHistory);
     connect(&history, &QUndoStack::cleanChanged, this, &PatroonvormerWindow::showHistory);
     showHistory();
