@@ -115,6 +115,14 @@ const std::vector<PageCase> pageCases = {
      {"        Kopiëren en plakken", "        Het klembord", "        Kleurvolgorde"},
      {8, 12, 16},
      false},
+    {HelpPage::regels,
+     "Vullen volgens een regel",
+     "",
+     "        Vullen volgens een regel",
+     {"        Inrijging", "        Trappen zoals ingeregen", "        Herhalen tot het einde",
+      "        Opbinding"},
+     {8, 12},
+     false},
     {HelpPage::index,
      "Hulpindex",
      "   ",
@@ -122,11 +130,12 @@ const std::vector<PageCase> pageCases = {
      {"                2 File handling", "                        Afbeeldingen",
       "                3 Patronen maken", "                4 Edit functies",
       "                    Kopiëren, Spiegelen", "                5 Weergave mogelijkheden",
-      "                6 Kopiëren en kleurvolgorde", "                7 Hulponderwerpen",
+      "                6 Kopiëren en kleurvolgorde", "                7 Vullen volgens een regel",
+      "                8 Hulponderwerpen",
       "        Kies links boven een onderwerp, in het menu \"helpitems\".",
       "        Lange pagina's zijn te scrollen met het muiswieltje."},
      {8, 16, 20, 24},
-     false},
+     true},
 };
 
 TEST(HelpPages, LayoutOfEveryPage) {
@@ -210,6 +219,12 @@ const std::vector<IndexCase> indexCases = {
      "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
     {HelpPage::kopieren, "        Kleurvolgorde", nullptr,
      "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
+    {HelpPage::regels, "        Inrijging", nullptr, "Inrijging, Trappen zoals ingeregen"},
+    {HelpPage::regels, "        Trappen zoals ingeregen", nullptr,
+     "Inrijging, Trappen zoals ingeregen"},
+    {HelpPage::regels, "        Herhalen tot het einde", nullptr,
+     "Herhalen tot het einde, Opbinding"},
+    {HelpPage::regels, "        Opbinding", nullptr, "Herhalen tot het einde, Opbinding"},
 };
 
 TEST(HelpPages, IndexListsEveryAddedSectionInPageOrder) {
@@ -360,7 +375,7 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
         labels << a->text();
     EXPECT_EQ(labels.join(QLatin1Char(',')),
               QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,"
-                             "Kopiëren en kleurvolgorde,Hulpindex"));
+                             "Kopiëren en kleurvolgorde,Vullen volgens een regel,Hulpindex"));
 
     QPlainTextEdit *area = help->helptext();
     EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));
