@@ -117,7 +117,10 @@ TEST_F(WindowTest, TieUpSubmenuEntriesInOrderWithTooltips) {
         if (a->text() == QStringLiteral("Keper 2/2"))
             a->trigger();
     EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("opbinding keper 2/2"));
-    EXPECT_TRUE(designer.model().trapper[1][0] && designer.model().trapper[2][0]);
+    QString firstTreadle;
+    for (int s = 1; s <= 4; ++s)
+        firstTreadle += designer.model().trapper[s][0] ? u'1' : u'0';
+    EXPECT_EQ(firstTreadle, QStringLiteral("1100")) << "treadle 1 lifts shafts 1 and 2";
     menuEntry(window.menuBar(), QStringLiteral("Bewerken"), QStringLiteral("Puntinrijging"))
         ->trigger();
     EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("puntinrijging"));
