@@ -115,6 +115,14 @@ const std::vector<PageCase> pageCases = {
      {"        Kopiëren en plakken", "        Het klembord", "        Kleurvolgorde"},
      {8, 12, 16},
      false},
+    {HelpPage::regels,
+     "Vullen volgens een regel",
+     "",
+     "        Vullen volgens een regel",
+     {"        Inrijging", "        Trappen zoals ingeregen", "        Herhalen tot het einde",
+      "        Opbinding"},
+     {8, 12},
+     false},
     {HelpPage::tekenen,
      "Tekenen in het weefsel",
      "",
@@ -129,8 +137,8 @@ const std::vector<PageCase> pageCases = {
      {"                2 File handling", "                        Afbeeldingen",
       "                3 Patronen maken", "                4 Edit functies",
       "                    Kopiëren, Spiegelen", "                5 Weergave mogelijkheden",
-      "                6 Kopiëren en kleurvolgorde", "                7 Tekenen in het weefsel",
-      "                8 Hulponderwerpen",
+      "                6 Kopiëren en kleurvolgorde", "                7 Vullen volgens een regel",
+      "                8 Tekenen in het weefsel", "                9 Hulponderwerpen",
       "        Kies links boven een onderwerp, in het menu \"helpitems\".",
       "        Lange pagina's zijn te scrollen met het muiswieltje."},
      {8, 16, 20, 24},
@@ -218,6 +226,12 @@ const std::vector<IndexCase> indexCases = {
      "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
     {HelpPage::kopieren, "        Kleurvolgorde", nullptr,
      "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
+    {HelpPage::regels, "        Inrijging", nullptr, "Inrijging, Trappen zoals ingeregen"},
+    {HelpPage::regels, "        Trappen zoals ingeregen", nullptr,
+     "Inrijging, Trappen zoals ingeregen"},
+    {HelpPage::regels, "        Herhalen tot het einde", nullptr,
+     "Herhalen tot het einde, Opbinding"},
+    {HelpPage::regels, "        Opbinding", nullptr, "Herhalen tot het einde, Opbinding"},
     {HelpPage::tekenen, "        Slepen", nullptr, "Slepen"},
     {HelpPage::tekenen, "        Te weinig schachten of trappers", nullptr,
      "Te weinig schachten of trappers"},
@@ -370,9 +384,11 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
     QStringList labels;
     for (QAction *a : items->menu()->actions())
         labels << a->text();
-    EXPECT_EQ(labels.join(QLatin1Char(',')),
-              QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,"
-                             "Kopiëren en kleurvolgorde,Tekenen in het weefsel,Hulpindex"));
+    EXPECT_EQ(
+        labels.join(QLatin1Char(',')),
+        QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,"
+                       "Kopiëren en kleurvolgorde,Vullen volgens een regel,Tekenen in het weefsel,"
+                       "Hulpindex"));
 
     QPlainTextEdit *area = help->helptext();
     EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));

@@ -86,11 +86,46 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
                              "WIF importeren,WIF exporteren,-,Exit,"
                              "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
-                             "Kleurvolgorde…,"
+                             "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
+                             "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
                              "-,Inrijging vast,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
                              "-,Inzoomen,Uitzoomen,-,Liftplan,"
                              "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
+}
+
+// The tie-up rules sit in a submenu of their own; each entry says what it does and fills the
+// tie-up as one step.
+TEST_F(WindowTest, TieUpSubmenuEntriesInOrderWithTooltips) {
+    QAction *tieUp =
+        menuEntry(window.menuBar(), QStringLiteral("Bewerken"), QStringLiteral("Opbinding"));
+    ASSERT_NE(tieUp, nullptr);
+    ASSERT_NE(tieUp->menu(), nullptr);
+    EXPECT_FALSE(tieUp->toolTip().isEmpty());
+    EXPECT_NE(tieUp->toolTip(), tieUp->text());
+    QStringList seen;
+    for (QAction *a : tieUp->menu()->actions()) {
+        seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (!a->isSeparator()) {
+            EXPECT_NE(a->toolTip(), a->text()) << a->text().toStdString();
+        }
+    }
+    EXPECT_EQ(seen.join(QLatin1Char(',')),
+              QStringLiteral("Linnen,Keper 2/2,Keper 1/3,Keper 3/1,Satijn,-,Spiegelen,Omkeren,"
+                             "Verschuiven"));
+
+    for (QAction *a : tieUp->menu()->actions())
+        if (a->text() == QStringLiteral("Keper 2/2"))
+            a->trigger();
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("opbinding keper 2/2"));
+    QString firstTreadle;
+    for (int s = 1; s <= 4; ++s)
+        firstTreadle += designer.model().trapper[s][0] ? u'1' : u'0';
+    EXPECT_EQ(firstTreadle, QStringLiteral("1100")) << "treadle 1 lifts shafts 1 and 2";
+    menuEntry(window.menuBar(), QStringLiteral("Bewerken"), QStringLiteral("Puntinrijging"))
+        ->trigger();
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("puntinrijging"));
+    EXPECT_EQ(designer.model().draad[4], (WarpEnd{1, 2}));
 }
 
 // All 400 ends are shown on a canvas grown for them, which the window scrolls.

@@ -346,6 +346,17 @@ void Patroonvormer::editH() {
     blockEdit(QStringLiteral("Herstel"), [](BlockEdits &edits) { edits.editH(); });
 }
 
+void Patroonvormer::fillRule(FillRule rule) {
+    const std::optional<ChosenBlock> block = chosenBlock(selection_);
+    RuleResult result = applyFillRule(rule, model(), settings(), block);
+    if (!result.draft) {
+        dialogs_.showError(result.refusal);
+        return;
+    }
+    strandEdit(fillRuleStepName(rule), block ? block->strand : Strand::Warp,
+               [&](DraftModel &draft) { draft = std::move(*result.draft); });
+}
+
 void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {
     ++draftsSetInPlace_;
     document_.replace(std::move(draft), screenLimited(next));

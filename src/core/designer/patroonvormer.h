@@ -6,6 +6,7 @@
 #include "core/designer/draftdocument.h"
 #include "core/designer/draftfiles.h"
 #include "core/designer/draftpainter.h"
+#include "core/editing/fillrules.h"
 #include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
 
@@ -145,6 +146,9 @@ class Patroonvormer {
     // after which the selection starts afresh in the strip of `strand`, as after a block edit.
     void strandEdit(const QString &name, Strand strand,
                     const std::function<void(DraftModel &)> &edit);
+    // A rule of the Bewerken menu on the chosen ends or picks, or on the whole draft: one step
+    // as strandEdit makes it, or a message saying why not with nothing changed.
+    void fillRule(FillRule rule);
     void TekenZwW() { painter_.TekenZwW(); }
     void impressie() { painter_.impressie(); }
     void achterkant() { painter_.achterkant(); }

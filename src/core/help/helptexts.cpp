@@ -422,6 +422,48 @@ QString kopierenPage() {
 )"));
 }
 
+QString regelsPage() {
+    return page(QStringLiteral(R"(
+        Vullen volgens een regel
+            In het menu "Bewerken" vullen enkele opdrachten de inrijging, de trapping of
+            de opbinding volgens een regel, op de draden of inslagen die in de strook
+            boven de inrijging of rechts van de trapping gekozen zijn (een klik voor een
+            draad, twee voor een blok), en anders op het hele patroon. Daarna is het
+            blok gebruikt, zoals na een blokbewerking. "Ongedaan maken" neemt elke
+            opdracht terug; past een regel niet, dan zegt een melding waarom.
+
+        Inrijging
+            "Rechte inrijging" rijgt de draden in op schacht 1, 2, 3, ... tot de laatste
+            schacht en dan weer vanaf 1. "Puntinrijging" gaat heen en terug: van schacht
+            1 tot de laatste en terug tot 2. Een lege draad krijgt de actieve draad,
+            zoals bij een klik in de inrijging.
+
+        Trappen zoals ingeregen
+            Elke inslag trapt de trapper met het nummer van de schacht van de draad die
+            hij volgt (in een liftplan heft hij die schacht): inslag 1 volgt draad 1,
+            inslag 2 draad 2, tot de draden of de inslagen op zijn. Met een blok draden
+            gekozen volgen de inslagen vanaf inslag 1 die draden; met een blok inslagen
+            volgen die inslagen de draden vanaf draad 1. Lege draden worden niet geweven
+            en dus overgeslagen; een lege inslag krijgt de actieve draad.
+
+        Herhalen tot het einde
+            Herhaalt het gekozen blok draden, met inrijging, kleur en dikte, tot de
+            laatste draad, of het gekozen blok inslagen tot de laatste inslag.
+
+        Opbinding
+            "Linnen", "Keper 2/2", "Keper 1/3", "Keper 3/1" en "Satijn" vullen de
+            opbinding voor het aantal schachten; de trappers daarna worden leeg. Linnen
+            vraagt een even aantal schachten, een keper een veelvoud van 4, satijn 5 of
+            meer maar niet 6; keper en satijn ook evenveel trappers als schachten.
+            "Spiegelen" zet de gebruikte trappers in omgekeerde volgorde, "Omkeren" laat
+            elke schacht van de gebruikte trappers dalen waar hij steeg en omgekeerd, en
+            "Verschuiven" schuift de opbinding van elke trapper een schacht omhoog: de
+            bovenste komt onderaan. Gebruikt zijn trapper 1 tot de laatste die een
+            schacht heft of door een inslag getrapt wordt. Een liftplan houdt zijn
+            directe opbinding.
+)"));
+}
+
 QString tekenenPage() {
     return page(QStringLiteral(R"(
         Tekenen in het weefsel
@@ -497,11 +539,14 @@ QString indexPage() {
                     Flotteringen, Garenberekening, Liftplan
                 6 Kopiëren en kleurvolgorde
                     Kopiëren en plakken, Het klembord, Kleurvolgorde
-                7 Tekenen in het weefsel
+                7 Vullen volgens een regel
+                    Inrijging, Trappen zoals ingeregen
+                    Herhalen tot het einde, Opbinding
+                8 Tekenen in het weefsel
                     Slepen
                     Te weinig schachten of trappers
                     Inrijging vast
-                8 Hulponderwerpen
+                9 Hulponderwerpen
 
         Kies links boven een onderwerp, in het menu "helpitems".
         Lange pagina's zijn te scrollen met het muiswieltje.
@@ -536,6 +581,8 @@ QString helpMenuLabel(HelpPage page) {
         return QStringLiteral("Weergave");
     case HelpPage::kopieren:
         return QStringLiteral("Kopiëren en kleurvolgorde");
+    case HelpPage::regels:
+        return QStringLiteral("Vullen volgens een regel");
     case HelpPage::tekenen:
         return QStringLiteral("Tekenen in het weefsel");
     case HelpPage::index:
@@ -558,6 +605,8 @@ QString helpPageText(HelpPage page) {
         return weergavePage();
     case HelpPage::kopieren:
         return kopierenPage();
+    case HelpPage::regels:
+        return regelsPage();
     case HelpPage::tekenen:
         return tekenenPage();
     case HelpPage::index:

@@ -55,6 +55,29 @@ const ToolTip toolTips[] = {
                 "de plaats van wat daar stond"},
     {"Kleurvolgorde…", "Geeft de gekozen draden of inslagen, of de hele ketting, een "
                        "kleurvolgorde zoals 4×3 2×7"},
+    {"Rechte inrijging", "Rijgt de gekozen draden, of alle draden, in op schacht 1, 2, 3, … en "
+                         "weer vanaf 1"},
+    {"Puntinrijging", "Rijgt de gekozen draden, of alle draden, heen en terug in: van schacht 1 "
+                      "tot de laatste en terug tot 2"},
+    {"Trappen zoals ingeregen", "Vult de trapping zoals de inrijging: elke inslag trapt de "
+                                "trapper van de schacht van de draad die hij volgt"},
+    {"Herhalen tot het einde", "Herhaalt de gekozen draden of inslagen tot de laatste draad of "
+                               "inslag"},
+    {"Opbinding", "Vult de opbinding met een binding, of spiegelt, keert om of verschuift haar"},
+    {"Linnen", "Opbinding voor linnen: trapper 1 heft de oneven schachten, trapper 2 de even"},
+    {"Keper 2/2", "Opbinding voor keper 2/2: elke trapper heft twee van elke vier schachten, een "
+                  "schacht verder dan de vorige"},
+    {"Keper 1/3", "Opbinding voor keper 1/3: elke trapper heft een van elke vier schachten, een "
+                  "schacht verder dan de vorige"},
+    {"Keper 3/1", "Opbinding voor keper 3/1: elke trapper heft drie van elke vier schachten, "
+                  "een schacht verder dan de vorige"},
+    {"Satijn", "Opbinding voor satijn: elke trapper heft één schacht, telkens een vast aantal "
+               "schachten verder"},
+    {"Spiegelen", "Zet de gebruikte trappers van de opbinding in omgekeerde volgorde"},
+    {"Omkeren", "Maakt bij de gebruikte trappers van elke geheven schacht een neergaande, en "
+                "omgekeerd"},
+    {"Verschuiven", "Schuift de opbinding van elke trapper een schacht omhoog; wat op de "
+                    "bovenste stond, komt onderaan"},
     {"Inrijging vast", "Tekenen in het weefsel houdt de inrijging zoals ze is en past alleen "
                        "opbinding en trapping aan"},
     {"Standaard", "Zet de schuiven in werking en toont inrijging, opbinding, trapping en "
@@ -80,6 +103,22 @@ QString keysOf(const QAction &action) {
     return keys.join(QStringLiteral(" of "));
 }
 
+void describeMenu(QMenu &menu) {
+    menu.setToolTipsVisible(true);
+    for (QAction *action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        if (QMenu *submenu = action->menu())
+            describeMenu(*submenu);
+        QString tip = designerToolTip(action->text());
+        if (tip.isEmpty())
+            continue;
+        if (const QString keys = keysOf(*action); !keys.isEmpty())
+            tip += QStringLiteral(" (%1)").arg(keys);
+        action->setToolTip(tip);
+    }
+}
+
 } // namespace
 
 QString designerToolTip(const QString &name) {
@@ -91,22 +130,9 @@ QString designerToolTip(const QString &name) {
 }
 
 void describeMenuEntries(QMenuBar &bar) {
-    for (QAction *menuAction : bar.actions()) {
-        QMenu *menu = menuAction->menu();
-        if (!menu)
-            continue;
-        menu->setToolTipsVisible(true);
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            QString tip = designerToolTip(action->text());
-            if (tip.isEmpty())
-                continue;
-            if (const QString keys = keysOf(*action); !keys.isEmpty())
-                tip += QStringLiteral(" (%1)").arg(keys);
-            action->setToolTip(tip);
-        }
-    }
+    for (QAction *menuAction : bar.actions())
+        if (QMenu *menu = menuAction->menu())
+            describeMenu(*menu);
 }
 
 } // namespace zelk

@@ -12,6 +12,7 @@
 #include "core/designer/floatcommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/designer/pointertext.h"
+#include "core/editing/fillrules.h"
 #include "core/model/loomlimits.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/chooser/kleurkiezerwindow.h"
@@ -400,9 +401,27 @@ void PatroonvormerWindow::buildMenus() {
             QStringLiteral("Plakken"), this,
             [this] { run([this] { pasteText(designer_, QGuiApplication::clipboard()->text()); }); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    const auto rule = [this](FillRule r) {
+        return [this, r] { run([this, r] { designer_.fillRule(r); }); };
+    };
     edit->addSeparator();
+    edit->addAction(QStringLiteral("Rechte inrijging"), this, rule(FillRule::StraightThreading));
+    edit->addAction(QStringLiteral("Puntinrijging"), this, rule(FillRule::PointThreading));
+    edit->addAction(QStringLiteral("Trappen zoals ingeregen"), this,
+                    rule(FillRule::TreadleAsThreaded));
+    edit->addAction(QStringLiteral("Herhalen tot het einde"), this, rule(FillRule::RepeatToEnd));
     edit->addAction(QStringLiteral("Kleurvolgorde…"), this,
                     [this] { run([this] { askColourOrder(designer_); }); });
+    QMenu *tieUp = edit->addMenu(QStringLiteral("Opbinding"));
+    tieUp->addAction(QStringLiteral("Linnen"), this, rule(FillRule::Plain));
+    tieUp->addAction(QStringLiteral("Keper 2/2"), this, rule(FillRule::Twill22));
+    tieUp->addAction(QStringLiteral("Keper 1/3"), this, rule(FillRule::Twill13));
+    tieUp->addAction(QStringLiteral("Keper 3/1"), this, rule(FillRule::Twill31));
+    tieUp->addAction(QStringLiteral("Satijn"), this, rule(FillRule::Satin));
+    tieUp->addSeparator();
+    tieUp->addAction(QStringLiteral("Spiegelen"), this, rule(FillRule::MirrorTieUp));
+    tieUp->addAction(QStringLiteral("Omkeren"), this, rule(FillRule::InvertTieUp));
+    tieUp->addAction(QStringLiteral("Verschuiven"), this, rule(FillRule::ShiftTieUp));
     edit->addSeparator();
     // Remembered across runs: a weaver who keeps the threading usually keeps it every time.
     QAction *threadingFixed = edit->addAction(QStringLiteral("Inrijging vast"));

@@ -1,0 +1,333 @@
+#include "fillrules.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace zelk {
+
+namespace {
+
+struct Span {
+    int first = 0;
+    int last = -1; // inclusive; an empty span has last < first
+    bool isEmpty() const { return last < first; }
+    int size() const { return last + 1 - first; }
+};
+
+// The ends the draft offers, and the picks: a chosen block is cut to them, since the rest of
+// the arrays is neither shown nor woven.
+Span offeredEnds(const Settings &s) {
+    return {0, std::min(s.aantaldraden, warpPositions) - 1};
+}
+Span offeredPicks(const Settings &s) {
+    return {1, std::min(s.aantalinslagen, lastPick)};
+}
+Span cut(Span span, const ChosenBlock &block) {
+    return {std::max(span.first, block.first), std::min(span.last, block.last)};
+}
+
+RuleResult refuse(const QString &why) {
+    return {std::nullopt, why};
+}
+
+const QString beyondLastEnd =
+    QStringLiteral("Het gekozen blok ligt voorbij de laatste draad van het patroon.");
+const QString beyondLastPick =
+    QStringLiteral("Het gekozen blok ligt voorbij de laatste inslag van het patroon.");
+
+QString ruleTitle(FillRule rule) {
+    switch (rule) {
+    case FillRule::StraightThreading:
+        return QStringLiteral("Rechte inrijging");
+    case FillRule::PointThreading:
+        return QStringLiteral("Puntinrijging");
+    case FillRule::TreadleAsThreaded:
+        return QStringLiteral("Trappen zoals ingeregen");
+    case FillRule::RepeatToEnd:
+        return QStringLiteral("Herhalen tot het einde");
+    case FillRule::Plain:
+        return QStringLiteral("Linnen");
+    case FillRule::Twill22:
+        return QStringLiteral("Keper 2/2");
+    case FillRule::Twill13:
+        return QStringLiteral("Keper 1/3");
+    case FillRule::Twill31:
+        return QStringLiteral("Keper 3/1");
+    case FillRule::Satin:
+        return QStringLiteral("Satijn");
+    case FillRule::MirrorTieUp:
+        return QStringLiteral("Spiegelen");
+    case FillRule::InvertTieUp:
+        return QStringLiteral("Omkeren");
+    case FillRule::ShiftTieUp:
+        return QStringLiteral("Verschuiven");
+    }
+    return {};
+}
+
+// The shaft (from 0) of the i-th end of a straight or point threading on `shafts` shafts.
+int threadingShaft(FillRule rule, int i, int shafts) {
+    if (rule == FillRule::StraightThreading)
+        return i % shafts;
+    const int period = 2 * shafts - 2;
+    const int at = i % period;
+    return at < shafts ? at : period - at;
+}
+
+RuleResult fillThreading(FillRule rule, const DraftModel &model, const Settings &settings,
+                         const std::optional<ChosenBlock> &block) {
+    if (block && block->strand == Strand::Weft)
+        return refuse(QStringLiteral("%1 vult kettingdraden: kies de draden in de strook boven "
+                                     "de inrijging, of kies niets voor de hele inrijging.")
+                          .arg(ruleTitle(rule)));
+    const Span ends = block ? cut(offeredEnds(settings), *block) : offeredEnds(settings);
+    if (ends.isEmpty())
+        return refuse(beyondLastEnd);
+    DraftModel draft = model;
+    for (int i = 0; i < ends.size(); ++i) {
+        WarpEnd &end = draft.draad[ends.first + i];
+        // As a click in the threading would: an end without a thread gets the pen's.
+        if (end.thread == 0)
+            end.thread = model.actiefdr;
+        end.shaft = threadingShaft(rule, i, settings.aantalschachten);
+    }
+    return {std::move(draft), {}};
+}
+
+RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
+                             const std::optional<ChosenBlock> &block) {
+    Span ends = offeredEnds(settings);
+    Span picks = offeredPicks(settings);
+    if (block && block->strand == Strand::Warp)
+        ends = cut(ends, *block);
+    else if (block)
+        picks = cut(picks, *block);
+    if (ends.isEmpty())
+        return refuse(beyondLastEnd);
+    if (picks.isEmpty())
+        return refuse(beyondLastPick);
+    // Ends without a thread are not woven, so the picks follow the ends that are.
+    std::vector<int> followed;
+    for (int e = ends.first; e <= ends.last && int(followed.size()) < picks.size(); ++e)
+        if (model.draad[e].thread != 0)
+            followed.push_back(e);
+    if (followed.empty())
+        return refuse(block && block->strand == Strand::Warp
+                          ? QStringLiteral("In het gekozen blok is geen draad ingeregen om te "
+                                           "volgen.")
+                          : QStringLiteral("Er is nog geen draad ingeregen om te volgen."));
+    const int columns = treadlingColumns(settings);
+    const auto highest =
+        std::ranges::max_element(followed, {}, [&](int e) { return model.draad[e].shaft; });
+    if (const int shaft = model.draad[*highest].shaft; shaft >= columns)
+        return refuse(
+            (settings.liftplan
+                 ? QStringLiteral("Draad %1 is ingeregen op schacht %2: daarvoor zijn %2 "
+                                  "schachten nodig, en het getouw heeft er %3.")
+                 : QStringLiteral("Draad %1 is ingeregen op schacht %2: trappen zoals ingeregen "
+                                  "vraagt dan %2 trappers, en het getouw heeft er %3."))
+                .arg(*highest + 1)
+                .arg(shaft + 1)
+                .arg(columns));
+    DraftModel draft = model;
+    for (std::size_t k = 0; k < followed.size(); ++k) {
+        WeftPick &pick = draft.inslag[picks.first + int(k)];
+        if (pick.thread == 0)
+            pick.thread = model.actiefdr;
+        // On a liftplan the treadle of a shaft is the column that lifts it.
+        pick.treadles = treadleBit(model.draad[followed[k]].shaft);
+    }
+    return {std::move(draft), {}};
+}
+
+template <typename Array>
+void repeatAfter(Array &array, Span block, int last) {
+    for (int at = block.last + 1; at <= last; ++at)
+        array[at] = array[block.first + (at - block.last - 1) % block.size()];
+}
+
+RuleResult repeatToEnd(const DraftModel &model, const Settings &settings,
+                       const std::optional<ChosenBlock> &block) {
+    if (!block)
+        return refuse(
+            QStringLiteral("Kies eerst in de strook de draden of inslagen die herhaald worden."));
+    DraftModel draft = model;
+    if (block->strand == Strand::Warp) {
+        const Span ends = offeredEnds(settings);
+        const Span chosen = cut(ends, *block);
+        if (chosen.isEmpty())
+            return refuse(beyondLastEnd);
+        if (chosen.last == ends.last)
+            return refuse(QStringLiteral("Het gekozen blok loopt tot de laatste draad: er is "
+                                         "niets om te herhalen."));
+        repeatAfter(draft.draad, chosen, ends.last);
+    } else {
+        const Span picks = offeredPicks(settings);
+        const Span chosen = cut(picks, *block);
+        if (chosen.isEmpty())
+            return refuse(beyondLastPick);
+        if (chosen.last == picks.last)
+            return refuse(QStringLiteral("Het gekozen blok loopt tot de laatste inslag: er is "
+                                         "niets om te herhalen."));
+        repeatAfter(draft.inslag, chosen, picks.last);
+    }
+    return {std::move(draft), {}};
+}
+
+const QString liftplanTieUp =
+    QStringLiteral("In een liftplan heft elke inslag zelf zijn schachten, en de opbinding blijft "
+                   "de directe. Zet eerst het liftplan terug (Weergave, Liftplan).");
+
+RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &settings) {
+    if (settings.liftplan)
+        return refuse(liftplanTieUp);
+    const int shafts = settings.aantalschachten;
+    const int treadles = settings.aantaltrappers;
+    const QString title = ruleTitle(rule);
+    int needed = shafts;
+    int k = 0;
+    switch (rule) {
+    case FillRule::Plain:
+        if (shafts % 2 != 0)
+            return refuse(
+                QStringLiteral("Linnen vraagt een even aantal schachten; het getouw heeft er %1.")
+                    .arg(shafts));
+        needed = 2;
+        break;
+    case FillRule::Twill22:
+    case FillRule::Twill13:
+    case FillRule::Twill31:
+        if (shafts % 4 != 0)
+            return refuse(QStringLiteral("%1 vraagt een aantal schachten dat een veelvoud van 4 "
+                                         "is; het getouw heeft er %2.")
+                              .arg(title)
+                              .arg(shafts));
+        break;
+    default:
+        k = satinCounter(shafts);
+        if (k == 0)
+            return refuse(QStringLiteral("Satijn vraagt 5 schachten of meer, en niet 6; het "
+                                         "getouw heeft er %1.")
+                              .arg(shafts));
+        break;
+    }
+    if (treadles < needed)
+        return refuse(QStringLiteral("%1 op %2 schachten vraagt %3 trappers; het getouw heeft "
+                                     "er %4.")
+                          .arg(title)
+                          .arg(shafts)
+                          .arg(needed)
+                          .arg(treadles));
+    // How many of the four shafts of a twill's repeat a treadle lifts.
+    const int twillLifts = rule == FillRule::Twill13 ? 1 : rule == FillRule::Twill22 ? 2 : 3;
+    const auto tied = [&](int s, int t) {
+        switch (rule) {
+        case FillRule::Plain:
+            return s % 2 == t;
+        case FillRule::Satin:
+            return s == t * k % shafts;
+        default:
+            // One shaft further per treadle: treadle 1 lifts from shaft 1 on, treadle 2 from 2.
+            return (s - t + shafts) % 4 < twillLifts;
+        }
+    };
+    DraftModel draft = model;
+    for (int s = 0; s < shafts; ++s)
+        for (int t = 0; t < treadles; ++t)
+            draft.trapper[s + 1][t] = t < needed && tied(s, t);
+    return {std::move(draft), {}};
+}
+
+RuleResult transformTieUp(FillRule rule, const DraftModel &model, const Settings &settings) {
+    if (settings.liftplan)
+        return refuse(liftplanTieUp);
+    const int used = usedTreadles(model, settings);
+    if (used == 0)
+        return refuse(QStringLiteral("%1: de opbinding is leeg en geen inslag trapt een trapper; "
+                                     "er is niets te veranderen.")
+                          .arg(ruleTitle(rule)));
+    const int shafts = settings.aantalschachten;
+    DraftModel draft = model;
+    for (int s = 0; s < shafts; ++s)
+        for (int t = 0; t < used; ++t) {
+            bool &cell = draft.trapper[s + 1][t];
+            switch (rule) {
+            case FillRule::MirrorTieUp:
+                cell = model.trapper[s + 1][used - 1 - t];
+                break;
+            case FillRule::InvertTieUp:
+                cell = !cell;
+                break;
+            default:
+                // The top shaft's cell wraps round to the bottom one.
+                cell = model.trapper[(s + 1) % shafts + 1][t];
+                break;
+            }
+        }
+    return {std::move(draft), {}};
+}
+
+} // namespace
+
+RuleResult applyFillRule(FillRule rule, const DraftModel &model, const Settings &settings,
+                         const std::optional<ChosenBlock> &block) {
+    switch (rule) {
+    case FillRule::StraightThreading:
+    case FillRule::PointThreading:
+        return fillThreading(rule, model, settings, block);
+    case FillRule::TreadleAsThreaded:
+        return treadleAsThreaded(model, settings, block);
+    case FillRule::RepeatToEnd:
+        return repeatToEnd(model, settings, block);
+    case FillRule::Plain:
+    case FillRule::Twill22:
+    case FillRule::Twill13:
+    case FillRule::Twill31:
+    case FillRule::Satin:
+        return fillTieUp(rule, model, settings);
+    case FillRule::MirrorTieUp:
+    case FillRule::InvertTieUp:
+    case FillRule::ShiftTieUp:
+        return transformTieUp(rule, model, settings);
+    }
+    return refuse({});
+}
+
+QString fillRuleStepName(FillRule rule) {
+    switch (rule) {
+    case FillRule::StraightThreading:
+    case FillRule::PointThreading:
+    case FillRule::TreadleAsThreaded:
+    case FillRule::RepeatToEnd:
+        return ruleTitle(rule).toLower();
+    default:
+        return QStringLiteral("opbinding ") + ruleTitle(rule).toLower();
+    }
+}
+
+int usedTreadles(const DraftModel &model, const Settings &settings) {
+    const int treadles = std::min(settings.aantaltrappers, tieUpColumns);
+    Treadles used = 0;
+    for (int s = 0; s < settings.aantalschachten; ++s)
+        for (int t = 0; t < treadles; ++t)
+            if (model.trapper[s + 1][t])
+                used |= treadleBit(t);
+    const Span picks = offeredPicks(settings);
+    for (int p = picks.first; p <= picks.last; ++p)
+        if (model.inslag[p].thread != 0)
+            used |= model.inslag[p].treadles;
+    used &= treadles >= 32 ? ~Treadles(0) : (Treadles(1) << treadles) - 1;
+    return used == 0 ? 0 : std::bit_width(used);
+}
+
+int satinCounter(int shafts) {
+    for (int k = 2; k < shafts - 1; ++k)
+        if (std::gcd(k, shafts) == 1)
+            return k;
+    return 0;
+}
+
+} // namespace zelk
