@@ -128,8 +128,15 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
     connect(colourText_, &QLineEdit::returnPressed, this, [this] {
         bool taken = false;
         run([&] { taken = chooser_->typeColour(colourText_->text()); });
-        if (taken)
+        if (taken) {
             showColourText();
+            return;
+        }
+        // The refusal's message comes up over the designer; the chooser comes back over it.
+        raise();
+        activateWindow();
+        colourText_->setFocus();
+        colourText_->selectAll();
     });
     // Moving the slider alone changes nothing; only the confirmation reads it.
     connect(confirmButton_, &QPushButton::clicked, this,

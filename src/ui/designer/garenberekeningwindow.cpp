@@ -203,8 +203,12 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
     setEndsButton_->setVisible(bool(setEnds_));
     planRow->addWidget(setEndsButton_, 0, Qt::AlignTop);
     connect(setEndsButton_, &QPushButton::clicked, this, [this] {
-        if (plan_ && setEnds_)
-            setEnds_(plan_->ends);
+        if (!plan_ || !setEnds_)
+            return;
+        setEnds_(plan_->ends);
+        // A refusal's message belongs to the designer and brings it up over this window.
+        raise();
+        activateWindow();
     });
 
     summary_ = new QLabel;
@@ -400,7 +404,7 @@ void GarenberekeningWindow::showPlan() {
     text += QStringLiteral(" Het patroon heeft nu %1 draden").arg(ends_);
     const int empty = ends_ - result_.total.ends;
     text += empty > 0 ? QStringLiteral(", waarvan %1 leeg: lege draden tellen niet mee in de "
-                                       "breedte.")
+                                       "breedte, dus vul de inrijging aan.")
                             .arg(empty)
                       : QStringLiteral(".");
     planText_->setText(text);
