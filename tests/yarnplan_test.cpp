@@ -3,6 +3,7 @@
 #include "core/model/yarncalculation.h"
 #include "menuentry.h"
 #include "scripteddialogs.h"
+#include "testaccess.h"
 #include "ui/designer/garenberekeningwindow.h"
 #include "ui/designer/patroonvormerwindow.h"
 
@@ -245,6 +246,18 @@ TEST_F(YarnPlanWindowTest, FinishedSizeSetsTheEndsAsOneStep) {
     designer.document().history().undo();
     EXPECT_EQ(designer.settings().aantaldraden, 150);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// Empty ends are no width, so the plan says how many there are.
+TEST_F(YarnPlanWindowTest, PlanNamesTheEmptyEnds) {
+    for (int c = 100; c < 150; ++c)
+        TestAccess::model(designer).draad[c].thread = 0;
+    calculator->setDraft(150, 4);
+    plan({2.7, 18}, {0, 0.6, 8, 10, 6, 8});
+    EXPECT_TRUE(calculator->planText()->text().endsWith(
+        QStringLiteral("Het patroon heeft nu 150 draden, waarvan 50 leeg: lege draden tellen niet "
+                       "mee in de breedte, dus vul de inrijging aan.")))
+        << calculator->planText()->text().toStdString();
 }
 
 TEST_F(YarnPlanWindowTest, EndsTheDraftCannotHoldAreRefused) {
