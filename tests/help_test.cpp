@@ -199,6 +199,7 @@ struct IndexCase {
 };
 
 const std::vector<IndexCase> indexCases = {
+    {HelpPage::draad, nullptr, "Een kleur is ook te typen in het vak", "Kleur, Getypte kleur"},
     {HelpPage::file, "        Nieuw", nullptr, "Nieuw, Recent geopend"},
     {HelpPage::file, "        Recent geopend", nullptr, "Nieuw, Recent geopend"},
     {HelpPage::file, "        Niet bewaarde wijzigingen", nullptr,
@@ -216,10 +217,15 @@ const std::vector<IndexCase> indexCases = {
     {HelpPage::patroon, nullptr, "Ctrl met het muiswiel", "Slepen, Statusbalk, Zoomen"},
     {HelpPage::edit, "        Ongedaan maken en Opnieuw:", nullptr, "Ongedaan maken, Opnieuw"},
     {HelpPage::weergave, "        Flotteringen", nullptr,
-     "Flotteringen, Garenberekening, Liftplan"},
+     "Flotteringen, Garenberekening, Afgewerkte maat, Gewicht, Liftplan"},
     {HelpPage::weergave, "        Garenberekening", nullptr,
-     "Flotteringen, Garenberekening, Liftplan"},
-    {HelpPage::weergave, "        Liftplan", nullptr, "Flotteringen, Garenberekening, Liftplan"},
+     "Flotteringen, Garenberekening, Afgewerkte maat, Gewicht, Liftplan"},
+    {HelpPage::weergave, "        Liftplan", nullptr,
+     "Flotteringen, Garenberekening, Afgewerkte maat, Gewicht, Liftplan"},
+    {HelpPage::weergave, nullptr, "Kiest u bij \"Uitgaan van\" de afgewerkte maat",
+     "Flotteringen, Garenberekening, Afgewerkte maat, Gewicht, Liftplan"},
+    {HelpPage::weergave, nullptr, "Typ per draad het garennummer",
+     "Flotteringen, Garenberekening, Afgewerkte maat, Gewicht, Liftplan"},
     {HelpPage::kopieren, "        Kopiëren en plakken", nullptr,
      "Kopiëren en plakken, Het klembord, Kleurvolgorde"},
     {HelpPage::kopieren, "        Het klembord", nullptr,

@@ -210,7 +210,10 @@ QStringList tableRow(const QTableWidget *table, int r) {
 
 class YarnWindowTest : public testing::Test {
   protected:
-    YarnWindowTest() { QSettings().remove(QStringLiteral("garenberekening")); }
+    YarnWindowTest() {
+        QSettings().remove(QStringLiteral("garenberekening"));
+        GarenberekeningWindow::forgetCounts();
+    }
     void enter(GarenberekeningWindow &window, const YarnInputs &in) {
         const double values[] = {in.kettinglengte, in.verlies,          in.inweving,
                                  in.krimp,         in.kettingdichtheid, in.inslagdichtheid};
@@ -230,9 +233,9 @@ TEST_F(YarnWindowTest, TableFollowsTheInputsAndCopiesAsText) {
     const QTableWidget *table = window.table();
     ASSERT_EQ(table->rowCount(), 3);
     EXPECT_EQ(tableRow(table, 0).join(QLatin1Char('|')),
-              QStringLiteral("1|#BBBB01|20|0|54,00|0,00|54,00"));
+              QStringLiteral("1|#BBBB01|20|0|54,00|0,00|54,00||"));
     EXPECT_EQ(tableRow(table, 2).join(QLatin1Char('|')),
-              QStringLiteral("Totaal||20|2000|54,00|44,00|98,00"));
+              QStringLiteral("Totaal||20|2000|54,00|44,00|98,00||"));
     EXPECT_EQ(table->item(0, 1)->background().color(), QColor(0xbb, 0xbb, 0x01));
     EXPECT_TRUE(window.summary()->text().startsWith(
         QStringLiteral("Breedte in het riet 2,0 cm (20 kettingdraden), 2000 inslagen")))

@@ -25,6 +25,12 @@ QRgb packed(Rgb c) {
     return packed(c.red, c.green, c.blue);
 }
 
+QString upperHex(Rgb c) {
+    return QStringLiteral("#%1")
+        .arg(RGBnaargetal(c.red, c.green, c.blue), 6, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 } // namespace
 
 Kleurkiezer::Kleurkiezer(DraftDocument &document, Dialogs &dialogs, QRgb emptyBackground)
@@ -62,8 +68,43 @@ void Kleurkiezer::kleurmotion(int x, int y) {
 }
 
 void Kleurkiezer::klikvoorkleur() {
-    kept_ = pointed_;
+    keep(pointed_);
+}
+
+void Kleurkiezer::keep(Rgb colour) {
+    kept_ = colour;
     kleurpal_.line(10, 20, 100, 20, 80, packed(kept_));
+    keptAny_ = true;
+    showsThread_ = false;
+}
+
+QString Kleurkiezer::shownColour() const {
+    if (showsThread_ && chosen_) {
+        const QString &colour = document_.model().draadEigensch[*chosen_].colour;
+        const std::optional<Rgb> rgb = readColourString(colour);
+        return rgb ? upperHex(*rgb) : colour;
+    }
+    return keptAny_ ? upperHex(kept_) : QString();
+}
+
+bool Kleurkiezer::typeColour(const QString &text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return false; // Enter on an empty field asks nothing
+    const std::optional<Rgb> rgb = readColourString(typed);
+    if (!rgb) {
+        dialogs_.showError(QStringLiteral("„%1” is geen kleur. Typ # en zes tekens 0 tot 9 of A "
+                                          "tot F, zoals #1A2B3C.")
+                               .arg(typed));
+        return false;
+    }
+    keep(*rgb);
+    if (chosen_) {
+        assignKept(*chosen_);
+        showsThread_ = true;
+        draadpal();
+    }
+    return true;
 }
 
 void Kleurkiezer::assignKept(int thread) {
@@ -86,14 +127,19 @@ void Kleurkiezer::assignThickness(int thread) {
 void Kleurkiezer::kleurbinden(int x, int y) {
     const int yvak = paletteRow(y);
     if (yvak >= 0) {
+        const auto choose = [this](int thread) {
+            chosen_ = thread;
+            showsThread_ = true;
+            return thread;
+        };
         if (180 < x && x < 250) {
-            assignKept(yvak);
+            assignKept(choose(yvak));
         } else if (280 < x && x < 350) {
-            assignKept(yvak + 10);
+            assignKept(choose(yvak + 10));
         } else if (255 < x && x < 270) {
-            assignThickness(yvak);
+            assignThickness(choose(yvak));
         } else if (355 < x && x < 370) {
-            assignThickness(yvak + 10);
+            assignThickness(choose(yvak + 10));
         } else if (400 < x && x < 440) {
             dikte_ = yvak;
             kleurpal_.line(10, 200, 100, 200, 10, kleurpalBackground);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zelk {
 
 class Dialogs;
@@ -55,12 +57,22 @@ class Kleurkiezer {
     void klikvoorkleur();
     // Left button on the palette: assigns colour or thickness, or picks a thickness.
     void kleurbinden(int x, int y);
+    // The thread last given a colour or a thickness on the palette: a typed colour goes to it.
+    std::optional<int> chosenThread() const { return chosen_; }
+    // "#RRGGBB" for the colour field's text: the chosen thread's colour as the table holds it
+    // now, or the colour kept last; empty before either.
+    QString shownColour() const;
+    // A typed "#RRGGBB", in either case: kept as a click in the colour field keeps a colour, and
+    // given to the chosen thread as one step, as a click on its bar gives it. Anything else is
+    // refused with a message, and nothing changes. True when the colour was taken.
+    bool typeColour(const QString &text);
     // Confirms the brightness slider's value and redraws the colour field.
     void show_values(int sliderValue);
     // True when the user agreed to close the chooser.
     bool on_closing();
 
   private:
+    void keep(Rgb colour);
     void assignKept(int thread);
     void assignThickness(int thread);
 
@@ -71,6 +83,9 @@ class Kleurkiezer {
     Rgb pointed_;
     Rgb kept_;
     int dikte_ = startDikte;
+    std::optional<int> chosen_;
+    bool keptAny_ = false;
+    bool showsThread_ = false; // the field shows the chosen thread, not the kept colour
     RasterCanvas colourField_;
     RasterCanvas kleurpal_;
     RasterCanvas kleurvak_;

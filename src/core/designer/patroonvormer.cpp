@@ -137,6 +137,24 @@ void Patroonvormer::zoom(int cellSize) {
     applySettings(next, QStringLiteral("vakgrootte %1").arg(next.vakgr));
 }
 
+void Patroonvormer::setEndCount(long long ends) {
+    if (ends < minEnds || ends > maxEnds) {
+        dialogs_.showError(QStringLiteral("Een patroon heeft %1 tot %2 draden, geen %3. Het aantal "
+                                          "draden blijft %4.")
+                               .arg(minEnds)
+                               .arg(maxEnds)
+                               .arg(ends)
+                               .arg(settings().aantaldraden));
+        return;
+    }
+    Settings next = settings();
+    next.aantaldraden = int(ends);
+    if (next == settings())
+        return;
+    sliders_.aantaldraden = next.aantaldraden;
+    applySettings(next, QStringLiteral("aantal draden %1").arg(ends));
+}
+
 void Patroonvormer::applySettings(Settings next, const QString &stepName) {
     next = screenLimited(next);
     // The first draw shows the draft as it came; only later settings are the weaver's steps.

@@ -32,6 +32,10 @@ QString draadPage() {
             en magenta. Naar het midden van het veld worden de kleuren minder zuiver; in
             het midden liggen de grijzen, van zwart via grijs naar wit naarmate de
             helderheid stijgt.
+            Een kleur is ook te typen in het vak "Kleur:" onder het kleurenveld: # en
+            zes tekens 0 tot 9 of A tot F, zoals #1A2B3C. Enter bewaart haar zoals een
+            klik in het veld, en de draad die u het laatst op het palet koos krijgt haar
+            meteen. Het vak toont de kleur van die draad.
 
         Dikte:
             Kies een dikte met een linkerklik op een van de zwarte lijnen helemaal
@@ -369,6 +373,16 @@ QString weergavePage() {
             draad uit kettinglengte, verlies, inweving, krimp, kettingdichtheid en
             inslagdichtheid. Het venster toont de formules; "Kopieer" zet de
             uitkomst als tekst op het klembord.
+            Kiest u bij "Uitgaan van" de afgewerkte maat, dan typt u de afgewerkte
+            lengte en breedte, de maat na het wassen. Het venster rekent terug naar de
+            kettinglengte en het aantal kettingdraden, afgerond op hele draden, en
+            noemt de breedte die dat geeft. "Aantal draden op … zetten" geeft het
+            patroon dat aantal draden, als één stap die ongedaan te maken is; meer dan
+            4000 of minder dan 2 draden kan niet.
+            Typ per draad het garennummer in de tabel, in Nm (Nm 8 is 8 km per kg) of
+            in meter per kg: het venster rekent dan ook het gewicht in gram. Het totaal
+            telt alleen de draden met een garennummer en zegt "onvolledig" als er een
+            ontbreekt. De garennummers blijven tot het programma sluit.
 
         Liftplan
             Voor een schaftmachine of een tafelgetouw maakt "Liftplan" (Ctrl+L) in het
@@ -507,7 +521,7 @@ QString tekenenPage() {
 QString indexPage() {
     return page(QStringLiteral(R"(   
                 1 Draadeigenschappen
-                    Kleur
+                    Kleur, Getypte kleur
                     Dikte
                 2 File handling
                     Nieuw, Recent geopend
@@ -536,7 +550,7 @@ QString indexPage() {
                     Kleur aanpassen.
                     Ongedaan maken, Opnieuw
                 5 Weergave mogelijkheden
-                    Flotteringen, Garenberekening, Liftplan
+                    Flotteringen, Garenberekening, Afgewerkte maat, Gewicht, Liftplan
                 6 Kopiëren en kleurvolgorde
                     Kopiëren en plakken, Het klembord, Kleurvolgorde
                 7 Vullen volgens een regel

@@ -1,7 +1,5 @@
 #include "yarncalculation.h"
 
-#include "core/model/draftmodel.h"
-
 #include <QLocale>
 
 #include <algorithm>
@@ -19,20 +17,44 @@ double sane(double value) {
     return std::isfinite(value) && value > 0 ? std::min(value, largestInput) : 0.0;
 }
 
+double shrinkageOf(const YarnInputs &inputs) {
+    return std::min(sane(inputs.krimp), 100.0) / 100;
+}
+
 void add(YarnRow &total, const YarnRow &row) {
     total.ends += row.ends;
     total.picks += row.picks;
     total.warpMetres += row.warpMetres;
     total.weftMetres += row.weftMetres;
+    if (row.grams)
+        total.grams = total.grams.value_or(0) + *row.grams;
+}
+
+// A count as the weaver would write it: no trailing zeros.
+QString countText(double metresPerKg, CountUnit unit) {
+    QString text = yarnNumber(countIn(metresPerKg, unit), 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text;
 }
 
 } // namespace
 
+double metresPerKg(double count, CountUnit unit) {
+    return unit == CountUnit::Nm ? count * 1000 : count;
+}
+
+double countIn(double metresPerKg, CountUnit unit) {
+    return unit == CountUnit::Nm ? metresPerKg / 1000 : metresPerKg;
+}
+
 YarnCalculation calculateYarn(const DraftModel &model, int ends, int picks,
-                              const YarnInputs &inputs) {
+                              const YarnInputs &inputs, const YarnCounts &counts, CountUnit unit) {
     const double length = sane(inputs.kettinglengte);
     const double takeUp = sane(inputs.inweving) / 100;
-    const double shrinkage = std::min(sane(inputs.krimp), 100.0) / 100;
+    const double shrinkage = shrinkageOf(inputs);
     const double sett = sane(inputs.kettingdichtheid);
     ends = std::clamp(ends, 0, warpPositions);
     picks = std::clamp(picks, 0, lastPick);
@@ -58,6 +80,7 @@ YarnCalculation calculateYarn(const DraftModel &model, int ends, int picks,
 
     YarnCalculation result;
     result.project = model.projnaam;
+    result.unit = unit;
     result.picksInRepeat = int(repeat.size());
     int allEnds = 0;
     for (const YarnRow &row : byThread)
@@ -84,10 +107,32 @@ YarnCalculation calculateYarn(const DraftModel &model, int ends, int picks,
         row.colour = model.draadEigensch[t].colour;
         row.warpMetres = row.ends * result.warpPerEnd;
         row.weftMetres = double(row.picks) * result.weftPerPick;
+        row.metresPerKg = sane(counts[t]);
+        if (row.metresPerKg > 0)
+            row.grams = row.metres() / row.metresPerKg * 1000;
+        else if (row.metres() > 0)
+            result.gramsIncomplete = true;
         add(result.total, row);
         result.rows.push_back(row);
     }
+    if (!result.total.grams)
+        result.gramsIncomplete = false;
     return result;
+}
+
+std::optional<YarnPlan> planForFinishedSize(const FinishedSize &size, const YarnInputs &inputs) {
+    const double length = sane(size.lengthM);
+    const double width = sane(size.widthCm);
+    const double shrinkage = shrinkageOf(inputs);
+    const double sett = sane(inputs.kettingdichtheid);
+    if (length <= 0 || width <= 0 || sett <= 0 || shrinkage >= 1)
+        return std::nullopt;
+    YarnPlan plan;
+    plan.kettinglengte = length / (1 - shrinkage);
+    plan.exactEnds = width / (1 - shrinkage) * sett;
+    plan.ends = std::llround(plan.exactEnds);
+    plan.finishedWidthCm = double(plan.ends) / sett * (1 - shrinkage);
+    return plan;
 }
 
 QStringList yarnAssumptions() {
@@ -107,6 +152,23 @@ QStringList yarnColumnTitles() {
             QStringLiteral("Kettingdraden"), QStringLiteral("Inslagen"),
             QStringLiteral("Ketting (m)"),   QStringLiteral("Inslag (m)"),
             QStringLiteral("Totaal (m)")};
+}
+
+QStringList yarnCountTitles(CountUnit unit) {
+    return {unit == CountUnit::Nm ? QStringLiteral("Garennummer (Nm)")
+                                  : QStringLiteral("Garennummer (m per kg)"),
+            QStringLiteral("Gewicht (g)")};
+}
+
+QString yarnWeight(const YarnRow &row, bool incomplete) {
+    if (!row.grams)
+        return QString();
+    const QString grams = yarnNumber(*row.grams, 0);
+    return incomplete ? grams + QStringLiteral(" (onvolledig)") : grams;
+}
+
+QString yarnCount(const YarnRow &row, CountUnit unit) {
+    return row.metresPerKg > 0 ? countText(row.metresPerKg, unit) : QString();
 }
 
 QString yarnNumber(double value, int decimals) {
@@ -131,20 +193,24 @@ QString yarnText(const YarnCalculation &result, const YarnInputs &inputs) {
     lines << QStringLiteral("Na krimp\t%1 m × %2 cm")
                  .arg(yarnNumber(result.finishedLength, 2), yarnNumber(result.finishedWidthCm, 1));
     lines << QString();
-    lines << yarnColumnTitles().join(tab);
-    const auto row = [&](const QString &name, const QString &colour, const YarnRow &r) {
-        return QStringList{name,
-                           colour,
-                           QString::number(r.ends),
-                           QString::number(r.picks),
-                           yarnNumber(r.warpMetres, 2),
-                           yarnNumber(r.weftMetres, 2),
-                           yarnNumber(r.metres(), 2)}
-            .join(tab);
+    const bool weighed = result.total.grams.has_value();
+    lines << (weighed ? yarnColumnTitles() + yarnCountTitles(result.unit) : yarnColumnTitles())
+                 .join(tab);
+    const auto row = [&](const QString &name, const QString &colour, const YarnRow &r, bool total) {
+        QStringList cells{name,
+                          colour,
+                          QString::number(r.ends),
+                          QString::number(r.picks),
+                          yarnNumber(r.warpMetres, 2),
+                          yarnNumber(r.weftMetres, 2),
+                          yarnNumber(r.metres(), 2)};
+        if (weighed)
+            cells << yarnCount(r, result.unit) << yarnWeight(r, total && result.gramsIncomplete);
+        return cells.join(tab);
     };
     for (const YarnRow &r : result.rows)
-        lines << row(QString::number(r.thread), r.colour, r);
-    lines << row(QStringLiteral("Totaal"), QString(), result.total);
+        lines << row(QString::number(r.thread), r.colour, r, false);
+    lines << row(QStringLiteral("Totaal"), QString(), result.total, true);
     lines << QString();
     lines << yarnAssumptions();
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/model/draftmodel.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace zelk {
-
-struct DraftModel;
 
 // What the weaver plans. The kettinglengte is the length to be woven, measured on the loom,
 // without the verlies (what is tied on and cannot be woven).
@@ -21,6 +23,15 @@ struct YarnInputs {
     bool operator==(const YarnInputs &) const = default;
 };
 
+// How a yarn's count is written on its label. Nm n is n km per kg.
+enum class CountUnit { Nm, MetresPerKg };
+
+double metresPerKg(double count, CountUnit unit);
+double countIn(double metresPerKg, CountUnit unit);
+
+// The yarn count of each palette thread in metres per kg; 0 where the weaver gave none.
+using YarnCounts = std::array<double, threadCount>;
+
 // One thread of the palette, or the totals (thread 0).
 struct YarnRow {
     int thread = 0;
@@ -29,6 +40,8 @@ struct YarnRow {
     long long picks = 0; // over the whole woven length
     double warpMetres = 0;
     double weftMetres = 0;
+    double metresPerKg = 0;      // 0: no count given
+    std::optional<double> grams; // for the total: over the threads with a count
     double metres() const { return warpMetres + weftMetres; }
 };
 
@@ -42,6 +55,24 @@ struct YarnCalculation {
     double weftPerPick = 0;    // m
     double finishedLength = 0; // m
     double finishedWidthCm = 0;
+    // Some thread with yarn to weigh has no count, so the total weight leaves it out.
+    bool gramsIncomplete = false;
+    CountUnit unit = CountUnit::Nm; // as the counts are shown
+};
+
+// The size the weaver wants the cloth to have after washing.
+struct FinishedSize {
+    double lengthM = 2.0;
+    double widthCm = 50.0;
+    bool operator==(const FinishedSize &) const = default;
+};
+
+// What the warp must be for a finished size: the formulas below run backwards.
+struct YarnPlan {
+    double kettinglengte = 0;   // m, to be woven
+    double exactEnds = 0;       // before rounding
+    long long ends = 0;         // whole ends
+    double finishedWidthCm = 0; // with the whole ends
 };
 
 // The garenverbruik of the draft's ends 0 to ends - 1 and picks 1 to picks, the ones it shows.
@@ -54,18 +85,34 @@ struct YarnCalculation {
 //   per pick             = breedte in het riet × (1 + inweving)
 // Take-up is an allowance on the woven length and width; the verlies is not woven, so it takes
 // none. Krimp changes no yarn, only the size after washing: length and width × (1 − krimp).
+// With a count, a thread's metres weigh metres ÷ (metres per kg) × 1000 grams.
 YarnCalculation calculateYarn(const DraftModel &model, int ends, int picks,
-                              const YarnInputs &inputs);
+                              const YarnInputs &inputs, const YarnCounts &counts = {},
+                              CountUnit unit = CountUnit::Nm);
+
+// The kettinglengte and the ends whose finished size, by the formulas above, is the one asked:
+//   kettinglengte = afgewerkte lengte ÷ (1 − krimp)
+//   kettingdraden = afgewerkte breedte ÷ (1 − krimp) × kettingdichtheid, to whole ends
+// The inweving and the verlies change no finished size there, only the yarn per end. Nothing
+// when the size or the sett is no measure, or the krimp leaves no cloth.
+std::optional<YarnPlan> planForFinishedSize(const FinishedSize &size, const YarnInputs &inputs);
 
 // The formulas above in the window's words, one per line.
 QStringList yarnAssumptions();
 QStringList yarnColumnTitles();
+// The two columns a yarn count adds.
+QStringList yarnCountTitles(CountUnit unit);
+
+// A row's count in the unit and its weight in whole grams, empty without a count; a total that
+// leaves some thread out says so.
+QString yarnCount(const YarnRow &row, CountUnit unit);
+QString yarnWeight(const YarnRow &row, bool incomplete);
 
 // Numbers as the window shows them, with a decimal comma and no thousands separator.
 QString yarnNumber(double value, int decimals);
 
 // The inputs, the table and the assumptions as tab-separated text, for pasting into a
-// spreadsheet or a note.
+// spreadsheet or a note. The count and the weight are there once a thread has a count.
 QString yarnText(const YarnCalculation &result, const YarnInputs &inputs);
 
 } // namespace zelk

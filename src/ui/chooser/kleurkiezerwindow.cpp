@@ -8,6 +8,9 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPalette>
 #include <QProxyStyle>
@@ -79,6 +82,20 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
     colourField_->setMouseTracking(true); // motion without a button paints the preview
     kleurpal_ = new CanvasWidget(chooser_->kleurpal());
     kleurvak_ = new CanvasWidget(chooser_->kleurvak());
+    colourText_ = new QLineEdit;
+    colourText_->setPlaceholderText(QStringLiteral("#RRGGBB"));
+    colourText_->setToolTip(QStringLiteral(
+        "Typ een kleur als #RRGGBB en druk op Enter: die kleur wordt bewaard, en de draad die u "
+        "het laatst op het palet koos krijgt hem meteen"));
+    colourText_->setFixedWidth(
+        colourText_->fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWWWW")) + 12);
+    auto *typed = new QWidget;
+    auto *typedRow = new QHBoxLayout(typed);
+    typedRow->setContentsMargins(6, 6, 6, 6);
+    auto *typedLabel = new QLabel(QStringLiteral("Kleur:"));
+    typedLabel->setBuddy(colourText_);
+    typedRow->addWidget(typedLabel);
+    typedRow->addWidget(colourText_);
 
     // Row 0 holds nothing.
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -91,16 +108,35 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
     grid->addWidget(colourField_, 3, 0, topLeft);
     grid->addWidget(kleurpal_, 3, 1, topLeft);
     grid->addWidget(kleurvak_, 4, 1, topLeft);
+    grid->addWidget(typed, 4, 0, topLeft);
 
     connect(colourField_, &CanvasWidget::moved, this,
             [this](int x, int y) { run([&] { chooser_->kleurmotion(x, y); }); });
     connect(colourField_, &CanvasWidget::pressed, this, [this](Qt::MouseButton button, int, int) {
-        if (button == Qt::LeftButton)
+        if (button == Qt::LeftButton) {
             run([&] { chooser_->klikvoorkleur(); });
+            showColourText();
+        }
     });
     connect(kleurpal_, &CanvasWidget::pressed, this, [this](Qt::MouseButton button, int x, int y) {
-        if (button == Qt::LeftButton)
+        if (button == Qt::LeftButton) {
             run([&] { chooser_->kleurbinden(x, y); });
+            showColourText();
+        }
+    });
+    // A refused colour stays in the field to be put right.
+    connect(colourText_, &QLineEdit::returnPressed, this, [this] {
+        bool taken = false;
+        run([&] { taken = chooser_->typeColour(colourText_->text()); });
+        if (taken) {
+            showColourText();
+            return;
+        }
+        // The refusal's message comes up over the designer; the chooser comes back over it.
+        raise();
+        activateWindow();
+        colourText_->setFocus();
+        colourText_->selectAll();
     });
     // Moving the slider alone changes nothing; only the confirmation reads it.
     connect(confirmButton_, &QPushButton::clicked, this,
@@ -108,9 +144,15 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
     connect(closeButton_, &QPushButton::clicked, this, [this] { sluitvenster(); });
     // An undo or redo of the threads shows on the palette at once.
     connect(&document, &DraftDocument::changed, this, [this](const DraftChange &change) {
-        if (change.threads)
+        if (change.threads) {
             run([this] { chooser_->draadpal(); });
+            showColourText();
+        }
     });
+}
+
+void KleurkiezerWindow::showColourText() {
+    colourText_->setText(chooser_->shownColour());
 }
 
 KleurkiezerWindow::~KleurkiezerWindow() = default;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class QPushButton;
 
 namespace zelk {
@@ -32,6 +33,8 @@ class KleurkiezerWindow : public QWidget {
     CanvasWidget *colourField() const { return colourField_; }
     CanvasWidget *kleurpal() const { return kleurpal_; }
     CanvasWidget *kleurvak() const { return kleurvak_; }
+    // A colour typed as "#RRGGBB"; Enter takes it.
+    QLineEdit *colourText() const { return colourText_; }
 
     // Closes at once, without the question.
     void sluitvenster();
@@ -42,6 +45,7 @@ class KleurkiezerWindow : public QWidget {
   private:
     template <typename Command>
     void run(Command command);
+    void showColourText();
 
     std::unique_ptr<Kleurkiezer> chooser_;
     LabeledSlider *w1_ = nullptr;
@@ -50,6 +54,7 @@ class KleurkiezerWindow : public QWidget {
     CanvasWidget *colourField_ = nullptr;
     CanvasWidget *kleurpal_ = nullptr;
     CanvasWidget *kleurvak_ = nullptr;
+    QLineEdit *colourText_ = nullptr;
     bool closeQuietly_ = false;
 };
 

@@ -2,17 +2,23 @@
 
 #include "core/model/draftmodel.h"
 
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QColor>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace zelk {
 
@@ -42,62 +48,199 @@ const Field fieldRows[] = {
      &YarnInputs::inslagdichtheid},
 };
 
-QString settingsKey(const Field &field) {
-    return settingsGroup + QLatin1Char('/') + QString::fromLatin1(field.key);
+// The finished size the weaver asks for; the same shape as the fields above.
+struct FinishedField {
+    const char *key;
+    const char *label;
+    const char *suffix;
+    int decimals;
+    double minimum, maximum, step;
+    double FinishedSize::*value;
+};
+
+const FinishedField finishedRows[] = {
+    {"afgewerktelengte", "Afgewerkte lengte", " m", 2, 0.01, 1000, 0.1, &FinishedSize::lengthM},
+    {"afgewerktebreedte", "Afgewerkte breedte", " cm", 1, 0.1, 10000, 1, &FinishedSize::widthCm},
+};
+
+const auto fromFinishedValue = QStringLiteral("afgewerkt");
+const auto metresPerKgValue = QStringLiteral("m per kg");
+const auto countHint = QStringLiteral("Typ het garennummer per draad in de tabel.");
+
+QString settingsKey(const char *key) {
+    return settingsGroup + QLatin1Char('/') + QString::fromLatin1(key);
 }
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment) {
-    auto *item = new QTableWidgetItem(text);
+QDoubleSpinBox *numberField(const char *key, const char *suffix, int decimals, double minimum,
+                            double maximum, double step, double start) {
+    auto *field = new QDoubleSpinBox;
+    field->setObjectName(QString::fromLatin1(key));
+    field->setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    field->setDecimals(decimals);
+    field->setRange(minimum, maximum);
+    field->setSingleStep(step);
+    field->setSuffix(QString::fromLatin1(suffix));
+    bool ok = false;
+    const double stored = QSettings().value(settingsKey(key)).toDouble(&ok);
+    // Set before the field is connected; the field clamps a stored value out of range.
+    field->setValue(ok ? stored : start);
+    return field;
+}
+
+// Written over in place: the table may be filled again while one of its cells reports an edit.
+void setCell(QTableWidget *table, int r, int c, const QString &text, Qt::Alignment alignment,
+             bool editable = false) {
+    QTableWidgetItem *item = table->item(r, c);
+    if (!item) {
+        item = new QTableWidgetItem;
+        table->setItem(r, c, item);
+    }
+    item->setText(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setData(Qt::BackgroundRole, QVariant());
+    item->setData(Qt::ForegroundRole, QVariant());
+}
+
+YarnCounts &runCounts() {
+    static YarnCounts counts{};
+    return counts;
+}
+
+// A count as typed: Dutch with a decimal comma, or with a point; empty takes the count away.
+std::optional<double> readCount(const QString &typed) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return 0.0;
+    bool ok = false;
+    double value = QLocale(QLocale::Dutch, QLocale::Netherlands).toDouble(text, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
 
-GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *parent)
-    : QWidget(parent, Qt::Window), model_(model) {
+GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *parent,
+                                             SetEnds setEnds)
+    : QWidget(parent, Qt::Window), model_(model), setEnds_(std::move(setEnds)) {
     setWindowTitle(calculatorTitle);
     setAttribute(Qt::WA_DeleteOnClose);
+    QSettings settings;
 
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
-    const YarnInputs start;
-    QSettings settings;
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const Field &row = fieldRows[i];
-        auto *field = new QDoubleSpinBox;
-        field->setObjectName(QString::fromLatin1(row.key));
-        field->setLocale(dutch);
-        field->setDecimals(row.decimals);
-        field->setRange(row.minimum, row.maximum);
-        field->setSingleStep(row.step);
-        field->setSuffix(QString::fromLatin1(row.suffix));
-        bool ok = false;
-        const double stored = settings.value(settingsKey(row)).toDouble(&ok);
-        // Set before the field is connected; the field clamps a stored value out of range.
-        field->setValue(ok ? stored : start.*row.value);
-        form->addRow(QString::fromLatin1(row.label), field);
-        fields_[i] = field;
+    auto *startRow = new QHBoxLayout;
+    layout->addLayout(startRow);
+    startRow->addWidget(new QLabel(QStringLiteral("Uitgaan van:")));
+    fromLength_ = new QRadioButton(QStringLiteral("kettinglengte"));
+    fromFinished_ = new QRadioButton(QStringLiteral("afgewerkte maat"));
+    fromLength_->setToolTip(QStringLiteral("De kettinglengte die u intypt"));
+    fromFinished_->setToolTip(
+        QStringLiteral("De maat na het wassen; kettinglengte en aantal draden volgen eruit"));
+    auto *start = new QButtonGroup(this);
+    start->addButton(fromLength_);
+    start->addButton(fromFinished_);
+    startRow->addWidget(fromLength_);
+    startRow->addWidget(fromFinished_);
+    startRow->addStretch();
+    (settings.value(settingsKey("uitgaanvan")).toString() == fromFinishedValue ? fromFinished_
+                                                                               : fromLength_)
+        ->setChecked(true);
+
+    // Two columns keep the window low enough for a small screen.
+    auto *columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    auto *sizes = new QFormLayout;
+    auto *cloth = new QFormLayout;
+    columns->addLayout(sizes);
+    columns->addSpacing(16);
+    columns->addLayout(cloth);
+    const FinishedSize finishedStart;
+    for (std::size_t i = 0; i < finishedFields_.size(); ++i) {
+        const FinishedField &row = finishedRows[i];
+        auto *field = numberField(row.key, row.suffix, row.decimals, row.minimum, row.maximum,
+                                  row.step, finishedStart.*row.value);
+        sizes->addRow(QString::fromLatin1(row.label), field);
+        finishedFields_[i] = field;
         connect(field, &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
-            QSettings().setValue(settingsKey(fieldRows[i]), value);
+            QSettings().setValue(settingsKey(finishedRows[i].key), value);
             recalculate();
         });
     }
+    const YarnInputs inputStart;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const Field &row = fieldRows[i];
+        auto *field = numberField(row.key, row.suffix, row.decimals, row.minimum, row.maximum,
+                                  row.step, inputStart.*row.value);
+        (i < 2 ? sizes : cloth)->addRow(QString::fromLatin1(row.label), field);
+        fields_[i] = field;
+        connect(field, &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
+            QSettings().setValue(settingsKey(fieldRows[i].key), value);
+            recalculate();
+        });
+    }
+    for (QRadioButton *choice : {fromLength_, fromFinished_})
+        connect(choice, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            QSettings().setValue(settingsKey("uitgaanvan"), fromFinished_->isChecked()
+                                                                ? fromFinishedValue
+                                                                : QStringLiteral("kettinglengte"));
+            recalculate();
+        });
+
+    auto *planRow = new QHBoxLayout;
+    layout->addLayout(planRow);
+    planText_ = new QLabel;
+    planText_->setWordWrap(true);
+    planRow->addWidget(planText_, 1);
+    setEndsButton_ = new QPushButton;
+    setEndsButton_->setToolTip(
+        QStringLiteral("Zet het aantal draden van het patroon op dit aantal (ongedaan te maken)"));
+    setEndsButton_->setVisible(bool(setEnds_));
+    planRow->addWidget(setEndsButton_, 0, Qt::AlignTop);
+    connect(setEndsButton_, &QPushButton::clicked, this, [this] {
+        if (!plan_ || !setEnds_)
+            return;
+        setEnds_(plan_->ends);
+        // A refusal's message belongs to the designer and brings it up over this window.
+        raise();
+        activateWindow();
+    });
 
     summary_ = new QLabel;
     summary_->setWordWrap(true);
     layout->addWidget(summary_);
 
-    const QStringList titles = yarnColumnTitles();
-    table_ = new QTableWidget(0, int(titles.size()));
-    table_->setHorizontalHeaderLabels(titles);
+    auto *unitRow = new QHBoxLayout;
+    layout->addLayout(unitRow);
+    unitRow->addWidget(new QLabel(QStringLiteral("Garennummer in:")));
+    unitChoice_ = new QComboBox;
+    unitChoice_->addItem(QStringLiteral("Nm (km per kg)"));
+    unitChoice_->addItem(QStringLiteral("m per kg"));
+    unitChoice_->setCurrentIndex(
+        settings.value(settingsKey("garennummer")).toString() == metresPerKgValue ? 1 : 0);
+    unitRow->addWidget(unitChoice_);
+    countNote_ = new QLabel(countHint);
+    unitRow->addWidget(countNote_, 1);
+    connect(unitChoice_, &QComboBox::currentIndexChanged, this, [this] {
+        QSettings().setValue(settingsKey("garennummer"), unit() == CountUnit::MetresPerKg
+                                                             ? metresPerKgValue
+                                                             : QStringLiteral("Nm"));
+        recalculate();
+    });
+
+    table_ = new QTableWidget(0, int(yarnColumnTitles().size() + yarnCountTitles({}).size()));
     table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(table_);
+    connect(table_, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem *item) { countEdited(item); });
 
     auto *assumptions = new QLabel(yarnAssumptions().join(QLatin1Char('\n')));
     assumptions->setWordWrap(true);
@@ -109,15 +252,15 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
     connect(copyButton_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(yarnText(result_, inputs())); });
 
-    resize(640, 640);
+    resize(800, 680);
     recalculate();
 }
 
 GarenberekeningWindow *GarenberekeningWindow::open(QWidget &owner, const DraftModel &model,
-                                                   int ends, int picks) {
+                                                   int ends, int picks, SetEnds setEnds) {
     auto *window = owner.findChild<GarenberekeningWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)
-        window = new GarenberekeningWindow(model, &owner);
+        window = new GarenberekeningWindow(model, &owner, std::move(setEnds));
     window->setDraft(ends, picks);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -138,15 +281,61 @@ void GarenberekeningWindow::setDraft(int ends, int picks) {
     recalculate();
 }
 
+void GarenberekeningWindow::forgetCounts() {
+    runCounts() = {};
+}
+
 YarnInputs GarenberekeningWindow::inputs() const {
     YarnInputs values;
     for (std::size_t i = 0; i < fields_.size(); ++i)
         values.*fieldRows[i].value = fields_[i]->value();
+    // The field shows the kettinglengte rounded; the finished size comes from the exact one.
+    if (fromFinished_->isChecked() && plan_)
+        values.kettinglengte = plan_->kettinglengte;
     return values;
 }
 
+FinishedSize GarenberekeningWindow::finishedSize() const {
+    FinishedSize size;
+    for (std::size_t i = 0; i < finishedFields_.size(); ++i)
+        size.*finishedRows[i].value = finishedFields_[i]->value();
+    return size;
+}
+
+CountUnit GarenberekeningWindow::unit() const {
+    return unitChoice_->currentIndex() == 1 ? CountUnit::MetresPerKg : CountUnit::Nm;
+}
+
+void GarenberekeningWindow::countEdited(QTableWidgetItem *item) {
+    const int r = item->row();
+    if (item->column() != countColumn || r < 0 || r >= int(result_.rows.size()))
+        return;
+    const YarnRow &row = result_.rows[r];
+    if (const std::optional<double> count = readCount(item->text())) {
+        runCounts()[row.thread] = metresPerKg(*count, unit());
+        countNote_->setText(countHint);
+    } else {
+        countNote_->setText(QStringLiteral("„%1” is geen garennummer; draad %2 houdt wat hij had.")
+                                .arg(item->text().trimmed())
+                                .arg(row.thread));
+    }
+    recalculate();
+}
+
 void GarenberekeningWindow::recalculate() {
-    result_ = calculateYarn(model_, ends_, picks_, inputs());
+    const bool finished = fromFinished_->isChecked();
+    plan_ = finished ? planForFinishedSize(finishedSize(), inputs()) : std::nullopt;
+    fields_[0]->setEnabled(!finished);
+    for (QDoubleSpinBox *field : finishedFields_)
+        field->setEnabled(finished);
+    if (plan_) {
+        // Shown, and kept as if typed for the way back to the kettinglengte, without a
+        // second calculation.
+        const QSignalBlocker quiet(fields_[0]);
+        fields_[0]->setValue(plan_->kettinglengte);
+        QSettings().setValue(settingsKey(fieldRows[0].key), fields_[0]->value());
+    }
+    result_ = calculateYarn(model_, ends_, picks_, inputs(), runCounts(), unit());
 
     summary_->setText(
         QStringLiteral("Breedte in het riet %1 cm (%2 kettingdraden), %3 inslagen over de "
@@ -159,26 +348,68 @@ void GarenberekeningWindow::recalculate() {
             .arg(yarnNumber(result_.warpPerEnd, 2), yarnNumber(result_.weftPerPick, 3),
                  yarnNumber(result_.finishedLength, 2), yarnNumber(result_.finishedWidthCm, 1)));
 
+    const QSignalBlocker quiet(table_);
+    table_->setHorizontalHeaderLabels(yarnColumnTitles() + yarnCountTitles(unit()));
     const int rows = int(result_.rows.size()) + 1;
     table_->setRowCount(rows);
-    const auto fillRow = [this](int r, const QString &name, const YarnRow &row) {
+    const auto fillRow = [this](int r, const QString &name, const YarnRow &row, bool total) {
         const Qt::Alignment right = Qt::AlignRight;
-        table_->setItem(r, 0, cell(name, Qt::AlignLeft));
-        auto *colour = cell(row.colour, Qt::AlignLeft);
+        setCell(table_, r, 0, name, Qt::AlignLeft);
+        setCell(table_, r, 1, row.colour, Qt::AlignLeft);
         if (const QColor shown = QColor::fromString(row.colour); shown.isValid()) {
-            colour->setBackground(shown);
-            colour->setForeground(qGray(shown.rgb()) < 128 ? Qt::white : Qt::black);
+            table_->item(r, 1)->setBackground(shown);
+            table_->item(r, 1)->setForeground(qGray(shown.rgb()) < 128 ? Qt::white : Qt::black);
         }
-        table_->setItem(r, 1, colour);
-        table_->setItem(r, 2, cell(QString::number(row.ends), right));
-        table_->setItem(r, 3, cell(QString::number(row.picks), right));
-        table_->setItem(r, 4, cell(yarnNumber(row.warpMetres, 2), right));
-        table_->setItem(r, 5, cell(yarnNumber(row.weftMetres, 2), right));
-        table_->setItem(r, 6, cell(yarnNumber(row.metres(), 2), right));
+        setCell(table_, r, 2, QString::number(row.ends), right);
+        setCell(table_, r, 3, QString::number(row.picks), right);
+        setCell(table_, r, 4, yarnNumber(row.warpMetres, 2), right);
+        setCell(table_, r, 5, yarnNumber(row.weftMetres, 2), right);
+        setCell(table_, r, 6, yarnNumber(row.metres(), 2), right);
+        setCell(table_, r, countColumn, yarnCount(row, unit()), right, !total);
+        setCell(table_, r, countColumn + 1, yarnWeight(row, total && result_.gramsIncomplete),
+                right);
     };
     for (int r = 0; r < rows - 1; ++r)
-        fillRow(r, QString::number(result_.rows[r].thread), result_.rows[r]);
-    fillRow(rows - 1, QStringLiteral("Totaal"), result_.total);
+        fillRow(r, QString::number(result_.rows[r].thread), result_.rows[r], false);
+    fillRow(rows - 1, QStringLiteral("Totaal"), result_.total, true);
+    showPlan();
+}
+
+void GarenberekeningWindow::showPlan() {
+    const bool finished = fromFinished_->isChecked();
+    planText_->setVisible(finished);
+    setEndsButton_->setVisible(finished && setEnds_);
+    if (!finished)
+        return;
+    if (!plan_) {
+        planText_->setText(QStringLiteral("Met deze krimp blijft er geen doek over."));
+        setEndsButton_->setEnabled(false);
+        return;
+    }
+    const FinishedSize size = finishedSize();
+    QString text =
+        QStringLiteral("Voor %1 m × %2 cm na het wassen: kettinglengte %3 m en %4 kettingdraden "
+                       "(%5, afgerond op hele draden; afgewerkt dus %6 cm breed). Per "
+                       "kettingdraad %7 m met inweving en verlies.")
+            .arg(yarnNumber(size.lengthM, 2), yarnNumber(size.widthCm, 1),
+                 yarnNumber(plan_->kettinglengte, 2))
+            .arg(plan_->ends)
+            .arg(yarnNumber(plan_->exactEnds, 1), yarnNumber(plan_->finishedWidthCm, 1),
+                 yarnNumber(result_.warpPerEnd, 2));
+    if (plan_->ends > maxEnds)
+        text += QStringLiteral(" Dat is meer dan de %1 draden die een patroon kan hebben.")
+                    .arg(maxEnds);
+    else if (plan_->ends < minEnds)
+        text += QStringLiteral(" Een patroon heeft minstens %1 draden.").arg(minEnds);
+    text += QStringLiteral(" Het patroon heeft nu %1 draden").arg(ends_);
+    const int empty = ends_ - result_.total.ends;
+    text += empty > 0 ? QStringLiteral(", waarvan %1 leeg: lege draden tellen niet mee in de "
+                                       "breedte, dus vul de inrijging aan.")
+                            .arg(empty)
+                      : QStringLiteral(".");
+    planText_->setText(text);
+    setEndsButton_->setText(QStringLiteral("Aantal draden op %1 zetten").arg(plan_->ends));
+    setEndsButton_->setEnabled(plan_->ends != ends_);
 }
 
 } // namespace zelk

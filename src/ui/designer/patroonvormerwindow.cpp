@@ -467,7 +467,9 @@ void PatroonvormerWindow::buildMenus() {
     QMenu *extra = menuBar()->addMenu(QStringLiteral("Extra"));
     extra->addAction(QStringLiteral("Garenberekening…"), this, [this] {
         const DraftGeometry g = designer_.geometry();
-        GarenberekeningWindow::open(*this, designer_.model(), g.N, g.shownPicks);
+        GarenberekeningWindow::open(
+            *this, designer_.model(), g.N, g.shownPicks,
+            [this](long long ends) { run([this, ends] { designer_.setEndCount(ends); }); });
     });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
