@@ -11,12 +11,7 @@ trap 'kill ${first:-} ${second:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"'
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
 
-for n in $(seq 200 249); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; done
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display"; exit 1; }
+source "$(dirname "$0")/e2e_display.sh" 200
 
 # The second run opens an empty draft of the first layout (docs/patternfile.md), so that "Bewaar"
 # writes it back without a file dialog: 4 shafts, 4 treadles, 150 ends, cell size 10.

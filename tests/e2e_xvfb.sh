@@ -12,14 +12,7 @@ trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 # The program's remembered values and recovery copies stay in the test's own folder.
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 
-for n in $(seq 150 199); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }; done
-# -noreset: by default the server resets whenever its last client leaves, and a program started
-# during that reset cannot connect.
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display"; exit 1; }
+source "$(dirname "$0")/e2e_display.sh" 150
 
 (cd "$resources" && XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$zelk") &
 app=$!

@@ -27,14 +27,19 @@ namespace {
 const auto calculatorTitle = QStringLiteral("Garenberekening");
 const auto settingsGroup = QStringLiteral("garenberekening");
 
-struct Field {
+// A number field of the window and the value of `Values` it sets.
+template <typename Values>
+struct FieldRow {
     const char *key; // the stored value's name
     const char *label;
     const char *suffix;
     int decimals;
     double minimum, maximum, step;
-    double YarnInputs::*value;
+    double Values::*value;
 };
+using Field = FieldRow<YarnInputs>;
+// The finished size the weaver asks for.
+using FinishedField = FieldRow<FinishedSize>;
 
 // The sett and pick density start above 0: a width is ends over the sett.
 const Field fieldRows[] = {
@@ -46,16 +51,6 @@ const Field fieldRows[] = {
      &YarnInputs::kettingdichtheid},
     {"inslagdichtheid", "Inslagdichtheid", " inslagen per cm", 1, 0.1, 200, 0.5,
      &YarnInputs::inslagdichtheid},
-};
-
-// The finished size the weaver asks for; the same shape as the fields above.
-struct FinishedField {
-    const char *key;
-    const char *label;
-    const char *suffix;
-    int decimals;
-    double minimum, maximum, step;
-    double FinishedSize::*value;
 };
 
 const FinishedField finishedRows[] = {
