@@ -43,17 +43,7 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 first=$!
 one=$(windowof $first)
 
-# The draft canvas's top is the first black pixel in column 0 (its outline), once painted.
-top=""
-for _ in $(seq 60); do
-    import -window root "$work/shot.png"
-    top=$(convert "$work/shot.png" -crop 1x200+0+0 +repage txt:- |
-          awk -F'[,: ]+' '!found && /#000000/ { print $2; found = 1 }')
-    [ -n "$top" ] && [ "$top" -gt 0 ] && break
-    top=""
-    sleep 0.5
-done
-[ -n "$top" ] || { echo "draft canvas not found"; exit 1; }
+top=$(canvas_top "$work/shot.png") || { echo "draft canvas not found"; exit 1; }
 
 # Ends 0 to 3 with thread 1 on shafts 0 to 3 (cells of 10 pixels from x 10 and y 20), then chosen
 # in the strip above the threading, and copied.

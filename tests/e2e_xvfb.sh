@@ -28,19 +28,12 @@ shot() { import -display "$DISPLAY" -window root "$work/shot.png"; }
 pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
 
 # The draft canvas starts at the window's left edge, right below the menu bar and the 62-pixel
-# settings bar; its background rectangle has a black outline, so its top is the first black
-# pixel in column 0.
-# Poll: a loaded machine may take a while to paint the window once it is mapped.
-top=""
-for _ in $(seq 60); do
-    shot
-    top=$(convert "$work/shot.png" -crop 1x200+0+0 +repage txt:- |
-          awk -F'[,: ]+' '!found && /#000000/ { print $2; found = 1 }')
-    [ -n "$top" ] && [ "$top" -gt 0 ] && break
-    top=""
-    sleep 0.5
-done
-[ -n "$top" ] || { cp "$work/shot.png" /tmp/zelk-e2e-failure.png; echo "draft canvas not found"; exit 1; }
+# settings bar.
+top=$(canvas_top "$work/shot.png") || {
+    cp "$work/shot.png" /tmp/zelk-e2e-failure.png
+    echo "draft canvas not found"
+    exit 1
+}
 # The window fills the screen's width: the canvas is 1920 - 300 wide, the palette right of it.
 # The palette's first bar, thread 1 in #bbbb01, starts 18 pixels below the palette's top.
 palette=1620
