@@ -585,6 +585,66 @@ TEST(WifReader, ARefusalGivesTheLineAtFault) {
     }
 }
 
+// A number that names no shaft, treadle, colour or count is never dropped without a word: the
+// draft keeps the rest of the file, and a notice names the first such line and what it says.
+// Each case adds its lines at the end of a small draft, over the ones it repeats.
+TEST(WifReader, ANumberThatNamesNothingIsTold) {
+    const QByteArray treadled = "[WIF]\nVersion=1.1\n[WEAVING]\nShafts=4\nTreadles=2\n"
+                                "[WARP]\nThreads=4\nColor=1\n[WEFT]\nThreads=2\nColor=2\n"
+                                "[COLOR TABLE]\n1=255,0,0\n2=0,0,255\n"
+                                "[THREADING]\n1=1\n2=2\n3=3\n4=4\n"
+                                "[TIEUP]\n1=1,2\n2=2,3\n[TREADLING]\n1=1\n2=2\n";
+    const QByteArray lifted = "[WIF]\nVersion=1.1\n[WEAVING]\nShafts=4\n"
+                              "[WARP]\nThreads=4\nColor=1\n[WEFT]\nThreads=2\nColor=2\n"
+                              "[COLOR TABLE]\n1=255,0,0\n2=0,0,255\n"
+                              "[THREADING]\n1=1\n2=2\n3=3\n4=4\n"
+                              "[LIFTPLAN]\n1=1,2\n2=2,3\n";
+    const int treadledLines = 25; // the added lines start at 26
+    const int liftedLines = 21;
+    struct Case {
+        const char *name;
+        bool liftplan;
+        const char *added;
+        const char *draft;  // what the weaver gets
+        int line;           // the first line told
+        const char *quoted; // what it says
+        int others;         // further lines told
+    };
+    const Case cases[] = {
+        {"a negative shaft", false, "[THREADING]\n1=-1\n", "ends - 2/1 3/1 4/1", 2, "-1", 0},
+        {"a hexadecimal shaft", false, "[THREADING]\n1=0x10\n", "ends - 2/1 3/1 4/1", 2, "0x10", 0},
+        {"a shaft past the integers", false, "[THREADING]\n1=2147483648\n", "ends - 2/1 3/1 4/1", 2,
+         "2147483648", 0},
+        {"a fraction", false, "[THREADING]\n1=1.5\n", "ends - 2/1 3/1 4/1", 2, "1.5", 0},
+        {"a letter, and another line", false, "[THREADING]\n1=a\n3=3,b\n", "ends - 2/1 3/1 4/1", 2,
+         "a", 1},
+        {"an end numbered 0", false, "[THREADING]\n0=2\n", "ends 1/1 2/1 3/1 4/1", 2, "0=2", 0},
+        {"a treadle", false, "[TREADLING]\n2=2,-3\n", "picks 1/2 2/2", 2, "2,-3", 0},
+        {"a tie-up shaft", false, "[TIEUP]\n2=x,3\n", "tieup 1:1,2 2:3", 2, "x,3", 0},
+        {"a colour", false, "[WARP COLORS]\n2=rood\n", "ends 1/1 2/1 3/1 4/1", 2, "rood", 0},
+        {"a count", false, "[WEAVING]\nShafts=vier\n", "settings 4 2 4", 2, "vier", 0},
+        {"a lifted shaft past the integers", true, "[LIFTPLAN]\n2=2147483648,3\n",
+         "picks 1+2/2 3/2", 2, "2147483648,3", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray text = (c.liftplan ? lifted : treadled) + c.added;
+        const ReadResult<WifDraft> r = WifReader::read(text, QStringLiteral("/x/getal.wif"));
+        ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
+        EXPECT_NE(describe(r.value()).find(c.draft), std::string::npos) << describe(r.value());
+        const int line = (c.liftplan ? liftedLines : treadledLines) + c.line;
+        const QString what = QStringLiteral(
+            "iets dat geen schacht, trapper, kleur of aantal is; dat is overgeslagen.");
+        EXPECT_EQ(noticesOf(r.value()),
+                  (c.others == 0 ? QStringLiteral("Regel %1 (\"%2\") noemt %3")
+                                       .arg(QString::number(line), QLatin1String(c.quoted), what)
+                                 : QStringLiteral("Regel %1 (\"%2\") en %3 andere regels noemen %4")
+                                       .arg(QString::number(line), QLatin1String(c.quoted),
+                                            QString::number(c.others), what))
+                      .toStdString());
+    }
+}
+
 TEST(WifRoundTrip, ExportThenImportGivesTheDraftBack) {
     for (const Draft &row : drafts) {
         DraftModel m = startupModel();

@@ -62,13 +62,18 @@ struct Parsed {
     std::array<QHash<int, Value>, sectionCount> lines;
     std::array<int, sectionCount> highest{};
     std::array<int, sectionCount> highestLine{};
+    // Lines whose number is no number, by line: what they say.
+    std::map<int, QStringView> unreadable;
 };
 
 // A ';' after a number or a boolean starts a comment.
 QStringView numberText(QStringView v);
 std::optional<int> toInt(QStringView v);
-// The comma-separated items of a list, as numbers where they are numbers.
-std::vector<std::optional<int>> listItems(QStringView v, std::size_t atMost = SIZE_MAX);
+// The comma-separated items of a list, as numbers where they are numbers. With unreadable, it is
+// set when an item holds something other than a whole number (an empty item is no number, and
+// nothing unreadable).
+std::vector<std::optional<int>> listItems(QStringView v, std::size_t atMost = SIZE_MAX,
+                                          bool *unreadable = nullptr);
 
 // One end or pick as the file describes it, before it becomes a thread.
 struct Yarn {
@@ -140,10 +145,13 @@ class Fitter {
         const auto it = p.keys[s].constFind(QLatin1String(name));
         return it == p.keys[s].cend() ? std::nullopt : std::optional<Value>(*it);
     }
-    std::optional<int> intKey(Section s, const char *name) const {
-        const auto v = key(s, name);
-        return v ? toInt(numberText(v->text)) : std::nullopt;
-    }
+    // A count, or nothing when the key is absent or no count (which is told).
+    std::optional<int> countKey(Section s, const char *name);
+    // The items of a list of shafts, treadles or colours; one that names none is told, and
+    // left out.
+    std::vector<std::optional<int>> numbers(const Value &v, std::size_t atMost = SIZE_MAX);
+    // The lines that said something other than a number, as a notice.
+    void tellUnreadable();
     // line 0: the fault lies in no one line.
     bool refuse(int line, const QString &reason) {
         refusal = reason;
@@ -157,7 +165,7 @@ class Fitter {
     TieLine tieLine(int treadle);
     std::optional<Rgb> tableColour(int index);
     Rgb scaled(int r, int g, int b) const;
-    std::optional<Yarn> colourOf(QStringView value);
+    std::optional<Yarn> colourOf(const Value &value);
     Yarn yarn(const Side &side, int index);
     void makeThreads(WifDraft &draft);
     std::vector<std::pair<bool, Yarn>> yarnsInUse();
@@ -187,6 +195,7 @@ class Fitter {
     int rangeMin = 0, rangeMax = 255;
     QHash<int, std::optional<Rgb>> table;
     bool madeUpColour = false;
+    std::map<int, QStringView> unreadable = p.unreadable;
     std::vector<int> threadOfEnd = std::vector<int>(maxEnds + 1);
     std::vector<int> threadOfPick = std::vector<int>(maxPicks + 1);
 };

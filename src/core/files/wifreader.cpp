@@ -22,7 +22,7 @@ std::optional<int> toInt(QStringView v) {
 }
 
 // The comma-separated items of a list, as numbers where they are numbers.
-std::vector<std::optional<int>> listItems(QStringView v, std::size_t atMost) {
+std::vector<std::optional<int>> listItems(QStringView v, std::size_t atMost, bool *unreadable) {
     std::vector<std::optional<int>> items;
     const QStringView text = numberText(v);
     if (text.isEmpty())
@@ -30,7 +30,10 @@ std::vector<std::optional<int>> listItems(QStringView v, std::size_t atMost) {
     qsizetype start = 0;
     while (items.size() < atMost) {
         const qsizetype comma = text.indexOf(u',', start);
-        items.push_back(toInt(text.mid(start, comma < 0 ? -1 : comma - start)));
+        const QStringView item = text.mid(start, comma < 0 ? -1 : comma - start);
+        items.push_back(toInt(item));
+        if (unreadable && !items.back() && !item.trimmed().isEmpty())
+            *unreadable = true;
         if (comma < 0)
             break;
         start = comma + 1;
@@ -115,8 +118,10 @@ Parsed parse(QStringView text) {
             continue;
         }
         const std::optional<int> index = toInt(key);
-        if (!index || *index < 1)
+        if (!index || *index < 1) {
+            p.unreadable.emplace(lineNo, line);
             continue;
+        }
         if (*index > p.highest[section]) {
             p.highest[section] = *index;
             p.highestLine[section] = lineNo;
@@ -151,11 +156,9 @@ bool Fitter::readCounts() {
         {Weft, {Treadling, Liftplan}, "inslagen", &picks},
     };
     for (const Count &c : counts) {
-        int count = 0, line = 0;
-        if (const auto v = key(c.declared, "threads")) {
-            count = toInt(numberText(v->text)).value_or(0);
+        int count = countKey(c.declared, "threads").value_or(0), line = 0;
+        if (const auto v = key(c.declared, "threads"))
             line = v->line;
-        }
         for (Section s : c.listed)
             if (s != Other && p.highest[s] > count) {
                 count = p.highest[s];
@@ -167,7 +170,7 @@ bool Fitter::readCounts() {
                               .arg(line)
                               .arg(count)
                               .arg(QLatin1String(c.what)));
-        *c.result = std::max(count, 0);
+        *c.result = count;
     }
     if (ends > maxEnds)
         notices << QStringLiteral(
@@ -180,6 +183,49 @@ bool Fitter::readCounts() {
                        .arg(picks)
                        .arg(maxPicks);
     return true;
+}
+
+std::optional<int> Fitter::countKey(Section s, const char *name) {
+    const auto v = key(s, name);
+    if (!v)
+        return std::nullopt;
+    const std::optional<int> count = toInt(numberText(v->text));
+    if (count && *count >= 0)
+        return count;
+    unreadable.emplace(v->line, v->text);
+    return std::nullopt;
+}
+
+std::vector<std::optional<int>> Fitter::numbers(const Value &v, std::size_t atMost) {
+    bool told = false;
+    std::vector<std::optional<int>> items = listItems(v.text, atMost, &told);
+    for (std::optional<int> &item : items)
+        if (item && *item < 0) {
+            item.reset();
+            told = true;
+        }
+    if (told)
+        unreadable.emplace(v.line, v.text);
+    return items;
+}
+
+void Fitter::tellUnreadable() {
+    if (unreadable.empty())
+        return;
+    const auto &[line, text] = *unreadable.begin();
+    // A line can be long; its start shows which one it is.
+    constexpr qsizetype quoted = 30;
+    const QString said =
+        text.size() <= quoted ? text.toString() : text.left(quoted).toString() + QChar(0x2026);
+    const QString what = QStringLiteral("iets dat geen schacht, trapper, kleur of aantal is; dat "
+                                        "is overgeslagen.");
+    if (unreadable.size() == 1)
+        notices
+            << QStringLiteral("Regel %1 (\"%2\") noemt %3").arg(QString::number(line), said, what);
+    else
+        notices << QStringLiteral("Regel %1 (\"%2\") en %3 andere regels noemen %4")
+                       .arg(QString::number(line), said, QString::number(unreadable.size() - 1),
+                            what);
 }
 
 ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
@@ -218,6 +264,7 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
     if (name.endsWith(wifExtension, Qt::CaseInsensitive))
         name.chop(4);
     draft.projnaam = name;
+    tellUnreadable();
     draft.notices = notices;
     return ReadResult<WifDraft>::success(std::move(draft));
 }

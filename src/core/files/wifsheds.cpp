@@ -12,8 +12,8 @@ bool Fitter::readThreading() {
         if (it == p.lines[Threading].cend())
             continue;
         int first = 0, listed = 0;
-        for (const std::optional<int> &shaft : listItems(it->text)) {
-            if (!shaft || *shaft <= 0)
+        for (const std::optional<int> &shaft : numbers(*it)) {
+            if (!shaft || *shaft == 0)
                 continue;
             if (*shaft > maxShafts)
                 return refuse(it->line,
@@ -42,7 +42,7 @@ Fitter::TieLine Fitter::tieLine(int treadle) {
     TieLine tie;
     if (const auto it = p.lines[Tieup].constFind(treadle); it != p.lines[Tieup].cend()) {
         tie.line = it->line;
-        for (const std::optional<int> &shaft : listItems(it->text)) {
+        for (const std::optional<int> &shaft : numbers(*it)) {
             if (!shaft || *shaft <= 0)
                 continue;
             tie.highestShaft = std::max(tie.highestShaft, *shaft);
@@ -71,7 +71,7 @@ bool Fitter::readPicks() {
         if (it == p.lines[source].cend())
             continue;
         Pick &pick = pickOf[k];
-        for (const std::optional<int> &item : listItems(it->text)) {
+        for (const std::optional<int> &item : numbers(*it)) {
             if (!item || *item <= 0)
                 continue;
             pick.woven = true;
@@ -97,7 +97,7 @@ bool Fitter::readPicks() {
 
 // As many shafts as the draft uses or the file names, within what the loom has.
 int Fitter::fitShafts() {
-    const int declaredShafts = intKey(Weaving, "shafts").value_or(0);
+    const int declaredShafts = countKey(Weaving, "shafts").value_or(0);
     const int shafts = std::clamp(std::max(highestShaft, std::min(declaredShafts, maxShafts)),
                                   minShafts, maxShafts);
     if (declaredShafts > maxShafts)
@@ -143,7 +143,7 @@ int Fitter::keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle) 
     for (auto it = p.lines[Tieup].cbegin(); it != p.lines[Tieup].cend(); ++it)
         if (it.key() <= maxTreadles)
             tied = std::max(tied, it.key());
-    const auto declared = intKey(Weaving, "treadles");
+    const auto declared = countKey(Weaving, "treadles");
     int treadles = std::max(highestTreadle, declared ? std::min(*declared, maxTreadles) : tied);
     if (declared && *declared > maxTreadles)
         notices << QStringLiteral("Het bestand noemt %1 trappers, maar het patroon gebruikt "
@@ -206,7 +206,7 @@ int Fitter::keepLiftplan(WifDraft &draft, const Shed &shed, int shafts) {
             draft.inslag[k].treadles = shed.lifted(pickOf[k].lift);
     for (int s = 1; s <= maxShafts; ++s)
         draft.trapper[s][s - 1] = true;
-    const int declared = intKey(Weaving, "treadles").value_or(0);
+    const int declared = countKey(Weaving, "treadles").value_or(0);
     return std::clamp(declared >= minTreadles && declared <= maxTreadles ? declared : shafts,
                       minTreadles, maxTreadles);
 }

@@ -49,7 +49,10 @@ std::optional<Rgb> Fitter::tableColour(int index) {
         return *it;
     std::optional<Rgb> colour;
     if (const auto it = p.lines[ColorTable].constFind(index); it != p.lines[ColorTable].cend()) {
-        const auto items = listItems(it->text, 3);
+        bool unreadableItem = false;
+        const auto items = listItems(it->text, 3, &unreadableItem);
+        if (unreadableItem)
+            unreadable.emplace(it->line, it->text);
         if (items.size() == 3 && items[0] && items[1] && items[2])
             colour = scaled(*items[0], *items[1], *items[2]);
     }
@@ -58,8 +61,8 @@ std::optional<Rgb> Fitter::tableColour(int index) {
 }
 
 // A colour value is a table index; old files add the colour itself as "index,R,G,B".
-std::optional<Yarn> Fitter::colourOf(QStringView value) {
-    const auto items = listItems(value, 4);
+std::optional<Yarn> Fitter::colourOf(const Value &value) {
+    const auto items = numbers(value, 4);
     if (items.empty() || !items[0])
         return std::nullopt;
     if (const auto rgb = tableColour(*items[0]))
@@ -72,10 +75,10 @@ std::optional<Yarn> Fitter::colourOf(QStringView value) {
 Yarn Fitter::yarn(const Side &side, int index) {
     std::optional<Yarn> found;
     if (const auto it = p.lines[side.colours].constFind(index); it != p.lines[side.colours].cend())
-        found = colourOf(it->text);
+        found = colourOf(*it);
     if (!found)
         if (const auto v = key(side.scalar, "color"))
-            found = colourOf(v->text);
+            found = colourOf(*v);
     if (!found) {
         madeUpColour = true;
         found = Yarn{side.withoutColour, side.fallback, 0};
