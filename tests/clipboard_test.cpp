@@ -183,17 +183,17 @@ TEST(ClipboardText, WrittenAsDocumentedAndReadBackEqual) {
         SCOPED_TRACE(c.name);
         const QString text = clipboardText(c.strands);
         EXPECT_EQ(text, QString::fromUtf8(c.text));
-        const ClipboardRead read = readClipboardText(text);
-        EXPECT_EQ(read.error, QString());
-        ASSERT_TRUE(read.strands);
-        EXPECT_EQ(clipboardText(*read.strands), text);
-        EXPECT_TRUE(*read.strands == c.strands);
+        const ReadResult<CopiedStrands> read = readClipboardText(text);
+        EXPECT_EQ(read.errorString(), QString());
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(clipboardText(read.value()), text);
+        EXPECT_TRUE(read.value() == c.strands);
         // As another program may hand it back: Windows line ends and a blank line after.
         QString crlf = text;
         crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).append(QStringLiteral("\r\n"));
-        const ClipboardRead again = readClipboardText(crlf);
-        ASSERT_TRUE(again.strands);
-        EXPECT_TRUE(*again.strands == c.strands);
+        const ReadResult<CopiedStrands> again = readClipboardText(crlf);
+        ASSERT_TRUE(again.ok());
+        EXPECT_TRUE(again.value() == c.strands);
     }
 }
 
@@ -248,9 +248,49 @@ TEST(ClipboardText, DamagedTextsAreRefusedWhole) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ClipboardRead read = readClipboardText(QString::fromUtf8(c.text));
-        EXPECT_FALSE(read.strands);
-        EXPECT_EQ(read.error, *c.error ? QString::fromUtf8(c.error) : notOurs);
+        const ReadResult<CopiedStrands> read = readClipboardText(QString::fromUtf8(c.text));
+        EXPECT_FALSE(read.ok());
+        EXPECT_EQ(read.errorString(), *c.error ? QString::fromUtf8(c.error) : notOurs);
+    }
+}
+
+// Another program's text may hold a line of megabytes: the refusal names the first damaged line
+// and quotes only its start, so that the message stays readable and is shown at once.
+TEST(ClipboardText, AHugeLineIsRefusedByItsStart) {
+    const qsizetype huge = 10 * 1000 * 1000;
+    const QString start60 = QString(50, QLatin1Char('x')) + QStringLiteral("0123456789");
+    struct Case {
+        const char *name;
+        QString text;
+        int badLine;
+        const char *kind;
+        QString quote;
+    };
+    const Case cases[] = {
+        {"a second line of 10 MB", QStringLiteral("+Zelk draden\n") + start60 + QString(huge, u'x'),
+         2, "draad", start60 + QChar(0x2026)},
+        {"a treadle list of 10 MB",
+         QStringLiteral("+Zelk inslagen\n-\ndraad 1 trappers 1") +
+             QStringLiteral("+1").repeated(huge / 2) + QStringLiteral("\n-\n"),
+         3, "inslag",
+         QStringLiteral("draad 1 trappers 1") + QStringLiteral("+1").repeated(21) + QChar(0x2026)},
+        {"10 MB of spaces between the words",
+         QStringLiteral("+Zelk draden\ndraad 1") + QString(huge, u' ') +
+             QStringLiteral("schacht 1"),
+         2, "draad", QStringLiteral("draad 1") + QString(53, u' ') + QChar(0x2026)},
+        {"exactly 60 characters are quoted whole", QStringLiteral("+Zelk draden\n") + start60, 2,
+         "draad", start60},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadResult<CopiedStrands> read = readClipboardText(c.text);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.badLine(), c.badLine);
+        EXPECT_EQ(read.errorString(),
+                  QStringLiteral("Regel %1 op het klembord is geen %2 van +Zelk: \"%3\". Er is "
+                                 "niets geplakt.")
+                      .arg(c.badLine)
+                      .arg(QLatin1String(c.kind), c.quote));
     }
 }
 

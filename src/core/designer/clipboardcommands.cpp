@@ -96,12 +96,12 @@ std::optional<QString> cutChosen(Patroonvormer &designer) {
 
 void pasteText(Patroonvormer &designer, const QString &text) {
     Dialogs &dialogs = designer.dialogs();
-    const ClipboardRead read = readClipboardText(text);
-    if (!read.strands) {
-        dialogs.showError(read.error);
+    const ReadResult<CopiedStrands> read = readClipboardText(text);
+    if (!read.ok()) {
+        dialogs.showError(read.errorString());
         return;
     }
-    const CopiedStrands &strands = *read.strands;
+    const CopiedStrands &strands = read.value();
     const Settings &s = designer.settings();
     const bool warp = strands.strand == Strand::Warp;
     const std::optional<int> start = pastePosition(designer.selection(), strands.strand);

@@ -31,6 +31,12 @@ const auto placeOutOfRange =
 const auto tooMany =
     QStringLiteral("Op het klembord staan meer dan %1 draden of inslagen. Er is niets geplakt.");
 
+// The longest start of a damaged line a refusal quotes.
+constexpr qsizetype quotedLength = 60;
+// Far longer than any line the text form holds, even with spaces between its words: a longer
+// line is damaged without a closer look.
+constexpr qsizetype longestLine = 200;
+
 // A number as the text form writes it: digits alone, nothing else.
 std::optional<int> number(const QString &word) {
     if (word.isEmpty() || word.size() > 6)
@@ -59,13 +65,22 @@ struct LineRead {
     QString error;
 };
 
-LineRead readLine(const QString &line, int lineNumber, Strand strand, bool liftplan) {
+// A damaged line is quoted by its start: another program's text may hold a line of megabytes.
+QString quoted(QStringView line) {
+    if (line.size() <= quotedLength)
+        return line.toString();
+    return line.left(quotedLength).toString() + QChar(0x2026);
+}
+
+LineRead readLine(QStringView line, int lineNumber, Strand strand, bool liftplan) {
     const QString kind =
         strand == Strand::Warp ? QStringLiteral("draad") : QStringLiteral("inslag");
-    const LineRead damaged{0, 0, damagedLine.arg(lineNumber).arg(kind, line)};
+    const LineRead damaged{0, 0, damagedLine.arg(lineNumber).arg(kind, quoted(line))};
     if (line == emptyMark)
         return {};
-    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (line.size() > longestLine)
+        return damaged;
+    const QStringList words = line.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString &placeWord =
         strand == Strand::Warp ? shaftWord : (liftplan ? shaftsWord : treadlesWord);
     if (words.size() != 4 || words[0] != threadWord || words[2] != placeWord)
@@ -136,28 +151,35 @@ QString clipboardText(const CopiedStrands &strands) {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-ClipboardRead readClipboardText(const QString &text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
+ReadResult<CopiedStrands> readClipboardText(const QString &text) {
+    using Result = ReadResult<CopiedStrands>;
     // Another program may end its lines with "\r\n", or add blank lines at the end.
-    for (QString &line : lines)
-        line = line.trimmed();
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    if (lines.size() < 2)
-        return {std::nullopt, notOurs};
+    QStringView rest(text);
+    while (!rest.isEmpty() && rest.back().isSpace())
+        rest.chop(1);
+    const qsizetype lineCount = rest.count(u'\n') + 1;
+    const auto nextLine = [&rest] {
+        const qsizetype end = rest.indexOf(u'\n');
+        const QStringView line = rest.left(end).trimmed();
+        rest = end < 0 ? QStringView() : rest.mid(end + 1);
+        return line;
+    };
+    const QStringView header = nextLine();
+    if (lineCount < 2)
+        return Result::failure(notOurs);
     CopiedStrands strands;
-    if (lines[0] == endsHeader)
+    if (header == endsHeader)
         strands.strand = Strand::Warp;
-    else if (lines[0] == picksHeader || lines[0] == liftplanHeader)
-        strands = {Strand::Weft, lines[0] == liftplanHeader, {}, {}};
+    else if (header == picksHeader || header == liftplanHeader)
+        strands = {Strand::Weft, header == liftplanHeader, {}, {}};
     else
-        return {std::nullopt, notOurs};
-    if (lines.size() - 1 > maxEnds + 1)
-        return {std::nullopt, tooMany.arg(maxEnds + 1)};
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const LineRead line = readLine(lines[i], int(i) + 1, strands.strand, strands.liftplan);
+        return Result::failure(notOurs);
+    if (lineCount - 1 > maxEnds + 1)
+        return Result::failure(tooMany.arg(maxEnds + 1));
+    for (int lineNumber = 2; lineNumber <= lineCount; ++lineNumber) {
+        const LineRead line = readLine(nextLine(), lineNumber, strands.strand, strands.liftplan);
         if (!line.error.isEmpty())
-            return {std::nullopt, line.error};
+            return Result::failure(line.error, lineNumber);
         if (strands.strand == Strand::Warp)
             strands.ends.push_back(
                 line.thread == 0 ? WarpEnd{} : WarpEnd{line.thread, std::countr_zero(line.places)});
@@ -165,7 +187,7 @@ ClipboardRead readClipboardText(const QString &text) {
             strands.picks.push_back(line.thread == 0 ? WeftPick{}
                                                      : WeftPick{line.thread, line.places});
     }
-    return {strands, {}};
+    return Result::success(std::move(strands));
 }
 
 CopiedStrands copyStrands(const DraftModel &model, const ChosenBlock &block, bool liftplan) {

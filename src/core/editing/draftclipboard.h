@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/selectionstate.h"
+#include "core/files/readresult.h"
 #include "core/model/draftmodel.h"
 
 #include <QString>
@@ -30,12 +31,10 @@ struct CopiedStrands {
 // empty one. Shafts and treadles count from 1 there, as the weaver counts them.
 QString clipboardText(const CopiedStrands &strands);
 
-struct ClipboardRead {
-    std::optional<CopiedStrands> strands;
-    QString error; // set exactly when there are no strands
-};
-// Reads the text back; anything else, or a text with one damaged line, is refused whole.
-ClipboardRead readClipboardText(const QString &text);
+// Reads the text back; anything else, or a text with one damaged line, is refused whole. The
+// reading stops at the first damaged line, and the refusal quotes only its start, so that
+// whatever another program left on the clipboard is answered at once.
+ReadResult<CopiedStrands> readClipboardText(const QString &text);
 
 // The ends or picks of the block, as they are in the draft.
 CopiedStrands copyStrands(const DraftModel &model, const ChosenBlock &block, bool liftplan);
