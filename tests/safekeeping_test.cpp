@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <utility>
 
 namespace zelk {
 namespace {
@@ -416,6 +419,105 @@ TEST_F(Safekeeping, BewaarAsksBeforeOverwritingAFileChangedBehindItsBack) {
             EXPECT_EQ(first.designer.filename(), shared);
             break;
         }
+    }
+}
+
+// The file as a row expects to find it: "ours" (the draft saved, and so no longer changed),
+// "absent", "pipe", or the bytes another program left there.
+void expectLeft(const QString &name, const char *after, Patroonvormer &designer) {
+    const QLatin1String left(after);
+    const QFileInfo file(name);
+    if (left == QLatin1String("ours"))
+        EXPECT_EQ(contentsOf(name), DraftFileWriter::text(DraftFileKind::Pattern,
+                                                          designer.settings(), designer.model()));
+    else if (left == QLatin1String("absent"))
+        EXPECT_FALSE(file.exists());
+    else if (left == QLatin1String("pipe"))
+        EXPECT_TRUE(file.exists() && !file.isFile());
+    else
+        EXPECT_EQ(contentsOf(name), QByteArray(after));
+    EXPECT_EQ(designer.document().isModified(), left != QLatin1String("ours"));
+}
+
+// What happened to the file outside +Zelk is not overwritten without a word: a file removed is
+// asked about as a changed one is; something that is no file in its place is refused; and a
+// change made while the question is open, between the check and the new copy replacing the
+// file, is kept and the save refused.
+TEST_F(Safekeeping, BewaarKeepsWhatHappenedToTheFileOutside) {
+    const auto remove = [](const QString &name) { ASSERT_TRUE(QFile::remove(name)); };
+    const auto change = [](const QByteArray &bytes) {
+        return [bytes](const QString &name) { writeBytes(name, bytes); };
+    };
+    const auto pipe = [](const QString &name) {
+        ASSERT_TRUE(QFile::remove(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    };
+    const QString removed = QStringLiteral(
+        "+Zelk|Het bestand gedeeld.kzpp is intussen buiten +Zelk verwijderd. Toch bewaren?");
+    const QString changed = QStringLiteral(
+        "+Zelk|Het bestand gedeeld.kzpp is intussen buiten +Zelk veranderd. Toch bewaren?");
+    const QString changedMeanwhile =
+        QStringLiteral("het bestand is intussen buiten +Zelk veranderd");
+    struct Row {
+        const char *name;
+        std::function<void(const QString &)> before;    // before "Bewaar"
+        std::function<void(const QString &)> meanwhile; // while the question is open
+        ChangedFileChoice choice;
+        QString question;  // empty: none
+        QString error;     // a part of the message shown; empty: none
+        const char *after; // "ours", "absent", "pipe", or the bytes left there
+    };
+    const Row rows[] = {
+        {"removed, Bewaren", remove, {}, ChangedFileChoice::Save, removed, {}, "ours"},
+        {"removed, Annuleren", remove, {}, ChangedFileChoice::Cancel, removed, {}, "absent"},
+        {"a named pipe in its place",
+         pipe,
+         {},
+         ChangedFileChoice::Save,
+         {},
+         QStringLiteral("er staat iets anders dan een gewoon bestand met die naam"),
+         "pipe"},
+        {"changed again while asked", change("tweede\n"), change("derde\n"),
+         ChangedFileChoice::Save, changed, changedMeanwhile, "derde\n"},
+        {"removed while asked", change("tweede\n"), remove, ChangedFileChoice::Save, changed,
+         changedMeanwhile, "absent"},
+        {"put back while asked", remove, change("terug\n"), ChangedFileChoice::Save, removed,
+         changedMeanwhile, "terug\n"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Desk t;
+        const QString shared = t.path("gedeeld.kzpp");
+        ASSERT_TRUE(
+            DraftFileWriter().write(shared, DraftFileKind::Pattern, Settings(), startupModel()));
+        ASSERT_TRUE(t.designer.openDraftFile(shared));
+        t.clickThreading(5, 1);
+        row.before(shared);
+        t.dialogs.changedFileChoices = {row.choice};
+        bool happened = false; // once: the question comes first, any message after it
+        if (row.meanwhile)
+            t.dialogs.whenAsked = [&] {
+                if (!std::exchange(happened, true))
+                    row.meanwhile(shared);
+            };
+
+        t.designer.savefileas();
+
+        EXPECT_EQ(t.dialogs.questions,
+                  row.question.isEmpty() ? QStringList() : QStringList{row.question});
+        ASSERT_EQ(t.dialogs.errors.size(), row.error.isEmpty() ? 0 : 1);
+        if (!row.error.isEmpty()) {
+            EXPECT_TRUE(t.dialogs.errors.first().contains(row.error))
+                << t.dialogs.errors.first().toStdString();
+        }
+        expectLeft(shared, row.after, t.designer);
+        // Nothing of the save is left beside the file.
+        EXPECT_EQ(
+            QDir(t.dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QLatin1String(row.after) == QLatin1String("absent")
+                ? QStringList()
+                : QStringList{QStringLiteral("gedeeld.kzpp")});
     }
 }
 

@@ -21,6 +21,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -106,6 +107,30 @@ TEST_F(SaveFileTest, EveryFailureKeepsTheOldFileAndSaysWhyInDutch) {
     QFile::setPermissions(path("alleenlezen"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(QFileInfo(path("map.txt")).isDir());
+}
+
+// A program killed between writing its copy and putting it in place leaves the copy beside the
+// file, named as +Zelk's. The next save of that file clears it; the copy of a program still
+// saving, and those of other files, stay.
+TEST_F(SaveFileTest, ACopyLeftByAProgramKilledWhileSavingGoesAtTheNextSave) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child); // a process that no longer runs
+    const QString killed = QStringLiteral(".a.txt.zelk-tmp-%1").arg(child);
+    const QString running = QStringLiteral(".a.txt.zelk-tmp-%1").arg(getppid());
+    const QString otherFile = QStringLiteral(".b.txt.zelk-tmp-%1").arg(child);
+    writeBytes(path("a.txt"), oldBytes);
+    for (const QString &name : {killed, running, otherFile})
+        writeBytes(dir.filePath(name), newBytes.left(100));
+
+    SaveFile file;
+    ASSERT_TRUE(file.write(path("a.txt"), newBytes)) << file.errorString().toStdString();
+    EXPECT_EQ(contentsOf(path("a.txt")), newBytes);
+    QStringList expected{QStringLiteral("a.txt"), running, otherFile};
+    expected.sort();
+    EXPECT_EQ(entriesOf(dir.path()), expected);
 }
 
 TEST_F(SaveFileTest, AFailureFoundBeforeWritingUsesTheSameWords) {

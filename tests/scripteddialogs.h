@@ -59,6 +59,7 @@ class ScriptedDialogs : public Dialogs {
         return choice;
     }
     ChangedFileChoice askSaveChangedFile(const QString &question) override {
+        asked();
         questions << QStringLiteral("+Zelk|") + question;
         if (changedFileChoices.empty())
             return ChangedFileChoice::Cancel;

@@ -1,5 +1,6 @@
 #include "core/designer/patroonvormer.h"
 #include "core/designer/recoverycopy.h"
+#include "core/files/savefile.h"
 #include "core/model/draftmodel.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/designer/qtdialogs.h"
@@ -10,6 +11,7 @@
 #include <QScreen>
 
 int main(int argc, char *argv[]) {
+    zelk::letOversizedWritesFail();
     if (const std::optional<int> answered = zelk::answerWithoutDisplay(argc, argv))
         return *answered;
     QApplication app(argc, argv);

@@ -33,6 +33,8 @@ const auto liftplanTypeLabel = QStringLiteral("liftplan als tekst");
 const auto saveChangesQuestion = QStringLiteral("Wijzigingen in %1 bewaren?");
 const auto changedOnDiskQuestion =
     QStringLiteral("Het bestand %1 is intussen buiten +Zelk veranderd. Toch bewaren?");
+const auto deletedOnDiskQuestion =
+    QStringLiteral("Het bestand %1 is intussen buiten +Zelk verwijderd. Toch bewaren?");
 const auto patternTypeLabel = QStringLiteral("patroonfiles");
 const auto paletteQuestion =
     QStringLiteral("%1 wordt een kleurpalet, zonder inrijging, trapping en opbinding. Doorgaan?");
@@ -233,11 +235,11 @@ void DraftFiles::savefileas() {
         savefile();
         return;
     }
-    // Another program, or another +Zelk, may have saved there since: its work is not lost
-    // without a word.
-    if (changedBehindOurBack()) {
-        switch (dialogs_.askSaveChangedFile(
-            changedOnDiskQuestion.arg(QFileInfo(filename_).fileName()))) {
+    // Another program, or another +Zelk, may have saved there or removed the file since: its
+    // work is not lost without a word.
+    const DiskState seen = diskState(filename_);
+    if (const QString question = outsideChangeQuestion(seen); !question.isEmpty()) {
+        switch (dialogs_.askSaveChangedFile(question)) {
         case ChangedFileChoice::Save:
             break;
         case ChangedFileChoice::SaveAs:
@@ -247,15 +249,17 @@ void DraftFiles::savefileas() {
             return;
         }
     }
-    writeDraftFile(filename_, DraftFileKind::Pattern);
+    writeDraftFile(filename_, DraftFileKind::Pattern, &seen);
 }
 
-bool DraftFiles::changedBehindOurBack() const {
+QString DraftFiles::outsideChangeQuestion(const DiskState &seen) const {
     const QByteArray known = fileDigest();
     if (known.isEmpty())
-        return false;
-    const std::optional<QByteArray> now = digestOnDisk(filename_);
-    return now && *now != known;
+        return {};
+    const QString name = QFileInfo(filename_).fileName();
+    if (!seen.exists)
+        return deletedOnDiskQuestion.arg(name);
+    return seen.digest && *seen.digest != known ? changedOnDiskQuestion.arg(name) : QString();
 }
 
 void DraftFiles::savefile() {
@@ -290,9 +294,10 @@ bool DraftFiles::paletteMeant(const QString &fileName) {
                              paletteQuestion.arg(QFileInfo(fileName).fileName()));
 }
 
-bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind) {
+bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind,
+                                const DiskState *seen) {
     DraftFileWriter writer;
-    if (!writer.write(fileName, kind, settings(), model()))
+    if (!writer.write(fileName, kind, settings(), model(), seen))
         return showFileFailure(dialogs_, FileAction::Write, writer.errorString());
     digestFile_ = fileName;
     digest_ = writer.digest();

@@ -16,6 +16,7 @@ class DraftPainter;
 class Dialogs;
 struct FileDialogRequest;
 struct FileType;
+struct DiskState;
 struct DraftFileContent;
 enum class DraftFileKind;
 
@@ -80,11 +81,14 @@ class DraftFiles {
     QString chooseFileToSave(FileDialogRequest request, FileType *chosenType = nullptr);
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
-    // Writes the draft to fileName; false after showing the failure.
-    bool writeDraftFile(const QString &fileName, DraftFileKind kind);
-    // True when the current pattern file holds something other than what this program last read
-    // from it or wrote to it.
-    bool changedBehindOurBack() const;
+    // Writes the draft to fileName; false after showing the failure. With seen, only over the
+    // file as it was seen then.
+    bool writeDraftFile(const QString &fileName, DraftFileKind kind,
+                        const DiskState *seen = nullptr);
+    // The question to ask when the current pattern file, as seen now, holds something other
+    // than what this program last read from it or wrote to it, or is gone; empty when it is as
+    // left.
+    QString outsideChangeQuestion(const DiskState &seen) const;
     // "Bewaar als" chose the draft's type but a name that writes a palette: true to go on.
     bool paletteMeant(const QString &fileName);
 

@@ -193,9 +193,11 @@ QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
 }
 
 bool DraftFileWriter::write(const QString &fileName, DraftFileKind kind, const Settings &settings,
-                            const DraftModel &model) {
+                            const DraftModel &model, const DiskState *seen) {
     SaveFile file(kind == DraftFileKind::Pattern ? QStringLiteral("Het patroon")
                                                  : QStringLiteral("Het kleurpalet"));
+    if (seen)
+        file.replaceOnlyIf(*seen);
     const QByteArray bytes = text(kind, settings, model);
     const bool saved = file.write(fileName, bytes);
     error_ = file.errorString();

@@ -7,6 +7,8 @@
 
 namespace zelk {
 
+struct DiskState;
+
 // Writes pattern and palette files: ASCII lines, each ended by the platform's line end. A
 // palette, and a pattern that the first layout holds whole (fitsVersion1), are written in that
 // layout byte for byte as ever; any other pattern in the second.
@@ -16,9 +18,10 @@ class DraftFileWriter {
     static QByteArray text(DraftFileKind kind, const Settings &settings, const DraftModel &model);
 
     // Writes through SaveFile, so a failure leaves any old file whole. Returns false and sets
-    // errorString() on failure.
+    // errorString() on failure. With seen, the file must still be as it was seen then when the
+    // new copy replaces it (SaveFile::replaceOnlyIf).
     bool write(const QString &fileName, DraftFileKind kind, const Settings &settings,
-               const DraftModel &model);
+               const DraftModel &model, const DiskState *seen = nullptr);
     // A Dutch message naming the file, for the user.
     const QString &errorString() const { return error_; }
     // The fingerprint of the bytes the last write put on disk (see contentDigest); empty after

@@ -3,6 +3,7 @@
 #include "core/files/regularfile.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 namespace zelk {
 
@@ -25,6 +26,10 @@ std::optional<QByteArray> digestOnDisk(const QString &fileName) {
     if (!read.ok())
         return std::nullopt;
     return contentDigest(read.value());
+}
+
+DiskState diskState(const QString &fileName) {
+    return {QFileInfo::exists(fileName), digestOnDisk(fileName)};
 }
 
 } // namespace zelk

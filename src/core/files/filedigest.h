@@ -17,4 +17,12 @@ QByteArray contentDigest(QByteArrayView bytes);
 // which leaves nothing of anyone's to lose by writing it.
 std::optional<QByteArray> digestOnDisk(const QString &fileName);
 
+// A file as seen at one moment: there or not, and its fingerprint (digestOnDisk).
+struct DiskState {
+    bool exists = false;
+    std::optional<QByteArray> digest;
+    bool operator==(const DiskState &) const = default;
+};
+DiskState diskState(const QString &fileName);
+
 } // namespace zelk
