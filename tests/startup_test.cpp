@@ -7,6 +7,7 @@
 #include "sampletwill.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "ui/canvas/canvaswidget.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/designer/startup.h"
 #include "ui/widgets/labeledslider.h"
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -276,6 +279,33 @@ TEST_F(StartupTest, QuestionsAtTheStartComeOverTheWindowShownAndPlaced) {
     ASSERT_EQ(dialogs.errors.size(), 1);
     // Shown, exposed, active, inside the screen: at the question, then at the message.
     EXPECT_EQ(seen.join(QLatin1Char(',')).toStdString(), "1 1 1 1,1 1 1 1");
+}
+
+// A click on the window while it is shown and placed, before the file named on the command line
+// is in, is no edit: no question about changes to "nieuw", and the file's draft as it was saved.
+TEST_F(StartupTest, TheWindowTakesNoEditsBeforeTheNamedFileIsIn) {
+    const DraftModel sample = sampleDraft();
+    ASSERT_TRUE(DraftFileWriter().write(path(QStringLiteral("keper.kzpp")), DraftFileKind::Pattern,
+                                        sampleSettings, sample));
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    PatroonvormerWindow window(designer);
+    bool clicked = false;
+    // A threading cell and a treadling cell, as soon as the start lets events through.
+    QTimer::singleShot(0, &window, [&] {
+        const DraftGeometry g = designer.geometry();
+        QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(15, 25));
+        QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {},
+                          QPoint(g.XminInslag + 5, g.YminInslag + 5));
+        clicked = true;
+    });
+    startDesigner(window, designer, path(QStringLiteral("keper.kzpp")), nullptr);
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(dialogs.questions, QStringList());
+    EXPECT_EQ(designer.filename(), path(QStringLiteral("keper.kzpp")));
+    EXPECT_EQ(designer.model().draad, sample.draad);
+    EXPECT_EQ(designer.model().inslag, sample.inslag);
+    EXPECT_TRUE(window.isEnabled());
 }
 
 struct Arguments {

@@ -208,7 +208,12 @@ void showPlaced(PatroonvormerWindow &window) {
 
 void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
                    RecoveryCopy *recovery) {
+    // While the window is shown and placed, it takes no edits: a click on the start-up draft
+    // would be a change to "nieuw" to ask about before the named file could come in. From then
+    // on, until the file is in, the only input is the answer to a question asked over it.
+    window.setEnabled(fileName.isEmpty());
     showPlaced(window);
+    window.setEnabled(true);
     if (recovery && recovery->offerLeftBehind())
         window.refreshFromDesigner();
     if (fileName.isEmpty())
