@@ -312,8 +312,7 @@ TEST_P(DrawingTest, UnderAClipTheCellsPaintOnlyInsideIt) {
         {g.XminSchacht + v / 2, g.YminInslag + v / 2, 9 * v, 11 * v + 1}}; // through cells
     for (const QRect &clip : clips) {
         RasterCanvas got = blank(), want = blank();
-        got.setClip(clip);
-        want.setClip(clip);
+        const RasterCanvas::Limit gotLimit(got, clip), wantLimit(want, clip);
         DrawdownPainter().paint(m(), g, got, fills, 0, g.N - 1, 1, g.shownPicks);
         for (int c = 0; c < g.N; ++c)
             for (int p = 1; p <= g.shownPicks; ++p)

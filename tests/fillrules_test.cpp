@@ -140,17 +140,17 @@ TEST(FillRules, ThreadingRulesFillTheChosenEndsOrAll) {
         SCOPED_TRACE(c.name);
         const DraftModel before = fresh();
         const RuleResult result = applyFillRule(c.rule, before, c.settings, c.block);
-        ASSERT_TRUE(result.draft) << result.refusal.toStdString();
-        EXPECT_TRUE(result.refusal.isEmpty());
+        ASSERT_TRUE(result.ok()) << result.refusal().toStdString();
+        EXPECT_TRUE(result.refusal().isEmpty());
         const std::string expected = c.expected;
-        EXPECT_EQ(threadingRow(*result.draft, c.shownFrom, int(expected.size())), expected);
+        EXPECT_EQ(threadingRow(result.value(), c.shownFrom, int(expected.size())), expected);
         // Nothing but the ends of the rule: threads, treadling and tie-up as they were.
-        DraftModel rest = *result.draft;
+        DraftModel rest = result.value();
         rest.draad = before.draad;
         EXPECT_EQ(rest, before);
         for (int e = 0; e < warpPositions; ++e) {
             if (e < c.shownFrom || e >= c.shownFrom + int(expected.size())) {
-                ASSERT_EQ(result.draft->draad[e], before.draad[e]) << "end " << e + 1;
+                ASSERT_EQ(result.value().draad[e], before.draad[e]) << "end " << e + 1;
             }
         }
     }
@@ -164,17 +164,17 @@ TEST(FillRules, EmptyEndsAndPicksTakeTheActiveThreadAndOthersKeepTheirs) {
         m.draad[end] = {thread, 3};
     const Settings s = loom(4, 4, 6, 6);
     const RuleResult threaded = applyFillRule(FillRule::PointThreading, m, s, nothing);
-    ASSERT_TRUE(threaded.draft);
-    EXPECT_EQ(threadsOfEnds(*threaded.draft, 0, 7), "3737750");
-    EXPECT_EQ(threadingRow(*threaded.draft, 0, 6), "123432");
+    ASSERT_TRUE(threaded.ok());
+    EXPECT_EQ(threadsOfEnds(threaded.value(), 0, 7), "3737750");
+    EXPECT_EQ(threadingRow(threaded.value(), 0, 6), "123432");
 
-    DraftModel woven = *threaded.draft;
+    DraftModel woven = threaded.value();
     woven.inslag[2] = {4, treadleBit(3)};
     const RuleResult treadled = applyFillRule(FillRule::TreadleAsThreaded, woven, s, nothing);
-    ASSERT_TRUE(treadled.draft);
+    ASSERT_TRUE(treadled.ok());
     std::string pickThreads;
     for (int p = 1; p <= 7; ++p)
-        pickThreads += numberChar(treadled.draft->inslag[p].thread);
+        pickThreads += numberChar(treadled.value().inslag[p].thread);
     EXPECT_EQ(pickThreads, "7477770");
 }
 
@@ -220,11 +220,11 @@ TEST(FillRules, TreadleAsThreadedFollowsTheEndsPickForEnd) {
         const TieUp tieUp = before.trapper;
         const RuleResult result =
             applyFillRule(FillRule::TreadleAsThreaded, before, c.settings, c.block);
-        ASSERT_TRUE(result.draft) << result.refusal.toStdString();
+        ASSERT_TRUE(result.ok()) << result.refusal().toStdString();
         const std::string expected = c.expected;
-        EXPECT_EQ(treadlingRow(*result.draft, c.shownFrom, int(expected.size())), expected);
-        EXPECT_EQ(result.draft->draad, before.draad);
-        EXPECT_EQ(result.draft->trapper, tieUp) << "the tie-up stays";
+        EXPECT_EQ(treadlingRow(result.value(), c.shownFrom, int(expected.size())), expected);
+        EXPECT_EQ(result.value().draad, before.draad);
+        EXPECT_EQ(result.value().trapper, tieUp) << "the tie-up stays";
     }
 }
 
@@ -261,16 +261,16 @@ TEST(FillRules, RepeatToEndCopiesTheBlockUpToTheLastEndOrPick) {
         else
             treadle(before, c.before, c.shownFrom);
         const RuleResult result = applyFillRule(FillRule::RepeatToEnd, before, c.settings, c.block);
-        ASSERT_TRUE(result.draft) << result.refusal.toStdString();
+        ASSERT_TRUE(result.ok()) << result.refusal().toStdString();
         const std::string expected = c.expected;
         const int size = int(expected.size());
-        EXPECT_EQ(warp ? threadingRow(*result.draft, c.shownFrom, size)
-                       : treadlingRow(*result.draft, c.shownFrom, size),
+        EXPECT_EQ(warp ? threadingRow(result.value(), c.shownFrom, size)
+                       : treadlingRow(result.value(), c.shownFrom, size),
                   expected);
         if (warp)
-            EXPECT_EQ(result.draft->inslag, before.inslag);
+            EXPECT_EQ(result.value().inslag, before.inslag);
         else
-            EXPECT_EQ(result.draft->draad, before.draad);
+            EXPECT_EQ(result.value().draad, before.draad);
     }
 }
 
@@ -281,8 +281,8 @@ TEST(FillRules, RepeatToEndCarriesTheThreadsAlong) {
     m.draad[1] = {5, 1};
     m.draad[2] = {9, 2};
     const RuleResult result = applyFillRule(FillRule::RepeatToEnd, m, loom(4, 4, 8), ends(1, 3));
-    ASSERT_TRUE(result.draft);
-    EXPECT_EQ(threadsOfEnds(*result.draft, 0, 9), "559559550");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(threadsOfEnds(result.value(), 0, 9), "559559550");
 }
 
 struct TieUpCase {
@@ -325,16 +325,16 @@ TEST(FillRules, TieUpRulesForTheLoomsShafts) {
         for (auto &row : before.trapper)
             row.fill(true);
         const RuleResult result = applyFillRule(c.rule, before, c.settings, nothing);
-        ASSERT_TRUE(result.draft) << result.refusal.toStdString();
+        ASSERT_TRUE(result.ok()) << result.refusal().toStdString();
         const int shafts = c.settings.aantalschachten, treadles = c.settings.aantaltrappers;
-        EXPECT_EQ(tieUpRows(*result.draft, shafts, treadles), c.expected);
-        EXPECT_EQ(tieUpRows(*result.draft, shafts + 1, maxTreadles)[shafts],
+        EXPECT_EQ(tieUpRows(result.value(), shafts, treadles), c.expected);
+        EXPECT_EQ(tieUpRows(result.value(), shafts + 1, maxTreadles)[shafts],
                   std::string(maxTreadles, '1'))
             << "the shaft past the loom's";
-        EXPECT_EQ(tieUpRows(*result.draft, 1, treadles + 1)[0][treadles], '1')
+        EXPECT_EQ(tieUpRows(result.value(), 1, treadles + 1)[0][treadles], '1')
             << "the treadle past the loom's";
-        EXPECT_EQ(result.draft->draad, before.draad);
-        EXPECT_EQ(result.draft->inslag, before.inslag);
+        EXPECT_EQ(result.value().draad, before.draad);
+        EXPECT_EQ(result.value().inslag, before.inslag);
     }
 }
 
@@ -402,10 +402,10 @@ TEST(FillRules, TieUpTransformsWorkOnTheUsedTreadles) {
         setTieUp(before, c.before);
         treadle(before, c.treadling);
         const RuleResult result = applyFillRule(c.rule, before, c.settings, nothing);
-        ASSERT_TRUE(result.draft) << result.refusal.toStdString();
-        EXPECT_EQ(tieUpRows(*result.draft, c.settings.aantalschachten, c.settings.aantaltrappers),
+        ASSERT_TRUE(result.ok()) << result.refusal().toStdString();
+        EXPECT_EQ(tieUpRows(result.value(), c.settings.aantalschachten, c.settings.aantaltrappers),
                   c.expected);
-        EXPECT_EQ(result.draft->inslag, before.inslag);
+        EXPECT_EQ(result.value().inslag, before.inslag);
     }
 }
 
@@ -498,8 +498,8 @@ TEST(FillRules, EveryRefusalSaysWhyAndGivesNoDraft) {
         DraftModel before = fresh();
         thread(before, c.threading);
         const RuleResult result = applyFillRule(c.rule, before, c.settings, c.block);
-        EXPECT_FALSE(result.draft);
-        EXPECT_EQ(result.refusal, QString::fromUtf8(c.message));
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.refusal(), QString::fromUtf8(c.message));
     }
 }
 
@@ -519,8 +519,8 @@ TEST(FillRules, TransformsRefuseWhenNoTreadleIsUsed) {
     };
     for (const auto &c : cases) {
         const RuleResult result = applyFillRule(c.rule, empty, loom(4, 4), nothing);
-        EXPECT_FALSE(result.draft);
-        EXPECT_EQ(result.refusal, QString::fromUtf8(c.message));
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.refusal(), QString::fromUtf8(c.message));
     }
 }
 

@@ -175,6 +175,15 @@ TEST(HelpPages, LayoutOfEveryPage) {
     }
 }
 
+// Until a language has a folder of its own, its weavers read the Dutch pages, not blank ones.
+TEST(HelpPages, ALanguageWithoutItsOwnPagesShowsTheDutchOnes) {
+    for (HelpPage page : helpPagesInMenuOrder) {
+        SCOPED_TRACE(helpPageId(page).toStdString());
+        EXPECT_FALSE(helpPageText(page).isEmpty());
+        EXPECT_EQ(helpPageText(page, QStringLiteral("en")), helpPageText(page));
+    }
+}
+
 // A page as one run of text, each run of blanks one space, so that a phrase is found however
 // its lines wrap.
 QString flowing(HelpPage page) {

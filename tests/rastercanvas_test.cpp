@@ -136,9 +136,8 @@ TEST(RasterCanvas, ABackgroundAfterPaintingLeavesWhatAFreshCanvasShows) {
          }},
         {"under a clip",
          [](RasterCanvas &c) {
-             c.setClip(QRect(5, 5, 10, 10));
+             const RasterCanvas::Limit limit(c, QRect(5, 5, 10, 10));
              c.rect(0, 0, w, h, fill, edge);
-             c.clearClip();
          }},
         {"another background", [](RasterCanvas &c) { c.rect(0, 0, w, h, other, edge); }},
         {"another background, then cells",
@@ -337,14 +336,12 @@ RasterCanvas inPanes(const Split &split) {
 // Paints what a move brought into view, and puts the kept strips' marks back there, as the
 // draft's painter does after a scroll.
 void repaintShown(RasterCanvas &canvas, const QRegion &shown) {
-    canvas.setReach(RasterCanvas::Reach::Panes);
+    RasterCanvas::Limit panes(canvas, RasterCanvas::Reach::Panes);
     for (const QRect &part : shown) {
-        canvas.setClip(part);
+        panes.clip(part);
         paintDraft(canvas);
         canvas.restoreKept(part);
     }
-    canvas.setReach(RasterCanvas::Reach::All);
-    canvas.clearClip();
 }
 
 // Pane by pane, each under a clip of its own, as the draft's painter paints a picture in panes:
@@ -366,18 +363,18 @@ TEST(RasterCanvasPanes, PanesHoldWhatTheWholePicturePaintsThere) {
                 if (pass == Pass::AtOnce) {
                     d.paint(canvas);
                 } else {
-                    canvas.setReach(RasterCanvas::Reach::Panes);
-                    for (const RasterCanvas::Pane &pane : canvas.panes()) {
-                        canvas.setClip(pane.source);
-                        d.paint(canvas);
+                    {
+                        RasterCanvas::Limit panes(canvas, RasterCanvas::Reach::Panes);
+                        for (const RasterCanvas::Pane &pane : canvas.panes()) {
+                            panes.clip(pane.source);
+                            d.paint(canvas);
+                        }
                     }
-                    canvas.setReach(RasterCanvas::Reach::Kept);
+                    RasterCanvas::Limit kept(canvas, RasterCanvas::Reach::Kept);
                     for (const QRect &strip : canvas.keptStrips()) {
-                        canvas.setClip(strip);
+                        kept.clip(strip);
                         d.paint(canvas);
                     }
-                    canvas.setReach(RasterCanvas::Reach::All);
-                    canvas.clearClip();
                 }
                 EXPECT_EQ(firstDifference(canvas, whole), "");
                 // The widget is told of every pixel that changed.
@@ -402,12 +399,40 @@ TEST(RasterCanvasPanes, AClipInPanesCutsWhereItCutsTheWholePicture) {
             RasterCanvas whole(pw, ph, bg);
             RasterCanvas canvas = inPanes(split);
             for (RasterCanvas *c : {&whole, &canvas}) {
-                c->setClip(clip);
+                const RasterCanvas::Limit limit(*c, clip);
                 paintDraft(*c);
-                c->clearClip();
             }
             EXPECT_EQ(firstDifference(canvas, whole), "");
         }
+}
+
+// A limit that ends puts back what it found: inside an outer one drawing is cut by the outer
+// clip again, and after both it reaches every pane and strip.
+TEST(RasterCanvasPanes, AnEndedLimitPutsBackWhatDrawingReachedBefore) {
+    const QRect outer(10, 5, 30, 25), inner(0, 0, 8, 40);
+    for (const Split &split : splits) {
+        SCOPED_TRACE(split.name);
+        RasterCanvas whole(pw, ph, bg);
+        RasterCanvas canvas = inPanes(split);
+        {
+            const RasterCanvas::Limit limit(whole, outer);
+            paintDraft(whole);
+        }
+        {
+            const RasterCanvas::Limit limit(canvas, outer);
+            {
+                RasterCanvas::Limit strips(canvas, RasterCanvas::Reach::Kept);
+                strips.clip(inner);
+            }
+            paintDraft(canvas);
+        }
+        EXPECT_EQ(firstDifference(canvas, whole), "") << "inside the outer limit";
+        canvas.rect(0, 0, pw, ph, bg, edge);
+        whole.rect(0, 0, pw, ph, bg, edge);
+        paintDraft(canvas);
+        paintDraft(whole);
+        EXPECT_EQ(firstDifference(canvas, whole), "") << "after both";
+    }
 }
 
 // A pane moved onto another part of the picture keeps the pixels still shown, hands back exactly

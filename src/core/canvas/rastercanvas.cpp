@@ -96,14 +96,26 @@ void RasterCanvas::setClip(const QRect &clip) {
     findWindows();
 }
 
-void RasterCanvas::clearClip() {
-    clip_ = QRect();
-    findWindows();
-}
-
 void RasterCanvas::setReach(Reach reach) {
     reach_ = reach;
     findWindows();
+}
+
+RasterCanvas::Limit::Limit(RasterCanvas &canvas, Reach reach)
+    : canvas_(canvas), reach_(canvas.reach_), clip_(canvas.clip_) {
+    canvas_.setReach(reach);
+}
+
+RasterCanvas::Limit::Limit(RasterCanvas &canvas, const QRect &clip, Reach reach)
+    : canvas_(canvas), reach_(canvas.reach_), clip_(canvas.clip_) {
+    canvas_.reach_ = reach;
+    canvas_.setClip(clip);
+}
+
+RasterCanvas::Limit::~Limit() {
+    // A null clip is none; setClip() would clip everything away.
+    canvas_.clip_ = clip_;
+    canvas_.setReach(reach_);
 }
 
 bool RasterCanvas::clippedAway(const QRect &area) const {

@@ -53,7 +53,6 @@ class RasterCanvas {
     void restoreKept(const QRect &area);
     // Which pixels drawing reaches: panes and kept strips (the default), or one kind alone.
     enum class Reach { All, Panes, Kept };
-    void setReach(Reach reach);
     std::span<const QRect> keptStrips() const { return {keptAreas_.data(), keptCount_}; }
     // The pixels kept of strip i, its top left at the strip's.
     const QImage &keptPixels(std::size_t i) const { return keptImages_[i]; }
@@ -81,10 +80,26 @@ class RasterCanvas {
     // A fresh, empty picture of another size; the same as clear() for the same size.
     void resize(int width, int height);
 
-    // While a clip is set, drawing touches only the pixels inside it: a part of the picture is
-    // painted again exactly as a whole repaint would paint it there.
-    void setClip(const QRect &clip);
-    void clearClip();
+    // While one lives, drawing reaches only the pixels of `reach`, and once a clip is set only
+    // those inside it: a part of the picture is painted again exactly as a whole repaint would
+    // paint it there. When it ends, drawing reaches as far as it did before.
+    class Limit {
+      public:
+        [[nodiscard]] explicit Limit(RasterCanvas &canvas, Reach reach = Reach::All);
+        [[nodiscard]] Limit(RasterCanvas &canvas, const QRect &clip, Reach reach = Reach::All);
+        ~Limit();
+        Limit(const Limit &) = delete;
+        Limit &operator=(const Limit &) = delete;
+
+        // From now on drawing touches only the pixels inside `clip`.
+        void clip(const QRect &clip) { canvas_.setClip(clip); }
+
+      private:
+        RasterCanvas &canvas_;
+        // What the canvas reached before.
+        Reach reach_;
+        QRect clip_;
+    };
     // Where drawing can touch: a rectangle around the pixels held inside the clip.
     QRect bounds() const { return bounds_; }
     // Whether a drawing inside `area` would touch nothing.
@@ -156,6 +171,9 @@ class RasterCanvas {
     void eachWindow(int x0, int y0, int x1, int y1, Draw &&draw);
     // Works out the windows again after the panes, the clip or the reach changed.
     void findWindows();
+    // Set and put back by a Limit alone, so that no caller leaves them behind.
+    void setClip(const QRect &clip);
+    void setReach(Reach reach);
     void fillSpan(int x0, int y0, int x1, int y1, QRgb colour); // inclusive corners, clipped
     void rectIn(int x0, int y0, int x1, int y1, QRgb fill, QRgb outline);
     void touch(const QRect &area);

@@ -147,14 +147,14 @@ void askColourOrder(Patroonvormer &designer) {
         return;
     // Kept also when refused, so that the weaver corrects it rather than types it again.
     settings.setValue(colourOrderKey, *answer);
-    const ColourOrder order = readColourOrder(*answer);
-    if (!order.error.isEmpty()) {
-        designer.dialogs().showError(order.error);
+    const auto order = readColourOrder(*answer);
+    if (!order.ok()) {
+        designer.dialogs().showError(order.errorString());
         return;
     }
-    designer.strandEdit(QStringLiteral("kleurvolgorde ") + colourOrderText(order.groups),
+    designer.strandEdit(QStringLiteral("kleurvolgorde ") + colourOrderText(order.value()),
                         block.strand,
-                        [&](DraftModel &model) { layColourOrder(model, block, order.groups); });
+                        [&](DraftModel &model) { layColourOrder(model, block, order.value()); });
 }
 
 } // namespace zelk

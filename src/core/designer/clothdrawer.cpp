@@ -82,11 +82,13 @@ void ClothDrawer::press(int end, int pick, int ends, int picks, int mergeKey) {
     const Crossing pressed{end, pick};
     stroke_ = Stroke{before, ends, picks, fresh || !endOnTop(model, end, pick), mergeKey, pressed,
                      {},     {},   {}};
-    stroke_->refusal = tryDraw({pressed});
-    if (stroke_->refusal.isEmpty())
+    const Outcome<> drawn = tryDraw({pressed});
+    if (drawn.ok()) {
         stroke_->accepted = {pressed};
-    else
+    } else {
+        stroke_->refusal = drawn.refusal();
         stroke_->pending = {pressed};
+    }
 }
 
 void ClothDrawer::pass(int end, int pick) {
@@ -108,14 +110,14 @@ void ClothDrawer::pass(int end, int pick) {
     std::vector<Crossing> all = s.accepted;
     all.insert(all.end(), s.pending.begin(), s.pending.end());
     all.push_back(crossing);
-    if (tryDraw(all).isEmpty()) {
+    if (tryDraw(all).ok()) {
         s.accepted = std::move(all);
         s.pending.clear();
         return;
     }
     std::vector<Crossing> alone = s.accepted;
     alone.push_back(crossing);
-    if (!s.pending.empty() && tryDraw(alone).isEmpty()) {
+    if (!s.pending.empty() && tryDraw(alone).ok()) {
         s.accepted = std::move(alone);
         return;
     }
@@ -131,11 +133,11 @@ void ClothDrawer::release() {
         dialogs_.showError(s.refusal);
 }
 
-QString ClothDrawer::tryDraw(const std::vector<Crossing> &crossings) {
-    const Outcome outcome = draw(crossings);
-    if (!outcome.drawn)
-        return outcome.refusal;
-    const DraftModel &drawn = *outcome.drawn;
+Outcome<> ClothDrawer::tryDraw(const std::vector<Crossing> &crossings) {
+    const Outcome<DraftModel> outcome = draw(crossings);
+    if (!outcome.ok())
+        return Outcome<>::refused(outcome.refusal());
+    const DraftModel &drawn = outcome.value();
     document_.change(
         QStringLiteral("weefsel tekenen"), Repaint::Standard,
         [&](DraftState &state) {
@@ -144,10 +146,10 @@ QString ClothDrawer::tryDraw(const std::vector<Crossing> &crossings) {
             state.model.trapper = drawn.trapper;
         },
         stroke_->mergeKey);
-    return {};
+    return Outcome<>::done();
 }
 
-ClothDrawer::Outcome ClothDrawer::draw(const std::vector<Crossing> &crossings) const {
+Outcome<DraftModel> ClothDrawer::draw(const std::vector<Crossing> &crossings) const {
     const Stroke &s = *stroke_;
     const Settings &settings = s.before.settings;
     DraftModel drawn = s.before.model;
@@ -157,15 +159,17 @@ ClothDrawer::Outcome ClothDrawer::draw(const std::vector<Crossing> &crossings) c
         WeftPick &pick = drawn.inslag[c.pick];
         // As entering a cell does, a crossing without a thread takes the active one first.
         if ((end.thread == 0 || pick.thread == 0) && drawn.actiefdr == 0)
-            return {std::nullopt, QStringLiteral("Op deze kruising ligt geen draad, en de actieve "
-                                                 "draad is leeg: kies eerst een draad.") +
-                                      nothingChanges};
+            return Outcome<DraftModel>::refused(
+                QStringLiteral("Op deze kruising ligt geen draad, en de actieve draad is leeg: "
+                               "kies eerst een draad.") +
+                nothingChanges);
         if (end.thread == 0) {
             if (threadingFixed_)
-                return {std::nullopt, QStringLiteral("Draad %1 is niet ingeregen; met Inrijging "
-                                                     "vast kan hij niet meeweven.")
-                                              .arg(c.end + 1) +
-                                          nothingChanges};
+                return Outcome<DraftModel>::refused(
+                    QStringLiteral("Draad %1 is niet ingeregen; met Inrijging vast kan hij niet "
+                                   "meeweven.")
+                        .arg(c.end + 1) +
+                    nothingChanges);
             end.thread = drawn.actiefdr;
             cloth.weaveEnd(c.end);
         }
@@ -179,15 +183,15 @@ ClothDrawer::Outcome ClothDrawer::draw(const std::vector<Crossing> &crossings) c
     if (threadingFixed_) {
         auto planned = planOnThreading(cloth, drawn, settings.aantalschachten);
         if (const auto *conflict = std::get_if<ThreadingConflict>(&planned))
-            return {std::nullopt, conflictText(*conflict, s.pressed.end)};
+            return Outcome<DraftModel>::refused(conflictText(*conflict, s.pressed.end));
         plan = std::get<ClothPlan>(std::move(planned));
     } else {
         plan = planCloth(cloth);
     }
     if (!loomFits(plan, settings))
-        return {std::nullopt, loomText(plan, settings)};
+        return Outcome<DraftModel>::refused(loomText(plan, settings));
     applyClothPlan(drawn, plan, settings);
-    return {std::move(drawn), {}};
+    return Outcome<DraftModel>::done(std::move(drawn));
 }
 
 } // namespace zelk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/draftstep.h"
+#include "core/editing/outcome.h"
 
 #include <QString>
 
@@ -51,14 +52,10 @@ class ClothDrawer {
         std::vector<Crossing> accepted; // drawn into the draft
         std::vector<Crossing> pending;  // not weavable so far
     };
-    struct Outcome {
-        std::optional<DraftModel> drawn;
-        QString refusal;
-    };
     // The draft before the stroke with these crossings drawn, or why it cannot be woven.
-    Outcome draw(const std::vector<Crossing> &crossings) const;
+    Outcome<DraftModel> draw(const std::vector<Crossing> &crossings) const;
     // Draws the crossings into the draft as the stroke's step; else says why not.
-    QString tryDraw(const std::vector<Crossing> &crossings);
+    Outcome<> tryDraw(const std::vector<Crossing> &crossings);
 
     DraftDocument &document_;
     Dialogs &dialogs_;

@@ -68,28 +68,28 @@ template <typename Paint>
 void DraftPainter::paintParts(const QRect *area, Paint &&paint) {
     RasterCanvas &canvas = resultaat1_;
     if (canvas.whole()) {
+        RasterCanvas::Limit limit(canvas);
         if (area)
-            canvas.setClip(*area);
+            limit.clip(*area);
         paint();
-        canvas.clearClip();
         return;
     }
     const QRect all(QPoint(), QSize(canvas.width(), canvas.height()));
     const QRect reach = area ? *area & all : all;
-    const auto pass = [&](const QRect &part) {
+    const auto pass = [&](RasterCanvas::Limit &limit, const QRect &part) {
         if (part.isEmpty())
             return;
-        canvas.setClip(part);
+        limit.clip(part);
         paint();
     };
-    canvas.setReach(RasterCanvas::Reach::Panes);
-    for (const RasterCanvas::Pane &pane : canvas.panes())
-        pass(reach & pane.source);
-    canvas.setReach(RasterCanvas::Reach::Kept);
+    {
+        RasterCanvas::Limit panes(canvas, RasterCanvas::Reach::Panes);
+        for (const RasterCanvas::Pane &pane : canvas.panes())
+            pass(panes, reach & pane.source);
+    }
+    RasterCanvas::Limit kept(canvas, RasterCanvas::Reach::Kept);
     for (const QRect &strip : canvas.keptStrips())
-        pass(reach & strip);
-    canvas.setReach(RasterCanvas::Reach::All);
-    canvas.clearClip();
+        pass(kept, reach & strip);
 }
 
 void DraftPainter::paintShown() {
@@ -117,18 +117,18 @@ bool DraftPainter::scrollTo(QPoint scroll) {
     const PaneLayout moved = layout_.scrolledTo(scroll);
     if (moved == layout_ || resultaat1_.whole())
         return false;
-    resultaat1_.setReach(RasterCanvas::Reach::Panes);
-    for (std::size_t i = 0; i < moved.paneCount(); ++i) {
-        const QRegion shown = resultaat1_.movePane(i, moved.pane(i).source.topLeft());
-        // What comes into view is painted as the whole canvas would show it there.
-        for (const QRect &part : shown) {
-            resultaat1_.setClip(part);
-            paintShown();
-            resultaat1_.restoreKept(part);
+    {
+        RasterCanvas::Limit panes(resultaat1_, RasterCanvas::Reach::Panes);
+        for (std::size_t i = 0; i < moved.paneCount(); ++i) {
+            const QRegion shown = resultaat1_.movePane(i, moved.pane(i).source.topLeft());
+            // What comes into view is painted as the whole canvas would show it there.
+            for (const QRect &part : shown) {
+                panes.clip(part);
+                paintShown();
+                resultaat1_.restoreKept(part);
+            }
         }
     }
-    resultaat1_.setReach(RasterCanvas::Reach::All);
-    resultaat1_.clearClip();
     layout_ = moved;
     return true;
 }

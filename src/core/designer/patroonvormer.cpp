@@ -367,12 +367,12 @@ void Patroonvormer::editH() {
 void Patroonvormer::fillRule(FillRule rule) {
     const std::optional<ChosenBlock> block = chosenBlock(selection_);
     RuleResult result = applyFillRule(rule, model(), settings(), block);
-    if (!result.draft) {
-        dialogs_.showError(result.refusal);
+    if (!result.ok()) {
+        dialogs_.showError(result.refusal());
         return;
     }
     strandEdit(fillRuleStepName(rule), block ? block->strand : Strand::Warp,
-               [&](DraftModel &draft) { draft = std::move(*result.draft); });
+               [&](DraftModel &draft) { draft = std::move(result.value()); });
 }
 
 void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {

@@ -69,13 +69,15 @@ struct Scanner {
     }
 };
 
+using ColourOrder = ReadResult<std::vector<ColourGroup>>;
+
 ColourOrder refused(const QString &message) {
-    return {{}, message};
+    return ColourOrder::failure(message);
 }
 
 } // namespace
 
-ColourOrder readColourOrder(const QString &text) {
+ReadResult<std::vector<ColourGroup>> readColourOrder(const QString &text) {
     Scanner scan{text};
     std::vector<ColourGroup> groups;
     for (scan.skipSeparators(); !scan.done(); scan.skipSeparators()) {
@@ -106,7 +108,7 @@ ColourOrder readColourOrder(const QString &text) {
     }
     if (groups.empty())
         return refused(emptyOrder);
-    return {groups, {}};
+    return ColourOrder::success(std::move(groups));
 }
 
 QString colourOrderText(const std::vector<ColourGroup> &groups) {

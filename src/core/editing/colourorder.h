@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/selectionstate.h"
+#include "core/files/readresult.h"
 #include "core/model/draftmodel.h"
 
 #include <QString>
@@ -16,14 +17,9 @@ struct ColourGroup {
     bool operator==(const ColourGroup &) const = default;
 };
 
-// A colour order as the weaver typed it ("4×3 2×7"): the groups, or why the text is none.
-struct ColourOrder {
-    std::vector<ColourGroup> groups; // empty exactly when `error` is set
-    QString error;
-};
-
-// Groups are "count × thread", with "×", "x" or "X" between, separated by spaces or commas.
-ColourOrder readColourOrder(const QString &text);
+// A colour order as the weaver typed it ("4×3 2×7"): its groups, at least one, or why the text is
+// none. Groups are "count × thread", with "×", "x" or "X" between, separated by spaces or commas.
+ReadResult<std::vector<ColourGroup>> readColourOrder(const QString &text);
 // The groups as the program writes them: "4×3 2×7".
 QString colourOrderText(const std::vector<ColourGroup> &groups);
 

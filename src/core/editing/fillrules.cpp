@@ -30,7 +30,7 @@ Span cut(Span span, const ChosenBlock &block) {
 }
 
 RuleResult refuse(const QString &why) {
-    return {std::nullopt, why};
+    return RuleResult::refused(why);
 }
 
 const QString beyondLastEnd =
@@ -94,7 +94,7 @@ RuleResult fillThreading(FillRule rule, const DraftModel &model, const Settings 
             end.thread = model.actiefdr;
         end.shaft = threadingShaft(rule, i, settings.aantalschachten);
     }
-    return {std::move(draft), {}};
+    return RuleResult::done(std::move(draft));
 }
 
 RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
@@ -140,7 +140,7 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
         // On a liftplan the treadle of a shaft is the column that lifts it.
         pick.treadles = treadleBit(model.draad[followed[k]].shaft);
     }
-    return {std::move(draft), {}};
+    return RuleResult::done(std::move(draft));
 }
 
 template <typename Array>
@@ -174,7 +174,7 @@ RuleResult repeatToEnd(const DraftModel &model, const Settings &settings,
                                          "niets om te herhalen."));
         repeatAfter(draft.inslag, chosen, picks.last);
     }
-    return {std::move(draft), {}};
+    return RuleResult::done(std::move(draft));
 }
 
 const QString liftplanTieUp =
@@ -238,7 +238,7 @@ RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &set
     for (int s = 0; s < shafts; ++s)
         for (int t = 0; t < treadles; ++t)
             draft.trapper[s + 1][t] = t < needed && tied(s, t);
-    return {std::move(draft), {}};
+    return RuleResult::done(std::move(draft));
 }
 
 RuleResult transformTieUp(FillRule rule, const DraftModel &model, const Settings &settings) {
@@ -267,7 +267,7 @@ RuleResult transformTieUp(FillRule rule, const DraftModel &model, const Settings
                 break;
             }
         }
-    return {std::move(draft), {}};
+    return RuleResult::done(std::move(draft));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/outcome.h"
 #include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
 #include "core/model/settings.h"
@@ -27,11 +28,8 @@ enum class FillRule {
     ShiftTieUp,        // "Verschuiven"
 };
 
-// The draft a rule makes, or why the rule does not apply to this draft; never both.
-struct RuleResult {
-    std::optional<DraftModel> draft;
-    QString refusal;
-};
+// The draft a rule makes, or why the rule does not apply to this draft.
+using RuleResult = Outcome<DraftModel>;
 
 // Applies the rule to the ends or picks of `block`, or to the whole draft when nothing is
 // chosen. The draft given is never changed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 
 #include <array>
@@ -25,8 +26,14 @@ QString helpMenuTitle();
 
 // The label of the page's entry in the "helpitems" menu.
 QString helpMenuLabel(HelpPage page);
-// The page's whole text, lines separated by '\n', without a final line end.
-QString helpPageText(HelpPage page);
+// The language of the help's own texts: the folder of the compiled-in help that holds every page.
+inline constexpr QLatin1String helpSourceLanguage("nl");
+
+// The name of the page's file in each language's folder of the help.
+QString helpPageId(HelpPage page);
+// The page's whole text, lines separated by '\n', without a final line end: from the folder of
+// `language` where it has the page, else in the help's own language.
+QString helpPageText(HelpPage page, const QString &language = helpSourceLanguage);
 // The text of the about window, in English.
 QString aboutText();
 // The program's version, as the build sets it: "0.1".

@@ -59,6 +59,15 @@ class DrawdownPainter {
     // Rows kept for reuse within one painting, and a spare one.
     static constexpr std::size_t keptRows = 32;
 
+    // The runs of pixels the cells of ends firstEnd to lastEnd cover, into spans_.
+    void findSpans(const DrawdownFills &fills, int left, int v, int firstEnd, int lastEnd);
+    // The pixel row inside the cells of pick p, filled with pickFill where the pick lies on top:
+    // one kept from an earlier pick alike, or made from endRow_.
+    const Row &rowOf(const DraftModel &model, int p, QRgb pickFill, int v, int firstEnd,
+                     int lastEnd);
+    // The mask of pick p's treadles, kept or made.
+    const Mask &maskOf(const DraftModel &model, int p, int v, int firstEnd, int lastEnd);
+
     // Kept from call to call, so that a click paints its column without asking for memory.
     std::vector<RasterCanvas::Span> spans_;
     std::vector<QRgb> outlineRow_;

@@ -68,7 +68,12 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(zelkWindowIcon());
     setWindowTitle(chooser_->windowTitle());
+    makeWidgets();
+    layOut();
+    connectWidgets(document);
+}
 
+void KleurkiezerWindow::makeWidgets() {
     w1_ = new LabeledSlider(QString(), 500, 0, brightnessMaximum, sliderBackground);
     w1_->setValueQuietly(startWaarde1);
     auto *sliderStyle = new SharedPaletteStyle;
@@ -89,6 +94,9 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
         "het laatst op het palet koos krijgt hem meteen"));
     colourText_->setFixedWidth(
         colourText_->fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWWWW")) + 12);
+}
+
+void KleurkiezerWindow::layOut() {
     auto *typed = new QWidget;
     auto *typedRow = new QHBoxLayout(typed);
     typedRow->setContentsMargins(6, 6, 6, 6);
@@ -109,7 +117,9 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
     grid->addWidget(kleurpal_, 3, 1, topLeft);
     grid->addWidget(kleurvak_, 4, 1, topLeft);
     grid->addWidget(typed, 4, 0, topLeft);
+}
 
+void KleurkiezerWindow::connectWidgets(DraftDocument &document) {
     connect(colourField_, &CanvasWidget::moved, this,
             [this](int x, int y) { run([&] { chooser_->kleurmotion(x, y); }); });
     connect(colourField_, &CanvasWidget::pressed, this, [this](Qt::MouseButton button, int, int) {

@@ -43,6 +43,10 @@ class KleurkiezerWindow : public QWidget {
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void makeWidgets();
+    // The colour text's row below the colour field, and the window's grid.
+    void layOut();
+    void connectWidgets(DraftDocument &document);
     template <typename Command>
     void run(Command command);
     void showColourText();

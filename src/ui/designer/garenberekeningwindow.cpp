@@ -117,6 +117,26 @@ std::optional<double> readCount(const QString &typed) {
     return value;
 }
 
+// A field for each row, its value kept for the next time: the field of row i goes into the form
+// formOf(i) gives, and every change is stored and then reported.
+template <typename Values, std::size_t N, typename FormOf>
+void addFields(const FieldRow<Values> (&rows)[N], std::array<QDoubleSpinBox *, N> &fields,
+               FormOf &&formOf, QObject *context, const std::function<void()> &changed) {
+    const Values start;
+    for (std::size_t i = 0; i < N; ++i) {
+        const FieldRow<Values> &row = rows[i];
+        auto *field = numberField(row.key, row.suffix, row.decimals, row.minimum, row.maximum,
+                                  row.step, start.*row.value);
+        formOf(i)->addRow(QString::fromLatin1(row.label), field);
+        fields[i] = field;
+        QObject::connect(field, &QDoubleSpinBox::valueChanged, context,
+                         [key = row.key, changed](double value) {
+                             QSettings().setValue(settingsKey(key), value);
+                             changed();
+                         });
+    }
+}
+
 } // namespace
 
 GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *parent,
@@ -124,11 +144,34 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
     : QWidget(parent, Qt::Window), model_(model), setEnds_(std::move(setEnds)) {
     setWindowTitle(calculatorTitle);
     setAttribute(Qt::WA_DeleteOnClose);
-    QSettings settings;
 
     auto *layout = new QVBoxLayout(this);
+    addStartChoice(*layout);
+    addNumberFields(*layout);
+    addPlanRow(*layout);
+    summary_ = new QLabel;
+    summary_->setWordWrap(true);
+    layout->addWidget(summary_);
+    addUnitRow(*layout);
+    addTable(*layout);
+
+    auto *assumptions = new QLabel(yarnAssumptions().join(QLatin1Char('\n')));
+    assumptions->setWordWrap(true);
+    layout->addWidget(assumptions);
+
+    copyButton_ = new QPushButton(QStringLiteral("Kopieer"));
+    copyButton_->setToolTip(QStringLiteral("Zet de berekening als tekst op het klembord"));
+    layout->addWidget(copyButton_, 0, Qt::AlignRight);
+    connect(copyButton_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(yarnText(result_, inputs())); });
+
+    resize(800, 680);
+    recalculate();
+}
+
+void GarenberekeningWindow::addStartChoice(QVBoxLayout &layout) {
     auto *startRow = new QHBoxLayout;
-    layout->addLayout(startRow);
+    layout.addLayout(startRow);
     startRow->addWidget(new QLabel(QStringLiteral("Uitgaan van:")));
     fromLength_ = new QRadioButton(QStringLiteral("kettinglengte"));
     fromFinished_ = new QRadioButton(QStringLiteral("afgewerkte maat"));
@@ -141,42 +184,25 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
     startRow->addWidget(fromLength_);
     startRow->addWidget(fromFinished_);
     startRow->addStretch();
-    (settings.value(settingsKey("uitgaanvan")).toString() == fromFinishedValue ? fromFinished_
-                                                                               : fromLength_)
+    (QSettings().value(settingsKey("uitgaanvan")).toString() == fromFinishedValue ? fromFinished_
+                                                                                  : fromLength_)
         ->setChecked(true);
+}
 
+void GarenberekeningWindow::addNumberFields(QVBoxLayout &layout) {
     // Two columns keep the window low enough for a small screen.
     auto *columns = new QHBoxLayout;
-    layout->addLayout(columns);
+    layout.addLayout(columns);
     auto *sizes = new QFormLayout;
     auto *cloth = new QFormLayout;
     columns->addLayout(sizes);
     columns->addSpacing(16);
     columns->addLayout(cloth);
-    const FinishedSize finishedStart;
-    for (std::size_t i = 0; i < finishedFields_.size(); ++i) {
-        const FinishedField &row = finishedRows[i];
-        auto *field = numberField(row.key, row.suffix, row.decimals, row.minimum, row.maximum,
-                                  row.step, finishedStart.*row.value);
-        sizes->addRow(QString::fromLatin1(row.label), field);
-        finishedFields_[i] = field;
-        connect(field, &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
-            QSettings().setValue(settingsKey(finishedRows[i].key), value);
-            recalculate();
-        });
-    }
-    const YarnInputs inputStart;
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const Field &row = fieldRows[i];
-        auto *field = numberField(row.key, row.suffix, row.decimals, row.minimum, row.maximum,
-                                  row.step, inputStart.*row.value);
-        (i < 2 ? sizes : cloth)->addRow(QString::fromLatin1(row.label), field);
-        fields_[i] = field;
-        connect(field, &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
-            QSettings().setValue(settingsKey(fieldRows[i].key), value);
-            recalculate();
-        });
-    }
+    const auto changed = [this] { recalculate(); };
+    addFields(
+        finishedRows, finishedFields_, [&](std::size_t) { return sizes; }, this, changed);
+    addFields(
+        fieldRows, fields_, [&](std::size_t i) { return i < 2 ? sizes : cloth; }, this, changed);
     for (QRadioButton *choice : {fromLength_, fromFinished_})
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
@@ -186,9 +212,11 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
                                                                 : QStringLiteral("kettinglengte"));
             recalculate();
         });
+}
 
+void GarenberekeningWindow::addPlanRow(QVBoxLayout &layout) {
     auto *planRow = new QHBoxLayout;
-    layout->addLayout(planRow);
+    layout.addLayout(planRow);
     planText_ = new QLabel;
     planText_->setWordWrap(true);
     planRow->addWidget(planText_, 1);
@@ -205,19 +233,17 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
         raise();
         activateWindow();
     });
+}
 
-    summary_ = new QLabel;
-    summary_->setWordWrap(true);
-    layout->addWidget(summary_);
-
+void GarenberekeningWindow::addUnitRow(QVBoxLayout &layout) {
     auto *unitRow = new QHBoxLayout;
-    layout->addLayout(unitRow);
+    layout.addLayout(unitRow);
     unitRow->addWidget(new QLabel(QStringLiteral("Garennummer in:")));
     unitChoice_ = new QComboBox;
     unitChoice_->addItem(QStringLiteral("Nm (km per kg)"));
     unitChoice_->addItem(QStringLiteral("m per kg"));
     unitChoice_->setCurrentIndex(
-        settings.value(settingsKey("garennummer")).toString() == metresPerKgValue ? 1 : 0);
+        QSettings().value(settingsKey("garennummer")).toString() == metresPerKgValue ? 1 : 0);
     unitRow->addWidget(unitChoice_);
     countNote_ = new QLabel(countHint);
     unitRow->addWidget(countNote_, 1);
@@ -227,28 +253,17 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
                                                              : QStringLiteral("Nm"));
         recalculate();
     });
+}
 
+void GarenberekeningWindow::addTable(QVBoxLayout &layout) {
     table_ = new QTableWidget(0, int(yarnColumnTitles().size() + yarnCountTitles({}).size()));
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(table_);
+    layout.addWidget(table_);
     connect(table_, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *item) { countEdited(item); });
-
-    auto *assumptions = new QLabel(yarnAssumptions().join(QLatin1Char('\n')));
-    assumptions->setWordWrap(true);
-    layout->addWidget(assumptions);
-
-    copyButton_ = new QPushButton(QStringLiteral("Kopieer"));
-    copyButton_->setToolTip(QStringLiteral("Zet de berekening als tekst op het klembord"));
-    layout->addWidget(copyButton_, 0, Qt::AlignRight);
-    connect(copyButton_, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(yarnText(result_, inputs())); });
-
-    resize(800, 680);
-    recalculate();
 }
 
 GarenberekeningWindow *GarenberekeningWindow::open(QWidget &owner, const DraftModel &model,

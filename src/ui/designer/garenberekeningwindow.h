@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QTableWidgetItem;
+class QVBoxLayout;
 
 namespace zelk {
 
@@ -65,6 +66,12 @@ class GarenberekeningWindow : public QWidget {
     static constexpr int countColumn = 7;
 
   private:
+    // The parts of the window, top to bottom.
+    void addStartChoice(QVBoxLayout &layout);
+    void addNumberFields(QVBoxLayout &layout);
+    void addPlanRow(QVBoxLayout &layout);
+    void addUnitRow(QVBoxLayout &layout);
+    void addTable(QVBoxLayout &layout);
     void recalculate();
     void showPlan();
     void countEdited(QTableWidgetItem *item);
