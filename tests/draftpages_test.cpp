@@ -9,8 +9,10 @@
 #include "menuentry.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 #include "ui/designer/draftprinting.h"
 #include "ui/designer/patroonvormerwindow.h"
+#include "workedexample.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,15 +40,6 @@
 #include <ostream>
 #include <sys/resource.h>
 
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
-void PrintTo(const QStringList &list, std::ostream *out) {
-    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
-}
-QT_END_NAMESPACE
-
 namespace zelk {
 namespace {
 
@@ -54,29 +47,16 @@ constexpr QRgb paper = 0xffffffff;
 constexpr QRgb ink = 0xff000000; // threading, tie-up and treadling marks on paper
 const QDate printDate(2026, 12, 15);
 
-// 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
-// 1 2 3 4 1 2 3, a straight tie-up where treadle 2 also lifts shaft 1.
-DraftModel workedExample() {
-    DraftModel m = startupModel();
-    m.projnaam = QStringLiteral("test.");
-    const int shafts[] = {1, 2, 3, 4, 1, 2, 0, 4};
-    for (int p = 0; p < 8; ++p)
-        m.draad[p] = shafts[p] ? WarpEnd{1, shafts[p] - 1} : WarpEnd{0, 0};
-    const WeftPick picks[] = {{2, treadleBit(0)}, {2, treadleBit(1)}, {1, treadleBit(2)},
-                              {2, treadleBit(3)}, {2, treadleBit(0)}, {2, treadleBit(1)},
-                              {2, treadleBit(2)}};
-    for (int k = 0; k < 7; ++k)
-        m.inslag[k + 1] = picks[k];
-    m.trapper[1][1] = true;
-    m.draadEigensch[1].colour = QStringLiteral("#ff0000");
-    m.draadEigensch[1].thickness = 3;
+// The worked example with a blue weft.
+DraftModel blueWeftExample() {
+    DraftModel m = workedExample();
     m.draadEigensch[2].colour = QStringLiteral("#1040A0");
     return m;
 }
 
 // The worked example woven with an off-white weft, which a coloured mark would hide on paper.
 DraftModel nearWhiteWeft() {
-    DraftModel m = workedExample();
+    DraftModel m = blueWeftExample();
     m.draadEigensch[2].colour = QStringLiteral("#FAFAF5");
     return m;
 }
@@ -141,10 +121,6 @@ QRgb threadRgb(const DraftModel &m, int thread) {
     return QColor(m.draadEigensch[thread].colour).rgb();
 }
 
-QString hex(QRgb colour) {
-    return QColor(colour).name().toUpper();
-}
-
 // --- thread usage and heddles ---
 
 TEST(ThreadUsageTest, HeddlesPerShaftLeaveOutEmptyEnds) {
@@ -180,7 +156,7 @@ TEST(ThreadUsageTest, HeddlesPerShaftLeaveOutEmptyEnds) {
 }
 
 TEST(ThreadUsageTest, CountsEndsAndPicksPerThreadUpToTheLastPick) {
-    const DraftModel worked = workedExample();
+    const DraftModel worked = blueWeftExample();
     EXPECT_EQ(lastEnteredPick(worked), 7);
     const ThreadUsage usage = threadUsage(worked, 8, 7);
     EXPECT_EQ(usage.ends[0], 1);
@@ -303,9 +279,9 @@ struct DraftCase {
 // a draft that fits below its tables.
 std::vector<DraftCase> draftCases() {
     return {
-        {"worked example, 8 ends", workedExample(), {4, 4, 8, 10}, 1},
+        {"worked example, 8 ends", blueWeftExample(), {4, 4, 8, 10}, 1},
         {"worked example with a near-white weft", nearWhiteWeft(), {4, 4, 8, 10}, 1},
-        {"worked example on 150 ends", workedExample(), {4, 4, 150, 10}, 1 + 3},
+        {"worked example on 150 ends", blueWeftExample(), {4, 4, 150, 10}, 1 + 3},
         {"400 ends, 150 picks", fullDraft(), {8, 10, 400, 4}, 1 + 8 * 2},
         {"32 shafts and 32 treadles, two feet",
          skeletonDraft(60, 100),
@@ -498,7 +474,7 @@ QList<QStringList> expectedTables(const DraftModel &m, const Settings &settings,
         for (int p = 1; p <= picks; ++p)
             pickCount += m.inslag[p].thread == k;
         if (ends + pickCount > 0)
-            rows << QStringList{QString::number(k), hex(threadRgb(m, k)),
+            rows << QStringList{QString::number(k), hex(threadRgb(m, k)).toUpper(),
                                 QString::number(m.draadEigensch[k].thickness),
                                 QString::number(ends), QString::number(pickCount)};
     }
@@ -579,7 +555,7 @@ TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
 }
 
 TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
-    const DraftModel model = workedExample();
+    const DraftModel model = blueWeftExample();
     const QByteArray old("oude pdf\n");
     struct Row {
         const char *name;
@@ -618,7 +594,7 @@ TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
 }
 
 TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileName) {
-    const DraftModel model = workedExample();
+    const DraftModel model = blueWeftExample();
     ScriptedDialogs dialogs;
     const QString draftFile = path("test.kzpp");
     makeDraftPdf(dialogs, model, {4, 4, 8, 10}, draftFile, draftFile, printDate);
@@ -643,7 +619,7 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
 
 class PrintWindowTest : public DraftPdfTest {
   protected:
-    PrintWindowTest() : designer(workedExample(), {1920, 1080}, dialogs), window(designer) {
+    PrintWindowTest() : designer(blueWeftExample(), {1920, 1080}, dialogs), window(designer) {
         window.show();
     }
 

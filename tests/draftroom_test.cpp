@@ -2,6 +2,7 @@
 #include "core/canvas/draftspot.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfilewriter.h"
+#include "draftcells.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -91,15 +92,9 @@ class GrowingDesigner : public testing::Test {
     }
     QSize canvasSize() { return {designer.resultaat1().width(), designer.resultaat1().height()}; }
     // Clicks the middle of the cell of end c on the shaft, and of pick p on the treadle.
-    void enterEnd(int c, int shaft) {
-        const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminSchacht + c * g.v + g.v / 2,
-                             g.YminSchacht + shaft * g.v + g.v / 2);
-    }
+    void enterEnd(int c, int shaft) { clickThreading(designer, c, shaft); }
     void enterPick(int p, int treadle) {
-        const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminInslag + treadle * g.v + g.v / 2,
-                             g.YminInslag + (p - 1) * g.v + g.v / 2);
+        clickAt(designer, treadlingCentre(designer.geometry(), treadle, p));
     }
 
     ScriptedDialogs dialogs;

@@ -1,6 +1,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/editing/blockselection.h"
 #include "core/files/draftfilewriter.h"
+#include "draftcells.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -24,9 +25,7 @@ void PrintTo(const WeftPick &p, std::ostream *os) {
 
 namespace {
 
-constexpr QRgb emptyColour = 0xfff0f0e9;
 constexpr QRgb green = 0xff44aa44;
-constexpr QRgb red = 0xffff0000;
 
 enum class Strip { Warp, Weft };
 using Edit = void (Patroonvormer::*)();
@@ -70,9 +69,7 @@ class Loom {
         for (int i : indices)
             click(strip, i);
     }
-    void clickThreading(int c, int shaft) {
-        designer.maakpatroon(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
-    }
+    void clickThreading(int c, int shaft) { zelk::clickThreading(designer, c, shaft); }
     // The marker track pixels in the middle of a column or row.
     QRgb warpMarker(int c) { return at(10 + c * v() + v() / 2, 6); }
     QRgb weftMarker(int r) {

@@ -9,6 +9,7 @@
 #include "nowait.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/designer/qtdialogs.h"
@@ -39,10 +40,6 @@
 #include <functional>
 #include <ostream>
 #include <sys/stat.h>
-
-void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace zelk {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/designer/draftdocument.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfilewriter.h"
+#include "draftcells.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -59,15 +60,10 @@ class Bench {
 
     DraftGeometry g() const { return designer.geometry(); }
     int v() const { return designer.settings().vakgr; }
-    void threading(int c, int shaft) {
-        designer.maakpatroon(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
-    }
-    void tieUp(int treadle, int shaft) {
-        designer.maakpatroon(g().XminTrap + treadle * v() + v() / 2, 20 + shaft * v() + v() / 2);
-    }
+    void threading(int c, int shaft) { clickThreading(designer, c, shaft); }
+    void tieUp(int treadle, int shaft) { clickAt(designer, tieUpCentre(g(), treadle, shaft)); }
     void treadling(int treadle, int pick) {
-        designer.maakpatroon(g().XminInslag + treadle * v() + v() / 2,
-                             g().YminInslag + (pick - 1) * v() + v() / 2);
+        clickAt(designer, treadlingCentre(g(), treadle, pick));
     }
     void warpStrip(int c) { designer.maakpatroon(10 + c * v() + v() / 2, 10); }
     void weftStrip(int r) {

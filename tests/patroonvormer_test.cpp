@@ -3,6 +3,8 @@
 #include "core/designer/celldrag.h"
 #include "core/designer/patroonvormer.h"
 #include "core/views/floatcheck.h"
+#include "draftcells.h"
+#include "sampletwill.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -11,9 +13,6 @@
 namespace zelk {
 namespace {
 
-constexpr QRgb red = 0xffff0000;
-constexpr QRgb blue = 0xff0000ff;
-constexpr QRgb emptyColour = 0xfff0f0e9;
 constexpr QRgb startThread = 0xffbbbb01;
 
 class DesignerTest : public testing::Test {
@@ -22,37 +21,23 @@ class DesignerTest : public testing::Test {
 
     DraftModel &model() { return TestAccess::model(designer); }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
+    QRgb at(QPoint p) { return at(p.x(), p.y()); }
     int v() const { return designer.settings().vakgr; }
     QRgb threadingCell(int c, int shaft) {
-        return at(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
+        return at(threadingCentre(designer.geometry(), c, shaft));
     }
-    QRgb drawdownCell(int c, int p) {
-        const int top = designer.geometry().YminInslag;
-        return at(10 + c * v() + v() / 2, top + (p - 1) * v() + v() / 2);
-    }
-    QRgb treadlingCell(int t, int p) {
-        const DraftGeometry g = designer.geometry();
-        return at(g.XminInslag + t * v() + v() / 2, g.YminInslag + (p - 1) * v() + v() / 2);
-    }
-    QRgb tieUpCell(int t, int s) {
-        return at(designer.geometry().XminTrap + t * v() + v() / 2, 20 + s * v() + v() / 2);
-    }
+    QRgb drawdownCell(int c, int p) { return at(drawdownCentre(designer.geometry(), c, p)); }
+    QRgb treadlingCell(int t, int p) { return at(treadlingCentre(designer.geometry(), t, p)); }
+    QRgb tieUpCell(int t, int s) { return at(tieUpCentre(designer.geometry(), t, s)); }
     void colour(int thread, const char *c) {
         model().draadEigensch[thread].colour = QString::fromLatin1(c);
     }
     // Clicks the centre of a cell of the three grids, in canvas pixels.
-    void clickThreading(int c, int shaft) {
-        designer.maakpatroon(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
-    }
+    void clickThreading(int c, int shaft) { zelk::clickThreading(designer, c, shaft); }
     void clickTreadling(int t, int p) {
-        const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminInslag + t * v() + v() / 2,
-                             g.YminInslag + (p - 1) * v() + v() / 2);
+        clickAt(designer, treadlingCentre(designer.geometry(), t, p));
     }
-    void clickTieUp(int t, int s) {
-        designer.maakpatroon(designer.geometry().XminTrap + t * v() + v() / 2,
-                             20 + s * v() + v() / 2);
-    }
+    void clickTieUp(int t, int s) { clickAt(designer, tieUpCentre(designer.geometry(), t, s)); }
     void apply(Settings s) {
         designer.sliders() = s;
         designer.kiesaantallen();
@@ -468,10 +453,7 @@ class LiftplanTest : public DesignerTest {
 
 TEST_F(LiftplanTest, ATwillBecomesALiftplanAndUndoAndRedoFollow) {
     loom(4, 6);
-    for (int t = 0; t < 4; ++t) {
-        model().trapper[t + 1][t] = true;
-        model().trapper[(t + 1) % 4 + 1][t] = true;
-    }
+    tieTwill22(model().trapper);
     for (int p = 1; p <= 24; ++p)
         pick(p, treadleBit((p - 1) % 4));
     const std::string woven = cloth();

@@ -3,6 +3,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/designer/recoverycopy.h"
 #include "core/files/draftfilewriter.h"
+#include "draftcells.h"
 #include "filebytes.h"
 #include "fulldisk.h"
 #include "scripteddialogs.h"
@@ -34,9 +35,7 @@ struct Desk {
     Desk() : designer(startupModel(), {1920, 1080}, dialogs) { designer.kiesaantallen(); }
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void clickThreading(int c, int shaft) {
-        designer.maakpatroon(10 + c * 10 + 5, 20 + shaft * 10 + 5);
-    }
+    void clickThreading(int c, int shaft) { zelk::clickThreading(designer, c, shaft); }
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;

@@ -11,6 +11,14 @@ namespace zelk {
 // carries differs from the start-up draft.
 inline const Settings sampleSettings{6, 6, 40, 12};
 
+// Ties treadle t to shafts t and t + 1 of four, as a 2/2 twill is tied.
+inline void tieTwill22(TieUp &trapper) {
+    for (int t = 0; t < 4; ++t) {
+        trapper[t + 1][t] = true;
+        trapper[(t + 1) % 4 + 1][t] = true;
+    }
+}
+
 inline DraftModel sampleTwill(const QString &weft, const QString &weftShade) {
     DraftModel m = startupModel();
     m.draadEigensch[1] = {QStringLiteral("#1e90ff"), 6, QStringLiteral("#0f487f")};

@@ -7,6 +7,7 @@
 #include "fulldisk.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,10 +24,6 @@
 #include <string>
 #include <tuple>
 #include <unistd.h>
-
-void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace zelk {
 namespace {

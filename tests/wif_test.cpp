@@ -7,6 +7,7 @@
 #include "nowait.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/widgets/labeledslider.h"
 
@@ -26,17 +27,8 @@
 #include <set>
 #include <sys/stat.h>
 
-void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace zelk {
 namespace {
-
-QString dataFile(const char *name) {
-    return QString::fromLocal8Bit(qgetenv("ZELK_TEST_DATA")) + QStringLiteral("/wif/") +
-           QLatin1String(name);
-}
 
 QByteArray readAll(const QString &path) {
     QFile file(path);
@@ -249,7 +241,7 @@ const Quirk quirks[] = {
 
 TEST(WifReader, RealWorldHabits) {
     for (const Quirk &q : quirks) {
-        const ReadResult<WifDraft> r = WifReader::read(readAll(dataFile(q.file)), dataFile(q.file));
+        const ReadResult<WifDraft> r = WifReader::read(readAll(wifFile(q.file)), wifFile(q.file));
         ASSERT_TRUE(r.ok()) << q.file << ": " << r.errorString().toStdString();
         EXPECT_EQ(describe(r.value()), q.draft) << q.file;
         EXPECT_EQ(noticesOf(r.value()), q.notices) << q.file;
@@ -365,8 +357,8 @@ TEST(WifReader, BiggerLoomsAndTwoFeetWeaveTheFilesCloth) {
     };
     for (const auto &sample : samples) {
         SCOPED_TRACE(sample.file);
-        const QByteArray bytes = readAll(dataFile(sample.file));
-        const ReadResult<WifDraft> r = WifReader::read(bytes, dataFile(sample.file));
+        const QByteArray bytes = readAll(wifFile(sample.file));
+        const ReadResult<WifDraft> r = WifReader::read(bytes, wifFile(sample.file));
         ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
         EXPECT_EQ(r.value().settings, sample.settings);
         const QStringList expected = clothOfFile(readPlainly(bytes));
@@ -579,7 +571,7 @@ TEST(WifReader, ARefusalGivesTheLineAtFault) {
         {"refuse-33-lifts.wif", 0}, // a treadling on 73 treadles: folded, too many
     };
     for (const auto &row : rows) {
-        const ReadResult<WifDraft> r = WifReader::readFile(dataFile(row.file));
+        const ReadResult<WifDraft> r = WifReader::readFile(wifFile(row.file));
         ASSERT_FALSE(r.ok()) << row.file;
         EXPECT_EQ(r.badLine(), row.badLine) << row.file << ": " << r.errorString().toStdString();
     }
@@ -635,7 +627,7 @@ TEST(WifWriter, WritesTheFormatStrictReadersExpect) {
     m.inslag[1] = {2, treadleBit(1)};
     m.inslag[2] = {1, treadleBit(0)};
     const QString text = WifWriter::text(m, Settings{2, 2, 150, 10});
-    const QString expected = QString::fromUtf8(readAll(dataFile("export-small.wif")));
+    const QString expected = QString::fromUtf8(readAll(wifFile("export-small.wif")));
     EXPECT_EQ(text.toStdString(), expected.toStdString());
 }
 
@@ -779,7 +771,7 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
     const Settings settings = designer.settings();
     const QImage canvas = designer.resultaat1().image();
     for (const Refusal &r : refusals) {
-        const QString name = QFile::exists(dataFile(r.file)) ? dataFile(r.file) : path(r.file);
+        const QString name = QFile::exists(wifFile(r.file)) ? wifFile(r.file) : path(r.file);
         dialogs.errors.clear();
         dialogs.fileNames = {name};
         designer.wifimporteren();
@@ -855,7 +847,7 @@ TEST(WifWindow, ImportFromTheMenuShowsTheNewDraft) {
     ScriptedDialogs dialogs;
     Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
     PatroonvormerWindow window(designer);
-    dialogs.fileNames = {dataFile("liftplan-only.wif")};
+    dialogs.fileNames = {wifFile("liftplan-only.wif")};
     for (QAction *menu : window.menuBar()->actions())
         for (QAction *entry : menu->menu()->actions())
             if (entry->text() == QStringLiteral("WIF importeren"))
