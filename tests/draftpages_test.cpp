@@ -279,13 +279,29 @@ struct DraftCase {
 // a draft that fits below its tables.
 std::vector<DraftCase> draftCases() {
     return {
-        {"worked example, 8 ends", blueWeftExample(), {4, 4, 8, 10}, 1},
-        {"worked example with a near-white weft", nearWhiteWeft(), {4, 4, 8, 10}, 1},
-        {"worked example on 150 ends", blueWeftExample(), {4, 4, 150, 10}, 1 + 3},
-        {"400 ends, 150 picks", fullDraft(), {8, 10, 400, 4}, 1 + 8 * 2},
+        {"worked example, 8 ends",
+         blueWeftExample(),
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+         1},
+        {"worked example with a near-white weft",
+         nearWhiteWeft(),
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+         1},
+        {"worked example on 150 ends",
+         blueWeftExample(),
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10},
+         1 + 3},
+        {"400 ends, 150 picks",
+         fullDraft(),
+         {.aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4},
+         1 + 8 * 2},
         {"32 shafts and 32 treadles, two feet",
          skeletonDraft(60, 100),
-         {32, 32, 60, 4, 100},
+         {.aantalschachten = 32,
+          .aantaltrappers = 32,
+          .aantaldraden = 60,
+          .vakgr = 4,
+          .aantalinslagen = 100},
          1 + 2 * 2},
         {"the same as a liftplan, for a loom of 10 treadles",
          [] {
@@ -293,7 +309,12 @@ std::vector<DraftCase> draftCases() {
              makeLiftplan(m, 32);
              return m;
          }(),
-         {32, 10, 60, 4, 100, true},
+         {.aantalschachten = 32,
+          .aantaltrappers = 10,
+          .aantaldraden = 60,
+          .vakgr = 4,
+          .aantalinslagen = 100,
+          .liftplan = true},
          1 + 2 * 2},
     };
 }
@@ -379,7 +400,8 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
 
 TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
     const DraftModel model = fullDraft();
-    const Settings settings{8, 10, 400, 4};
+    const Settings settings{
+        .aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4};
     const DraftPages pages(model, settings, {model.projnaam, QString(), printDate},
                            draftPdfPageLayout().paintRect(QPageLayout::Millimeter).size());
     for (int end = 0; end < 400; ++end) {
@@ -417,7 +439,11 @@ TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
 // treadles, the pages side by side up to the last end and pick.
 TEST(DraftPagesTest, FourThousandEndsAndPicksOnThirtyTwoShaftsTileThePages) {
     const DraftModel model = skeletonDraft(maxEnds, maxPicks);
-    const Settings settings{maxShafts, maxTreadles, maxEnds, 4, maxPicks};
+    const Settings settings{.aantalschachten = maxShafts,
+                            .aantaltrappers = maxTreadles,
+                            .aantaldraden = maxEnds,
+                            .vakgr = 4,
+                            .aantalinslagen = maxPicks};
     const DraftPages pages(model, settings, {model.projnaam, QString(), printDate},
                            draftPdfPageLayout().paintRect(QPageLayout::Millimeter).size());
     const int endBands = (maxEnds + 29) / 30, pickBands = (maxPicks + 59) / 60;
@@ -544,8 +570,9 @@ TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
 TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
     DraftModel empty = startupModel();
     const QString file = path("leeg.pdf");
-    ASSERT_TRUE(DraftPdfWriter().write(file, empty, {4, 4, 20, 10},
-                                       {empty.projnaam, QStringLiteral("/"), printDate}));
+    ASSERT_TRUE(DraftPdfWriter().write(
+        file, empty, {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 20, .vakgr = 10},
+        {empty.projnaam, QStringLiteral("/"), printDate}));
     RenderedPdf pdf(file);
     EXPECT_EQ(pdf.info("Pages"), QStringLiteral("1"));
     const QString text = pdf.text(0).join(QLatin1Char('\n'));
@@ -581,7 +608,10 @@ TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
             std::optional<FullDisk> full;
             if (row.fullDisk)
                 full.emplace();
-            makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QString(), QStringLiteral("/"), printDate);
+            makeDraftPdf(
+                dialogs, model,
+                {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+                QString(), QStringLiteral("/"), printDate);
         }
         ASSERT_EQ(dialogs.errors.size(), 1);
         EXPECT_TRUE(dialogs.errors.first().contains(QLatin1Char('"') + name + QLatin1Char('"')))
@@ -597,7 +627,9 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
     const DraftModel model = blueWeftExample();
     ScriptedDialogs dialogs;
     const QString draftFile = path("test.kzpp");
-    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, draftFile, draftFile, printDate);
+    makeDraftPdf(dialogs, model,
+                 {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+                 draftFile, draftFile, printDate);
     ASSERT_EQ(dialogs.requests.size(), 1);
     const FileDialogRequest &request = dialogs.requests.first();
     EXPECT_EQ(request.title, QStringLiteral("+Zelk   PDF maken"));
@@ -609,7 +641,9 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
     // Without a pattern file the dialog starts beside the current file.
     QDir(dir.path()).mkdir(QStringLiteral("plaatjes"));
     dialogs.fileNames.push_back(path("uit.pdf"));
-    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QString(), path("plaatjes/rok.png"), printDate);
+    makeDraftPdf(dialogs, model,
+                 {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+                 QString(), path("plaatjes/rok.png"), printDate);
     EXPECT_EQ(dialogs.requests.last().initialPath, path("plaatjes"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_TRUE(contentsOf(path("uit.pdf")).startsWith("%PDF-"));
@@ -718,7 +752,8 @@ TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {
 
 TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
     const DraftModel model = fullDraft();
-    const Settings settings{8, 10, 400, 4};
+    const Settings settings{
+        .aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("printer.pdf"));
@@ -747,7 +782,8 @@ TEST_F(PrintWindowTest, PrinterPageWithoutRoomForTheGridsPrintsNothing) {
     printer.setOutputFileName(path("klein.pdf"));
     printer.setPageSize(QPageSize(QPageSize::A6));
     printer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Millimeter);
-    const Settings settings{12, 10, 400, 4};
+    const Settings settings{
+        .aantalschachten = 12, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4};
     EXPECT_FALSE(paintDraftOnPrinter(printer, fullDraft(), settings, {}));
     EXPECT_FALSE(QFile::exists(path("klein.pdf")));
 }

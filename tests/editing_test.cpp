@@ -542,7 +542,8 @@ TEST(BlockSelection, OnlyPointsStrictlyInsideAStripSelect) {
 }
 
 TEST(BlockSelection, NoWeftRowPastPick150IsOffered) {
-    Loom loom({1920, 2160}, {4, 4, 150, 4});
+    Loom loom({1920, 2160},
+              {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4});
     ASSERT_EQ(loom.geometry().shownPicks, 150);
     loom.weftClick(150);
     EXPECT_EQ(loom.selection().kliknr, ClickStep::WarpFirst);
@@ -751,7 +752,13 @@ TEST(BlockEdits, BlocksAtTheEndsOfTheArrays) {
     for (const EndCase &c : cases) {
         SCOPED_TRACE(c.name);
         // Every end and pick of the loom, in a room that shows a part of them.
-        Loom loom({1920, 1080}, {2, 2, maxEnds, 4, maxPicks}, Loom::Room::Window);
+        Loom loom({1920, 1080},
+                  {.aantalschachten = 2,
+                   .aantaltrappers = 2,
+                   .aantaldraden = maxEnds,
+                   .vakgr = 4,
+                   .aantalinslagen = maxPicks},
+                  Loom::Room::Window);
         ASSERT_EQ(loom.geometry().N, maxEnds);
         ASSERT_EQ(loom.geometry().shownPicks, maxPicks);
         auto &draad = loom.model().draad;

@@ -55,7 +55,9 @@ class Bench {
         palette.draadEigensch[2] = {QStringLiteral("#123456"), 3, QStringLiteral("#091a2b")};
         palette.draadEigensch[7] = {QStringLiteral("#ff0000"), 10, QStringLiteral("#7f0000")};
         paletteFile = dir.filePath(QStringLiteral("kleuren.kzpk"));
-        DraftFileWriter().write(paletteFile, DraftFileKind::Palette, {6, 5, 120, 8}, palette);
+        DraftFileWriter().write(
+            paletteFile, DraftFileKind::Palette,
+            {.aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 120, .vakgr = 8}, palette);
     }
 
     DraftGeometry g() const { return designer.geometry(); }
@@ -149,7 +151,10 @@ TEST(History, EveryKindOfChangeIsOneStepThatUndoesAndRedoesExactly) {
                 break;
             }
             case 7:
-                b.sliders({pick(2, 12), pick(2, 10), pick(30, 150), pick(6, 12)});
+                b.sliders({.aantalschachten = pick(2, 12),
+                           .aantaltrappers = pick(2, 10),
+                           .aantaldraden = pick(30, 150),
+                           .vakgr = pick(6, 12)});
                 break;
             case 8:
                 b.designer.standaard();
@@ -280,14 +285,16 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
         {"ok",
          noPreparation,
          [](Bench &b) {
-             b.sliders({6, 5, 120, 8});
+             b.sliders(
+                 {.aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 120, .vakgr = 8});
          },
          "Ok",
          Shows::WholeCanvas,
          {}},
         {"standaard",
          [](Bench &b) {
-             b.designer.sliders() = {3, 3, 60, 12};
+             b.designer.sliders() = {
+                 .aantalschachten = 3, .aantaltrappers = 3, .aantaldraden = 60, .vakgr = 12};
          },
          [](Bench &b) { b.designer.standaard(); },
          "Standaard",

@@ -157,9 +157,7 @@ TEST(LiftplanText, ALinePerWovenPickWithItsShafts) {
     m.inslag[2].treadles = treadleBit(0) | treadleBit(2); // shafts 1 2 and 3 4
     m.inslag[3].thread = 0;
     m.inslag[5].treadles = 0;
-    Settings s;
-    s.aantalschachten = 4;
-    s.aantalinslagen = 6;
+    const Settings s{.aantalschachten = 4, .aantalinslagen = 6};
     const QByteArray expected = "1: 1 2\n"
                                 "2: 1 2 3 4\n"
                                 "4: 1 4\n"

@@ -63,7 +63,7 @@ TEST_F(DesignerTest, ScreenFiguresAt1920x1080) {
 }
 
 TEST_F(DesignerTest, EndsAreLimitedToTheScreenWhileTheSliderKeepsItsValue) {
-    apply({4, 4, 400, 10});
+    apply({.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 400, .vakgr = 10});
     EXPECT_EQ(designer.settings().aantaldraden, 156);
     EXPECT_EQ(designer.sliders().aantaldraden, 400);
     EXPECT_EQ(designer.geometry().XminTrap, 157 * 10 + 20);
@@ -276,7 +276,7 @@ TEST_F(DesignerTest, Picks1To78TakeClicksAnd79And80DoNot) {
 TEST_F(DesignerTest, NoRowPastPick150IsOfferedOnATallScreen) {
     ScriptedDialogs tallDialogs;
     Patroonvormer tall(startupModel(), {1920, 2160}, tallDialogs);
-    tall.sliders() = {4, 4, 150, 4};
+    tall.sliders() = {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4};
     tall.kiesaantallen();
     const DraftGeometry g = tall.geometry();
     ASSERT_GT(g.aantalinslag - 1, 150);
@@ -291,12 +291,12 @@ TEST_F(DesignerTest, NoRowPastPick150IsOfferedOnATallScreen) {
 }
 
 TEST_F(DesignerTest, EndsOnShaftsAboveTheCountSurviveAndShowAgain) {
-    apply({6, 4, 150, 10});
+    apply({.aantalschachten = 6, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10});
     clickThreading(3, 5);
     EXPECT_EQ(model().draad[3], (WarpEnd{1, 5}));
-    apply({4, 4, 150, 10});
+    apply({.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10});
     EXPECT_EQ(model().draad[3], (WarpEnd{1, 5}));
-    apply({6, 4, 150, 10});
+    apply({.aantalschachten = 6, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10});
     EXPECT_EQ(threadingCell(3, 5), startThread);
 }
 
@@ -424,7 +424,10 @@ class LiftplanTest : public DesignerTest {
   protected:
     // Eight ends on a straight draw over `shafts` shafts with `treadles` treadles, at cell 10.
     void loom(int shafts, int treadles) {
-        apply({shafts, treadles, 16, 10});
+        apply({.aantalschachten = shafts,
+               .aantaltrappers = treadles,
+               .aantaldraden = 16,
+               .vakgr = 10});
         colour(1, "#ff0000");
         colour(2, "#0000ff");
         for (int c = 0; c < 16; ++c)

@@ -144,7 +144,8 @@ TEST_F(Safekeeping, NieuwStartsAsTheProgramStarts) {
     const Patroonvormer fresh(startupModel(), {1920, 1080}, dialogs);
     dialogs.fileNames = {path("sjaal.kzpp")};
     clickThreading(5, 1);
-    designer.sliders() = {6, 5, 120, 8};
+    designer.sliders() = {
+        .aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 120, .vakgr = 8};
     designer.kiesaantallen();
     designer.savefile();
     ASSERT_EQ(designer.model().projnaam, QStringLiteral("sjaal."));

@@ -126,7 +126,10 @@ class Soak {
             return "view";
         }
         if (roll < 83) {
-            designer_.sliders() = {between(2, 12), between(2, 10), between(2, 400), between(4, 14)};
+            designer_.sliders() = {.aantalschachten = between(2, 12),
+                                   .aantaltrappers = between(2, 10),
+                                   .aantaldraden = between(2, 400),
+                                   .vakgr = between(4, 14)};
             designer_.kiesaantallen();
             return "sliders and Ok";
         }

@@ -101,8 +101,12 @@ TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
         Settings settings;
     };
     const Case cases[] = {
-        {"1920 x 1080, start-up settings", {1920, 1080}, {4, 4, 150, 10}},
-        {"1920 x 2160, cell size 4", {1920, 2160}, {4, 4, 150, 4}},
+        {"1920 x 1080, start-up settings",
+         {1920, 1080},
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10}},
+        {"1920 x 2160, cell size 4",
+         {1920, 2160},
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -252,7 +256,8 @@ TEST(ViewsKeepTheDraft, NoDataNorSelectionChangesAndUndoSurvives) {
         SCOPED_TRACE(name);
         ScriptedDialogs dialogs;
         Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
-        designer.sliders() = {5, 6, 140, 8};
+        designer.sliders() = {
+            .aantalschachten = 5, .aantaltrappers = 6, .aantaldraden = 140, .vakgr = 8};
         designer.kiesaantallen();
         designer.sliders().aantaldraden = 400;
         DraftModel &model = TestAccess::model(designer);
@@ -309,7 +314,8 @@ TEST(CellsInAView, AreShownAsTheViewPaintsTheDraft) {
         const char *what;
         int x, y; // on a canvas of cell size 8
     };
-    const DraftGeometry g = DraftGeometry::of({5, 6, 140, 8}, {1920, 1080});
+    const DraftGeometry g = DraftGeometry::of(
+        {.aantalschachten = 5, .aantaltrappers = 6, .aantaldraden = 140, .vakgr = 8}, {1920, 1080});
     const Click clicks[] = {
         {"threading end 3, shaft 4", 10 + 3 * 8 + 4, 20 + 4 * 8 + 4},
         {"tie-up shaft 2, treadle 1", g.XminTrap + 1 * 8 + 4, 20 + 2 * 8 + 4},
@@ -320,7 +326,8 @@ TEST(CellsInAView, AreShownAsTheViewPaintsTheDraft) {
             SCOPED_TRACE(std::string(name) + ", " + click.what);
             ScriptedDialogs dialogs;
             Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
-            designer.sliders() = {5, 6, 140, 8};
+            designer.sliders() = {
+                .aantalschachten = 5, .aantaltrappers = 6, .aantaldraden = 140, .vakgr = 8};
             designer.kiesaantallen();
             DraftModel &model = TestAccess::model(designer);
             for (int k = 1; k <= 3; ++k)
