@@ -28,6 +28,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -317,7 +318,10 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
 
     on.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     on.mouse(QEvent::MouseMove, past, Qt::NoButton, Qt::LeftButton);
-    QTest::qWait(400);
+    // Held there, the pane scrolls a cell at a time.
+    const int scrolledFrom = on.layout().scroll().x();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return on.layout().scroll().x() >= scrolledFrom + 10 * g.v; },
+                                30000));
     on.mouse(QEvent::MouseButtonRelease, past, Qt::LeftButton, Qt::NoButton);
     // Released over the tie-up, the status line names the tie-up's cell, not the drag's.
     const QPoint under = on.layout().toPicture(past);
@@ -352,7 +356,12 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     // Released, the pointer no longer scrolls the pane.
     const QPoint scroll = on.layout().scroll();
     on.mouse(QEvent::MouseMove, past, Qt::NoButton, Qt::NoButton);
-    QTest::qWait(120);
+    // A timer of our own, started after the pane's would have been, has its turn three times.
+    int turns = 0;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start(40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return turns >= 3; }, 30000));
     EXPECT_EQ(on.layout().scroll(), scroll);
 }
 

@@ -520,10 +520,10 @@ TEST(Crash, AChangeThreeSecondsBeforeAKillIsTakenBack) {
         QThread::msleep(20);
     ASSERT_TRUE(QFile::exists(fileOf(changedId, "lock")));
     ASSERT_TRUE(QFile::exists(fileOf(idleId, "lock")));
-    QThread::msleep(3000);
-    // A little grace for a loaded machine, far below the old half minute.
-    const QDeadlineTimer grace(5000);
-    while (!QFile::exists(fileOf(changedId, "namen")) && !grace.hasExpired())
+    // The copy follows the change within seconds; the programs are killed once it is there, with
+    // a little grace for a loaded machine, far below the old half minute.
+    const QDeadlineTimer copied(8000);
+    while (!QFile::exists(fileOf(changedId, "namen")) && !copied.hasExpired())
         QThread::msleep(20);
     for (QProcess *program : {&changed, &idle}) {
         ::kill(pid_t(program->processId()), SIGKILL);
