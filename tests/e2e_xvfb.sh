@@ -114,29 +114,27 @@ for _ in $(seq 90); do
     sleep 0.5
 done
 if [ -n "$copy" ]; then echo "ok   a recovery copy is kept"; else echo "FAIL no recovery copy"; failed=1; fi
-kill -KILL $app 2>/dev/null || true
-wait $app 2>/dev/null || true
-start
-if waitfor 'herstel'; then
-    echo "ok   the next start offers the draft back"
-    xdotool search --onlyvisible --name 'herstel' | head -1 | xargs -I{} xdotool windowfocus --sync {} key Return
-else
-    echo "FAIL no recovery offered"; failed=1
-fi
+# Kills the program as a crash does and starts it again, which offers the copy back: the key $1
+# answers; $2 says what the offer shows, $3 what its absence means.
+crash_and_answer() {
+    kill -KILL $app 2>/dev/null || true
+    wait $app 2>/dev/null || true
+    start
+    if waitfor 'herstel'; then
+        echo "ok   $2"
+        xdotool search --onlyvisible --name 'herstel' | head -1 | xargs -I{} xdotool windowfocus --sync {} key "$1"
+    else
+        echo "FAIL $3"; failed=1
+    fi
+}
+crash_and_answer Return "the next start offers the draft back" "no recovery offered"
 if waitfor 'patroonontwerpen +nieuw\*$'; then echo "ok   the draft taken back is marked unsaved"
 else echo "FAIL the draft taken back is not marked unsaved"; failed=1; fi
 wait_pixel "$work/shot.png" 35 $((top + 25)) bbbb01 || true
 expect 35 $((top + 25)) bbbb01 "the change made before the crash is back"
 # Taken back but never saved, the draft survives a second crash; "Nee" lets it go for good.
-kill -KILL $app 2>/dev/null || true
-wait $app 2>/dev/null || true
-start
-if waitfor 'herstel'; then
-    echo "ok   a draft taken back and not saved is offered after a second crash"
-    xdotool search --onlyvisible --name 'herstel' | head -1 | xargs -I{} xdotool windowfocus --sync {} key Escape
-else
-    echo "FAIL a draft taken back and not saved is lost in a second crash"; failed=1
-fi
+crash_and_answer Escape "a draft taken back and not saved is offered after a second crash" \
+    "a draft taken back and not saved is lost in a second crash"
 # "Nee" deletes the copy.
 for _ in $(seq 120); do
     ls "$copies"/herstel-*.kzpp >/dev/null 2>&1 || break
