@@ -4,6 +4,7 @@
 #include "core/designer/patroonvormer.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/chooser/kleurkiezerwindow.h"
 #include "ui/designer/patroonvormerwindow.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr QRgb grey = colourFieldBackground;
 constexpr QRgb paper = kleurpalBackground;
 constexpr QRgb startThread = 0xffbbbb01;
-
-QString hex(QRgb c) {
-    return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
-}
 
 class ChooserTest : public testing::Test {
   protected:

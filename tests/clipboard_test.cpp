@@ -22,7 +22,12 @@ namespace {
 class Loom {
   public:
     Loom() : designer(startupModel(), {1920, 1080}, dialogs) {
-        designer.sliders() = Settings{4, 4, 12, 10, 8, false};
+        designer.sliders() = Settings{.aantalschachten = 4,
+                                      .aantaltrappers = 4,
+                                      .aantaldraden = 12,
+                                      .vakgr = 10,
+                                      .aantalinslagen = 8,
+                                      .liftplan = false};
         designer.kiesaantallen();
         for (int c = 0; c <= 12; ++c)
             model().draad[c] = {1, c % 4};

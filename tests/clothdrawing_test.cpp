@@ -1,6 +1,8 @@
 #include "core/designer/celldrag.h"
 #include "core/designer/patroonvormer.h"
 #include "core/editing/clothdrawing.h"
+#include "draftcells.h"
+#include "sampletwill.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -30,8 +32,7 @@ class ClothTest : public testing::Test {
             designer.switchLiftplan();
     }
     QPoint crossing(int end, int pick) const {
-        const DraftGeometry g = designer.geometry();
-        return {g.XminSchacht + end * g.v + g.v / 2, g.YminInslag + (pick - 1) * g.v + g.v / 2};
+        return drawdownCentre(designer.geometry(), end, pick);
     }
     void click(int end, int pick) {
         const QPoint p = crossing(end, pick);
@@ -173,10 +174,7 @@ TEST_F(ClothTest, ClothsDrawnCrossingByCrossingAreWovenByWhatIsWorkedOut) {
 DraftModel colouredTwill() {
     DraftModel m = startupModel();
     m.trapper = {};
-    for (int t = 0; t < 4; ++t) {
-        m.trapper[t + 1][t] = true;
-        m.trapper[(t + 1) % 4 + 1][t] = true;
-    }
+    tieTwill22(m.trapper);
     for (int e = 0; e < 8; ++e)
         m.draad[e] = {2 + e % 2, e % 4};
     for (int p = 1; p <= 8; ++p)

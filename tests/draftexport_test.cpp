@@ -8,6 +8,7 @@
 #include "fulldisk.h"
 #include "sampletwill.h"
 #include "scripteddialogs.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +31,6 @@ DraftModel sampleDraft() {
     return m;
 }
 
-QString dataFile(const char *name) {
-    return qEnvironmentVariable("ZELK_TEST_DATA") + QStringLiteral("/wif/") +
-           QString::fromLatin1(name);
-}
-
 class DraftExportTest : public testing::Test {
   protected:
     DraftExportTest() {
@@ -42,7 +38,7 @@ class DraftExportTest : public testing::Test {
                    DraftFileWriter::text(DraftFileKind::Pattern, sampleSettings, sampleDraft()));
         writeBytes(path("keper.wif"), WifWriter::text(sampleDraft(), sampleSettings).toUtf8());
         // Treadle 40 is past the loom, so the import folds the treadling and says so.
-        QFile::copy(dataFile("treadle-40.wif"), path("ander.wif"));
+        QFile::copy(wifFile("treadle-40.wif"), path("ander.wif"));
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }

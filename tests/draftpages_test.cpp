@@ -9,8 +9,10 @@
 #include "menuentry.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 #include "ui/designer/draftprinting.h"
 #include "ui/designer/patroonvormerwindow.h"
+#include "workedexample.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,15 +40,6 @@
 #include <ostream>
 #include <sys/resource.h>
 
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
-void PrintTo(const QStringList &list, std::ostream *out) {
-    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
-}
-QT_END_NAMESPACE
-
 namespace zelk {
 namespace {
 
@@ -54,29 +47,16 @@ constexpr QRgb paper = 0xffffffff;
 constexpr QRgb ink = 0xff000000; // threading, tie-up and treadling marks on paper
 const QDate printDate(2026, 12, 15);
 
-// 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
-// 1 2 3 4 1 2 3, a straight tie-up where treadle 2 also lifts shaft 1.
-DraftModel workedExample() {
-    DraftModel m = startupModel();
-    m.projnaam = QStringLiteral("test.");
-    const int shafts[] = {1, 2, 3, 4, 1, 2, 0, 4};
-    for (int p = 0; p < 8; ++p)
-        m.draad[p] = shafts[p] ? WarpEnd{1, shafts[p] - 1} : WarpEnd{0, 0};
-    const WeftPick picks[] = {{2, treadleBit(0)}, {2, treadleBit(1)}, {1, treadleBit(2)},
-                              {2, treadleBit(3)}, {2, treadleBit(0)}, {2, treadleBit(1)},
-                              {2, treadleBit(2)}};
-    for (int k = 0; k < 7; ++k)
-        m.inslag[k + 1] = picks[k];
-    m.trapper[1][1] = true;
-    m.draadEigensch[1].colour = QStringLiteral("#ff0000");
-    m.draadEigensch[1].thickness = 3;
+// The worked example with a blue weft.
+DraftModel blueWeftExample() {
+    DraftModel m = workedExample();
     m.draadEigensch[2].colour = QStringLiteral("#1040A0");
     return m;
 }
 
 // The worked example woven with an off-white weft, which a coloured mark would hide on paper.
 DraftModel nearWhiteWeft() {
-    DraftModel m = workedExample();
+    DraftModel m = blueWeftExample();
     m.draadEigensch[2].colour = QStringLiteral("#FAFAF5");
     return m;
 }
@@ -141,10 +121,6 @@ QRgb threadRgb(const DraftModel &m, int thread) {
     return QColor(m.draadEigensch[thread].colour).rgb();
 }
 
-QString hex(QRgb colour) {
-    return QColor(colour).name().toUpper();
-}
-
 // --- thread usage and heddles ---
 
 TEST(ThreadUsageTest, HeddlesPerShaftLeaveOutEmptyEnds) {
@@ -180,7 +156,7 @@ TEST(ThreadUsageTest, HeddlesPerShaftLeaveOutEmptyEnds) {
 }
 
 TEST(ThreadUsageTest, CountsEndsAndPicksPerThreadUpToTheLastPick) {
-    const DraftModel worked = workedExample();
+    const DraftModel worked = blueWeftExample();
     EXPECT_EQ(lastEnteredPick(worked), 7);
     const ThreadUsage usage = threadUsage(worked, 8, 7);
     EXPECT_EQ(usage.ends[0], 1);
@@ -303,13 +279,29 @@ struct DraftCase {
 // a draft that fits below its tables.
 std::vector<DraftCase> draftCases() {
     return {
-        {"worked example, 8 ends", workedExample(), {4, 4, 8, 10}, 1},
-        {"worked example with a near-white weft", nearWhiteWeft(), {4, 4, 8, 10}, 1},
-        {"worked example on 150 ends", workedExample(), {4, 4, 150, 10}, 1 + 3},
-        {"400 ends, 150 picks", fullDraft(), {8, 10, 400, 4}, 1 + 8 * 2},
+        {"worked example, 8 ends",
+         blueWeftExample(),
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+         1},
+        {"worked example with a near-white weft",
+         nearWhiteWeft(),
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+         1},
+        {"worked example on 150 ends",
+         blueWeftExample(),
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10},
+         1 + 3},
+        {"400 ends, 150 picks",
+         fullDraft(),
+         {.aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4},
+         1 + 8 * 2},
         {"32 shafts and 32 treadles, two feet",
          skeletonDraft(60, 100),
-         {32, 32, 60, 4, 100},
+         {.aantalschachten = 32,
+          .aantaltrappers = 32,
+          .aantaldraden = 60,
+          .vakgr = 4,
+          .aantalinslagen = 100},
          1 + 2 * 2},
         {"the same as a liftplan, for a loom of 10 treadles",
          [] {
@@ -317,7 +309,12 @@ std::vector<DraftCase> draftCases() {
              makeLiftplan(m, 32);
              return m;
          }(),
-         {32, 10, 60, 4, 100, true},
+         {.aantalschachten = 32,
+          .aantaltrappers = 10,
+          .aantaldraden = 60,
+          .vakgr = 4,
+          .aantalinslagen = 100,
+          .liftplan = true},
          1 + 2 * 2},
     };
 }
@@ -403,7 +400,8 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
 
 TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
     const DraftModel model = fullDraft();
-    const Settings settings{8, 10, 400, 4};
+    const Settings settings{
+        .aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4};
     const DraftPages pages(model, settings, {model.projnaam, QString(), printDate},
                            draftPdfPageLayout().paintRect(QPageLayout::Millimeter).size());
     for (int end = 0; end < 400; ++end) {
@@ -441,7 +439,11 @@ TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
 // treadles, the pages side by side up to the last end and pick.
 TEST(DraftPagesTest, FourThousandEndsAndPicksOnThirtyTwoShaftsTileThePages) {
     const DraftModel model = skeletonDraft(maxEnds, maxPicks);
-    const Settings settings{maxShafts, maxTreadles, maxEnds, 4, maxPicks};
+    const Settings settings{.aantalschachten = maxShafts,
+                            .aantaltrappers = maxTreadles,
+                            .aantaldraden = maxEnds,
+                            .vakgr = 4,
+                            .aantalinslagen = maxPicks};
     const DraftPages pages(model, settings, {model.projnaam, QString(), printDate},
                            draftPdfPageLayout().paintRect(QPageLayout::Millimeter).size());
     const int endBands = (maxEnds + 29) / 30, pickBands = (maxPicks + 59) / 60;
@@ -498,7 +500,7 @@ QList<QStringList> expectedTables(const DraftModel &m, const Settings &settings,
         for (int p = 1; p <= picks; ++p)
             pickCount += m.inslag[p].thread == k;
         if (ends + pickCount > 0)
-            rows << QStringList{QString::number(k), hex(threadRgb(m, k)),
+            rows << QStringList{QString::number(k), hex(threadRgb(m, k)).toUpper(),
                                 QString::number(m.draadEigensch[k].thickness),
                                 QString::number(ends), QString::number(pickCount)};
     }
@@ -568,8 +570,9 @@ TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
 TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
     DraftModel empty = startupModel();
     const QString file = path("leeg.pdf");
-    ASSERT_TRUE(DraftPdfWriter().write(file, empty, {4, 4, 20, 10},
-                                       {empty.projnaam, QStringLiteral("/"), printDate}));
+    ASSERT_TRUE(DraftPdfWriter().write(
+        file, empty, {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 20, .vakgr = 10},
+        {empty.projnaam, QStringLiteral("/"), printDate}));
     RenderedPdf pdf(file);
     EXPECT_EQ(pdf.info("Pages"), QStringLiteral("1"));
     const QString text = pdf.text(0).join(QLatin1Char('\n'));
@@ -579,7 +582,7 @@ TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
 }
 
 TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
-    const DraftModel model = workedExample();
+    const DraftModel model = blueWeftExample();
     const QByteArray old("oude pdf\n");
     struct Row {
         const char *name;
@@ -605,7 +608,10 @@ TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
             std::optional<FullDisk> full;
             if (row.fullDisk)
                 full.emplace();
-            makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QString(), QStringLiteral("/"), printDate);
+            makeDraftPdf(
+                dialogs, model,
+                {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+                QString(), QStringLiteral("/"), printDate);
         }
         ASSERT_EQ(dialogs.errors.size(), 1);
         EXPECT_TRUE(dialogs.errors.first().contains(QLatin1Char('"') + name + QLatin1Char('"')))
@@ -618,10 +624,12 @@ TEST_F(DraftPdfTest, FailedWriteKeepsTheOldFileAndNamesIt) {
 }
 
 TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileName) {
-    const DraftModel model = workedExample();
+    const DraftModel model = blueWeftExample();
     ScriptedDialogs dialogs;
     const QString draftFile = path("test.kzpp");
-    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, draftFile, draftFile, printDate);
+    makeDraftPdf(dialogs, model,
+                 {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+                 draftFile, draftFile, printDate);
     ASSERT_EQ(dialogs.requests.size(), 1);
     const FileDialogRequest &request = dialogs.requests.first();
     EXPECT_EQ(request.title, QStringLiteral("+Zelk   PDF maken"));
@@ -633,7 +641,9 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
     // Without a pattern file the dialog starts beside the current file.
     QDir(dir.path()).mkdir(QStringLiteral("plaatjes"));
     dialogs.fileNames.push_back(path("uit.pdf"));
-    makeDraftPdf(dialogs, model, {4, 4, 8, 10}, QString(), path("plaatjes/rok.png"), printDate);
+    makeDraftPdf(dialogs, model,
+                 {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+                 QString(), path("plaatjes/rok.png"), printDate);
     EXPECT_EQ(dialogs.requests.last().initialPath, path("plaatjes"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_TRUE(contentsOf(path("uit.pdf")).startsWith("%PDF-"));
@@ -643,7 +653,7 @@ TEST_F(DraftPdfTest, MakingAPdfAsksForANameBesideTheDraftAndKeepsTheDraftsFileNa
 
 class PrintWindowTest : public DraftPdfTest {
   protected:
-    PrintWindowTest() : designer(workedExample(), {1920, 1080}, dialogs), window(designer) {
+    PrintWindowTest() : designer(blueWeftExample(), {1920, 1080}, dialogs), window(designer) {
         window.show();
     }
 
@@ -742,7 +752,8 @@ TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {
 
 TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
     const DraftModel model = fullDraft();
-    const Settings settings{8, 10, 400, 4};
+    const Settings settings{
+        .aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("printer.pdf"));
@@ -771,7 +782,8 @@ TEST_F(PrintWindowTest, PrinterPageWithoutRoomForTheGridsPrintsNothing) {
     printer.setOutputFileName(path("klein.pdf"));
     printer.setPageSize(QPageSize(QPageSize::A6));
     printer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Millimeter);
-    const Settings settings{12, 10, 400, 4};
+    const Settings settings{
+        .aantalschachten = 12, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4};
     EXPECT_FALSE(paintDraftOnPrinter(printer, fullDraft(), settings, {}));
     EXPECT_FALSE(QFile::exists(path("klein.pdf")));
 }

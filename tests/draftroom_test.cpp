@@ -2,6 +2,7 @@
 #include "core/canvas/draftspot.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfilewriter.h"
+#include "draftcells.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -45,7 +46,11 @@ TEST(DraftRoom, TheVirtualScreenIsTheSmallestThatShowsTheWholeDraft) {
             for (int treadles : {2, 10, maxTreadles})
                 for (int ends : {2, 400, maxEnds})
                     for (int picks : {2, 150, maxPicks}) {
-                        const Settings s{shafts, treadles, ends, v, picks};
+                        const Settings s{.aantalschachten = shafts,
+                                         .aantaltrappers = treadles,
+                                         .aantaldraden = ends,
+                                         .vakgr = v,
+                                         .aantalinslagen = picks};
                         SCOPED_TRACE(testing::Message()
                                      << shafts << " shafts, " << treadles << " treadles, " << ends
                                      << " ends, " << picks << " picks, v " << v);
@@ -68,11 +73,21 @@ TEST(DraftRoom, ScrollBarsTakeTheirBreadthFromTheRoom) {
         ScreenSize screen;
     };
     const Case cases[] = {
-        {"fits", {4, 4, 150, 4}, {1866, 1080}},
-        {"too low", {4, 4, 148, 10}, {1866 - 15, 1803}},
-        {"too narrow", {4, 4, 400, 4}, {1930, 1080 - 15}},
-        {"too narrow and too low", {4, 4, 400, 10}, {4354, 1803}},
-        {"too narrow beside the scroll bar for the height", {4, 4, 254, 6}, {1862, 1187}},
+        {"fits",
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4},
+         {1866, 1080}},
+        {"too low",
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 148, .vakgr = 10},
+         {1866 - 15, 1803}},
+        {"too narrow",
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 400, .vakgr = 4},
+         {1930, 1080 - 15}},
+        {"too narrow and too low",
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 400, .vakgr = 10},
+         {4354, 1803}},
+        {"too narrow beside the scroll bar for the height",
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 254, .vakgr = 6},
+         {1862, 1187}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(screenFor(c.settings, {1866, 1080}, 15), c.screen) << c.what;
@@ -91,15 +106,9 @@ class GrowingDesigner : public testing::Test {
     }
     QSize canvasSize() { return {designer.resultaat1().width(), designer.resultaat1().height()}; }
     // Clicks the middle of the cell of end c on the shaft, and of pick p on the treadle.
-    void enterEnd(int c, int shaft) {
-        const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminSchacht + c * g.v + g.v / 2,
-                             g.YminSchacht + shaft * g.v + g.v / 2);
-    }
+    void enterEnd(int c, int shaft) { clickThreading(designer, c, shaft); }
     void enterPick(int p, int treadle) {
-        const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminInslag + treadle * g.v + g.v / 2,
-                             g.YminInslag + (p - 1) * g.v + g.v / 2);
+        clickAt(designer, treadlingCentre(designer.geometry(), treadle, p));
     }
 
     ScriptedDialogs dialogs;
@@ -109,7 +118,11 @@ class GrowingDesigner : public testing::Test {
 TEST_F(GrowingDesigner, EveryEndAndPickCanBeEnteredAtEveryCellSize) {
     for (int v : {smallestCellSize, 10, largestCellSize}) {
         SCOPED_TRACE(v);
-        apply({maxShafts, maxTreadles, maxEnds, v, maxPicks});
+        apply({.aantalschachten = maxShafts,
+               .aantaltrappers = maxTreadles,
+               .aantaldraden = maxEnds,
+               .vakgr = v,
+               .aantalinslagen = maxPicks});
         EXPECT_EQ(designer.settings().aantaldraden, maxEnds);
         EXPECT_EQ(designer.sliders().aantaldraden, maxEnds);
         const ScreenSize screen = designer.screen();
@@ -127,13 +140,15 @@ TEST_F(GrowingDesigner, EveryEndAndPickCanBeEnteredAtEveryCellSize) {
 }
 
 TEST_F(GrowingDesigner, ADraftThatFitsKeepsTheRoomAndUndoGivesTheCanvasBack) {
-    apply({4, 4, 150, 4});
+    apply({.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4});
     EXPECT_EQ(designer.screen(), (ScreenSize{1866, 1080}));
     EXPECT_EQ(canvasSize(), QSize(1620, 912));
-    apply({4, 4, 300, 12});
+    apply({.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 300, .vakgr = 12});
     EXPECT_NE(canvasSize(), QSize(1620, 912));
     designer.document().undo();
-    EXPECT_EQ(designer.settings(), (Settings{4, 4, 150, 4}));
+    EXPECT_EQ(
+        designer.settings(),
+        (Settings{.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4}));
     EXPECT_EQ(canvasSize(), QSize(1620, 912));
     EXPECT_EQ(designer.resultaat1().pixel(0, 0), 0xff000000u) << "drawn anew after the undo";
 }
@@ -141,15 +156,19 @@ TEST_F(GrowingDesigner, ADraftThatFitsKeepsTheRoomAndUndoGivesTheCanvasBack) {
 TEST_F(GrowingDesigner, AnOpenedDraftKeepsAllItsEnds) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("breed.kzpp"));
-    ASSERT_TRUE(
-        DraftFileWriter().write(name, DraftFileKind::Pattern, {8, 8, 380, 14}, startupModel()));
+    ASSERT_TRUE(DraftFileWriter().write(
+        name, DraftFileKind::Pattern,
+        {.aantalschachten = 8, .aantaltrappers = 8, .aantaldraden = 380, .vakgr = 14},
+        startupModel()));
     ASSERT_TRUE(designer.openDraftFile(name));
-    EXPECT_EQ(designer.settings(), (Settings{8, 8, 380, 14}));
+    EXPECT_EQ(
+        designer.settings(),
+        (Settings{.aantalschachten = 8, .aantaltrappers = 8, .aantaldraden = 380, .vakgr = 14}));
     EXPECT_EQ(designer.resultaat1().width(), 314 + (380 + 8) * 14 - 246);
 }
 
 TEST_F(GrowingDesigner, ARoomFromAnotherScreenDrawsAnewOnlyWhenTheCanvasChanges) {
-    apply({4, 4, 150, 4});
+    apply({.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4});
     designer.TekenZwW();
     const QImage blackWhite = designer.resultaat1().image();
     designer.setRoom({1866, 1080});
@@ -163,8 +182,12 @@ TEST_F(GrowingDesigner, ARoomFromAnotherScreenDrawsAnewOnlyWhenTheCanvasChanges)
 TEST_F(GrowingDesigner, ZoomChangesTheCellSizeAloneAsOneStep) {
     designer.sliders().aantalschachten = 8; // moved, but not applied with "Ok"
     designer.zoom(12);
-    EXPECT_EQ(designer.settings(), (Settings{4, 4, 150, 12}));
-    EXPECT_EQ(designer.sliders(), (Settings{8, 4, 150, 12}));
+    EXPECT_EQ(
+        designer.settings(),
+        (Settings{.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 12}));
+    EXPECT_EQ(
+        designer.sliders(),
+        (Settings{.aantalschachten = 8, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 12}));
     EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("vakgrootte 12"));
     EXPECT_EQ(canvasSize(), QSize(314 + (150 + 4) * 12 - 246, 263 + (4 + 150) * 12 - 168));
     designer.zoom(largestCellSize + 3);
@@ -180,10 +203,11 @@ TEST_F(GrowingDesigner, ZoomChangesTheCellSizeAloneAsOneStep) {
 
 // Zooming keeps the point in the same cell, at the same place inside it as far as pixels allow.
 TEST(DraftZoom, EveryPointStaysInItsCell) {
-    const Settings s{6, 5, 40, 10};
+    const Settings s{.aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 40, .vakgr = 10};
     const DraftGeometry before = DraftGeometry::of(s, screenFor(s, {}));
     for (int v : {smallestCellSize, 11, largestCellSize}) {
-        const Settings zoomed{6, 5, 40, v};
+        const Settings zoomed{
+            .aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 40, .vakgr = v};
         const DraftGeometry after = DraftGeometry::of(zoomed, screenFor(zoomed, {}));
         int cells = 0;
         for (int y = 0; y < 1700; ++y)
@@ -198,7 +222,8 @@ TEST(DraftZoom, EveryPointStaysInItsCell) {
         EXPECT_GT(cells, 0);
     }
     // The middle of a cell stays its middle.
-    const Settings large{6, 5, 40, 14};
+    const Settings large{
+        .aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 40, .vakgr = 14};
     const DraftGeometry after = DraftGeometry::of(large, screenFor(large, {}));
     EXPECT_EQ(zoomedPoint(before, after, {before.XminTrap + 25, before.YminInslag + 35}),
               QPoint(after.XminTrap + 35, after.YminInslag + 49));

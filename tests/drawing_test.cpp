@@ -211,13 +211,27 @@ struct Scene {
 };
 
 const Scene scenes[] = {
-    {"12 shafts, 10 treadles, cell 4", {1920, 1080}, {12, 10, 400, 4}},
-    {"4 shafts, 4 treadles, cell 10", {1920, 1080}, {4, 4, 150, 10}},
-    {"2 shafts, 2 treadles, cell 14", {1920, 1080}, {2, 2, 90, 14}},
-    {"odd cell 5, a small screen", {1280, 800}, {8, 6, 220, 5}},
-    {"odd cell 9, few ends", {1920, 1080}, {6, 8, 23, 9}},
-    {"a tall screen past pick 150", {1920, 1600}, {3, 7, 300, 7}},
-    {"3840 x 2160, cell 4", {3840, 2160}, {4, 4, 400, 4}},
+    {"12 shafts, 10 treadles, cell 4",
+     {1920, 1080},
+     {.aantalschachten = 12, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4}},
+    {"4 shafts, 4 treadles, cell 10",
+     {1920, 1080},
+     {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10}},
+    {"2 shafts, 2 treadles, cell 14",
+     {1920, 1080},
+     {.aantalschachten = 2, .aantaltrappers = 2, .aantaldraden = 90, .vakgr = 14}},
+    {"odd cell 5, a small screen",
+     {1280, 800},
+     {.aantalschachten = 8, .aantaltrappers = 6, .aantaldraden = 220, .vakgr = 5}},
+    {"odd cell 9, few ends",
+     {1920, 1080},
+     {.aantalschachten = 6, .aantaltrappers = 8, .aantaldraden = 23, .vakgr = 9}},
+    {"a tall screen past pick 150",
+     {1920, 1600},
+     {.aantalschachten = 3, .aantaltrappers = 7, .aantaldraden = 300, .vakgr = 7}},
+    {"3840 x 2160, cell 4",
+     {3840, 2160},
+     {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 400, .vakgr = 4}},
 };
 
 void PrintTo(const Scene &scene, std::ostream *os) {

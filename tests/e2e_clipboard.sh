@@ -36,8 +36,19 @@ windowof() {
     echo "the designer window did not appear" >&2
     return 1
 }
-keys() { xdotool windowfocus --sync "$1"; sleep 0.3; xdotool key --clearmodifiers "$2"; sleep 0.5; }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+keys() { xdotool windowfocus --sync "$1"; xdotool key --clearmodifiers "$2"; }
+# Waits for pixel ($1, $2) to turn to colour $3, and fails the test when it does not; $4 says what
+# did not happen.
+shows() {
+    wait_pixel "$work/shot.png" "$1" "$2" "$3" && return 0
+    cp "$work/shot.png" /tmp/zelk-e2e-clipboard-failure.png
+    echo "FAIL $4: pixel ($1, $2) is #$(pixel_of "$work/shot.png" "$1" "$2"), expected #$3"
+    exit 1
+}
+# A click, then the pixel ($3, $4) it turns to colour $5, so that the next comes after it.
+click() { xdotool mousemove "$1" "$2" click 1; shows "$3" "$4" "$5" "the click at $1, $2"; }
+# The strip above the threading marks a chosen end in the block's green.
+chosen=44aa44
 
 (cd "$resources" && exec "$zelk") &
 first=$!
@@ -47,18 +58,22 @@ top=$(canvas_top "$work/shot.png") || { echo "draft canvas not found"; exit 1; }
 
 # Ends 0 to 3 with thread 1 on shafts 0 to 3 (cells of 10 pixels from x 10 and y 20), then chosen
 # in the strip above the threading, and copied.
-for c in 0 1 2 3; do click $((15 + 10 * c)) $((top + 25 + 10 * c)); done
-click 15 $((top + 10))
-click 45 $((top + 10))
+for c in 0 1 2 3; do
+    click $((15 + 10 * c)) $((top + 25 + 10 * c)) $((15 + 10 * c)) $((top + 25 + 10 * c)) bbbb01
+done
+click 15 $((top + 10)) 15 $((top + 6)) $chosen
+click 45 $((top + 10)) 45 $((top + 6)) $chosen
 keys "$one" ctrl+c
 
 (cd "$resources" && exec "$zelk" "$target") &
 second=$!
 two=$(windowof $second)
-# Without a window manager the second window lies over the first, at the same place.
-sleep 1
-click 65 $((top + 10))          # end 5: where the paste starts
+# Without a window manager the second window lies over the first, at the same place: shown once
+# the first run's ends are gone from the screen.
+shows 15 $((top + 25)) f0f0e9 "the second window"
+click 65 $((top + 10)) 65 $((top + 6)) $chosen  # end 5: where the paste starts
 keys "$two" ctrl+v
+shows 65 $((top + 25)) bbbb01 "the paste"
 keys "$two" ctrl+s
 
 # Lines 58 + 2p and 59 + 2p hold the thread and the shaft of end p.

@@ -26,3 +26,17 @@ canvas_top() {
     done
     return 1
 }
+
+# Echoes the colour of pixel ($2, $3) of the screenshot $1 as rrggbb, in small letters.
+pixel_of() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
+
+# Takes screenshots into $1 until pixel ($2, $3) has the colour $4, as the program gets round to
+# what it was asked; fails when it does not within half a minute.
+wait_pixel() {
+    for _ in $(seq 120); do
+        import -window root "$1"
+        [ "$(pixel_of "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}

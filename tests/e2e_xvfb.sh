@@ -25,7 +25,7 @@ done
 [ -n "$shown" ] || { echo "the designer window did not appear within a minute"; exit 1; }
 
 shot() { import -display "$DISPLAY" -window root "$work/shot.png"; }
-pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr 'A-F' 'a-f'; }
+pixel() { pixel_of "$work/shot.png" "$1" "$2"; }
 
 # The draft canvas starts at the window's left edge, right below the menu bar and the 62-pixel
 # settings bar.
@@ -41,19 +41,18 @@ paletteTop=$(convert "$work/shot.png" -crop 1x1080+$((palette + 50))+0 +repage t
              awk -F'[,: ]+' '!found && toupper($0) ~ /#BBBB01/ { print $2 - 18; found = 1 }')
 [ -n "$paletteTop" ] || { cp "$work/shot.png" /tmp/zelk-e2e-failure.png; echo "palette not found"; exit 1; }
 
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
-click 15 $((top + 25))          # threading: end 0 on shaft 0, thread 1
-click 1535 $((top + 80))        # treadling: pick 1 on treadle 0
-click 1545 $((top + 35))        # tie-up: treadle 1 with shaft 1 switched off
-click $((palette + 50)) $((paletteTop + 5))  # palette: thread 0 (the band above the first bar)
-click 25 $((top + 35))          # threading: end 1 on shaft 1, thread 0
-# Wait until the clicks have been handled: the active-thread bar appears with the fourth.
-for _ in $(seq 40); do
-    shot
-    [ "$(pixel $((palette + 100)) $((paletteTop + 360)))" = "f0f0e9" ] && break
-    sleep 0.5
-done
-sleep 0.5
+# Each click is followed by the pixel it changes, so that the next comes after it was handled.
+click() { xdotool mousemove "$1" "$2" click 1; }
+clicked() { click "$1" "$2"; wait_pixel "$work/shot.png" "$3" "$4" "$5" || true; }
+clicked 15 $((top + 25)) 15 $((top + 25)) bbbb01        # threading: end 0 on shaft 0, thread 1
+clicked 1535 $((top + 80)) 1535 $((top + 80)) bbbb01    # treadling: pick 1 on treadle 0
+clicked 1545 $((top + 35)) 1545 $((top + 35)) f0f0e9    # tie-up: treadle 1 with shaft 1 switched off
+# Palette: thread 0 (the band above the first bar); the active-thread bar takes its colour.
+clicked $((palette + 50)) $((paletteTop + 5)) $((palette + 100)) $((paletteTop + 360)) f0f0e9
+# Threading: end 1 on shaft 1 in thread 0, which shows as the empty cell it was: nothing to wait
+# for, but the drawdown of end 0, which the first click and the treadling make.
+click 25 $((top + 35))
+wait_pixel "$work/shot.png" 15 $((top + 80)) bbbb01 || true
 shot
 
 failed=0
@@ -106,7 +105,7 @@ start() { (cd "$resources" && XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE
 copies="$XDG_DATA_HOME/zelk/zelk/herstel"
 start
 waitfor 'patroonontwerpen' || { echo "FAIL the designer did not start again"; failed=1; }
-sleep 1
+canvas_top "$work/shot.png" >/dev/null || true  # painted, and so ready for the click
 click 35 $((top + 25))          # threading: end 2 on shaft 0, thread 1
 copy=""
 for _ in $(seq 90); do
@@ -115,36 +114,45 @@ for _ in $(seq 90); do
     sleep 0.5
 done
 if [ -n "$copy" ]; then echo "ok   a recovery copy is kept"; else echo "FAIL no recovery copy"; failed=1; fi
-kill -KILL $app 2>/dev/null || true
-wait $app 2>/dev/null || true
-start
-if waitfor 'herstel'; then
-    echo "ok   the next start offers the draft back"
-    xdotool search --onlyvisible --name 'herstel' | head -1 | xargs -I{} xdotool windowfocus --sync {} key Return
-else
-    echo "FAIL no recovery offered"; failed=1
-fi
+# Kills the program as a crash does and starts it again, which offers the copy back: the key $1
+# answers; $2 says what the offer shows, $3 what its absence means.
+crash_and_answer() {
+    kill -KILL $app 2>/dev/null || true
+    wait $app 2>/dev/null || true
+    start
+    if waitfor 'herstel'; then
+        echo "ok   $2"
+        xdotool search --onlyvisible --name 'herstel' | head -1 | xargs -I{} xdotool windowfocus --sync {} key "$1"
+    else
+        echo "FAIL $3"; failed=1
+    fi
+}
+crash_and_answer Return "the next start offers the draft back" "no recovery offered"
 if waitfor 'patroonontwerpen +nieuw\*$'; then echo "ok   the draft taken back is marked unsaved"
 else echo "FAIL the draft taken back is not marked unsaved"; failed=1; fi
-sleep 1
-shot
+wait_pixel "$work/shot.png" 35 $((top + 25)) bbbb01 || true
 expect 35 $((top + 25)) bbbb01 "the change made before the crash is back"
 # Taken back but never saved, the draft survives a second crash; "Nee" lets it go for good.
+crash_and_answer Escape "a draft taken back and not saved is offered after a second crash" \
+    "a draft taken back and not saved is lost in a second crash"
+# "Nee" deletes the copy.
+for _ in $(seq 120); do
+    ls "$copies"/herstel-*.kzpp >/dev/null 2>&1 || break
+    sleep 0.25
+done
 kill -KILL $app 2>/dev/null || true
 wait $app 2>/dev/null || true
-start
-if waitfor 'herstel'; then
-    echo "ok   a draft taken back and not saved is offered after a second crash"
-    xdotool search --onlyvisible --name 'herstel' | head -1 | xargs -I{} xdotool windowfocus --sync {} key Escape
-else
-    echo "FAIL a draft taken back and not saved is lost in a second crash"; failed=1
-fi
-sleep 1
-kill -KILL $app 2>/dev/null || true
-wait $app 2>/dev/null || true
+# The offer comes once the next start has cleared the killed run's lock away and set up its own.
+locks() { ls "$copies"/herstel-*.lock 2>/dev/null || true; }
+killed=$(locks)
 start
 waitfor 'patroonontwerpen' || { echo "FAIL the designer did not start a fourth time"; failed=1; }
-sleep 2
+for _ in $(seq 120); do
+    now=$(locks)
+    [ -n "$now" ] && [ "$now" != "$killed" ] && [ "$(echo "$now" | wc -l)" -eq 1 ] && break
+    sleep 0.25
+done
+wait_pixel "$work/shot.png" 35 $((top + 25)) f0f0e9 || true
 if xdotool search --onlyvisible --name 'herstel' >/dev/null 2>&1; then
     echo "FAIL a refused recovery copy was offered again"; failed=1
 else echo "ok   a refused copy is not offered again"; fi

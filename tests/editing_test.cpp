@@ -1,6 +1,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/editing/blockselection.h"
 #include "core/files/draftfilewriter.h"
+#include "draftcells.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -24,9 +25,7 @@ void PrintTo(const WeftPick &p, std::ostream *os) {
 
 namespace {
 
-constexpr QRgb emptyColour = 0xfff0f0e9;
 constexpr QRgb green = 0xff44aa44;
-constexpr QRgb red = 0xffff0000;
 
 enum class Strip { Warp, Weft };
 using Edit = void (Patroonvormer::*)();
@@ -70,9 +69,7 @@ class Loom {
         for (int i : indices)
             click(strip, i);
     }
-    void clickThreading(int c, int shaft) {
-        designer.maakpatroon(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
-    }
+    void clickThreading(int c, int shaft) { zelk::clickThreading(designer, c, shaft); }
     // The marker track pixels in the middle of a column or row.
     QRgb warpMarker(int c) { return at(10 + c * v() + v() / 2, 6); }
     QRgb weftMarker(int r) {
@@ -545,7 +542,8 @@ TEST(BlockSelection, OnlyPointsStrictlyInsideAStripSelect) {
 }
 
 TEST(BlockSelection, NoWeftRowPastPick150IsOffered) {
-    Loom loom({1920, 2160}, {4, 4, 150, 4});
+    Loom loom({1920, 2160},
+              {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4});
     ASSERT_EQ(loom.geometry().shownPicks, 150);
     loom.weftClick(150);
     EXPECT_EQ(loom.selection().kliknr, ClickStep::WarpFirst);
@@ -754,7 +752,13 @@ TEST(BlockEdits, BlocksAtTheEndsOfTheArrays) {
     for (const EndCase &c : cases) {
         SCOPED_TRACE(c.name);
         // Every end and pick of the loom, in a room that shows a part of them.
-        Loom loom({1920, 1080}, {2, 2, maxEnds, 4, maxPicks}, Loom::Room::Window);
+        Loom loom({1920, 1080},
+                  {.aantalschachten = 2,
+                   .aantaltrappers = 2,
+                   .aantaldraden = maxEnds,
+                   .vakgr = 4,
+                   .aantalinslagen = maxPicks},
+                  Loom::Room::Window);
         ASSERT_EQ(loom.geometry().N, maxEnds);
         ASSERT_EQ(loom.geometry().shownPicks, maxPicks);
         auto &draad = loom.model().draad;

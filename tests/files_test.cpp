@@ -9,6 +9,7 @@
 #include "nowait.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/designer/qtdialogs.h"
@@ -40,14 +41,11 @@
 #include <ostream>
 #include <sys/stat.h>
 
-void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace zelk {
 namespace {
 
-const Settings richSettings{12, 10, 100, 8};
+const Settings richSettings{
+    .aantalschachten = 12, .aantaltrappers = 10, .aantaldraden = 100, .vakgr = 8};
 
 // A draft with every kind of content the first layout must carry: colours in both letter
 // cases, every thickness, position 400 and slot 0 filled, and tie-up rows the editor never
@@ -427,7 +425,7 @@ TEST_F(FilesTest, OnlyExactTrueSetsATieUpCell) {
 TEST_F(FilesTest, NarrowerScreenLimitsTheEndsButKeepsEveryPosition) {
     ScriptedDialogs wideDialogs;
     Patroonvormer wide(richModel(), {3840, 2160}, wideDialogs);
-    wide.sliders() = {4, 4, 400, 4};
+    wide.sliders() = {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 400, .vakgr = 4};
     wide.kiesaantallen();
     ASSERT_EQ(wide.settings().aantaldraden, 400);
     wideDialogs.fileNames.push_back(path("breed.kzpp"));
@@ -438,8 +436,12 @@ TEST_F(FilesTest, NarrowerScreenLimitsTheEndsButKeepsEveryPosition) {
     dialogs.fileNames.push_back(path("breed.kzpp"));
     narrow.openfile();
     const int fits = (1024 - 314 - 4 * 4) / 4;
-    EXPECT_EQ(narrow.settings(), (Settings{4, 4, fits, 4}));
-    EXPECT_EQ(narrow.sliders(), (Settings{4, 4, fits, 4}));
+    EXPECT_EQ(
+        narrow.settings(),
+        (Settings{.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = fits, .vakgr = 4}));
+    EXPECT_EQ(
+        narrow.sliders(),
+        (Settings{.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = fits, .vakgr = 4}));
     EXPECT_EQ(narrow.model().draad, richModel().draad);
     EXPECT_EQ(narrow.geometry().XminTrap, (fits + 1) * 4 + 20);
     // Written again whole, position 400 included.
@@ -552,17 +554,56 @@ TEST_F(FilesTest, DraftPastTheOldLoomIsWrittenAsTheSecondLayoutAndReadsBackWhole
         const char *version;
     };
     const auto none = [](DraftModel &) {};
-    const Settings widest{12, 10, 400, 14, 150};
+    const Settings widest{.aantalschachten = 12,
+                          .aantaltrappers = 10,
+                          .aantaldraden = 400,
+                          .vakgr = 14,
+                          .aantalinslagen = 150};
     const Row rows[] = {
         {"the old loom in full", widest, none, "versie 1.0"},
-        {"13 shafts", {13, 10, 400, 14, 150}, none, "versie 2.0"},
+        {"13 shafts",
+         {.aantalschachten = 13,
+          .aantaltrappers = 10,
+          .aantaldraden = 400,
+          .vakgr = 14,
+          .aantalinslagen = 150},
+         none,
+         "versie 2.0"},
         {"an end on shaft 13", widest, [](DraftModel &m) { m.draad[7].shaft = 12; }, "versie 2.0"},
-        {"11 treadles", {12, 11, 400, 14, 150}, none, "versie 2.0"},
+        {"11 treadles",
+         {.aantalschachten = 12,
+          .aantaltrappers = 11,
+          .aantaldraden = 400,
+          .vakgr = 14,
+          .aantalinslagen = 150},
+         none,
+         "versie 2.0"},
         {"a pick on treadle 11", widest,
          [](DraftModel &m) { m.inslag[9].treadles = treadleBit(10); }, "versie 2.0"},
-        {"401 ends", {12, 10, 401, 14, 150}, none, "versie 2.0"},
-        {"151 picks", {12, 10, 400, 14, 151}, none, "versie 2.0"},
-        {"149 picks", {12, 10, 400, 14, 149}, none, "versie 2.0"},
+        {"401 ends",
+         {.aantalschachten = 12,
+          .aantaltrappers = 10,
+          .aantaldraden = 401,
+          .vakgr = 14,
+          .aantalinslagen = 150},
+         none,
+         "versie 2.0"},
+        {"151 picks",
+         {.aantalschachten = 12,
+          .aantaltrappers = 10,
+          .aantaldraden = 400,
+          .vakgr = 14,
+          .aantalinslagen = 151},
+         none,
+         "versie 2.0"},
+        {"149 picks",
+         {.aantalschachten = 12,
+          .aantaltrappers = 10,
+          .aantaldraden = 400,
+          .vakgr = 14,
+          .aantalinslagen = 149},
+         none,
+         "versie 2.0"},
         {"a pick with two treadles", widest,
          [](DraftModel &m) { m.inslag[5].treadles = treadleBit(2) | treadleBit(5); }, "versie 2.0"},
         {"a pick with no treadle", widest, [](DraftModel &m) { m.inslag[150].treadles = 0; },
@@ -579,10 +620,29 @@ TEST_F(FilesTest, DraftPastTheOldLoomIsWrittenAsTheSecondLayoutAndReadsBackWhole
          [](DraftModel &m) { m.inslag[maxPicks].treadles = 0; }, "versie 2.0"},
         {"tie-up row 21", widest, [](DraftModel &m) { m.trapper[21][0] = true; }, "versie 2.0"},
         {"tie-up column 12", widest, [](DraftModel &m) { m.trapper[1][12] = true; }, "versie 2.0"},
-        {"the least of everything", {2, 2, 2, 4, 2}, none, "versie 2.0"},
-        {"a liftplan", {12, 10, 400, 14, 150, true}, none, "versie 2.0"},
+        {"the least of everything",
+         {.aantalschachten = 2,
+          .aantaltrappers = 2,
+          .aantaldraden = 2,
+          .vakgr = 4,
+          .aantalinslagen = 2},
+         none,
+         "versie 2.0"},
+        {"a liftplan",
+         {.aantalschachten = 12,
+          .aantaltrappers = 10,
+          .aantaldraden = 400,
+          .vakgr = 14,
+          .aantalinslagen = 150,
+          .liftplan = true},
+         none,
+         "versie 2.0"},
         {"the biggest draft, every pick on every treadle",
-         {maxShafts, maxTreadles, maxEnds, largestCellSize, maxPicks},
+         {.aantalschachten = maxShafts,
+          .aantaltrappers = maxTreadles,
+          .aantaldraden = maxEnds,
+          .vakgr = largestCellSize,
+          .aantalinslagen = maxPicks},
          [](DraftModel &m) {
              for (int p = 0; p < warpPositions; ++p)
                  m.draad[p] = {maxThreads - p % 3, maxShafts - 1 - p % maxShafts};
@@ -627,7 +687,11 @@ TEST_F(FilesTest, DraftPastTheOldLoomIsWrittenAsTheSecondLayoutAndReadsBackWhole
 // A palette stays in the first layout whatever the draft: the settings as they are, so a
 // palette of a big loom brings its size along; the number of picks stays the draft's own.
 TEST_F(FilesTest, PaletteOfABigLoomKeepsTheFirstLayout) {
-    const Settings big{maxShafts, 20, maxEnds, 6, 3000};
+    const Settings big{.aantalschachten = maxShafts,
+                       .aantaltrappers = 20,
+                       .aantaldraden = maxEnds,
+                       .vakgr = 6,
+                       .aantalinslagen = 3000};
     DraftModel model = richModel();
     model.inslag[4].treadles = treadleBit(3) | treadleBit(30);
     const QByteArray palette = DraftFileWriter::text(DraftFileKind::Palette, big, model);
@@ -659,7 +723,11 @@ TEST_F(FilesTest, PaletteOfABigLoomKeepsTheFirstLayout) {
 
 TEST_F(FilesTest, DamagedSecondLayoutFileLoadsNothingAndNamesTheFirstBadLine) {
     // 16 shafts and two feet on some picks, so the second layout is written.
-    const Settings settings{16, 16, 420, 8, 300};
+    const Settings settings{.aantalschachten = 16,
+                            .aantaltrappers = 16,
+                            .aantaldraden = 420,
+                            .vakgr = 8,
+                            .aantalinslagen = 300};
     DraftModel model = richModel();
     for (int p = 0; p <= 420; ++p)
         model.draad[p] = {1 + p % 20, p % 16};
@@ -1079,8 +1147,12 @@ TEST_F(FilesTest, OpeningAPaletteKeepsTheDraft) {
     writeBytes(path("groen.kzpk"), joined(lines));
     const DraftModel before = designer.model();
     open(path("groen.kzpk"));
-    EXPECT_EQ(designer.settings(), (Settings{6, 10, 100, 8}));
-    EXPECT_EQ(designer.sliders(), (Settings{6, 10, 100, 8}));
+    EXPECT_EQ(
+        designer.settings(),
+        (Settings{.aantalschachten = 6, .aantaltrappers = 10, .aantaldraden = 100, .vakgr = 8}));
+    EXPECT_EQ(
+        designer.sliders(),
+        (Settings{.aantalschachten = 6, .aantaltrappers = 10, .aantaldraden = 100, .vakgr = 8}));
     EXPECT_EQ(designer.model().draadEigensch[1].colour, QStringLiteral("#00ff00"));
     EXPECT_EQ(designer.model().draadEigensch[1].shade, QStringLiteral("#007f00"));
     EXPECT_EQ(designer.model().draad, before.draad);

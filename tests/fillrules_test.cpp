@@ -89,12 +89,10 @@ std::optional<ChosenBlock> picks(int first, int last) {
 constexpr std::nullopt_t nothing = std::nullopt;
 
 Settings loom(int shafts, int treadles, int endCount = 150, int pickCount = 150) {
-    Settings s;
-    s.aantalschachten = shafts;
-    s.aantaltrappers = treadles;
-    s.aantaldraden = endCount;
-    s.aantalinslagen = pickCount;
-    return s;
+    return {.aantalschachten = shafts,
+            .aantaltrappers = treadles,
+            .aantaldraden = endCount,
+            .aantalinslagen = pickCount};
 }
 
 // A fresh draft: no end and no pick holds a thread, the pen is thread 1.

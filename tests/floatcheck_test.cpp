@@ -195,7 +195,8 @@ class FloatViewTest : public testing::Test {
     FloatViewTest() : designer(straightDraw(), {1920, 1080}, dialogs) {}
 
     void setCellSize(int v) {
-        designer.sliders() = {8, 8, 12, v};
+        designer.sliders() = {
+            .aantalschachten = 8, .aantaltrappers = 8, .aantaldraden = 12, .vakgr = v};
         designer.kiesaantallen();
     }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
@@ -267,7 +268,8 @@ TEST_F(FloatViewTest, AStoredLimitThatIsNoLimitOffersTheFirstOne) {
 
 TEST_F(FloatViewTest, WeergaveMenuShowsTheMarksThenTheLongestFloats) {
     QSettings().remove(QStringLiteral("flotteringen"));
-    designer.sliders() = {8, 8, 12, 10};
+    designer.sliders() = {
+        .aantalschachten = 8, .aantaltrappers = 8, .aantaldraden = 12, .vakgr = 10};
     PatroonvormerWindow window(designer);
     QAction *entry =
         menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Flotteringen"));

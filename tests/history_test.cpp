@@ -5,6 +5,7 @@
 #include "core/designer/draftdocument.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfilewriter.h"
+#include "draftcells.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -54,20 +55,17 @@ class Bench {
         palette.draadEigensch[2] = {QStringLiteral("#123456"), 3, QStringLiteral("#091a2b")};
         palette.draadEigensch[7] = {QStringLiteral("#ff0000"), 10, QStringLiteral("#7f0000")};
         paletteFile = dir.filePath(QStringLiteral("kleuren.kzpk"));
-        DraftFileWriter().write(paletteFile, DraftFileKind::Palette, {6, 5, 120, 8}, palette);
+        DraftFileWriter().write(
+            paletteFile, DraftFileKind::Palette,
+            {.aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 120, .vakgr = 8}, palette);
     }
 
     DraftGeometry g() const { return designer.geometry(); }
     int v() const { return designer.settings().vakgr; }
-    void threading(int c, int shaft) {
-        designer.maakpatroon(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
-    }
-    void tieUp(int treadle, int shaft) {
-        designer.maakpatroon(g().XminTrap + treadle * v() + v() / 2, 20 + shaft * v() + v() / 2);
-    }
+    void threading(int c, int shaft) { clickThreading(designer, c, shaft); }
+    void tieUp(int treadle, int shaft) { clickAt(designer, tieUpCentre(g(), treadle, shaft)); }
     void treadling(int treadle, int pick) {
-        designer.maakpatroon(g().XminInslag + treadle * v() + v() / 2,
-                             g().YminInslag + (pick - 1) * v() + v() / 2);
+        clickAt(designer, treadlingCentre(g(), treadle, pick));
     }
     void warpStrip(int c) { designer.maakpatroon(10 + c * v() + v() / 2, 10); }
     void weftStrip(int r) {
@@ -153,7 +151,10 @@ TEST(History, EveryKindOfChangeIsOneStepThatUndoesAndRedoesExactly) {
                 break;
             }
             case 7:
-                b.sliders({pick(2, 12), pick(2, 10), pick(30, 150), pick(6, 12)});
+                b.sliders({.aantalschachten = pick(2, 12),
+                           .aantaltrappers = pick(2, 10),
+                           .aantaldraden = pick(30, 150),
+                           .vakgr = pick(6, 12)});
                 break;
             case 8:
                 b.designer.standaard();
@@ -284,14 +285,16 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
         {"ok",
          noPreparation,
          [](Bench &b) {
-             b.sliders({6, 5, 120, 8});
+             b.sliders(
+                 {.aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 120, .vakgr = 8});
          },
          "Ok",
          Shows::WholeCanvas,
          {}},
         {"standaard",
          [](Bench &b) {
-             b.designer.sliders() = {3, 3, 60, 12};
+             b.designer.sliders() = {
+                 .aantalschachten = 3, .aantaltrappers = 3, .aantaldraden = 60, .vakgr = 12};
          },
          [](Bench &b) { b.designer.standaard(); },
          "Standaard",

@@ -1,5 +1,6 @@
 #include "core/editing/liftplan.h"
 #include "core/files/liftplantext.h"
+#include "sampletwill.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -42,10 +43,7 @@ DraftModel straightDraw(int shafts, int ends) {
 // A 2/2 twill on four shafts and four treadles, treadled 1 2 3 4 twice.
 DraftModel twill() {
     DraftModel m = straightDraw(4, 8);
-    for (int t = 0; t < 4; ++t) {
-        m.trapper[t + 1][t] = true;
-        m.trapper[(t + 1) % 4 + 1][t] = true;
-    }
+    tieTwill22(m.trapper);
     for (int p = 1; p <= 8; ++p)
         m.inslag[p] = {2, treadleBit((p - 1) % 4)};
     return m;
@@ -159,9 +157,7 @@ TEST(LiftplanText, ALinePerWovenPickWithItsShafts) {
     m.inslag[2].treadles = treadleBit(0) | treadleBit(2); // shafts 1 2 and 3 4
     m.inslag[3].thread = 0;
     m.inslag[5].treadles = 0;
-    Settings s;
-    s.aantalschachten = 4;
-    s.aantalinslagen = 6;
+    const Settings s{.aantalschachten = 4, .aantalinslagen = 6};
     const QByteArray expected = "1: 1 2\n"
                                 "2: 1 2 3 4\n"
                                 "4: 1 4\n"

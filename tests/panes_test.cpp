@@ -7,6 +7,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/designer/pointertext.h"
 #include "core/views/floatcheck.h"
+#include "draftcells.h"
 #include "menuentry.h"
 #include "screensizes.h"
 #include "scripteddialogs.h"
@@ -27,6 +28,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -231,17 +233,6 @@ TEST(DraftPanes, EveryPaneShowsItsPartOfTheWholePictureWhereverItIsScrolled) {
         }
 }
 
-// The middle of a cell of the threading, tie-up or treadling grid.
-QPoint threadingCell(const DraftGeometry &g, int end, int shaft) {
-    return {g.XminSchacht + end * g.v + g.v / 2, g.YminSchacht + shaft * g.v + g.v / 2};
-}
-QPoint tieUpCell(const DraftGeometry &g, int shaft, int treadle) {
-    return {g.XminTrap + treadle * g.v + g.v / 2, g.YminTrap + shaft * g.v + g.v / 2};
-}
-QPoint treadlingCell(const DraftGeometry &g, int pick, int treadle) {
-    return {g.XminInslag + treadle * g.v + g.v / 2, g.YminInslag + (pick - 1) * g.v + g.v / 2};
-}
-
 // A click lands on the cell the pane shows under it, whichever part of the draft the pane shows,
 // and paints what a click on the whole canvas paints, as do its undo and redo. Scrolled away and
 // back, the part is painted from the draft, as a full draw paints it.
@@ -254,25 +245,25 @@ TEST(DraftPanes, ClicksInScrolledPanesEnterTheCellUnderThePointer) {
     };
     const Click clicks[] = {
         {"threading, end 391, far corner", true,
-         [](const DraftGeometry &g) { return threadingCell(g, 390, 9); },
+         [](const DraftGeometry &g) { return threadingCentre(g, 390, 9); },
          [](const DraftModel &m) {
              return m.draad[390] == WarpEnd{17, 9};
          }},
         {"threading, end 201, middle", false,
-         [](const DraftGeometry &g) { return threadingCell(g, 200, 11); },
+         [](const DraftGeometry &g) { return threadingCentre(g, 200, 11); },
          [](const DraftModel &m) {
              return m.draad[200] == WarpEnd{17, 11};
          }},
         {"tie-up, shaft 9, treadle 6, far corner", true,
-         [](const DraftGeometry &g) { return tieUpCell(g, 8, 5); },
+         [](const DraftGeometry &g) { return tieUpCentre(g, 5, 8); },
          [](const DraftModel &m) { return m.trapper[9][5]; }},
         {"treadling, pick 150, far corner", true,
-         [](const DraftGeometry &g) { return treadlingCell(g, 150, 1); },
+         [](const DraftGeometry &g) { return treadlingCentre(g, 1, 150); },
          [](const DraftModel &m) {
              return m.inslag[150] == WeftPick{17, treadleBit(1)};
          }},
         {"treadling, pick 80, middle", false,
-         [](const DraftGeometry &g) { return treadlingCell(g, 80, 4); },
+         [](const DraftGeometry &g) { return treadlingCentre(g, 4, 80); },
          [](const DraftModel &m) {
              return m.inslag[80] == WeftPick{17, treadleBit(4)};
          }},
@@ -319,7 +310,7 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     const RasterCanvas::Pane threading = on.layout().pane(0);
     ASSERT_LT(threading.source.right(), g.XmaxSchacht);
     const int first = floorDiv(threading.source.right() - g.XminSchacht, g.v) - 3;
-    const QPoint start = on.inView(threadingCell(g, first, 2));
+    const QPoint start = on.inView(threadingCentre(g, first, 2));
     // Over the tie-up, two cells right of the threading's edge.
     const QPoint past(threading.at.x() + threading.source.width() + 2 * g.v, start.y());
     ASSERT_EQ(on.layout().paneAt(past), 1u);
@@ -327,7 +318,10 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
 
     on.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     on.mouse(QEvent::MouseMove, past, Qt::NoButton, Qt::LeftButton);
-    QTest::qWait(400);
+    // Held there, the pane scrolls a cell at a time.
+    const int scrolledFrom = on.layout().scroll().x();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return on.layout().scroll().x() >= scrolledFrom + 10 * g.v; },
+                                30000));
     on.mouse(QEvent::MouseButtonRelease, past, Qt::LeftButton, Qt::NoButton);
     // Released over the tie-up, the status line names the tie-up's cell, not the drag's.
     const QPoint under = on.layout().toPicture(past);
@@ -339,7 +333,7 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     const int last = floorDiv(on.layout().toPicture(0, past).x() - g.XminSchacht, g.v);
     EXPECT_GT(last, first + 5);
     for (int c = first; c <= last; ++c) {
-        const QPoint p = threadingCell(g, c, 2);
+        const QPoint p = threadingCentre(g, c, 2);
         whole.designer.maakpatroon(p.x(), p.y());
     }
     EXPECT_TRUE(on.designer.model() == whole.designer.model());
@@ -348,7 +342,7 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     // The ends entered beyond the pane's first edge show their thread where it now shows them.
     const int shownEnd = floorDiv(on.layout().pane(0).source.right() - g.XminSchacht, g.v) - 1;
     ASSERT_GT(shownEnd, first + 3);
-    const QPoint shownCell = threadingCell(g, shownEnd, 2);
+    const QPoint shownCell = threadingCentre(g, shownEnd, 2);
     ASSERT_TRUE(on.shows(shownCell));
     EXPECT_EQ(on.designer.resultaat1().image().pixel(on.inView(shownCell)),
               whole.image().pixel(shownCell));
@@ -362,7 +356,12 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     // Released, the pointer no longer scrolls the pane.
     const QPoint scroll = on.layout().scroll();
     on.mouse(QEvent::MouseMove, past, Qt::NoButton, Qt::NoButton);
-    QTest::qWait(120);
+    // A timer of our own, started after the pane's would have been, has its turn three times.
+    int turns = 0;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start(40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return turns >= 3; }, 30000));
     EXPECT_EQ(on.layout().scroll(), scroll);
 }
 
@@ -474,15 +473,15 @@ TEST(DraftPanes, APictureOfAScrolledDraftIsTheWholePicture) {
         on.click(p);
         whole.designer.maakpatroon(p.x(), p.y());
     };
-    clickBoth(most / 2, threadingCell(g, 200, 11));
-    clickBoth(most, treadlingCell(g, 140, 5));
-    clickBoth(most, tieUpCell(g, 2, 4));
+    clickBoth(most / 2, threadingCentre(g, 200, 11));
+    clickBoth(most, treadlingCentre(g, 5, 140));
+    clickBoth(most, tieUpCentre(g, 4, 2));
     // A click paints its cells otherwise than a full draw does, and a picture is drawn from the
     // draft: the entries are drawn in full before the picture is compared.
     QTest::mouseClick(on.window.okButton(), Qt::LeftButton);
     whole.designer.kiesaantallen();
-    clickBoth(most / 2, {threadingCell(g, 199, 0).x(), 12});
-    clickBoth(most, {threadingCell(g, 380, 0).x(), 12});
+    clickBoth(most / 2, {threadingCentre(g, 199, 0).x(), 12});
+    clickBoth(most, {threadingCentre(g, 380, 0).x(), 12});
     on.scrollTo(QPoint(most.x() / 3, most.y()));
     for (const char *name : {"draft.png", "draft.jpg"}) {
         SCOPED_TRACE(name);

@@ -3,6 +3,8 @@
 #include "core/designer/celldrag.h"
 #include "core/designer/patroonvormer.h"
 #include "core/views/floatcheck.h"
+#include "draftcells.h"
+#include "sampletwill.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 
@@ -11,9 +13,6 @@
 namespace zelk {
 namespace {
 
-constexpr QRgb red = 0xffff0000;
-constexpr QRgb blue = 0xff0000ff;
-constexpr QRgb emptyColour = 0xfff0f0e9;
 constexpr QRgb startThread = 0xffbbbb01;
 
 class DesignerTest : public testing::Test {
@@ -22,37 +21,23 @@ class DesignerTest : public testing::Test {
 
     DraftModel &model() { return TestAccess::model(designer); }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
+    QRgb at(QPoint p) { return at(p.x(), p.y()); }
     int v() const { return designer.settings().vakgr; }
     QRgb threadingCell(int c, int shaft) {
-        return at(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
+        return at(threadingCentre(designer.geometry(), c, shaft));
     }
-    QRgb drawdownCell(int c, int p) {
-        const int top = designer.geometry().YminInslag;
-        return at(10 + c * v() + v() / 2, top + (p - 1) * v() + v() / 2);
-    }
-    QRgb treadlingCell(int t, int p) {
-        const DraftGeometry g = designer.geometry();
-        return at(g.XminInslag + t * v() + v() / 2, g.YminInslag + (p - 1) * v() + v() / 2);
-    }
-    QRgb tieUpCell(int t, int s) {
-        return at(designer.geometry().XminTrap + t * v() + v() / 2, 20 + s * v() + v() / 2);
-    }
+    QRgb drawdownCell(int c, int p) { return at(drawdownCentre(designer.geometry(), c, p)); }
+    QRgb treadlingCell(int t, int p) { return at(treadlingCentre(designer.geometry(), t, p)); }
+    QRgb tieUpCell(int t, int s) { return at(tieUpCentre(designer.geometry(), t, s)); }
     void colour(int thread, const char *c) {
         model().draadEigensch[thread].colour = QString::fromLatin1(c);
     }
     // Clicks the centre of a cell of the three grids, in canvas pixels.
-    void clickThreading(int c, int shaft) {
-        designer.maakpatroon(10 + c * v() + v() / 2, 20 + shaft * v() + v() / 2);
-    }
+    void clickThreading(int c, int shaft) { zelk::clickThreading(designer, c, shaft); }
     void clickTreadling(int t, int p) {
-        const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminInslag + t * v() + v() / 2,
-                             g.YminInslag + (p - 1) * v() + v() / 2);
+        clickAt(designer, treadlingCentre(designer.geometry(), t, p));
     }
-    void clickTieUp(int t, int s) {
-        designer.maakpatroon(designer.geometry().XminTrap + t * v() + v() / 2,
-                             20 + s * v() + v() / 2);
-    }
+    void clickTieUp(int t, int s) { clickAt(designer, tieUpCentre(designer.geometry(), t, s)); }
     void apply(Settings s) {
         designer.sliders() = s;
         designer.kiesaantallen();
@@ -78,7 +63,7 @@ TEST_F(DesignerTest, ScreenFiguresAt1920x1080) {
 }
 
 TEST_F(DesignerTest, EndsAreLimitedToTheScreenWhileTheSliderKeepsItsValue) {
-    apply({4, 4, 400, 10});
+    apply({.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 400, .vakgr = 10});
     EXPECT_EQ(designer.settings().aantaldraden, 156);
     EXPECT_EQ(designer.sliders().aantaldraden, 400);
     EXPECT_EQ(designer.geometry().XminTrap, 157 * 10 + 20);
@@ -291,7 +276,7 @@ TEST_F(DesignerTest, Picks1To78TakeClicksAnd79And80DoNot) {
 TEST_F(DesignerTest, NoRowPastPick150IsOfferedOnATallScreen) {
     ScriptedDialogs tallDialogs;
     Patroonvormer tall(startupModel(), {1920, 2160}, tallDialogs);
-    tall.sliders() = {4, 4, 150, 4};
+    tall.sliders() = {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4};
     tall.kiesaantallen();
     const DraftGeometry g = tall.geometry();
     ASSERT_GT(g.aantalinslag - 1, 150);
@@ -306,12 +291,12 @@ TEST_F(DesignerTest, NoRowPastPick150IsOfferedOnATallScreen) {
 }
 
 TEST_F(DesignerTest, EndsOnShaftsAboveTheCountSurviveAndShowAgain) {
-    apply({6, 4, 150, 10});
+    apply({.aantalschachten = 6, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10});
     clickThreading(3, 5);
     EXPECT_EQ(model().draad[3], (WarpEnd{1, 5}));
-    apply({4, 4, 150, 10});
+    apply({.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10});
     EXPECT_EQ(model().draad[3], (WarpEnd{1, 5}));
-    apply({6, 4, 150, 10});
+    apply({.aantalschachten = 6, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10});
     EXPECT_EQ(threadingCell(3, 5), startThread);
 }
 
@@ -439,7 +424,10 @@ class LiftplanTest : public DesignerTest {
   protected:
     // Eight ends on a straight draw over `shafts` shafts with `treadles` treadles, at cell 10.
     void loom(int shafts, int treadles) {
-        apply({shafts, treadles, 16, 10});
+        apply({.aantalschachten = shafts,
+               .aantaltrappers = treadles,
+               .aantaldraden = 16,
+               .vakgr = 10});
         colour(1, "#ff0000");
         colour(2, "#0000ff");
         for (int c = 0; c < 16; ++c)
@@ -468,10 +456,7 @@ class LiftplanTest : public DesignerTest {
 
 TEST_F(LiftplanTest, ATwillBecomesALiftplanAndUndoAndRedoFollow) {
     loom(4, 6);
-    for (int t = 0; t < 4; ++t) {
-        model().trapper[t + 1][t] = true;
-        model().trapper[(t + 1) % 4 + 1][t] = true;
-    }
+    tieTwill22(model().trapper);
     for (int p = 1; p <= 24; ++p)
         pick(p, treadleBit((p - 1) % 4));
     const std::string woven = cloth();

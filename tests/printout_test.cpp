@@ -4,7 +4,9 @@
 #include "filebytes.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 #include "ui/designer/patroonvormerwindow.h"
+#include "workedexample.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,40 +19,10 @@
 
 #include <ostream>
 
-// Failures show the texts themselves.
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace zelk {
 namespace {
 
 using Form = DraftPrintout::Form;
-
-QString dataFile(const char *name) {
-    return QDir(qEnvironmentVariable("ZELK_TEST_DATA")).filePath(QLatin1String(name));
-}
-
-// 4 shafts and 4 treadles, ends A on shafts 1 2 3 4 1 2 _ 4, picks B B A B B B B on treadles
-// 1 2 3 4 1 2 3, a straight tie-up where treadle 2 also lifts shaft 1.
-DraftModel workedExample() {
-    DraftModel m = startupModel();
-    m.projnaam = QStringLiteral("test.");
-    const int shafts[] = {1, 2, 3, 4, 1, 2, 0, 4};
-    for (int p = 0; p < 8; ++p)
-        m.draad[p] = shafts[p] ? WarpEnd{1, shafts[p] - 1} : WarpEnd{0, 0};
-    const WeftPick picks[] = {{2, treadleBit(0)}, {2, treadleBit(1)}, {1, treadleBit(2)},
-                              {2, treadleBit(3)}, {2, treadleBit(0)}, {2, treadleBit(1)},
-                              {2, treadleBit(2)}};
-    for (int k = 0; k < 7; ++k)
-        m.inslag[k + 1] = picks[k];
-    m.trapper[1][1] = true;
-    m.draadEigensch[1].colour = QStringLiteral("#ff0000");
-    m.draadEigensch[1].thickness = 3;
-    return m;
-}
 
 QStringList linesOf(const QByteArray &document) {
     QStringList lines = QString::fromUtf8(document).split(QLatin1Char('\n'));

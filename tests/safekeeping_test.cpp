@@ -3,6 +3,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/designer/recoverycopy.h"
 #include "core/files/draftfilewriter.h"
+#include "draftcells.h"
 #include "filebytes.h"
 #include "fulldisk.h"
 #include "scripteddialogs.h"
@@ -37,9 +38,7 @@ struct Desk {
     Desk() : designer(startupModel(), {1920, 1080}, dialogs) { designer.kiesaantallen(); }
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void clickThreading(int c, int shaft) {
-        designer.maakpatroon(10 + c * 10 + 5, 20 + shaft * 10 + 5);
-    }
+    void clickThreading(int c, int shaft) { zelk::clickThreading(designer, c, shaft); }
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
@@ -148,7 +147,8 @@ TEST_F(Safekeeping, NieuwStartsAsTheProgramStarts) {
     const Patroonvormer fresh(startupModel(), {1920, 1080}, dialogs);
     dialogs.fileNames = {path("sjaal.kzpp")};
     clickThreading(5, 1);
-    designer.sliders() = {6, 5, 120, 8};
+    designer.sliders() = {
+        .aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 120, .vakgr = 8};
     designer.kiesaantallen();
     designer.savefile();
     ASSERT_EQ(designer.model().projnaam, QStringLiteral("sjaal."));
@@ -622,10 +622,10 @@ TEST(Crash, AChangeThreeSecondsBeforeAKillIsTakenBack) {
         QThread::msleep(20);
     ASSERT_TRUE(QFile::exists(fileOf(changedId, "lock")));
     ASSERT_TRUE(QFile::exists(fileOf(idleId, "lock")));
-    QThread::msleep(3000);
-    // A little grace for a loaded machine, far below the old half minute.
-    const QDeadlineTimer grace(5000);
-    while (!QFile::exists(fileOf(changedId, "namen")) && !grace.hasExpired())
+    // The copy follows the change within seconds; the programs are killed once it is there, with
+    // a little grace for a loaded machine, far below the old half minute.
+    const QDeadlineTimer copied(8000);
+    while (!QFile::exists(fileOf(changedId, "namen")) && !copied.hasExpired())
         QThread::msleep(20);
     for (QProcess *program : {&changed, &idle}) {
         ::kill(pid_t(program->processId()), SIGKILL);

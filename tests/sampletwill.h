@@ -9,7 +9,16 @@ namespace zelk {
 
 // A twill on six shafts and treadles, 40 ends and 30 picks in two colours: every part a file
 // carries differs from the start-up draft.
-inline const Settings sampleSettings{6, 6, 40, 12};
+inline const Settings sampleSettings{
+    .aantalschachten = 6, .aantaltrappers = 6, .aantaldraden = 40, .vakgr = 12};
+
+// Ties treadle t to shafts t and t + 1 of four, as a 2/2 twill is tied.
+inline void tieTwill22(TieUp &trapper) {
+    for (int t = 0; t < 4; ++t) {
+        trapper[t + 1][t] = true;
+        trapper[(t + 1) % 4 + 1][t] = true;
+    }
+}
 
 inline DraftModel sampleTwill(const QString &weft, const QString &weftShade) {
     DraftModel m = startupModel();

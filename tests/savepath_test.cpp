@@ -7,6 +7,7 @@
 #include "fulldisk.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +25,6 @@
 #include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
-
-void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace zelk {
 namespace {

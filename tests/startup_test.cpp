@@ -95,7 +95,12 @@ struct Opened {
 const Opened opened[] = {
     {"pattern file", "keper.kzpp", true, true, sampleSettings, "keper."},
     {"palette file", "keper.kzpk", false, true, sampleSettings, "nieuw"},
-    {"WIF file", "keper.wif", true, false, {6, 6, 40, Settings{}.vakgr}, "keper"},
+    {"WIF file",
+     "keper.wif",
+     true,
+     false,
+     {.aantalschachten = 6, .aantaltrappers = 6, .aantaldraden = 40, .vakgr = Settings{}.vakgr},
+     "keper"},
 };
 
 TEST_F(StartupTest, FileOnTheCommandLineOpensAsTheMenuWouldOpenIt) {

@@ -3,6 +3,7 @@
 #include "core/designer/patroonvormer.h"
 #include "menuentry.h"
 #include "scripteddialogs.h"
+#include "testsupport.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/chooser/kleurkiezerwindow.h"
 #include "ui/designer/patroonvormerwindow.h"
@@ -16,10 +17,6 @@
 
 namespace zelk {
 namespace {
-
-QString hex(QRgb c) {
-    return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
-}
 
 // The bar of thread 3, and the kept swatch, on the chooser's palette.
 const QPoint bar3(215, 90);

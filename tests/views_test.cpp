@@ -2,6 +2,7 @@
 #include "core/files/draftprintout.h"
 #include "core/views/floatcheck.h"
 #include "core/views/impressionview.h"
+#include "draftcells.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
 #include "ui/canvas/canvaswidget.h"
@@ -22,11 +23,8 @@ namespace {
 constexpr QRgb black = 0xff000000;
 constexpr QRgb white = 0xffffffff;
 constexpr QRgb grey = 0xffbebebe;
-constexpr QRgb emptyColour = 0xfff0f0e9;
 constexpr QRgb weftMarker = 0xffeeccff;
 constexpr QRgb tieUpOn = 0xffff8888;
-constexpr QRgb red = 0xffff0000;
-constexpr QRgb blue = 0xff0000ff;
 constexpr QRgb startShade = 0xff444400;
 
 class ViewsTest : public testing::Test {
@@ -38,25 +36,17 @@ class ViewsTest : public testing::Test {
 
     DraftModel &model() { return TestAccess::model(designer); }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
+    QRgb at(QPoint p) { return at(p.x(), p.y()); }
     DraftGeometry g() const { return designer.geometry(); }
     void thread(int k, const char *colour, const char *shade) {
         model().draadEigensch[k].colour = QString::fromLatin1(colour);
         model().draadEigensch[k].shade = QString::fromLatin1(shade);
     }
     // Centres of the standard grid's cells.
-    QRgb drawdownCell(int c, int p) {
-        return at(10 + c * g().v + g().v / 2, g().YminInslag + (p - 1) * g().v + g().v / 2);
-    }
-    QRgb threadingCell(int c, int shaft) {
-        return at(10 + c * g().v + g().v / 2, 20 + shaft * g().v + g().v / 2);
-    }
-    QRgb treadlingCell(int t, int p) {
-        return at(g().XminInslag + t * g().v + g().v / 2,
-                  g().YminInslag + (p - 1) * g().v + g().v / 2);
-    }
-    QRgb tieUpCell(int t, int s) {
-        return at(g().XminTrap + t * g().v + g().v / 2, 20 + s * g().v + g().v / 2);
-    }
+    QRgb drawdownCell(int c, int p) { return at(drawdownCentre(g(), c, p)); }
+    QRgb threadingCell(int c, int shaft) { return at(threadingCentre(g(), c, shaft)); }
+    QRgb treadlingCell(int t, int p) { return at(treadlingCentre(g(), t, p)); }
+    QRgb tieUpCell(int t, int s) { return at(tieUpCentre(g(), t, s)); }
 
     ScriptedDialogs dialogs;
     Patroonvormer designer;
@@ -111,8 +101,12 @@ TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
         Settings settings;
     };
     const Case cases[] = {
-        {"1920 x 1080, start-up settings", {1920, 1080}, {4, 4, 150, 10}},
-        {"1920 x 2160, cell size 4", {1920, 2160}, {4, 4, 150, 4}},
+        {"1920 x 1080, start-up settings",
+         {1920, 1080},
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10}},
+        {"1920 x 2160, cell size 4",
+         {1920, 2160},
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 4}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -262,7 +256,8 @@ TEST(ViewsKeepTheDraft, NoDataNorSelectionChangesAndUndoSurvives) {
         SCOPED_TRACE(name);
         ScriptedDialogs dialogs;
         Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
-        designer.sliders() = {5, 6, 140, 8};
+        designer.sliders() = {
+            .aantalschachten = 5, .aantaltrappers = 6, .aantaldraden = 140, .vakgr = 8};
         designer.kiesaantallen();
         designer.sliders().aantaldraden = 400;
         DraftModel &model = TestAccess::model(designer);
@@ -319,7 +314,8 @@ TEST(CellsInAView, AreShownAsTheViewPaintsTheDraft) {
         const char *what;
         int x, y; // on a canvas of cell size 8
     };
-    const DraftGeometry g = DraftGeometry::of({5, 6, 140, 8}, {1920, 1080});
+    const DraftGeometry g = DraftGeometry::of(
+        {.aantalschachten = 5, .aantaltrappers = 6, .aantaldraden = 140, .vakgr = 8}, {1920, 1080});
     const Click clicks[] = {
         {"threading end 3, shaft 4", 10 + 3 * 8 + 4, 20 + 4 * 8 + 4},
         {"tie-up shaft 2, treadle 1", g.XminTrap + 1 * 8 + 4, 20 + 2 * 8 + 4},
@@ -330,7 +326,8 @@ TEST(CellsInAView, AreShownAsTheViewPaintsTheDraft) {
             SCOPED_TRACE(std::string(name) + ", " + click.what);
             ScriptedDialogs dialogs;
             Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
-            designer.sliders() = {5, 6, 140, 8};
+            designer.sliders() = {
+                .aantalschachten = 5, .aantaltrappers = 6, .aantaldraden = 140, .vakgr = 8};
             designer.kiesaantallen();
             DraftModel &model = TestAccess::model(designer);
             for (int k = 1; k <= 3; ++k)

@@ -7,6 +7,7 @@
 #include "nowait.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/widgets/labeledslider.h"
 
@@ -26,17 +27,8 @@
 #include <set>
 #include <sys/stat.h>
 
-void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace zelk {
 namespace {
-
-QString dataFile(const char *name) {
-    return QString::fromLocal8Bit(qgetenv("ZELK_TEST_DATA")) + QStringLiteral("/wif/") +
-           QLatin1String(name);
-}
 
 QByteArray readAll(const QString &path) {
     QFile file(path);
@@ -249,7 +241,7 @@ const Quirk quirks[] = {
 
 TEST(WifReader, RealWorldHabits) {
     for (const Quirk &q : quirks) {
-        const ReadResult<WifDraft> r = WifReader::read(readAll(dataFile(q.file)), dataFile(q.file));
+        const ReadResult<WifDraft> r = WifReader::read(readAll(wifFile(q.file)), wifFile(q.file));
         ASSERT_TRUE(r.ok()) << q.file << ": " << r.errorString().toStdString();
         EXPECT_EQ(describe(r.value()), q.draft) << q.file;
         EXPECT_EQ(noticesOf(r.value()), q.notices) << q.file;
@@ -351,22 +343,79 @@ TEST(WifReader, BiggerLoomsAndTwoFeetWeaveTheFilesCloth) {
         const char *file;
         Settings settings; // shafts, treadles, ends; picks shown
     } samples[] = {
-        {"own-16-shaft-advancing-twill.wif", {16, 16, 64, 10, 200}},
-        {"eighteen-shaft-liftplan.wif", {18, 4, 4, 10, 150, true}},
-        {"own-24-shaft-skeleton-two-treadles.wif", {24, 24, 48, 10, 150}},
-        {"32-shaft-twill.wif", {32, 32, 62, 10, 150}},
-        {"two-colours-multiple-treadles.wif", {4, 6, 4, 10, 150}},
-        {"many-colours-multiple-treadles-and-zeros.wif", {4, 6, 5, 10, 150}},
-        {"multi-treadling.wif", {4, 4, 4, 10, 150}},
-        {"sinking-shed.wif", {4, 4, 4, 10, 150}},
-        {"sinking-shed-two-treadles.wif", {4, 4, 4, 10, 150}},
-        {"treadle-40.wif", {4, 3, 4, 10, 150}},
-        {"liftplan-only.wif", {4, 4, 4, 10, 150, true}},
+        {"own-16-shaft-advancing-twill.wif",
+         {.aantalschachten = 16,
+          .aantaltrappers = 16,
+          .aantaldraden = 64,
+          .vakgr = 10,
+          .aantalinslagen = 200}},
+        {"eighteen-shaft-liftplan.wif",
+         {.aantalschachten = 18,
+          .aantaltrappers = 4,
+          .aantaldraden = 4,
+          .vakgr = 10,
+          .aantalinslagen = 150,
+          .liftplan = true}},
+        {"own-24-shaft-skeleton-two-treadles.wif",
+         {.aantalschachten = 24,
+          .aantaltrappers = 24,
+          .aantaldraden = 48,
+          .vakgr = 10,
+          .aantalinslagen = 150}},
+        {"32-shaft-twill.wif",
+         {.aantalschachten = 32,
+          .aantaltrappers = 32,
+          .aantaldraden = 62,
+          .vakgr = 10,
+          .aantalinslagen = 150}},
+        {"two-colours-multiple-treadles.wif",
+         {.aantalschachten = 4,
+          .aantaltrappers = 6,
+          .aantaldraden = 4,
+          .vakgr = 10,
+          .aantalinslagen = 150}},
+        {"many-colours-multiple-treadles-and-zeros.wif",
+         {.aantalschachten = 4,
+          .aantaltrappers = 6,
+          .aantaldraden = 5,
+          .vakgr = 10,
+          .aantalinslagen = 150}},
+        {"multi-treadling.wif",
+         {.aantalschachten = 4,
+          .aantaltrappers = 4,
+          .aantaldraden = 4,
+          .vakgr = 10,
+          .aantalinslagen = 150}},
+        {"sinking-shed.wif",
+         {.aantalschachten = 4,
+          .aantaltrappers = 4,
+          .aantaldraden = 4,
+          .vakgr = 10,
+          .aantalinslagen = 150}},
+        {"sinking-shed-two-treadles.wif",
+         {.aantalschachten = 4,
+          .aantaltrappers = 4,
+          .aantaldraden = 4,
+          .vakgr = 10,
+          .aantalinslagen = 150}},
+        {"treadle-40.wif",
+         {.aantalschachten = 4,
+          .aantaltrappers = 3,
+          .aantaldraden = 4,
+          .vakgr = 10,
+          .aantalinslagen = 150}},
+        {"liftplan-only.wif",
+         {.aantalschachten = 4,
+          .aantaltrappers = 4,
+          .aantaldraden = 4,
+          .vakgr = 10,
+          .aantalinslagen = 150,
+          .liftplan = true}},
     };
     for (const auto &sample : samples) {
         SCOPED_TRACE(sample.file);
-        const QByteArray bytes = readAll(dataFile(sample.file));
-        const ReadResult<WifDraft> r = WifReader::read(bytes, dataFile(sample.file));
+        const QByteArray bytes = readAll(wifFile(sample.file));
+        const ReadResult<WifDraft> r = WifReader::read(bytes, wifFile(sample.file));
         ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
         EXPECT_EQ(r.value().settings, sample.settings);
         const QStringList expected = clothOfFile(readPlainly(bytes));
@@ -428,7 +477,11 @@ TEST(WifReader, CutsOffAndMergesWhatDoesNotFit) {
     const ReadResult<WifDraft> r = WifReader::read(text.toUtf8(), QStringLiteral("/a/groot.WIF"));
     ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
     const WifDraft &d = r.value();
-    EXPECT_EQ(d.settings, (Settings{2, 2, 4000, 10, 4000}));
+    EXPECT_EQ(d.settings, (Settings{.aantalschachten = 2,
+                                    .aantaltrappers = 2,
+                                    .aantaldraden = 4000,
+                                    .vakgr = 10,
+                                    .aantalinslagen = 4000}));
     EXPECT_EQ(d.projnaam, QStringLiteral("groot"));
     EXPECT_EQ(noticesOf(d),
               "De schering heeft 4500 draden; alleen de eerste 4000 zijn ingelezen.\n"
@@ -466,18 +519,28 @@ void twill(DraftModel &m, int ends, int picks, int shafts, int treadles) {
 const Draft drafts[] = {
     {"start threads in a 2/2 twill",
      [](DraftModel &m, Settings &) { twill(m, 8, 8, 4, 4); },
-     {4, 4, 8, 10}},
+     {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10}},
     {"a liftplan on 8 shafts for a loom of 6 treadles",
      [](DraftModel &m, Settings &s) {
          twill(m, 16, 24, 8, 8);
          m.inslag[5].treadles |= treadleBit(3);
          makeLiftplan(m, 8);
-         s = {8, 6, 16, 10, 150, true};
+         s = {.aantalschachten = 8,
+              .aantaltrappers = 6,
+              .aantaldraden = 16,
+              .vakgr = 10,
+              .aantalinslagen = 150,
+              .liftplan = true};
      },
-     {8, 6, 16, 10, 150, true}},
+     {.aantalschachten = 8,
+      .aantaltrappers = 6,
+      .aantaldraden = 16,
+      .vakgr = 10,
+      .aantalinslagen = 150,
+      .liftplan = true}},
     {"twenty threads over the whole loom",
      [](DraftModel &m, Settings &s) {
-         s = {12, 10, 400, 10};
+         s = {.aantalschachten = 12, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 10};
          for (int t = 1; t <= 20; ++t)
              m.draadEigensch[t] = {RGBnaarstr(12 * t, 255 - 12 * t, t % 3 * 100), 1 + (t - 1) % 10,
                                    std::nullopt};
@@ -490,10 +553,10 @@ const Draft drafts[] = {
              for (int s = 1; s <= 12; ++s)
                  m.trapper[s][t] = (s * 7 + t * 3) % 5 < 2;
      },
-     {12, 10, 400, 10}},
+     {.aantalschachten = 12, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 10}},
     {"gaps, and threads 3 and 17 only",
      [](DraftModel &m, Settings &s) {
-         s = {6, 5, 40, 10};
+         s = {.aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 40, .vakgr = 10};
          m.draadEigensch[3] = {QStringLiteral("#102030"), 10, std::nullopt};
          m.draadEigensch[17] = {QStringLiteral("#fefefe"), 4, std::nullopt};
          for (int c : {1, 3, 4, 8, 20})
@@ -501,7 +564,7 @@ const Draft drafts[] = {
          for (int p : {2, 3, 7, 40})
              m.inslag[p] = {p % 2 ? 17 : 3, treadleBit(p % 5)};
      },
-     {6, 5, 21, 10}},
+     {.aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 21, .vakgr = 10}},
     {"ends and picks stored above the settings in force",
      [](DraftModel &m, Settings &) {
          twill(m, 6, 6, 4, 4);
@@ -509,7 +572,7 @@ const Draft drafts[] = {
          m.inslag[4].treadles = treadleBit(6);
          m.trapper[6][6] = true;
      },
-     {6, 7, 6, 10}},
+     {.aantalschachten = 6, .aantaltrappers = 7, .aantaldraden = 6, .vakgr = 10}},
     {"thin threads keep their thickness, 0 included",
      [](DraftModel &m, Settings &) {
          twill(m, 4, 4, 4, 4);
@@ -517,22 +580,32 @@ const Draft drafts[] = {
          m.draadEigensch[2].thickness = 3;
          m.draadEigensch[3].thickness = 6;
      },
-     {4, 4, 4, 10}},
-    {"nothing entered", [](DraftModel &, Settings &) {}, {4, 4, 2, 10}},
+     {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 4, .vakgr = 10}},
+    {"nothing entered",
+     [](DraftModel &, Settings &) {},
+     {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 2, .vakgr = 10}},
     // Every shaft and treadle of the loom, every end and pick, and every seventh pick on two
     // treadles half the loom apart.
     {"the whole loom, two treadles on some picks",
      [](DraftModel &m, Settings &s) {
-         s = {maxShafts, maxTreadles, maxEnds, 10, maxPicks};
+         s = {.aantalschachten = maxShafts,
+              .aantaltrappers = maxTreadles,
+              .aantaldraden = maxEnds,
+              .vakgr = 10,
+              .aantalinslagen = maxPicks};
          twill(m, maxEnds, maxPicks, maxShafts, maxTreadles);
          for (int p = 7; p <= maxPicks; p += 7)
              m.inslag[p].treadles |= treadleBit((p + maxTreadles / 2) % maxTreadles);
      },
-     {maxShafts, maxTreadles, maxEnds, 10, maxPicks}},
+     {.aantalschachten = maxShafts,
+      .aantaltrappers = maxTreadles,
+      .aantaldraden = maxEnds,
+      .vakgr = 10,
+      .aantalinslagen = maxPicks}},
     // A skeleton tie-up, one shaft a treadle: the picks press two or three treadles.
     {"skeleton tie-up, two and three treadles a pick",
      [](DraftModel &m, Settings &s) {
-         s = {8, 8, 16, 10};
+         s = {.aantalschachten = 8, .aantaltrappers = 8, .aantaldraden = 16, .vakgr = 10};
          for (int c = 0; c < 16; ++c)
              m.draad[c] = {1 + c / 8, c % 8};
          for (int t = 0; t < 8; ++t)
@@ -541,7 +614,7 @@ const Draft drafts[] = {
              m.inslag[p] = {3, treadleBit(p % 8) | treadleBit((p + 1) % 8) |
                                    (p % 3 == 0 ? treadleBit((p + 4) % 8) : 0)};
      },
-     {8, 8, 16, 10}},
+     {.aantalschachten = 8, .aantaltrappers = 8, .aantaldraden = 16, .vakgr = 10}},
 };
 
 // The draft as the import gives it back: colours in lower case, and with scaled, thicknesses
@@ -579,7 +652,7 @@ TEST(WifReader, ARefusalGivesTheLineAtFault) {
         {"refuse-33-lifts.wif", 0}, // a treadling on 73 treadles: folded, too many
     };
     for (const auto &row : rows) {
-        const ReadResult<WifDraft> r = WifReader::readFile(dataFile(row.file));
+        const ReadResult<WifDraft> r = WifReader::readFile(wifFile(row.file));
         ASSERT_FALSE(r.ok()) << row.file;
         EXPECT_EQ(r.badLine(), row.badLine) << row.file << ": " << r.errorString().toStdString();
     }
@@ -694,8 +767,9 @@ TEST(WifWriter, WritesTheFormatStrictReadersExpect) {
     m.draad[2] = {2, 1};
     m.inslag[1] = {2, treadleBit(1)};
     m.inslag[2] = {1, treadleBit(0)};
-    const QString text = WifWriter::text(m, Settings{2, 2, 150, 10});
-    const QString expected = QString::fromUtf8(readAll(dataFile("export-small.wif")));
+    const QString text = WifWriter::text(
+        m, Settings{.aantalschachten = 2, .aantaltrappers = 2, .aantaldraden = 150, .vakgr = 10});
+    const QString expected = QString::fromUtf8(readAll(wifFile("export-small.wif")));
     EXPECT_EQ(text.toStdString(), expected.toStdString());
 }
 
@@ -734,7 +808,8 @@ TEST_F(WifCommands, DialogsAndCancel) {
 TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
     twill(TestAccess::model(designer), 300, 150, 4, 4);
     TestAccess::model(designer).draadEigensch[3] = {QStringLiteral("#ff0000"), 10, std::nullopt};
-    designer.sliders() = {4, 4, 300, 6};
+    designer.sliders() = {
+        .aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 300, .vakgr = 6};
     designer.kiesaantallen();
     const DraftModel before = designer.model();
     dialogs.fileNames = {path("keper.wif"), path("keper.wif")};
@@ -742,7 +817,8 @@ TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
     EXPECT_EQ(designer.filename(), path("keper.wif"));
 
     TestAccess::model(designer) = startupModel();
-    designer.sliders() = {2, 2, 2, 14};
+    designer.sliders() = {
+        .aantalschachten = 2, .aantaltrappers = 2, .aantaldraden = 2, .vakgr = 14};
     designer.kiesaantallen();
     dialogs.saveChoices = {SaveChoice::Discard}; // the new sliders are a change not yet saved
     designer.wifimporteren();
@@ -751,7 +827,10 @@ TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
     EXPECT_EQ(designer.windowTitle().right(6), QStringLiteral(" keper"));
     EXPECT_EQ(designer.filename(), path("keper.wif"));
     // 300 ends do not fit beside the tie-up at the cell size in force: the screen limit holds.
-    const Settings limited{4, 4, screenLimitedEnds(300, 4, 14, designer.screen()), 14};
+    const Settings limited{.aantalschachten = 4,
+                           .aantaltrappers = 4,
+                           .aantaldraden = screenLimitedEnds(300, 4, 14, designer.screen()),
+                           .vakgr = 14};
     EXPECT_EQ(designer.settings(), limited);
     EXPECT_EQ(designer.sliders(), limited);
     EXPECT_EQ(designer.model().draad, before.draad);
@@ -828,7 +907,8 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
     text.close();
 
     twill(TestAccess::model(designer), 20, 20, 4, 4);
-    designer.sliders() = {4, 4, 20, 10};
+    designer.sliders() = {
+        .aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 20, .vakgr = 10};
     designer.kiesaantallen();
     // A pattern saved before: "Bewaar" writes there, and the title names it.
     dialogs.fileNames = {path("oud.kzpp")};
@@ -839,7 +919,7 @@ TEST_F(WifCommands, RefusalsLeaveTheDraftAsItWas) {
     const Settings settings = designer.settings();
     const QImage canvas = designer.resultaat1().image();
     for (const Refusal &r : refusals) {
-        const QString name = QFile::exists(dataFile(r.file)) ? dataFile(r.file) : path(r.file);
+        const QString name = QFile::exists(wifFile(r.file)) ? wifFile(r.file) : path(r.file);
         dialogs.errors.clear();
         dialogs.fileNames = {name};
         designer.wifimporteren();
@@ -915,7 +995,7 @@ TEST(WifWindow, ImportFromTheMenuShowsTheNewDraft) {
     ScriptedDialogs dialogs;
     Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
     PatroonvormerWindow window(designer);
-    dialogs.fileNames = {dataFile("liftplan-only.wif")};
+    dialogs.fileNames = {wifFile("liftplan-only.wif")};
     for (QAction *menu : window.menuBar()->actions())
         for (QAction *entry : menu->menu()->actions())
             if (entry->text() == QStringLiteral("WIF importeren"))
@@ -936,7 +1016,12 @@ TEST(WifLiftplan, WrittenWithoutTieUpOrTreadlingAndReadWithASinkingShed) {
     DraftModel m = startupModel();
     twill(m, 8, 8, 4, 4);
     makeLiftplan(m, 4);
-    const QString text = WifWriter::text(m, {4, 4, 8, 10, 150, true});
+    const QString text = WifWriter::text(m, {.aantalschachten = 4,
+                                             .aantaltrappers = 4,
+                                             .aantaldraden = 8,
+                                             .vakgr = 10,
+                                             .aantalinslagen = 150,
+                                             .liftplan = true});
     EXPECT_TRUE(text.contains(QStringLiteral("LIFTPLAN=true\r\n")));
     for (const char *absent : {"TREADLING=", "TIEUP=", "[TREADLING]", "[TIEUP]"})
         EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
@@ -950,7 +1035,12 @@ TEST(WifLiftplan, WrittenWithoutTieUpOrTreadlingAndReadWithASinkingShed) {
                                "[LIFTPLAN]\n1=1\n2=2,3\n";
     const ReadResult<WifDraft> r = WifReader::read(sinking, QStringLiteral("/x/zakkend.wif"));
     ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
-    EXPECT_EQ(r.value().settings, (Settings{4, 6, 4, 10, 150, true}));
+    EXPECT_EQ(r.value().settings, (Settings{.aantalschachten = 4,
+                                            .aantaltrappers = 6,
+                                            .aantaldraden = 4,
+                                            .vakgr = 10,
+                                            .aantalinslagen = 150,
+                                            .liftplan = true}));
     EXPECT_EQ(r.value().inslag[1].treadles, treadleBit(1) | treadleBit(2) | treadleBit(3));
     EXPECT_EQ(r.value().inslag[2].treadles, treadleBit(0) | treadleBit(3));
 }

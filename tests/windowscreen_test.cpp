@@ -277,7 +277,8 @@ TEST(WindowOnScreen, ANewDraftStartsAtTheTopLeft) {
     {
         ScriptedDialogs dialogs;
         Patroonvormer maker(startupModel(), {1920, 1080}, dialogs);
-        maker.sliders() = {4, 4, 150, 14};
+        maker.sliders() = {
+            .aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 14};
         maker.kiesaantallen();
         ASSERT_TRUE(DraftFileWriter().write(pattern, DraftFileKind::Pattern, maker.settings(),
                                             maker.model()));
