@@ -3,6 +3,7 @@
 #include "core/files/draftfile.h"
 #include "core/files/draftfilewriter.h"
 #include "core/files/draftprintout.h"
+#include "core/files/picturewriter.h"
 #include "core/files/wifwriter.h"
 #include "filebytes.h"
 #include "fulldisk.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
 namespace zelk {
@@ -29,6 +31,17 @@ DraftModel sampleDraft() {
     DraftModel m = sampleTwill(QStringLiteral("#fafaf5"), QStringLiteral("#7d7d7a"));
     m.projnaam = QStringLiteral("keper");
     return m;
+}
+
+// The largest loom's draft, 4,000 ends by 4,000 picks, at a cell size.
+QByteArray largestDraft(int cellSize) {
+    return DraftFileWriter::text(DraftFileKind::Pattern,
+                                 Settings{.aantalschachten = maxShafts,
+                                          .aantaltrappers = maxTreadles,
+                                          .aantaldraden = maxEnds,
+                                          .vakgr = cellSize,
+                                          .aantalinslagen = maxPicks},
+                                 startupModel());
 }
 
 class DraftExportTest : public testing::Test {
@@ -162,6 +175,113 @@ TEST_F(DraftExportTest, FailureKeepsTheOldFileAndSaysWhy) {
     }
 }
 
+// What the conversion reads and writes, named in full where it refuses a name, and the file it
+// converts never written over, by whatever path it is named.
+TEST_F(DraftExportTest, RefusalsNameWhatItReadsAndWrites) {
+    writeBytes(path("kleuren.kzpk"),
+               DraftFileWriter::text(DraftFileKind::Palette, sampleSettings, sampleDraft()));
+    QDir(dir.path()).mkdir(QStringLiteral("map"));
+    QFile::link(path("keper.wif"), path("link.wif"));
+    const auto unknownInput = QStringLiteral(
+        "Het bestand \"%1\" is niet omgezet: +Zelk zet patroonfiles (.kzpp) en WIF bestanden "
+        "(.wif) om.");
+    const auto unknownOutput = QStringLiteral(
+        "\"%2\" is niet geschreven: +Zelk schrijft een patroonfile (.kzpp), een WIF bestand "
+        "(.wif), een plaatje (.png, .jpg), een PDF (.pdf) of de binding als tekst (.rtf, .txt).");
+    const auto sameFile = QStringLiteral("\"%2\" is niet geschreven: het is het bestand dat wordt "
+                                         "omgezet (\"%1\"). Kies een andere naam om naar te "
+                                         "schrijven.");
+    struct Row {
+        const char *name;
+        const char *in, *out;
+        QString says;
+    };
+    const Row rows[] = {
+        {"a kind that is not read", "keper.txt", "uit.pdf", unknownInput},
+        {"a palette", "kleuren.kzpk", "uit.pdf",
+         QStringLiteral("Het bestand \"%1\" is niet omgezet: een kleurpalet (.kzpk) is geen heel "
+                        "ontwerp. Open het in +Zelk bij een patroon.")},
+        {"a kind that is not written", "keper.kzpp", "uit.bmp", unknownOutput},
+        {"a picture name in capitals", "keper.kzpp", "uit.PNG", unknownOutput},
+        {"a palette is not written", "keper.kzpp", "uit.kzpk", unknownOutput},
+        {"the file it converts", "keper.wif", "keper.wif", sameFile},
+        {"the same file by another path", "keper.wif", "map/../keper.wif", sameFile},
+        {"the same file through a link", "keper.wif", "link.wif", sameFile},
+        {"the pattern file it converts", "keper.kzpp", "keper.kzpp", sameFile},
+    };
+    const QByteArray wif = contentsOf(path("keper.wif"));
+    const QByteArray pattern = contentsOf(path("keper.kzpp"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString in = path(row.in), out = path(row.out);
+        const ExportResult result = exportDraft(in, out);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.messages, QStringList{QString(row.says)
+                                                   .replace(QLatin1String("%1"), in)
+                                                   .replace(QLatin1String("%2"), out)});
+        EXPECT_EQ(contentsOf(path("keper.wif")), wif);
+        EXPECT_EQ(contentsOf(path("keper.kzpp")), pattern);
+    }
+}
+
+// A picture larger than a picture can be is never painted: the weaver may make it at a smaller
+// cell size, for the picture alone; without a window it is refused. The old file stays.
+TEST_F(DraftExportTest, TooLargeAPictureOffersASmallerCellSize) {
+    writeBytes(path("groot.kzpp"), largestDraft(10));
+    const QByteArray old("oud plaatje\n");
+    for (const char *name : {"groot.png", "groot.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString out = path(name);
+        writeBytes(out, old);
+        const ExportResult refused = exportDraft(path("groot.kzpp"), out);
+        EXPECT_FALSE(refused.written);
+        const QString said = refused.messages.join(QLatin1Char('\n'));
+        for (const char *part :
+             {"40.388 × 40.415 beeldpunten", "kleinere vakgrootte voor het plaatje",
+              "(hoogstens 4)", "PDF (.pdf)"})
+            EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << said.toStdString();
+        EXPECT_EQ(contentsOf(out), old);
+
+        OpenedInTheWindow opened(path("groot.kzpp"));
+        opened.dialogs.fileNames.push_back(out);
+        opened.designer.savefile();
+        ASSERT_EQ(opened.dialogs.numberQuestions.size(), 1);
+        const ScriptedDialogs::NumberQuestion &asked = opened.dialogs.numberQuestions.first();
+        EXPECT_EQ(asked.question, refused.messages.value(0));
+        EXPECT_EQ(asked.value, smallestCellSize);
+        EXPECT_EQ(asked.min, smallestCellSize);
+        EXPECT_EQ(asked.max, smallestCellSize);
+        // Cancelled: nothing written, nothing else said, the draft's cell size as it was.
+        EXPECT_EQ(opened.dialogs.errors, QStringList());
+        EXPECT_EQ(contentsOf(out), old);
+        EXPECT_EQ(opened.designer.settings().vakgr, 10);
+        EXPECT_EQ(opened.designer.pictureSize(smallestCellSize), QSize(16196, 16223));
+    }
+}
+
+// The picture at another cell size is the one a draft of that cell size shows, in the view shown;
+// the draft in hand keeps its settings and its canvas.
+TEST_F(DraftExportTest, PictureAtAnotherCellSize) {
+    const int cellSize = sampleSettings.vakgr == 6 ? 8 : 6;
+    for (const bool blackWhite : {false, true}) {
+        SCOPED_TRACE(blackWhite ? "black and white" : "standard");
+        OpenedInTheWindow opened(path("keper.kzpp"));
+        OpenedInTheWindow zoomed(path("keper.kzpp"));
+        zoomed.designer.zoom(cellSize);
+        if (blackWhite) {
+            opened.designer.TekenZwW();
+            zoomed.designer.TekenZwW();
+        }
+        const QImage before = opened.designer.wholePicture();
+        const QImage picture = opened.designer.pictureAt(cellSize);
+        EXPECT_EQ(picture.size(), opened.designer.pictureSize(cellSize));
+        EXPECT_TRUE(picture == zoomed.designer.wholePicture());
+        EXPECT_EQ(opened.designer.settings().vakgr, sampleSettings.vakgr);
+        EXPECT_FALSE(opened.designer.document().isModified());
+        EXPECT_TRUE(opened.designer.wholePicture() == before);
+    }
+}
+
 // The real program, started with no display of any kind.
 class ZelkWithoutDisplay : public DraftExportTest {
   protected:
@@ -170,14 +290,21 @@ class ZelkWithoutDisplay : public DraftExportTest {
         QString out, err;
     };
 
-    Run zelk(const QStringList &arguments) {
+    Run zelk(const QStringList &arguments) { return run(QStringLiteral(ZELK_BINARY), arguments); }
+    // The program started by a shell script, as "$0", for names the shell makes of bytes.
+    Run inShell(const QString &script) {
+        return run(QStringLiteral("sh"),
+                   {QStringLiteral("-c"), script, QStringLiteral(ZELK_BINARY)});
+    }
+
+    Run run(const QString &program, const QStringList &arguments) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(ZELK_BINARY), arguments);
+        process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromLocal8Bit(process.readAllStandardOutput()),
@@ -213,6 +340,105 @@ TEST_F(ZelkWithoutDisplay, ConvertsAndReports) {
     EXPECT_NE(noFile.exitCode, 0);
     EXPECT_TRUE(noFile.err.contains(QStringLiteral("--export"))) << noFile.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("x.pdf")));
+}
+
+// A file named on the command line is written under exactly that name, or nothing is written and
+// the run ends in 1; so is the file converted, and a second --export is no silent choice.
+TEST_F(ZelkWithoutDisplay, WritesTheNamedFileOrNone) {
+    const QByteArray latin1Name = QFile::encodeName(dir.path()) + "/oud\xe9.wif";
+    std::FILE *old = std::fopen(latin1Name.constData(), "w");
+    ASSERT_NE(old, nullptr);
+    std::fputs("oud\n", old);
+    std::fclose(old);
+    QDir(dir.path()).mkdir(QStringLiteral("map"));
+    struct Row {
+        const char *name;
+        const char *arguments; // after the program, as the shell reads them
+        int exitCode;
+        const char *says;    // part of standard error
+        const char *written; // the file written, or nullptr
+    };
+    const Row rows[] = {
+        {"a name to write that is no text", R"sh(--export "$(printf 'oud\351.wif')" keper.kzpp)sh",
+         1, "tekenset", nullptr},
+        {"a name to read that is no text", R"sh(--export uit.pdf "$(printf 'in\351.kzpp')")sh", 1,
+         "tekenset", nullptr},
+        {"--export twice", "--export a.pdf --export b.pdf keper.kzpp", 1, "--export", nullptr},
+        {"the file converted", "--export keper.wif keper.wif", 1, "omgezet", nullptr},
+        {"the file converted by another path", "--export map/../keper.wif ./keper.wif", 1,
+         "omgezet", nullptr},
+        {"a name in the system's encoding", "--export 'oud€.wif' keper.kzpp", 0, nullptr,
+         "oud€.wif"},
+    };
+    const QByteArray wif = contentsOf(path("keper.wif"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        const Run run = inShell(QStringLiteral("exec \"$0\" ") + QString::fromUtf8(row.arguments));
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+        if (row.says) {
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(row.says))) << run.err.toStdString();
+        }
+        QStringList after = QDir(dir.path()).entryList(QDir::Files);
+        if (row.written) {
+            EXPECT_TRUE(after.removeOne(QString::fromUtf8(row.written)));
+            QFile::remove(path(QString::fromUtf8(row.written)));
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(contentsOf(path("keper.wif")), wif);
+        std::FILE *kept = std::fopen(latin1Name.constData(), "r");
+        ASSERT_NE(kept, nullptr);
+        char line[8] = {};
+        EXPECT_STREQ(std::fgets(line, sizeof line, kept), "oud\n");
+        std::fclose(kept);
+    }
+    // The temporary folder cannot name it to remove it.
+    std::remove(latin1Name.constData());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELK_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// Where memory is short, a picture is refused, never painted into nothing: the run says so and
+// ends in 1, and the old file stays. A gigabyte of address space holds the program and a picture
+// of the sample, not a picture of the largest draft even at the smallest cell size.
+TEST_F(ZelkWithoutDisplay, PictureWithoutMemoryForIt) {
+#ifdef ZELK_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+    writeBytes(path("groot.kzpp"), largestDraft(10));
+    writeBytes(path("klein.kzpp"), largestDraft(smallestCellSize));
+    struct Row {
+        const char *name;
+        const char *in, *out;
+        int exitCode;
+        const char *says; // nullptr for nothing
+    };
+    const Row rows[] = {
+        {"the sample", "keper.kzpp", "keper.png", 0, nullptr},
+        {"the largest draft", "groot.kzpp", "groot.png", 1, "40.388 × 40.415 beeldpunten"},
+        {"the largest draft at the smallest cell size", "klein.kzpp", "klein.png", 1,
+         "16.196 × 16.223 beeldpunten, meer dan er nu geheugen voor is"},
+    };
+    const QByteArray old("oud plaatje\n");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes(path(row.out), old);
+        const Run run = inShell(QStringLiteral("ulimit -v 1048576 && exec \"$0\" --export %1 %2")
+                                    .arg(QLatin1String(row.out), QLatin1String(row.in)));
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+        if (row.says) {
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(row.says))) << run.err.toStdString();
+            EXPECT_EQ(contentsOf(path(row.out)), old);
+        } else {
+            EXPECT_FALSE(QImage(path(row.out)).isNull()) << run.err.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/files/draftfile.h"
 #include "core/files/draftfilereader.h"
 #include "core/files/draftfilewriter.h"
+#include "core/files/wifwriter.h"
 #include "core/model/colourstring.h"
 #include "filebytes.h"
 #include "menuentry.h"
@@ -909,6 +910,49 @@ TEST_F(FilesTest, SomethingThatIsNoFileIsRefusedAtOnce) {
     EXPECT_TRUE(dialogs.requests.isEmpty());
     EXPECT_NE(contentsOf(path("mijn.kzpp")), saved);
     EXPECT_EQ(linesOf(contentsOf(path("mijn.kzpp")))[58 + 10 - 1], "9");
+}
+
+// Every other command that reads or writes by kind: its dialog's title and type rows, and where a
+// name of no listed kind goes.
+TEST_F(FilesTest, EachFileCommandListsItsKinds) {
+    struct Row {
+        const char *name;
+        std::function<void(Patroonvormer &, Dialogs &)> command;
+        const char *title, *types;
+    };
+    const Row rows[] = {
+        {"print binding", [](Patroonvormer &d, Dialogs &) { d.printbinding(); },
+         "+Zelk   print binding naar rtf file",
+         "patroon binding bewaren als tekst file|.rtf,onopgemaakte tekst|.txt"},
+        {"liftplan as text", [](Patroonvormer &d, Dialogs &) { d.saveLiftplanText(); },
+         "+Zelk   liftplan als tekst", "liftplan als tekst|.txt"},
+        {"WIF import", [](Patroonvormer &d, Dialogs &) { d.wifimporteren(); },
+         "+Zelk   WIF importeren", "WIF bestand|.wif"},
+        {"WIF export", [](Patroonvormer &d, Dialogs &) { d.wifexporteren(); },
+         "+Zelk   WIF exporteren", "WIF bestand|.wif"},
+        {"PDF",
+         [](Patroonvormer &d, Dialogs &dl) {
+             makeDraftPdf(dl, d.model(), d.settings(), d.patternFile(), d.filename());
+         },
+         "+Zelk   PDF maken", "patroon als PDF|.pdf"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.requests.clear();
+        row.command(designer, dialogs);
+        ASSERT_EQ(dialogs.requests.size(), 1);
+        const FileDialogRequest request = dialogs.requests.takeFirst();
+        EXPECT_EQ(request.title, QString::fromUtf8(row.title));
+        QStringList types;
+        for (const FileType &t : request.types)
+            types << t.label + QLatin1Char('|') + t.extension;
+        EXPECT_EQ(types.join(QLatin1Char(',')), QString::fromUtf8(row.types));
+    }
+    // A name of none of its kinds is still written as the command's kind.
+    dialogs.fileNames.push_back(path("binding.doc"));
+    designer.wifexporteren();
+    EXPECT_EQ(contentsOf(path("binding.doc")),
+              WifWriter::text(designer.model(), designer.settings()).toUtf8());
 }
 
 TEST_F(FilesTest, DialogsAndTheCurrentFileName) {

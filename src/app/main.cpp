@@ -18,7 +18,8 @@ int main(int argc, char *argv[]) {
     // Where the values the program remembers are kept.
     QApplication::setOrganizationName(QStringLiteral("zelk"));
     zelk::setUpApplication(app);
-    const zelk::CommandLine commandLine = zelk::readCommandLine(QCoreApplication::arguments());
+    const zelk::CommandLine commandLine =
+        zelk::readCommandLine(zelk::commandLineArguments(argc, argv));
     if (commandLine.exitCode)
         return zelk::answerOnTerminal(commandLine);
     // The window refines this once it knows its frame.

@@ -74,6 +74,10 @@ void RasterCanvas::findWindows() {
     windowCount_ = 0;
     bounds_ = QRect();
     const auto add = [&](const QRect &source, QPoint offset, int kept) {
+        // Pixels that could not be had (too little memory for so large a picture) are never
+        // painted.
+        if ((kept < 0 ? image_ : keptImages_[kept]).isNull())
+            return;
         const QRect area = clip_.isNull() ? source : source & clip_;
         if (area.isEmpty())
             return;

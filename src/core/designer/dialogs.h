@@ -1,16 +1,13 @@
 #pragma once
 
+#include "core/files/filetype.h"
+
 #include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace zelk {
-
-struct FileType {
-    QString label;
-    QString extension; // with its dot: ".kzpp"
-};
 
 struct FileDialogRequest {
     QString title;

@@ -3,27 +3,27 @@
 #include "core/designer/dialogs.h"
 #include "core/designer/draftpdfcommand.h"
 #include "core/designer/patroonvormer.h"
-#include "core/files/draftfile.h"
-#include "core/files/picturewriter.h"
-#include "core/files/wifreader.h"
+#include "core/files/filekinds.h"
 
-#include <functional>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace zelk {
 
 namespace {
 
-const auto unknownInput = QStringLiteral(
-    "Het bestand \"%1\" is niet omgezet: +Zelk zet patroonfiles (%2) en WIF bestanden (%3) om.");
-const auto paletteInput =
-    QStringLiteral("Het bestand \"%1\" is niet omgezet: een kleurpalet (%2) is geen heel "
-                   "ontwerp. Open het in +Zelk bij een patroon.");
-const auto unknownOutput = QStringLiteral(
-    "\"%1\" is niet geschreven: +Zelk schrijft een patroonfile (.kzpp), een WIF bestand (.wif), "
-    "een plaatje (.png, .jpg), een PDF (.pdf) of de binding als tekst (.rtf, .txt).");
+const auto unknownInput = QStringLiteral("Het bestand \"%1\" is niet omgezet: +Zelk zet %2 om.");
+const auto partInput = QStringLiteral("Het bestand \"%1\" is niet omgezet: %2 (%3) is geen heel "
+                                      "ontwerp. Open het in +Zelk bij een patroon.");
+const auto sameFile =
+    QStringLiteral("\"%1\" is niet geschreven: het is het bestand dat wordt "
+                   "omgezet (\"%2\"). Kies een andere naam om naar te schrijven.");
+const auto unknownOutput = QStringLiteral("\"%1\" is niet geschreven: +Zelk schrijft %2.");
 
 // Answers every question as Cancel and every file dialog with the one name given; what the
-// commands report is kept for the terminal.
+// commands report is kept for the terminal, and so is a number asked for, which the command
+// cannot go on without.
 class TerminalDialogs : public Dialogs {
   public:
     QString outName;
@@ -38,7 +38,8 @@ class TerminalDialogs : public Dialogs {
     QString chooseFileToOpen(const FileDialogRequest &) override { return {}; }
     QString chooseFileToSave(const FileDialogRequest &, FileType *) override { return outName; }
     void showError(const QString &message) override { reports << message; }
-    std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
+    std::optional<int> askNumber(const QString &, const QString &question, int, int, int) override {
+        reports << question;
         return std::nullopt;
     }
     std::optional<QString> askText(const QString &, const QString &, const QString &) override {
@@ -47,43 +48,71 @@ class TerminalDialogs : public Dialogs {
     void showInformation(const QString &, const QString &message) override { reports << message; }
 };
 
+// Whether both names lead to one file, by whatever path or link.
+bool oneFile(const QString &a, const QString &b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Runs the command of the window that writes the kind.
+void runWriteCommand(FileCommand command, Patroonvormer &designer, Dialogs &dialogs) {
+    switch (command) {
+    case FileCommand::SaveAs:
+        return designer.savefile();
+    case FileCommand::PrintBinding:
+        return designer.printbinding();
+    case FileCommand::LiftplanText:
+        return designer.saveLiftplanText();
+    case FileCommand::Export:
+        return designer.wifexporteren();
+    case FileCommand::Pdf:
+        return makeDraftPdf(dialogs, designer.model(), designer.settings(), designer.patternFile(),
+                            designer.filename());
+    case FileCommand::None:
+    case FileCommand::Open:
+    case FileCommand::Import:
+        break;
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 ExportResult exportDraft(const QString &fileName, const QString &outName) {
-    const bool wif = fileName.endsWith(wifExtension, Qt::CaseInsensitive);
-    if (fileName.endsWith(paletteExtension))
-        return {false, {paletteInput.arg(fileName, paletteExtension)}};
-    if (!wif && !isPatternFileName(fileName))
-        return {false, {unknownInput.arg(fileName, patternExtension, wifExtension)}};
+    const FileKind *input = kindToOpen(fileName);
+    if (!input)
+        return {false,
+                {unknownInput.arg(
+                    fileName, kindList(convertsWhole, &FileKind::plural, QStringLiteral(" en ")))}};
+    if (!input->wholeDraft)
+        return {
+            false,
+            {partInput.arg(fileName, input->aName, input->extensions.join(QStringLiteral(", ")))}};
+    const FileKind *output = kindToExport(outName);
+    if (!output)
+        return {false,
+                {unknownOutput.arg(
+                    outName, kindList(isExported, &FileKind::aName, QStringLiteral(" of ")))}};
+
+    // Another program's file would be rewritten in this program's words.
+    if (oneFile(fileName, outName))
+        return {false, {sameFile.arg(outName, fileName)}};
 
     TerminalDialogs dialogs;
     Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
     designer.setRoom({1920, 1080});
     designer.kiesaantallen();
 
-    // Each kind is written by the command that writes it from the window.
-    std::function<void()> write;
-    if (isPatternFileName(outName) || pictureFormatFor(outName))
-        write = [&] { designer.savefile(); };
-    else if (outName.endsWith(wifExtension, Qt::CaseInsensitive))
-        write = [&] { designer.wifexporteren(); };
-    else if (outName.endsWith(QLatin1String(".rtf")) || outName.endsWith(QLatin1String(".txt")))
-        write = [&] { designer.printbinding(); };
-    else if (outName.endsWith(QLatin1String(".pdf")))
-        write = [&] {
-            makeDraftPdf(dialogs, designer.model(), designer.settings(), designer.patternFile(),
-                         designer.filename());
-        };
-    else
-        return {false, {unknownOutput.arg(outName)}};
-
-    const bool read = wif ? designer.importWif(fileName) : designer.openDraftFile(fileName);
+    const bool read = designer.openFileOfKind(*input, fileName);
     ExportResult result{false, dialogs.reports};
     if (!read)
         return result;
     dialogs.reports.clear();
     dialogs.outName = outName;
-    write();
+    runWriteCommand(output->writtenBy, designer, dialogs);
     if (!dialogs.reports.isEmpty()) {
         result.messages = dialogs.reports;
         return result;

@@ -7,12 +7,9 @@
 #include "core/designer/filefailure.h"
 #include "core/files/draftfilereader.h"
 #include "core/files/draftfilewriter.h"
-#include "core/files/draftprintout.h"
 #include "core/files/filedigest.h"
-#include "core/files/liftplantext.h"
+#include "core/files/filekinds.h"
 #include "core/files/picturewriter.h"
-#include "core/files/wifreader.h"
-#include "core/files/wifwriter.h"
 
 #include <QFileInfo>
 
@@ -26,32 +23,35 @@ const auto saveDialogTitle = QStringLiteral("+Zelk   kies file");
 const auto firstOpenDialogTitle = QStringLiteral("+Zelk   filekeuze");
 const auto openDialogTitle = QStringLiteral("+Zelk kies file");
 const auto printDialogTitle = QStringLiteral("+Zelk   print binding naar rtf file");
-const auto rtfTypeLabel = QStringLiteral("patroon binding bewaren als tekst file");
-const auto textTypeLabel = QStringLiteral("onopgemaakte tekst");
 const auto liftplanTitle = QStringLiteral("+Zelk   liftplan als tekst");
-const auto liftplanTypeLabel = QStringLiteral("liftplan als tekst");
 const auto saveChangesQuestion = QStringLiteral("Wijzigingen in %1 bewaren?");
 const auto changedOnDiskQuestion =
     QStringLiteral("Het bestand %1 is intussen buiten +Zelk veranderd. Toch bewaren?");
 const auto deletedOnDiskQuestion =
     QStringLiteral("Het bestand %1 is intussen buiten +Zelk verwijderd. Toch bewaren?");
-const auto patternTypeLabel = QStringLiteral("patroonfiles");
 const auto paletteQuestion =
     QStringLiteral("%1 wordt een kleurpalet, zonder inrijging, trapping en opbinding. Doorgaan?");
 const auto caseOfExtension = QStringLiteral(
     "Het bestand \"%1\" is niet geopend: +Zelk leest alleen namen die precies op %2 of %3 "
     "eindigen, in kleine letters. Het ontwerp is niet veranderd.");
+const auto notOpened = QStringLiteral(
+    "Het bestand \"%1\" is niet geopend: +Zelk opent %2. Het ontwerp is niet veranderd.");
 const auto goneFromRecent = QStringLiteral(
     "Het bestand \"%1\" bestaat niet meer. Het is uit de lijst van recent geopende bestanden "
     "gehaald.");
 
+const auto pictureTitle = QStringLiteral("+Zelk   vakgrootte voor het plaatje");
+const auto pictureQuestion = QStringLiteral(
+    "Het plaatje \"%1\" is te groot: %2, %3. Met een kleinere vakgrootte voor het plaatje "
+    "(hoogstens %4) past het; de vakgrootte van het patroon blijft %5. Een PDF (.pdf) bevat het "
+    "hele patroon.");
 const auto importTitle = QStringLiteral("+Zelk   WIF importeren");
 const auto exportTitle = QStringLiteral("+Zelk   WIF exporteren");
-const auto wifType = FileType{QStringLiteral("WIF bestand"), QStringLiteral(".wif")};
+const auto importedWithNotices = QStringLiteral("Het %1 %2 is ingelezen, met deze aanpassingen:");
 
-// The dialog starts beside the current file.
-FileDialogRequest wifRequest(const QString &title) {
-    return {title, {wifType}, QString()};
+// The dialog of a command that lists kinds of files; it starts beside the current file.
+FileDialogRequest kindsRequest(const QString &title, FileCommand command) {
+    return {title, dialogRows(command), QString()};
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void DraftFiles::openRecent(const QString &fileName) {
         return;
     }
     // A palette joins the draft in hand; anything else takes its place.
-    if (!fileName.endsWith(paletteExtension) && !maySetAside())
+    if (replacesDraft(fileName) && !maySetAside())
         return;
     openNamedFile(fileName);
 }
@@ -134,38 +134,34 @@ QString DraftFiles::chooseFileToSave(FileDialogRequest request, FileType *chosen
     return name;
 }
 
-void DraftFiles::printbinding() {
-    const QString name = chooseFileToSave(
-        {printDialogTitle,
-         {{rtfTypeLabel, QStringLiteral(".rtf")}, {textTypeLabel, QStringLiteral(".txt")}},
-         QString()});
+QString DraftFiles::writeChosenFile(const QString &title, FileCommand command) {
+    const QString name = chooseFileToSave(kindsRequest(title, command));
     if (name.isEmpty())
-        return;
-    DraftPrintoutWriter writer;
-    if (!writer.write(name, model(), settings())) {
-        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
-        return;
+        return {};
+    const FileKind *kind = kindFor(command, name);
+    Q_ASSERT(kind && kind->writer);
+    QString error;
+    if (!kind->writer(name, model(), settings(), error)) {
+        showFileFailure(dialogs_, FileAction::Write, error);
+        return {};
     }
-    filename_ = name;
+    return name;
+}
+
+void DraftFiles::printbinding() {
+    const QString name = writeChosenFile(printDialogTitle, FileCommand::PrintBinding);
+    if (!name.isEmpty())
+        filename_ = name;
 }
 
 void DraftFiles::saveLiftplanText() {
-    const QString name =
-        chooseFileToSave({liftplanTitle, {{liftplanTypeLabel, QStringLiteral(".txt")}}, QString()});
-    if (name.isEmpty())
-        return;
-    LiftplanText writer;
-    if (!writer.write(name, model(), settings()))
-        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
+    writeChosenFile(liftplanTitle, FileCommand::LiftplanText);
 }
 
 void DraftFiles::openfile() {
     if (!maySetAside())
         return;
-    FileDialogRequest request{openDialogTitle,
-                              {{QStringLiteral("patroon file"), QStringLiteral(".kzpp")},
-                               {QStringLiteral("draden keuze"), QStringLiteral(".kzpk")}},
-                              filename_};
+    FileDialogRequest request{openDialogTitle, dialogRows(FileCommand::Open), filename_};
     if (filename_.isEmpty() || filename_ == QLatin1String("/"))
         request.title = firstOpenDialogTitle;
     const QString name = chooseFileToOpen(request);
@@ -184,16 +180,15 @@ void DraftFiles::openfile() {
 }
 
 void DraftFiles::openNamedFile(const QString &fileName) {
-    if (fileName.endsWith(wifExtension, Qt::CaseInsensitive))
-        importWif(fileName);
-    else if (isDraftFileName(fileName))
-        openDraftFile(fileName);
+    if (const FileKind *kind = kindToOpen(fileName))
+        openFileOfKind(*kind, fileName);
     else
-        dialogs_.showError(
-            QStringLiteral("Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (%2), "
-                           "kleurpaletten (%3) en WIF bestanden (%4). Het ontwerp is niet "
-                           "veranderd.")
-                .arg(fileName, patternExtension, paletteExtension, wifExtension));
+        dialogs_.showError(notOpened.arg(
+            fileName, kindList(opensByName, &FileKind::plural, QStringLiteral(" en "))));
+}
+
+bool DraftFiles::openFileOfKind(const FileKind &kind, const QString &fileName) {
+    return kind.importer ? importDraft(kind, fileName) : openDraftFile(fileName);
 }
 
 bool DraftFiles::openDraftFile(const QString &fileName) {
@@ -264,23 +259,18 @@ QString DraftFiles::outsideChangeQuestion(const DiskState &seen) const {
 
 void DraftFiles::savefile() {
     FileType chosenType;
-    const QString name = chooseFileToSave(
-        {saveDialogTitle,
-         {{patternTypeLabel, QStringLiteral(".kzpp")},
-          {QStringLiteral("kleurpalet bewaren"), QStringLiteral(".kzpk")},
-          {QStringLiteral("patroon plaatje bewaren als jpeg file"), QStringLiteral(".jpg")},
-          {QStringLiteral("patroon plaatje bewaren als png file"), QStringLiteral(".png")}},
-         QString()},
-        &chosenType);
+    const QString name =
+        chooseFileToSave(kindsRequest(saveDialogTitle, FileCommand::SaveAs), &chosenType);
     if (name.isEmpty())
         return;
-    if (pictureFormatFor(name)) {
+    const FileKindId kind = kindFor(FileCommand::SaveAs, name)->id;
+    if (kind == FileKindId::Picture) {
         exportPicture(name);
         return;
     }
     // A failed write leaves the title, the project and what "Bewaar" writes to as they were.
-    const bool pattern = isPatternFileName(name);
-    if (!pattern && chosenType.label == patternTypeLabel && !paletteMeant(name))
+    const bool pattern = kind == FileKindId::Pattern;
+    if (!pattern && chosenType.extension == patternExtension && !paletteMeant(name))
         return;
     if (!writeDraftFile(name, pattern ? DraftFileKind::Pattern : DraftFileKind::Palette))
         return;
@@ -312,24 +302,62 @@ bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind,
 
 void DraftFiles::exportPicture(const QString &fileName) {
     PictureWriter writer;
-    // The whole draft, however little of it the window holds.
-    if (!writer.write(fileName, painter_.wholePicture())) {
+    int cellSize = settings().vakgr;
+    const QString problem = PictureWriter::sizeProblem(fileName, placement_.pictureSize(cellSize));
+    if (!problem.isEmpty()) {
+        const std::optional<int> chosen = pictureCellSize(fileName, problem);
+        if (!chosen)
+            return;
+        cellSize = *chosen;
+    }
+    // The whole draft, however little of it the window holds; the memory for so large an image
+    // may be short.
+    const QImage picture = placement_.picture(cellSize);
+    if (picture.isNull() ? !writer.noMemoryFor(fileName, placement_.pictureSize(cellSize))
+                         : !writer.write(fileName, picture)) {
         showFileFailure(dialogs_, FileAction::Write, writer.errorString());
         return;
     }
     filename_ = fileName;
 }
 
+std::optional<int> DraftFiles::pictureCellSize(const QString &fileName, const QString &problem) {
+    const QSize size = placement_.pictureSize(settings().vakgr);
+    int largest = settings().vakgr - 1;
+    while (largest >= smallestCellSize &&
+           !PictureWriter::sizeProblem(fileName, placement_.pictureSize(largest)).isEmpty())
+        --largest;
+    if (largest < smallestCellSize) {
+        PictureWriter writer;
+        writer.fits(fileName, size);
+        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
+        return std::nullopt;
+    }
+    return dialogs_.askNumber(pictureTitle,
+                              pictureQuestion.arg(fileName, pictureSizeText(size), problem)
+                                  .arg(largest)
+                                  .arg(settings().vakgr),
+                              largest, smallestCellSize, largest);
+}
+
 void DraftFiles::wifimporteren() {
     if (!maySetAside())
         return;
-    const QString name = chooseFileToOpen(wifRequest(importTitle));
-    if (!name.isEmpty())
-        importWif(name);
+    const QString name = chooseFileToOpen(kindsRequest(importTitle, FileCommand::Import));
+    if (name.isEmpty())
+        return;
+    if (const FileKind *kind = kindFor(FileCommand::Import, name))
+        importDraft(*kind, name);
+    else
+        openNamedFile(name);
 }
 
 bool DraftFiles::importWif(const QString &name) {
-    const ReadResult<WifDraft> result = WifReader::readFile(name);
+    return importDraft(fileKind(FileKindId::Wif), name);
+}
+
+bool DraftFiles::importDraft(const FileKind &kind, const QString &name) {
+    const ReadResult<WifDraft> result = kind.importer(name);
     // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
     if (!result.ok())
         return showFileFailure(dialogs_, FileAction::Read, result.errorString());
@@ -351,21 +379,15 @@ bool DraftFiles::importWif(const QString &name) {
     recent_.add(name);
     placement_.replaceDraft(std::move(loaded), next);
     if (!draft.notices.isEmpty())
-        dialogs_.showError(
-            QStringLiteral("Het WIF bestand %1 is ingelezen, met deze aanpassingen:").arg(name) +
-            QLatin1Char('\n') + draft.notices.join(QLatin1Char('\n')));
+        dialogs_.showError(importedWithNotices.arg(kind.name, name) + QLatin1Char('\n') +
+                           draft.notices.join(QLatin1Char('\n')));
     return true;
 }
 
 void DraftFiles::wifexporteren() {
-    const QString name = chooseFileToSave(wifRequest(exportTitle));
+    const QString name = writeChosenFile(exportTitle, FileCommand::Export);
     if (name.isEmpty())
         return;
-    WifWriter writer;
-    if (!writer.write(name, model(), settings())) {
-        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
-        return;
-    }
     filename_ = name;
     recent_.add(name);
 }

@@ -5,7 +5,11 @@
 #include "core/model/settings.h"
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 #include <functional>
 
@@ -18,7 +22,9 @@ struct FileDialogRequest;
 struct FileType;
 struct DiskState;
 struct DraftFileContent;
+struct FileKind;
 enum class DraftFileKind;
+enum class FileCommand;
 
 // What the file commands ask of the designer around them.
 struct DraftPlacement {
@@ -26,6 +32,10 @@ struct DraftPlacement {
     std::function<void(DraftModel, Settings)> replaceDraft;
     // A palette's settings as they come into force on this screen; the sliders show them.
     std::function<Settings(const Settings &)> takeSettings;
+    // The size of the whole draft canvas at a cell size, and its picture: the view shown, painted
+    // at that size for the picture alone (a null image when there is no memory for it).
+    std::function<QSize(int cellSize)> pictureSize;
+    std::function<QImage(int cellSize)> picture;
 };
 
 // The designer's file commands: open, save, import, export, print, the recent files, the
@@ -67,7 +77,11 @@ class DraftFiles {
     void saveLiftplanText();
     void wifimporteren();
     void wifexporteren();
+    // Opens a file of any kind the program reads, by its name; any other name is refused with a
+    // message.
     void openNamedFile(const QString &fileName);
+    // Reads the file as its kind's command does after its dialog; false after telling why not.
+    bool openFileOfKind(const FileKind &kind, const QString &fileName);
     bool openDraftFile(const QString &fileName);
     bool importWif(const QString &fileName);
 
@@ -79,8 +93,16 @@ class DraftFiles {
     // its own starts beside the current file, or where the weaver's files were last.
     QString chooseFileToOpen(FileDialogRequest request);
     QString chooseFileToSave(FileDialogRequest request, FileType *chosenType = nullptr);
+    // Another program's draft, read by the kind's importer, in place of the draft in hand.
+    bool importDraft(const FileKind &kind, const QString &fileName);
+    // Asks for a name with the command's dialog and writes the draft there as the kind the name
+    // asks for; the name written, else empty after cancelling or showing the failure.
+    QString writeChosenFile(const QString &title, FileCommand command);
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
+    // Too large a picture at the draft's cell size: the cell size the weaver chooses for the
+    // picture alone, or empty when none will do or the weaver cancels (after saying why).
+    std::optional<int> pictureCellSize(const QString &fileName, const QString &problem);
     // Writes the draft to fileName; false after showing the failure. With seen, only over the
     // file as it was seen then.
     bool writeDraftFile(const QString &fileName, DraftFileKind kind,

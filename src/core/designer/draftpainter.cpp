@@ -137,6 +137,9 @@ QImage DraftPainter::wholePicture() {
     if (resultaat1_.whole())
         return resultaat1_.image();
     RasterCanvas whole(resultaat1_.width(), resultaat1_.height(), backgroundColour);
+    // No memory for it: nothing to paint, and a null picture to say so.
+    if (whole.image().isNull())
+        return {};
     std::swap(whole, resultaat1_);
     paintShown();
     // The markers, which the draft cannot give again, from the strips kept: row by row, straight

@@ -39,8 +39,11 @@ class DraftPainter {
     const PaneLayout &layout() const { return layout_; }
     // Scrolls the panes, painting what comes into view; false when nothing moved.
     bool scrollTo(QPoint scroll);
-    // The whole canvas as a canvas holding all of it shows it, however little the panes hold.
+    // The whole canvas as a canvas holding all of it shows it, however little the panes hold; a
+    // null image when there is no memory for it.
     QImage wholePicture();
+    // The limit of the float view, when it is shown.
+    int floatLimit() const { return floatLimit_; }
 
     void draadpal();
     // The standard view from the settings: background, grids, and the entries once filled.

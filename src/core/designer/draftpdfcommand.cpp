@@ -4,6 +4,7 @@
 #include "core/designer/dialogs.h"
 #include "core/designer/filefailure.h"
 #include "core/files/draftpdf.h"
+#include "core/files/filekinds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,8 +14,6 @@ namespace zelk {
 namespace {
 
 const auto dialogTitle = QStringLiteral("+Zelk   PDF maken");
-const auto pdfTypeLabel = QStringLiteral("patroon als PDF");
-const auto pdfExtension = QStringLiteral(".pdf");
 
 bool hasFile(const QString &filename) {
     return !filename.isEmpty() && filename != QLatin1String("/");
@@ -27,10 +26,11 @@ void makeDraftPdf(Dialogs &dialogs, const DraftModel &model, const Settings &set
     QString suggested;
     if (hasFile(patternFile)) {
         const QFileInfo draftFile(patternFile);
-        suggested = draftFile.dir().filePath(draftFile.completeBaseName() + pdfExtension);
+        suggested = draftFile.dir().filePath(draftFile.completeBaseName() +
+                                             fileKind(FileKindId::Pdf).extensions.first());
     }
     const QString chosen = dialogs.chooseFileToSave(
-        {dialogTitle, {{pdfTypeLabel, pdfExtension}}, dialogStartPath(suggested, currentFile)});
+        {dialogTitle, dialogRows(FileCommand::Pdf), dialogStartPath(suggested, currentFile)});
     if (chosen.isEmpty())
         return;
     rememberDialogFolder(chosen);

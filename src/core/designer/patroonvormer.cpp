@@ -29,7 +29,9 @@ Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialo
           paletteBackground),
       files_(document_, dialogs_, painter_,
              {[this](DraftModel draft, Settings next) { applyLoadedDraft(std::move(draft), next); },
-              [this](const Settings &next) { return sliders_ = screenLimited(next); }}),
+              [this](const Settings &next) { return sliders_ = screenLimited(next); },
+              [this](int cellSize) { return pictureSize(cellSize); },
+              [this](int cellSize) { return pictureAt(cellSize); }}),
       clothDrawer_(document_, dialogs_) {
     QObject::connect(&document_, &DraftDocument::changed,
                      [this](const DraftChange &change) { followChange(change); });
@@ -54,6 +56,43 @@ ScreenSize Patroonvormer::screenFor(const Settings &s) const {
 
 ScreenSize Patroonvormer::screen() const {
     return screenFor(settings());
+}
+
+QSize Patroonvormer::pictureSize(int cellSize) const {
+    Settings s = settings();
+    s.vakgr = cellSize;
+    const ScreenSize picture = screenFor(s);
+    return {canvasWidth(picture), canvasHeight(picture)};
+}
+
+QImage Patroonvormer::pictureAt(int cellSize) {
+    if (cellSize == settings().vakgr)
+        return painter_.wholePicture();
+    // Another designer with the same draft paints it; this one's settings and canvas stay.
+    Patroonvormer other(startupModel(), room_, dialogs_);
+    if (grows_)
+        other.setRoom(room_, scrollBarExtent_);
+    other.kiesaantallen();
+    Settings s = settings();
+    s.vakgr = cellSize;
+    other.applyLoadedDraft(model(), s);
+    switch (shownView()) {
+    case ShownView::Standard:
+        break;
+    case ShownView::BlackWhite:
+        other.TekenZwW();
+        break;
+    case ShownView::Impression:
+        other.impressie();
+        break;
+    case ShownView::BackSide:
+        other.achterkant();
+        break;
+    case ShownView::Floats:
+        other.flotteringen(painter_.floatLimit());
+        break;
+    }
+    return other.wholePicture();
 }
 
 void Patroonvormer::setRoom(ScreenSize room, int scrollBarExtent) {

@@ -58,6 +58,11 @@ class Patroonvormer {
     const PaneLayout &paneLayout() const { return painter_.layout(); }
     // The whole draft canvas, as a picture export writes it.
     QImage wholePicture() { return painter_.wholePicture(); }
+    // The size of that picture at a cell size, and the picture itself: the view shown, painted at
+    // that size for the picture alone, without the selection's marks where the size differs from
+    // the draft's. A null image when there is no memory for it.
+    QSize pictureSize(int cellSize) const;
+    QImage pictureAt(int cellSize);
     // Scrolls the panes, painting what comes into view.
     bool scrollTo(QPoint scroll) { return painter_.scrollTo(scroll); }
     int breed() const { return canvasWidth(screen()); }
@@ -176,6 +181,10 @@ class Patroonvormer {
     // Opens a pattern or palette file as "Open" does after its dialog; false after telling the
     // user why not.
     bool openDraftFile(const QString &fileName) { return files_.openDraftFile(fileName); }
+    // Reads a file as its kind's command does after its dialog; false after telling why not.
+    bool openFileOfKind(const FileKind &kind, const QString &fileName) {
+        return files_.openFileOfKind(kind, fileName);
+    }
     // Imports a WIF file as "WIF importeren" does after its dialog; false after telling why not.
     bool importWif(const QString &fileName) { return files_.importWif(fileName); }
 

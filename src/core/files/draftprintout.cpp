@@ -380,8 +380,7 @@ struct PrintoutItems {
 } // namespace
 
 DraftPrintout::Form DraftPrintout::formFor(const QString &fileName) {
-    return fileName.endsWith(QLatin1String(".rtf"), Qt::CaseSensitive) ? Form::Rtf
-                                                                       : Form::PlainText;
+    return fileName.endsWith(rtfExtension, Qt::CaseSensitive) ? Form::Rtf : Form::PlainText;
 }
 
 DraftPrintout::DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers,

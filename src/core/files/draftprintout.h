@@ -10,6 +10,8 @@
 
 namespace zelk {
 
+inline const auto rtfExtension = QStringLiteral(".rtf");
+
 // The description of a draft that the weaver prints and takes to the loom: the threading in
 // numbered blocks, the tie-up, the treadling and the shafts each pick lifts, laid out in fixed
 // columns for a monospaced font. As RTF it also holds a legend of the threads in their colours.

@@ -4,6 +4,10 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QLocale>
+
+#include <algorithm>
+#include <new>
 
 namespace zelk {
 
@@ -12,12 +16,50 @@ namespace {
 const auto noPictureName = QStringLiteral(
     "\"%1\" is geen naam voor een plaatje: de naam moet eindigen op \".jpg\" of \".png\".");
 
+const auto tooLarge =
+    QStringLiteral("Het plaatje \"%1\" is niet bewaard: %2, %3. Een kleinere vakgrootte voor het "
+                   "plaatje maakt het kleiner; een PDF (.pdf) bevat het hele patroon. Een bestaand "
+                   "bestand met die naam is niet veranderd.");
+const auto noMemory = QStringLiteral("meer dan er nu geheugen voor is");
+
 } // namespace
 
+QString pictureSizeText(QSize size) {
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    return QStringLiteral("%1 × %2 beeldpunten")
+        .arg(dutch.toString(size.width()), dutch.toString(size.height()));
+}
+
+QString PictureWriter::sizeProblem(const QString &fileName, QSize size) {
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    if (qstrcmp(pictureFormatFor(fileName), "JPEG") == 0 &&
+        std::max(size.width(), size.height()) > mostJpegSide)
+        return QStringLiteral("breder of hoger dan de %1 beeldpunten van een JPEG")
+            .arg(dutch.toString(mostJpegSide));
+    if (qint64(size.width()) * size.height() > mostPicturePixels)
+        return QStringLiteral("meer dan de %1 beeldpunten die +Zelk in een plaatje zet")
+            .arg(dutch.toString(mostPicturePixels));
+    return {};
+}
+
+bool PictureWriter::fits(const QString &fileName, QSize size) {
+    const QString problem = sizeProblem(fileName, size);
+    return problem.isEmpty() || refuse(fileName, size, problem);
+}
+
+bool PictureWriter::noMemoryFor(const QString &fileName, QSize size) {
+    return refuse(fileName, size, noMemory);
+}
+
+bool PictureWriter::refuse(const QString &fileName, QSize size, const QString &reason) {
+    error_ = tooLarge.arg(fileName, pictureSizeText(size), reason);
+    return false;
+}
+
 const char *pictureFormatFor(const QString &fileName) {
-    if (fileName.endsWith(QLatin1String(".jpg"), Qt::CaseSensitive))
+    if (fileName.endsWith(jpegExtension, Qt::CaseSensitive))
         return "JPEG";
-    if (fileName.endsWith(QLatin1String(".png"), Qt::CaseSensitive))
+    if (fileName.endsWith(pngExtension, Qt::CaseSensitive))
         return "PNG";
     return nullptr;
 }
@@ -28,6 +70,8 @@ bool PictureWriter::write(const QString &fileName, const QImage &picture) {
         error_ = noPictureName.arg(fileName);
         return false;
     }
+    if (!fits(fileName, picture.size()))
+        return false;
     // Encoded in memory first, then written like every other file. No quality or compression
     // set: the encoder's defaults apply.
     SaveFile file(QStringLiteral("Het plaatje"));
@@ -35,8 +79,15 @@ bool PictureWriter::write(const QString &fileName, const QImage &picture) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    bool encoded = false;
+    try {
+        encoded = writer.write(picture);
+    } catch (const std::bad_alloc &) {
+        // The encoded bytes grow in memory; a picture near the limit can find it short.
+        return noMemoryFor(fileName, picture.size());
+    }
     const bool saved =
-        writer.write(picture)
+        encoded
             ? file.write(fileName, bytes)
             : file.fail(
                   fileName,

@@ -4,7 +4,7 @@
 #include "core/designer/recoverycopy.h"
 
 #include "core/designer/patroonvormer.h"
-#include "core/files/draftfile.h"
+#include "core/files/filekinds.h"
 #include "core/help/helptexts.h"
 #include "ui/designer/patroonvormerwindow.h"
 
@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -82,15 +83,15 @@ CommandLine readCommandLine(const QStringList &arguments) {
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("bestand"),
-        QStringLiteral("Een patroonfile (.kzpp), kleurpalet (.kzpk) of WIF bestand (.wif) om "
-                       "te openen."),
+        QStringLiteral("Een %1 om te openen.")
+            .arg(kindList(opensByName, &FileKind::name, QStringLiteral(" of "))),
         QStringLiteral("[bestand]"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Zet het bestand (.kzpp of .wif) zonder venster om naar <uit>; de "
-                       "extensie van <uit> zegt wat er geschreven wordt: patroonfile (.kzpp), "
-                       "WIF bestand (.wif), plaatje (.png, .jpg), PDF (.pdf) of de binding als "
-                       "tekst (.rtf, .txt)."),
+        QStringLiteral("Zet het bestand (%1) zonder venster om naar <uit>; de extensie van <uit> "
+                       "zegt wat er geschreven wordt: %2.")
+            .arg(extensionList(convertsWhole, QStringLiteral(" of ")),
+                 kindList(isExported, &FileKind::name, QStringLiteral(" of "))),
         QStringLiteral("uit"));
     parser.addOption(exportOption);
 
@@ -99,6 +100,10 @@ CommandLine readCommandLine(const QStringList &arguments) {
     };
     if (!parser.parse(arguments))
         return fault(parser.errorText());
+    // A second --export would leave the first unwritten without a word.
+    if (parser.values(exportOption).size() > 1)
+        return fault(QStringLiteral("geef --export één keer: er wordt naar één bestand "
+                                    "geschreven."));
     if (parser.isSet(QStringLiteral("help")))
         return {{}, 0, parser.helpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
@@ -131,7 +136,12 @@ int exportOnTerminal(const CommandLine &commandLine) {
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
-    const ExportResult result = exportDraft(commandLine.fileName, commandLine.exportTo);
+    ExportResult result = exportDraft(commandLine.fileName, commandLine.exportTo);
+    // Only the file named is what was asked for.
+    if (result.written && !QFileInfo::exists(commandLine.exportTo)) {
+        result.written = false;
+        result.messages << QStringLiteral("\"%1\" is niet geschreven.").arg(commandLine.exportTo);
+    }
     for (const QString &message : result.messages)
         std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     return result.written ? 0 : 1;
@@ -157,7 +167,26 @@ bool asksForExport(int argc, char **argv) {
 
 } // namespace
 
+QStringList commandLineArguments(int argc, char **argv) {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QFile::decodeName(argv[k]);
+    return arguments;
+}
+
 std::optional<int> answerWithoutDisplay(int argc, char **argv) {
+    // A name is read and written under exactly its bytes, or not at all: one the system's
+    // encoding cannot carry through a text and back would name another file.
+    for (int k = 1; k < argc; ++k) {
+        if (QFile::encodeName(QFile::decodeName(argv[k])) != argv[k])
+            return answerOnTerminal(
+                {{},
+                 1,
+                 QStringLiteral("zelk: \"%1\" is geen naam in de tekenset van het systeem; +Zelk "
+                                "kan een bestand met die naam niet openen of schrijven.\n")
+                     .arg(QFile::decodeName(argv[k])),
+                 {}});
+    }
     // A copy: the application may take its own options out of what it is given.
     int count = argc;
     std::vector<char *> copy(argv, argv + argc + 1);
@@ -167,14 +196,14 @@ std::optional<int> answerWithoutDisplay(int argc, char **argv) {
         qtHandler = qInstallMessageHandler(qtFaultsOnly);
         QGuiApplication gui(count, copy.data());
         setUpApplication(gui);
-        const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+        const CommandLine commandLine = readCommandLine(commandLineArguments(count, copy.data()));
         if (commandLine.exitCode)
             return answerOnTerminal(commandLine);
         return exportOnTerminal(commandLine);
     }
     QCoreApplication core(count, copy.data());
     setUpApplication(core);
-    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+    const CommandLine commandLine = readCommandLine(commandLineArguments(count, copy.data()));
     // A fault may be one of Qt's own window options: the full start knows those.
     if (!commandLine.exitCode || *commandLine.exitCode != 0)
         return std::nullopt;
@@ -220,7 +249,7 @@ void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const Q
         return;
     // A draft taken back is the draft in hand: a palette joins it, anything else takes its place
     // only as "Open" would, after the save question.
-    if (!fileName.endsWith(paletteExtension) && !designer.maySetAside())
+    if (replacesDraft(fileName) && !designer.maySetAside())
         return;
     designer.openNamedFile(fileName);
     window.refreshFromDesigner();

@@ -26,6 +26,8 @@ struct CommandLine {
 };
 
 CommandLine readCommandLine(const QStringList &arguments);
+// The arguments as the system's bytes name files, after the application took its own out.
+QStringList commandLineArguments(int argc, char **argv);
 
 // Writes the answer, to standard output for help and version, to standard error for a fault,
 // and gives the exit code.
