@@ -12,8 +12,8 @@ DraftGeometry DraftGeometry::of(const Settings &s, ScreenSize screen) {
     DraftGeometry g;
     g.N = s.aantaldraden;
     g.S = s.aantalschachten;
-    g.T = treadlingColumns(s);
-    g.liftplan = s.liftplan;
+    g.mode = TreadlingMode::of(s);
+    g.T = g.mode.columns(s);
     g.v = s.vakgr;
     g.XmaxSchacht = g.N * g.v + 10;
     g.YmaxSchacht = g.S * g.v + 20;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/draftmodel.h"
-#include "core/model/settings.h"
+#include "core/model/treadlingmode.h"
 
 namespace zelk {
 
@@ -22,7 +22,7 @@ struct DraftGeometry {
     static DraftGeometry of(const Settings &settings, ScreenSize screen);
 
     int N = 0, S = 0, T = 0, v = 1;
-    bool liftplan = false; // T is then the shafts, and the treadling names the shafts that rise
+    TreadlingMode mode; // what the T columns of the treadling grid are
     int XminSchacht = 10, YminSchacht = 20, XmaxSchacht = 0, YmaxSchacht = 0;
     int XminTrap = 0, YminTrap = 20, XmaxTrap = 0, YmaxTrap = 0;
     int XminInslag = 0, YminInslag = 0, XmaxInslag = 0, YmaxInslag = 0;
