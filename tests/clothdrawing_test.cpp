@@ -31,7 +31,8 @@ class ClothTest : public testing::Test {
     }
     QPoint crossing(int end, int pick) const {
         const DraftGeometry g = designer.geometry();
-        return {g.XminSchacht + end * g.v + g.v / 2, g.YminInslag + (pick - 1) * g.v + g.v / 2};
+        return {g.XminSchacht + end * g.cell + g.cell / 2,
+                g.YminInslag + (pick - 1) * g.cell + g.cell / 2};
     }
     void click(int end, int pick) {
         const QPoint p = crossing(end, pick);

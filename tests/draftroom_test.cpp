@@ -18,7 +18,7 @@ bool showsWholeDraft(const Settings &s, ScreenSize screen) {
     const DraftGeometry g = DraftGeometry::of(s, screen);
     return screenLimitedEnds(s.aantaldraden, s.aantaltrappers, s.vakgr, screen) == s.aantaldraden &&
            g.shownPicks == s.aantalinslagen &&
-           g.YmaxInslag >= g.YminInslag + s.aantalinslagen * g.v;
+           g.YmaxInslag >= g.YminInslag + s.aantalinslagen * g.cell;
 }
 
 TEST(DraftRoom, TheWindowFitsTheAvailableAreaWithItsFrame) {
@@ -93,13 +93,13 @@ class GrowingDesigner : public testing::Test {
     // Clicks the middle of the cell of end c on the shaft, and of pick p on the treadle.
     void enterEnd(int c, int shaft) {
         const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminSchacht + c * g.v + g.v / 2,
-                             g.YminSchacht + shaft * g.v + g.v / 2);
+        designer.maakpatroon(g.XminSchacht + c * g.cell + g.cell / 2,
+                             g.YminSchacht + shaft * g.cell + g.cell / 2);
     }
     void enterPick(int p, int treadle) {
         const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminInslag + treadle * g.v + g.v / 2,
-                             g.YminInslag + (p - 1) * g.v + g.v / 2);
+        designer.maakpatroon(g.XminInslag + treadle * g.cell + g.cell / 2,
+                             g.YminInslag + (p - 1) * g.cell + g.cell / 2);
     }
 
     ScriptedDialogs dialogs;

@@ -755,7 +755,7 @@ TEST(BlockEdits, BlocksAtTheEndsOfTheArrays) {
         SCOPED_TRACE(c.name);
         // Every end and pick of the loom, in a room that shows a part of them.
         Loom loom({1920, 1080}, {2, 2, maxEnds, 4, maxPicks}, Loom::Room::Window);
-        ASSERT_EQ(loom.geometry().N, maxEnds);
+        ASSERT_EQ(loom.geometry().ends, maxEnds);
         ASSERT_EQ(loom.geometry().shownPicks, maxPicks);
         auto &draad = loom.model().draad;
         auto &inslag = loom.model().inslag;

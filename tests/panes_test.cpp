@@ -233,13 +233,14 @@ TEST(DraftPanes, EveryPaneShowsItsPartOfTheWholePictureWhereverItIsScrolled) {
 
 // The middle of a cell of the threading, tie-up or treadling grid.
 QPoint threadingCell(const DraftGeometry &g, int end, int shaft) {
-    return {g.XminSchacht + end * g.v + g.v / 2, g.YminSchacht + shaft * g.v + g.v / 2};
+    return {g.XminSchacht + end * g.cell + g.cell / 2, g.YminSchacht + shaft * g.cell + g.cell / 2};
 }
 QPoint tieUpCell(const DraftGeometry &g, int shaft, int treadle) {
-    return {g.XminTrap + treadle * g.v + g.v / 2, g.YminTrap + shaft * g.v + g.v / 2};
+    return {g.XminTrap + treadle * g.cell + g.cell / 2, g.YminTrap + shaft * g.cell + g.cell / 2};
 }
 QPoint treadlingCell(const DraftGeometry &g, int pick, int treadle) {
-    return {g.XminInslag + treadle * g.v + g.v / 2, g.YminInslag + (pick - 1) * g.v + g.v / 2};
+    return {g.XminInslag + treadle * g.cell + g.cell / 2,
+            g.YminInslag + (pick - 1) * g.cell + g.cell / 2};
 }
 
 // A click lands on the cell the pane shows under it, whichever part of the draft the pane shows,
@@ -318,10 +319,10 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     ASSERT_EQ(on.layout().paneCount(), 4u);
     const RasterCanvas::Pane threading = on.layout().pane(0);
     ASSERT_LT(threading.source.right(), g.XmaxSchacht);
-    const int first = floorDiv(threading.source.right() - g.XminSchacht, g.v) - 3;
+    const int first = floorDiv(threading.source.right() - g.XminSchacht, g.cell) - 3;
     const QPoint start = on.inView(threadingCell(g, first, 2));
     // Over the tie-up, two cells right of the threading's edge.
-    const QPoint past(threading.at.x() + threading.source.width() + 2 * g.v, start.y());
+    const QPoint past(threading.at.x() + threading.source.width() + 2 * g.cell, start.y());
     ASSERT_EQ(on.layout().paneAt(past), 1u);
     const int steps = on.designer.document().history().count();
 
@@ -333,10 +334,10 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     const QPoint under = on.layout().toPicture(past);
     EXPECT_EQ(spotAt(g, under.x(), under.y()).area, DraftArea::TieUp);
     EXPECT_EQ(on.statusText(), draftPointText(on.designer.model(), g, under.x(), under.y()));
-    EXPECT_GE(on.layout().scroll().x(), 3 * g.v) << "the threading scrolled along";
+    EXPECT_GE(on.layout().scroll().x(), 3 * g.cell) << "the threading scrolled along";
     EXPECT_EQ(on.layout().scroll().y(), 0);
     // The drag reached the end the threading's pane, scrolled, would show under the pointer.
-    const int last = floorDiv(on.layout().toPicture(0, past).x() - g.XminSchacht, g.v);
+    const int last = floorDiv(on.layout().toPicture(0, past).x() - g.XminSchacht, g.cell);
     EXPECT_GT(last, first + 5);
     for (int c = first; c <= last; ++c) {
         const QPoint p = threadingCell(g, c, 2);
@@ -346,7 +347,7 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     EXPECT_EQ(on.designer.model().draad[last], (WarpEnd{17, 2}));
     EXPECT_EQ(on.designer.document().history().count(), steps + 1);
     // The ends entered beyond the pane's first edge show their thread where it now shows them.
-    const int shownEnd = floorDiv(on.layout().pane(0).source.right() - g.XminSchacht, g.v) - 1;
+    const int shownEnd = floorDiv(on.layout().pane(0).source.right() - g.XminSchacht, g.cell) - 1;
     ASSERT_GT(shownEnd, first + 3);
     const QPoint shownCell = threadingCell(g, shownEnd, 2);
     ASSERT_TRUE(on.shows(shownCell));
@@ -381,12 +382,14 @@ TEST(DraftPanes, TheSelectionStripsSelectInScrolledPanesAndKeepTheirMarkers) {
             const RasterCanvas::Pane &shown = on.layout().pane(pane);
             const QPoint middle = shown.source.center();
             return strip == Strip::Warp
-                       ? QPoint(g.XminSchacht + floorDiv(middle.x() - g.XminSchacht, g.v) * g.v +
-                                    g.v / 2,
+                       ? QPoint(g.XminSchacht +
+                                    floorDiv(middle.x() - g.XminSchacht, g.cell) * g.cell +
+                                    g.cell / 2,
                                 12)
                        : QPoint(g.XmaxInslag + 10,
-                                g.YminInslag + floorDiv(middle.y() - g.YminInslag, g.v) * g.v +
-                                    g.v / 2);
+                                g.YminInslag +
+                                    floorDiv(middle.y() - g.YminInslag, g.cell) * g.cell +
+                                    g.cell / 2);
         };
         const QPoint most = on.layout().maxScroll();
         std::vector<QPoint> clicked;
@@ -400,16 +403,16 @@ TEST(DraftPanes, TheSelectionStripsSelectInScrolledPanesAndKeepTheirMarkers) {
         }
         const SelectionState &s = on.designer.selection();
         if (strip == Strip::Warp) {
-            EXPECT_EQ(s.XCopieerStart, floorDiv(clicked[0].x() - g.XminSchacht, g.v));
-            EXPECT_EQ(s.XCopieerEind, floorDiv(clicked[1].x() - g.XminSchacht, g.v));
+            EXPECT_EQ(s.XCopieerStart, floorDiv(clicked[0].x() - g.XminSchacht, g.cell));
+            EXPECT_EQ(s.XCopieerEind, floorDiv(clicked[1].x() - g.XminSchacht, g.cell));
         } else {
-            EXPECT_EQ(s.YCopieerStart, floorDiv(clicked[0].y() - g.YminInslag, g.v));
-            EXPECT_EQ(s.YCopieerEind, floorDiv(clicked[1].y() - g.YminInslag, g.v));
+            EXPECT_EQ(s.YCopieerStart, floorDiv(clicked[0].y() - g.YminInslag, g.cell));
+            EXPECT_EQ(s.YCopieerEind, floorDiv(clicked[1].y() - g.YminInslag, g.cell));
         }
         EXPECT_LT(strip == Strip::Warp ? clicked[0].x() : clicked[0].y(),
                   strip == Strip::Warp ? clicked[1].x() : clicked[1].y());
         EXPECT_EQ(paneDifference(on, whole.image()), "");
-        for (const Position &p : positions(on.layout(), g.v)) {
+        for (const Position &p : positions(on.layout(), g.cell)) {
             SCOPED_TRACE(p.name);
             on.scrollTo(p.scroll);
             EXPECT_EQ(paneDifference(on, whole.image()), "");
@@ -453,7 +456,7 @@ TEST(DraftPanes, TheStatusLineNamesTheCellUnderThePointerAfterAScroll) {
         on.mouse(QEvent::MouseMove, pointer, Qt::NoButton, Qt::NoButton);
         const QString before = on.statusText();
         ASSERT_EQ(before, draftPointText(on.designer.model(), g, p.x(), p.y()));
-        on.scrollTo(middle + c.cellsScrolled * g.v);
+        on.scrollTo(middle + c.cellsScrolled * g.cell);
         const QPoint under = on.view()->canvasPointAt(pointer);
         EXPECT_EQ(on.statusText(), draftPointText(on.designer.model(), g, under.x(), under.y()));
         EXPECT_EQ(on.statusText() == before, c.sameCell) << on.statusText().toStdString();

@@ -45,17 +45,18 @@ class ViewsTest : public testing::Test {
     }
     // Centres of the standard grid's cells.
     QRgb drawdownCell(int c, int p) {
-        return at(10 + c * g().v + g().v / 2, g().YminInslag + (p - 1) * g().v + g().v / 2);
+        return at(10 + c * g().cell + g().cell / 2,
+                  g().YminInslag + (p - 1) * g().cell + g().cell / 2);
     }
     QRgb threadingCell(int c, int shaft) {
-        return at(10 + c * g().v + g().v / 2, 20 + shaft * g().v + g().v / 2);
+        return at(10 + c * g().cell + g().cell / 2, 20 + shaft * g().cell + g().cell / 2);
     }
     QRgb treadlingCell(int t, int p) {
-        return at(g().XminInslag + t * g().v + g().v / 2,
-                  g().YminInslag + (p - 1) * g().v + g().v / 2);
+        return at(g().XminInslag + t * g().cell + g().cell / 2,
+                  g().YminInslag + (p - 1) * g().cell + g().cell / 2);
     }
     QRgb tieUpCell(int t, int s) {
-        return at(g().XminTrap + t * g().v + g().v / 2, 20 + s * g().v + g().v / 2);
+        return at(g().XminTrap + t * g().cell + g().cell / 2, 20 + s * g().cell + g().cell / 2);
     }
 
     ScriptedDialogs dialogs;
@@ -122,15 +123,15 @@ TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
         other.kiesaantallen();
         other.TekenZwW();
         const DraftGeometry geo = other.geometry();
-        const int v = geo.v;
+        const int v = geo.cell;
         const auto pixel = [&](int x, int y) { return other.resultaat1().pixel(x, y); };
         const auto rowY = [&](int p) { return geo.YminInslag + (p - 1) * v + v / 2; };
         int wrong = 0;
         for (int p = 1; p <= geo.shownPicks; ++p)
-            for (int c = 0; c < geo.N; ++c)
+            for (int c = 0; c < geo.ends; ++c)
                 wrong += pixel(10 + c * v + v / 2, rowY(p)) != black;
         EXPECT_EQ(wrong, 0);
-        for (int c = 0; c < geo.N; ++c)
+        for (int c = 0; c < geo.ends; ++c)
             ASSERT_EQ(pixel(10 + c * v + v / 2, 20 + v / 2), black) << "end " << c;
         for (int p = 1; p <= geo.shownPicks; ++p)
             ASSERT_EQ(pixel(geo.XminInslag + v / 2, rowY(p)), weftMarker) << "pick " << p;

@@ -197,12 +197,14 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     case DraftArea::None:
         break;
     }
-    // The weft strip ends at the last pick offered, as the treadling grid does.
-    const int ymaxInslag = std::min(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
-    if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht - 25 < y && y < g.YminSchacht)
-        BlockSelection(model(), g, selection_, resultaat1()).warpStep(x, y);
-    else if (g.XmaxInslag < x && x < g.XmaxInslag + 20 && g.YminInslag < y && y < ymaxInslag)
-        BlockSelection(model(), g, selection_, resultaat1()).weftStep(x, y);
+    switch (stripAt(g, x, y)) {
+    case SelectionStrip::Warp:
+        return BlockSelection(model(), g, selection_, resultaat1()).warpStep(x, y);
+    case SelectionStrip::Weft:
+        return BlockSelection(model(), g, selection_, resultaat1()).weftStep(x, y);
+    case SelectionStrip::None:
+        break;
+    }
 }
 
 bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
@@ -212,7 +214,7 @@ bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
     if (spot.area != DraftArea::Drawdown || shownView() != ShownView::Standard)
         return false;
     selection_.actie = UndoMark::None;
-    clothDrawer_.press(spot.end, spot.pick, g.N, g.shownPicks, mergeKey);
+    clothDrawer_.press(spot.end, spot.pick, g.ends, g.shownPicks, mergeKey);
     return true;
 }
 
