@@ -146,11 +146,12 @@ class Scene {
     }
     QPoint treadlingCell(int treadle, int p) const {
         const DraftGeometry g = designer_.geometry();
-        return {g.XminInslag + treadle * g.v + g.v / 2, g.YminInslag + (p - 1) * g.v + g.v / 2};
+        return {g.XminInslag + treadle * g.cell + g.cell / 2,
+                g.YminInslag + (p - 1) * g.cell + g.cell / 2};
     }
     QPoint tieUpCell(int treadle, int shaft) const {
         const DraftGeometry g = designer_.geometry();
-        return {g.XminTrap + treadle * g.v + g.v / 2, 20 + shaft * g.v + g.v / 2};
+        return {g.XminTrap + treadle * g.cell + g.cell / 2, 20 + shaft * g.cell + g.cell / 2};
     }
     void threadingClick(int c, int shaft) {
         const QPoint p = threadingCell(c, shaft);
@@ -491,14 +492,15 @@ void clickCells(benchmark::State &state, CellAt cellAt) {
 // A threading cell on two shafts in turn.
 void BM_DraftThreadingClick(benchmark::State &state) {
     clickCells(state, [](const DraftGeometry &g, int i) {
-        return QPoint(10 + 7 * g.v + g.v / 2, 20 + (2 + i % 2) * g.v + g.v / 2);
+        return QPoint(10 + 7 * g.cell + g.cell / 2, 20 + (2 + i % 2) * g.cell + g.cell / 2);
     });
 }
 
 // A treadling cell on two treadles in turn: the pick's row of the cloth is painted again.
 void BM_DraftTreadlingClick(benchmark::State &state) {
     clickCells(state, [](const DraftGeometry &g, int i) {
-        return QPoint(g.XminInslag + (2 + i % 2) * g.v + g.v / 2, g.YminInslag + 6 * g.v + g.v / 2);
+        return QPoint(g.XminInslag + (2 + i % 2) * g.cell + g.cell / 2,
+                      g.YminInslag + 6 * g.cell + g.cell / 2);
     });
 }
 
@@ -506,7 +508,8 @@ void BM_DraftTreadlingClick(benchmark::State &state) {
 // anew from the whole cloth each time.
 void BM_DraftClothClick(benchmark::State &state) {
     clickCells(state, [](const DraftGeometry &g, int) {
-        return QPoint(g.XminSchacht + 7 * g.v + g.v / 2, g.YminInslag + 6 * g.v + g.v / 2);
+        return QPoint(g.XminSchacht + 7 * g.cell + g.cell / 2,
+                      g.YminInslag + 6 * g.cell + g.cell / 2);
     });
 }
 

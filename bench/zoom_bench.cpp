@@ -53,12 +53,12 @@ void BM_DragAcrossAllEnds(benchmark::State &state) {
     auto designer = largestDesigner(largestCellSize);
     CellDrag drag(*designer);
     const DraftGeometry g = designer->geometry();
-    const int y = g.YminSchacht + g.v / 2;
+    const int y = g.YminSchacht + g.cell / 2;
     int shaft = 0;
     for (auto _ : state) {
-        shaft = (shaft + 1) % g.S;
-        drag.press(g.XminSchacht + g.v / 2, y + shaft * g.v);
-        drag.move(g.XmaxSchacht - g.v / 2, y + shaft * g.v);
+        shaft = (shaft + 1) % g.shafts;
+        drag.press(g.XminSchacht + g.cell / 2, y + shaft * g.cell);
+        drag.move(g.XmaxSchacht - g.cell / 2, y + shaft * g.cell);
         drag.release();
     }
 }

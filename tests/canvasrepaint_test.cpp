@@ -155,7 +155,7 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
     paintsOf([&] { QTest::mouseClick(window.okButton(), Qt::LeftButton); });
     settle();
     const DraftGeometry g = designer.geometry();
-    const int v = g.v;
+    const int v = g.cell;
     const int bottom = g.YminInslag + g.shownPicks * v;
     CanvasWidget *draft = window.draftCanvas();
     CanvasWidget *palette = window.paletteCanvas();

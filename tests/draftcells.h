@@ -10,16 +10,18 @@ namespace zelk {
 
 // The middle of a cell, in canvas pixels: ends, shafts and treadles count from 0, picks from 1.
 inline QPoint threadingCentre(const DraftGeometry &g, int end, int shaft) {
-    return {g.XminSchacht + end * g.v + g.v / 2, g.YminSchacht + shaft * g.v + g.v / 2};
+    return {g.XminSchacht + end * g.cell + g.cell / 2, g.YminSchacht + shaft * g.cell + g.cell / 2};
 }
 inline QPoint tieUpCentre(const DraftGeometry &g, int treadle, int shaft) {
-    return {g.XminTrap + treadle * g.v + g.v / 2, g.YminTrap + shaft * g.v + g.v / 2};
+    return {g.XminTrap + treadle * g.cell + g.cell / 2, g.YminTrap + shaft * g.cell + g.cell / 2};
 }
 inline QPoint treadlingCentre(const DraftGeometry &g, int treadle, int pick) {
-    return {g.XminInslag + treadle * g.v + g.v / 2, g.YminInslag + (pick - 1) * g.v + g.v / 2};
+    return {g.XminInslag + treadle * g.cell + g.cell / 2,
+            g.YminInslag + (pick - 1) * g.cell + g.cell / 2};
 }
 inline QPoint drawdownCentre(const DraftGeometry &g, int end, int pick) {
-    return {g.XminSchacht + end * g.v + g.v / 2, g.YminInslag + (pick - 1) * g.v + g.v / 2};
+    return {g.XminSchacht + end * g.cell + g.cell / 2,
+            g.YminInslag + (pick - 1) * g.cell + g.cell / 2};
 }
 
 // A left click on the draft canvas.

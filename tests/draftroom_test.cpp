@@ -19,7 +19,7 @@ bool showsWholeDraft(const Settings &s, ScreenSize screen) {
     const DraftGeometry g = DraftGeometry::of(s, screen);
     return screenLimitedEnds(s.aantaldraden, s.aantaltrappers, s.vakgr, screen) == s.aantaldraden &&
            g.shownPicks == s.aantalinslagen &&
-           g.YmaxInslag >= g.YminInslag + s.aantalinslagen * g.v;
+           g.YmaxInslag >= g.YminInslag + s.aantalinslagen * g.cell;
 }
 
 TEST(DraftRoom, TheWindowFitsTheAvailableAreaWithItsFrame) {

@@ -72,15 +72,15 @@ void referenceGrid(RasterCanvas &canvas, int left, int top, int columns, int row
 
 void referenceGrids(RasterCanvas &canvas, const DraftGeometry &g) {
     canvas.rect(0, 0, canvas.width(), canvas.height(), backgroundColour, namedBlack);
-    referenceGrid(canvas, g.XminSchacht, g.YminSchacht, g.N, g.S, g.v, true, false);
-    referenceGrid(canvas, g.XminTrap, g.YminTrap, g.T, g.S, g.v, false, false);
-    referenceGrid(canvas, g.XminInslag, g.YminInslag, g.T, g.shownPicks, g.v, false, true);
+    referenceGrid(canvas, g.XminSchacht, g.YminSchacht, g.ends, g.shafts, g.cell, true, false);
+    referenceGrid(canvas, g.XminTrap, g.YminTrap, g.columns, g.shafts, g.cell, false, false);
+    referenceGrid(canvas, g.XminInslag, g.YminInslag, g.columns, g.shownPicks, g.cell, false, true);
 }
 
 void referenceTieUp(RasterCanvas &canvas, const DraftModel &m, const DraftGeometry &g) {
-    const int v = g.v;
-    for (int t = 0; t < g.T; ++t)
-        for (int s = 0; s < g.S; ++s)
+    const int v = g.cell;
+    for (int t = 0; t < g.columns; ++t)
+        for (int s = 0; s < g.shafts; ++s)
             canvas.rect(g.XminTrap + t * v, g.YminTrap + s * v, g.XminTrap + (t + 1) * v,
                         g.YminTrap + (s + 1) * v,
                         m.trapper[s + 1][t] ? tieUpOnColour : backgroundColour, cellOutlineColour);
@@ -88,7 +88,7 @@ void referenceTieUp(RasterCanvas &canvas, const DraftModel &m, const DraftGeomet
 
 void referenceCell(RasterCanvas &canvas, const DraftGeometry &g, int c, int p, QRgb fill,
                    QRgb outline) {
-    const int v = g.v, x = g.XminSchacht + c * v, y = g.YminInslag + (p - 1) * v;
+    const int v = g.cell, x = g.XminSchacht + c * v, y = g.YminInslag + (p - 1) * v;
     canvas.rect(x, y, x + v, y + v, fill, outline);
 }
 
@@ -103,7 +103,7 @@ void referenceColumn(RasterCanvas &canvas, const DraftModel &m, const DraftGeome
 }
 
 void referenceRow(RasterCanvas &canvas, const DraftModel &m, const DraftGeometry &g, int p) {
-    for (int c = 0; c < g.N; ++c)
+    for (int c = 0; c < g.ends; ++c)
         referenceCell(canvas, g, c, p,
                       colourOf(m, onTop(m, c, p) ? m.draad[c].thread : m.inslag[p].thread),
                       cellOutlineColour);
@@ -111,10 +111,10 @@ void referenceRow(RasterCanvas &canvas, const DraftModel &m, const DraftGeometry
 
 void referenceStandard(RasterCanvas &canvas, const DraftModel &m, const DraftGeometry &g) {
     referenceGrids(canvas, g);
-    for (int c = 0; c < g.N; ++c)
+    for (int c = 0; c < g.ends; ++c)
         referenceColumn(canvas, m, g, c);
     referenceTieUp(canvas, m, g);
-    const int v = g.v;
+    const int v = g.cell;
     for (int p = 1; p <= g.shownPicks; ++p) {
         const int y = g.YminInslag + (p - 1) * v;
         forEachTreadle(m.inslag[p].treadles, [&](int t) {
@@ -122,7 +122,7 @@ void referenceStandard(RasterCanvas &canvas, const DraftModel &m, const DraftGeo
             canvas.rect(x, y, x + v, y + v, colourOf(m, m.inslag[p].thread), cellOutlineColour);
         });
     }
-    for (int c = 0; c < g.N; ++c) {
+    for (int c = 0; c < g.ends; ++c) {
         const int x = g.XminSchacht + c * v, y = g.YminSchacht + m.draad[c].shaft * v;
         canvas.rect(x, y, x + v, y + v, colourOf(m, m.draad[c].thread), cellOutlineColour);
     }
@@ -130,8 +130,8 @@ void referenceStandard(RasterCanvas &canvas, const DraftModel &m, const DraftGeo
 
 void referenceBlackWhite(RasterCanvas &canvas, const DraftModel &m, const DraftGeometry &g) {
     referenceGrids(canvas, g);
-    const int v = g.v;
-    for (int c = 0; c < g.N; ++c)
+    const int v = g.cell;
+    for (int c = 0; c < g.ends; ++c)
         for (int p = 1; p <= g.shownPicks; ++p)
             referenceCell(canvas, g, c, p, onTop(m, c, p) ? namedBlack : namedWhite, namedGrey);
     referenceTieUp(canvas, m, g);
@@ -142,7 +142,7 @@ void referenceBlackWhite(RasterCanvas &canvas, const DraftModel &m, const DraftG
             canvas.rect(x, y, x + v, y + v, 0xffeeccff, cellOutlineColour);
         });
     }
-    for (int c = 0; c < g.N; ++c) {
+    for (int c = 0; c < g.ends; ++c) {
         const int x = g.XminSchacht + c * v, y = g.YminSchacht + m.draad[c].shaft * v;
         canvas.rect(x, y, x + v, y + v, namedBlack, cellOutlineColour);
     }
@@ -290,7 +290,7 @@ TEST_P(DrawingTest, AColumnOrRowPaintsOverThePictureAsItsCellsWould) {
     const DraftModel next = randomDraft(4);
     TestAccess::model(designer) = next;
     const DraftGeometry g = designer.geometry();
-    for (const int c : {0, 1, 7, g.N / 2, g.N - 1}) {
+    for (const int c : {0, 1, 7, g.ends / 2, g.ends - 1}) {
         RasterCanvas want = copyOf(canvas());
         referenceColumn(want, next, g, c);
         designer.TekenKolom(c);
@@ -315,7 +315,7 @@ TEST_P(DrawingTest, UnderAClipTheCellsPaintOnlyInsideIt) {
     for (int p = 0; p < weftSlots; ++p)
         fills.picks[p] = m().inslag[p].thread == 0 ? DrawdownFills::noCell : 0xff800000u + p;
     fills.outline = cellOutlineColour;
-    const int v = g.v, right = g.XmaxSchacht, bottom = g.YminInslag + g.shownPicks * v;
+    const int v = g.cell, right = g.XmaxSchacht, bottom = g.YminInslag + g.shownPicks * v;
     const QRect clips[] = {
         {g.XminSchacht + 3 * v, 0, v + 1, canvas().height()},              // one column exactly
         {g.XminSchacht + 3 * v + 1, g.YminInslag + 1, v - 1, 2 * v},       // inside cells
@@ -327,8 +327,8 @@ TEST_P(DrawingTest, UnderAClipTheCellsPaintOnlyInsideIt) {
     for (const QRect &clip : clips) {
         RasterCanvas got = blank(), want = blank();
         const RasterCanvas::Limit gotLimit(got, clip), wantLimit(want, clip);
-        DrawdownPainter().paint(m(), g, got, fills, 0, g.N - 1, 1, g.shownPicks);
-        for (int c = 0; c < g.N; ++c)
+        DrawdownPainter().paint(m(), g, got, fills, 0, g.ends - 1, 1, g.shownPicks);
+        for (int c = 0; c < g.ends; ++c)
             for (int p = 1; p <= g.shownPicks; ++p)
                 if (fills.ends[c] != DrawdownFills::noCell &&
                     fills.picks[p] != DrawdownFills::noCell)

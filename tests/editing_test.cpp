@@ -759,7 +759,7 @@ TEST(BlockEdits, BlocksAtTheEndsOfTheArrays) {
                    .vakgr = 4,
                    .aantalinslagen = maxPicks},
                   Loom::Room::Window);
-        ASSERT_EQ(loom.geometry().N, maxEnds);
+        ASSERT_EQ(loom.geometry().ends, maxEnds);
         ASSERT_EQ(loom.geometry().shownPicks, maxPicks);
         auto &draad = loom.model().draad;
         auto &inslag = loom.model().inslag;

@@ -533,7 +533,7 @@ class FillDesignerTest : public testing::Test {
     // A click in the strip above the threading, over end `end` from 1.
     void clickWarpStrip(int end) {
         const DraftGeometry g = designer.geometry();
-        designer.maakpatroon(g.XminSchacht + (end - 1) * g.v + g.v / 2, g.YminSchacht - 10);
+        designer.maakpatroon(g.XminSchacht + (end - 1) * g.cell + g.cell / 2, g.YminSchacht - 10);
     }
 
     ScriptedDialogs dialogs;

@@ -200,8 +200,8 @@ class FloatViewTest : public testing::Test {
         designer.kiesaantallen();
     }
     QRgb at(int x, int y) { return designer.resultaat1().pixel(x, y); }
-    int cellX(int c) { return designer.geometry().XminSchacht + c * designer.geometry().v; }
-    int cellY(int p) { return designer.geometry().YminInslag + (p - 1) * designer.geometry().v; }
+    int cellX(int c) { return designer.geometry().XminSchacht + c * designer.geometry().cell; }
+    int cellY(int p) { return designer.geometry().YminInslag + (p - 1) * designer.geometry().cell; }
 
     ScriptedDialogs dialogs;
     Patroonvormer designer;

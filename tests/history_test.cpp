@@ -206,15 +206,15 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
     const auto column = [](int c) {
         return [c](const Bench &b) {
             const DraftGeometry g = b.g();
-            return QRect(QPoint(10 + c * g.v, 20),
-                         QPoint(10 + (c + 1) * g.v, g.YminInslag + g.shownPicks * g.v));
+            return QRect(QPoint(10 + c * g.cell, 20),
+                         QPoint(10 + (c + 1) * g.cell, g.YminInslag + g.shownPicks * g.cell));
         };
     };
     const auto row = [](int p) {
         return [p](const Bench &b) {
             const DraftGeometry g = b.g();
-            return QRect(QPoint(10, g.YminInslag + (p - 1) * g.v),
-                         QPoint(g.XmaxInslag, g.YminInslag + p * g.v));
+            return QRect(QPoint(10, g.YminInslag + (p - 1) * g.cell),
+                         QPoint(g.XmaxInslag, g.YminInslag + p * g.cell));
         };
     };
     const auto noPreparation = [](Bench &) {};
@@ -228,10 +228,11 @@ TEST(History, EachStepIsNamedAndItsUndoRepaintsWhatItChanged) {
          "opbinding schacht 3 trapper 2", Shows::Cells,
          [](const Bench &b) {
              const DraftGeometry g = b.g();
-             const QRect cell(QPoint(g.XminTrap + g.v, 20 + 2 * g.v),
-                              QPoint(g.XminTrap + 2 * g.v, 20 + 3 * g.v));
-             return cell.united(QRect(QPoint(10, g.YminInslag),
-                                      QPoint(10 + g.N * g.v, g.YminInslag + g.shownPicks * g.v)));
+             const QRect cell(QPoint(g.XminTrap + g.cell, 20 + 2 * g.cell),
+                              QPoint(g.XminTrap + 2 * g.cell, 20 + 3 * g.cell));
+             return cell.united(
+                 QRect(QPoint(10, g.YminInslag),
+                       QPoint(10 + g.ends * g.cell, g.YminInslag + g.shownPicks * g.cell)));
          }},
         {"insert",
          [](Bench &b) { b.warpBlock(2, 4, 10); },

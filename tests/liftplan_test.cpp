@@ -1,5 +1,6 @@
 #include "core/editing/liftplan.h"
 #include "core/files/liftplantext.h"
+#include "core/model/treadlingmode.h"
 #include "sampletwill.h"
 
 #include <QDir>
@@ -152,6 +153,51 @@ TEST(Liftplan, EverySetOfShaftsIsTooManyForAnyLoom) {
 
 // One line per woven pick with the shafts that rise, from a treadling with one or two feet or a
 // liftplan alike; an empty pick is no line, a pick that lifts nothing says so by an empty list.
+// Every answer of a mode in one line, so that a row that differs shows all of them.
+std::string answers(TreadlingMode mode, const Settings &s) {
+    const auto yesNo = [](bool b) { return b ? "yes" : "no"; };
+    return QStringLiteral("columns %1 of %2 (%3/%4); lifts shafts %5; tie-up editable %6, shown "
+                          "%7; treadles limit sheds %8; click toggles %9; steps \"%10\" \"%11\"; "
+                          "loom \"%12\"; flag %13")
+        .arg(mode.columns(s))
+        .arg(mode.mostColumns())
+        .arg(mode.columnWord(), mode.columnsWord(), QLatin1String(yesNo(mode.picksLiftShafts())),
+             QLatin1String(yesNo(mode.tieUpEditable())), QLatin1String(yesNo(mode.tieUpShown())),
+             QLatin1String(yesNo(mode.treadlesLimitSheds())),
+             QLatin1String(yesNo(mode.clickToggles())))
+        .arg(mode.toggleStepName(true).arg(3).arg(2), mode.toggleStepName(false).arg(3).arg(2),
+             mode.loomWords(s.aantaltrappers), QLatin1String(yesNo(mode.liftplanFlag())))
+        .toStdString();
+}
+
+TEST(TreadlingMode, EachModeAnswersForTheGridAsTheDraftMeansIt) {
+    struct Case {
+        const char *name;
+        bool liftplan;
+        std::string expected;
+    };
+    // Six shafts and four treadles, so that the columns say which of the two they count.
+    const Case cases[] = {
+        {"treadles", false,
+         "columns 4 of 32 (trapper/trappers); lifts shafts no; tie-up editable yes, shown yes; "
+         "treadles limit sheds yes; click toggles no; steps \"inslag 3 trapper 2 erbij\" "
+         "\"inslag 3 trapper 2 eraf\"; loom \"4 trappers\"; flag no"},
+        {"liftplan", true,
+         "columns 6 of 32 (schacht/schachten); lifts shafts yes; tie-up editable no, shown no; "
+         "treadles limit sheds no; click toggles yes; steps \"inslag 3 schacht 2 omhoog\" "
+         "\"inslag 3 schacht 2 omlaag\"; loom \"liftplan\"; flag yes"},
+    };
+    for (const Case &c : cases) {
+        Settings s;
+        s.aantalschachten = 6;
+        s.aantaltrappers = 4;
+        s.liftplan = c.liftplan;
+        const TreadlingMode mode = TreadlingMode::of(s);
+        EXPECT_EQ(answers(mode, s), c.expected) << c.name;
+        EXPECT_EQ(TreadlingMode::ofLiftplanFlag(mode.liftplanFlag()), mode) << c.name;
+    }
+}
+
 TEST(LiftplanText, ALinePerWovenPickWithItsShafts) {
     DraftModel m = twill();
     m.inslag[2].treadles = treadleBit(0) | treadleBit(2); // shafts 1 2 and 3 4

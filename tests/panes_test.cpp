@@ -309,10 +309,10 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     ASSERT_EQ(on.layout().paneCount(), 4u);
     const RasterCanvas::Pane threading = on.layout().pane(0);
     ASSERT_LT(threading.source.right(), g.XmaxSchacht);
-    const int first = floorDiv(threading.source.right() - g.XminSchacht, g.v) - 3;
+    const int first = floorDiv(threading.source.right() - g.XminSchacht, g.cell) - 3;
     const QPoint start = on.inView(threadingCentre(g, first, 2));
     // Over the tie-up, two cells right of the threading's edge.
-    const QPoint past(threading.at.x() + threading.source.width() + 2 * g.v, start.y());
+    const QPoint past(threading.at.x() + threading.source.width() + 2 * g.cell, start.y());
     ASSERT_EQ(on.layout().paneAt(past), 1u);
     const int steps = on.designer.document().history().count();
 
@@ -320,17 +320,17 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     on.mouse(QEvent::MouseMove, past, Qt::NoButton, Qt::LeftButton);
     // Held there, the pane scrolls a cell at a time.
     const int scrolledFrom = on.layout().scroll().x();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return on.layout().scroll().x() >= scrolledFrom + 10 * g.v; },
-                                30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return on.layout().scroll().x() >= scrolledFrom + 10 * g.cell; }, 30000));
     on.mouse(QEvent::MouseButtonRelease, past, Qt::LeftButton, Qt::NoButton);
     // Released over the tie-up, the status line names the tie-up's cell, not the drag's.
     const QPoint under = on.layout().toPicture(past);
     EXPECT_EQ(spotAt(g, under.x(), under.y()).area, DraftArea::TieUp);
     EXPECT_EQ(on.statusText(), draftPointText(on.designer.model(), g, under.x(), under.y()));
-    EXPECT_GE(on.layout().scroll().x(), 3 * g.v) << "the threading scrolled along";
+    EXPECT_GE(on.layout().scroll().x(), 3 * g.cell) << "the threading scrolled along";
     EXPECT_EQ(on.layout().scroll().y(), 0);
     // The drag reached the end the threading's pane, scrolled, would show under the pointer.
-    const int last = floorDiv(on.layout().toPicture(0, past).x() - g.XminSchacht, g.v);
+    const int last = floorDiv(on.layout().toPicture(0, past).x() - g.XminSchacht, g.cell);
     EXPECT_GT(last, first + 5);
     for (int c = first; c <= last; ++c) {
         const QPoint p = threadingCentre(g, c, 2);
@@ -340,7 +340,7 @@ TEST(DraftPanes, ADragPastThePaneEdgeScrollsAlongAndEntersTheCellsItPasses) {
     EXPECT_EQ(on.designer.model().draad[last], (WarpEnd{17, 2}));
     EXPECT_EQ(on.designer.document().history().count(), steps + 1);
     // The ends entered beyond the pane's first edge show their thread where it now shows them.
-    const int shownEnd = floorDiv(on.layout().pane(0).source.right() - g.XminSchacht, g.v) - 1;
+    const int shownEnd = floorDiv(on.layout().pane(0).source.right() - g.XminSchacht, g.cell) - 1;
     ASSERT_GT(shownEnd, first + 3);
     const QPoint shownCell = threadingCentre(g, shownEnd, 2);
     ASSERT_TRUE(on.shows(shownCell));
@@ -380,12 +380,14 @@ TEST(DraftPanes, TheSelectionStripsSelectInScrolledPanesAndKeepTheirMarkers) {
             const RasterCanvas::Pane &shown = on.layout().pane(pane);
             const QPoint middle = shown.source.center();
             return strip == Strip::Warp
-                       ? QPoint(g.XminSchacht + floorDiv(middle.x() - g.XminSchacht, g.v) * g.v +
-                                    g.v / 2,
+                       ? QPoint(g.XminSchacht +
+                                    floorDiv(middle.x() - g.XminSchacht, g.cell) * g.cell +
+                                    g.cell / 2,
                                 12)
                        : QPoint(g.XmaxInslag + 10,
-                                g.YminInslag + floorDiv(middle.y() - g.YminInslag, g.v) * g.v +
-                                    g.v / 2);
+                                g.YminInslag +
+                                    floorDiv(middle.y() - g.YminInslag, g.cell) * g.cell +
+                                    g.cell / 2);
         };
         const QPoint most = on.layout().maxScroll();
         std::vector<QPoint> clicked;
@@ -399,16 +401,16 @@ TEST(DraftPanes, TheSelectionStripsSelectInScrolledPanesAndKeepTheirMarkers) {
         }
         const SelectionState &s = on.designer.selection();
         if (strip == Strip::Warp) {
-            EXPECT_EQ(s.XCopieerStart, floorDiv(clicked[0].x() - g.XminSchacht, g.v));
-            EXPECT_EQ(s.XCopieerEind, floorDiv(clicked[1].x() - g.XminSchacht, g.v));
+            EXPECT_EQ(s.XCopieerStart, floorDiv(clicked[0].x() - g.XminSchacht, g.cell));
+            EXPECT_EQ(s.XCopieerEind, floorDiv(clicked[1].x() - g.XminSchacht, g.cell));
         } else {
-            EXPECT_EQ(s.YCopieerStart, floorDiv(clicked[0].y() - g.YminInslag, g.v));
-            EXPECT_EQ(s.YCopieerEind, floorDiv(clicked[1].y() - g.YminInslag, g.v));
+            EXPECT_EQ(s.YCopieerStart, floorDiv(clicked[0].y() - g.YminInslag, g.cell));
+            EXPECT_EQ(s.YCopieerEind, floorDiv(clicked[1].y() - g.YminInslag, g.cell));
         }
         EXPECT_LT(strip == Strip::Warp ? clicked[0].x() : clicked[0].y(),
                   strip == Strip::Warp ? clicked[1].x() : clicked[1].y());
         EXPECT_EQ(paneDifference(on, whole.image()), "");
-        for (const Position &p : positions(on.layout(), g.v)) {
+        for (const Position &p : positions(on.layout(), g.cell)) {
             SCOPED_TRACE(p.name);
             on.scrollTo(p.scroll);
             EXPECT_EQ(paneDifference(on, whole.image()), "");
@@ -452,7 +454,7 @@ TEST(DraftPanes, TheStatusLineNamesTheCellUnderThePointerAfterAScroll) {
         on.mouse(QEvent::MouseMove, pointer, Qt::NoButton, Qt::NoButton);
         const QString before = on.statusText();
         ASSERT_EQ(before, draftPointText(on.designer.model(), g, p.x(), p.y()));
-        on.scrollTo(middle + c.cellsScrolled * g.v);
+        on.scrollTo(middle + c.cellsScrolled * g.cell);
         const QPoint under = on.view()->canvasPointAt(pointer);
         EXPECT_EQ(on.statusText(), draftPointText(on.designer.model(), g, under.x(), under.y()));
         EXPECT_EQ(on.statusText() == before, c.sameCell) << on.statusText().toStdString();

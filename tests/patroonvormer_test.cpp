@@ -465,7 +465,7 @@ TEST_F(LiftplanTest, ATwillBecomesALiftplanAndUndoAndRedoFollow) {
     designer.switchLiftplan();
     EXPECT_TRUE(designer.settings().liftplan);
     EXPECT_EQ(designer.settings().aantaltrappers, 6) << "the loom keeps its treadles";
-    EXPECT_EQ(designer.geometry().T, 4) << "a column per shaft";
+    EXPECT_EQ(designer.geometry().columns, 4) << "a column per shaft";
     EXPECT_EQ(model().inslag[1].treadles, bits({1, 2}));
     EXPECT_EQ(model().inslag[4].treadles, bits({4, 1}));
     EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("liftplan maken"));
@@ -478,7 +478,7 @@ TEST_F(LiftplanTest, ATwillBecomesALiftplanAndUndoAndRedoFollow) {
     designer.document().undo();
     EXPECT_EQ(designer.document().state().model, before.model);
     EXPECT_EQ(designer.document().state().settings, before.settings);
-    EXPECT_EQ(designer.geometry().T, 6);
+    EXPECT_EQ(designer.geometry().columns, 6);
     designer.document().redo();
     EXPECT_TRUE(designer.settings().liftplan);
 
@@ -565,7 +565,7 @@ TEST_F(LiftplanTest, EveryViewAndTheFloatsShowTheSameCloth) {
         pick(p, p % 5 == 0 ? treadleBit(p % 8) | treadleBit((p + 3) % 8) : treadleBit(p % 8));
     model().inslag[7].thread = 0;
     const DraftGeometry g = designer.geometry();
-    const QRect drawdown(10, g.YminInslag, 16 * g.v + 1, 24 * g.v + 1);
+    const QRect drawdown(10, g.YminInslag, 16 * g.cell + 1, 24 * g.cell + 1);
     struct View {
         const char *name;
         void (Patroonvormer::*show)();

@@ -226,7 +226,7 @@ TEST_F(WindowTest, ClicksReachTheDesigner) {
     const DraftGeometry g = designer.geometry();
     const auto treadle = [&](int t) {
         return window.draftView()->viewPointOf(
-            {g.XminInslag + t * g.v + g.v / 2, g.YminInslag + g.v / 2});
+            {g.XminInslag + t * g.cell + g.cell / 2, g.YminInslag + g.cell / 2});
     };
     QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, treadle(1));
     QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, Qt::ControlModifier, treadle(3));
@@ -248,8 +248,8 @@ TEST_F(WindowTest, InrijgingVastIsAModeAndAClickInTheClothDraws) {
     // On the empty start-up draft a click threads the end and the pick, the warp on top.
     const DraftGeometry g = designer.geometry();
     QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, Qt::ControlModifier,
-                      window.draftView()->viewPointOf(
-                          {g.XminSchacht + 2 * g.v + g.v / 2, g.YminInslag + 2 * g.v + g.v / 2}));
+                      window.draftView()->viewPointOf({g.XminSchacht + 2 * g.cell + g.cell / 2,
+                                                       g.YminInslag + 2 * g.cell + g.cell / 2}));
     EXPECT_EQ(designer.model().draad[2], (WarpEnd{1, 0}));
     EXPECT_EQ(designer.model().inslag[3], (WeftPick{1, treadleBit(0)}));
     EXPECT_TRUE(endOnTop(designer.model(), 2, 3));

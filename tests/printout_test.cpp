@@ -394,7 +394,8 @@ TEST(PrintoutTest, ALiftplanListsTheShaftsOfEachPick) {
     m.inslag[5].treadles |= treadleBit(3);
     makeLiftplan(m, 4);
     m.inslag[2].treadles = 0;
-    const QStringList items = DraftPrintout(m, 4, 4, true).tekstregel(Form::PlainText);
+    const QStringList items = DraftPrintout(m, 4, 4, TreadlingMode(TreadlingMode::Kind::Liftplan))
+                                  .tekstregel(Form::PlainText);
     const qsizetype threadingEnd = plain.indexOf(QStringLiteral("Trapper binding:"));
     ASSERT_GT(threadingEnd, 0);
     EXPECT_EQ(items.mid(0, threadingEnd), plain.mid(0, threadingEnd));
@@ -407,7 +408,8 @@ TEST(PrintoutTest, ALiftplanListsTheShaftsOfEachPick) {
           "inslag 6   B  schachten 1+2", "inslag 7   B  schachten 3", "\n"})
         expected << QString::fromLatin1(line);
     EXPECT_EQ(items.mid(threadingEnd), expected);
-    const QStringList rtf = DraftPrintout(m, 4, 4, true).tekstregel(Form::Rtf);
+    const QStringList rtf =
+        DraftPrintout(m, 4, 4, TreadlingMode(TreadlingMode::Kind::Liftplan)).tekstregel(Form::Rtf);
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\line inslag 5   B  schachten 1+4")));
     EXPECT_FALSE(rtf.join(QString()).contains(QStringLiteral("Trapper binding")));
 }

@@ -116,15 +116,15 @@ TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
         other.kiesaantallen();
         other.TekenZwW();
         const DraftGeometry geo = other.geometry();
-        const int v = geo.v;
+        const int v = geo.cell;
         const auto pixel = [&](int x, int y) { return other.resultaat1().pixel(x, y); };
         const auto rowY = [&](int p) { return geo.YminInslag + (p - 1) * v + v / 2; };
         int wrong = 0;
         for (int p = 1; p <= geo.shownPicks; ++p)
-            for (int c = 0; c < geo.N; ++c)
+            for (int c = 0; c < geo.ends; ++c)
                 wrong += pixel(10 + c * v + v / 2, rowY(p)) != black;
         EXPECT_EQ(wrong, 0);
-        for (int c = 0; c < geo.N; ++c)
+        for (int c = 0; c < geo.ends; ++c)
             ASSERT_EQ(pixel(10 + c * v + v / 2, 20 + v / 2), black) << "end " << c;
         for (int p = 1; p <= geo.shownPicks; ++p)
             ASSERT_EQ(pixel(geo.XminInslag + v / 2, rowY(p)), weftMarker) << "pick " << p;

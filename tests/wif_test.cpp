@@ -841,7 +841,7 @@ TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
     EXPECT_EQ(designer.model().draadEigensch[3].shade, std::optional(QStringLiteral("#7f0000")));
     // The full redraw shows the drawdown: pick 1 on treadle 1 lifts shaft 1, so end 0 is on top.
     const DraftGeometry g = designer.geometry();
-    const int v = g.v;
+    const int v = g.cell;
     EXPECT_EQ(designer.resultaat1().pixel(10 + v / 2, g.YminInslag + v / 2),
               qRgb(0xbb, 0xbb, 0x01));
     EXPECT_EQ(designer.resultaat1().pixel(10 + 2 * v + v / 2, g.YminInslag + v / 2),

@@ -122,7 +122,7 @@ TEST(WindowOnScreen, LastEndAndLastPickAreEnteredAtTheSmallestAndLargestCells) {
             QTest::mouseClick(on.window.paletteCanvas(), Qt::LeftButton, {}, QPoint(150, 30));
             on.apply(v, 400);
             const DraftGeometry g = on.designer.geometry();
-            ASSERT_EQ(g.N, 400);
+            ASSERT_EQ(g.ends, 400);
             ASSERT_EQ(g.shownPicks, 150);
             on.scrollAndClick({g.XminSchacht + 399 * v + v / 2, g.YminSchacht + 3 * v + v / 2});
             on.scrollAndClick({g.XminInslag + 2 * v + v / 2, g.YminInslag + 149 * v + v / 2});

@@ -1,6 +1,7 @@
 // libFuzzer target for the WIF reader. Every input must give either a draft that fits the model
 // or a refusal, and nothing else.
 #include "core/files/wifreader.h"
+#include "core/model/treadlingmode.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (e.thread < 0 || e.thread > 20 || e.shaft < 0 || e.shaft >= s.aantalschachten)
             std::abort();
     // A liftplan's picks press a treadle per shaft.
-    const int columns = zelk::treadlingColumns(s);
+    const int columns = zelk::TreadlingMode::of(s).columns(s);
     for (const zelk::WeftPick &p : d.inslag)
         if (p.thread < 0 || p.thread > 20 || (std::uint64_t(p.treadles) >> columns) != 0)
             std::abort();

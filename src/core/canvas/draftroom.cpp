@@ -1,6 +1,7 @@
 #include "draftroom.h"
 
 #include "core/model/draftmodel.h"
+#include "core/model/treadlingmode.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ ScrollBars barsFor(int width, int height, int roomWidth, int roomHeight, int e) 
 ScreenSize screenFor(const Settings &s, ScreenSize room, int scrollBarExtent) {
     const int v = s.vakgr;
     // The ends limit (W − 314 − T·v) div v lets all ends through from here on.
-    const int width = 314 + (s.aantaldraden + treadlingColumns(s)) * v;
+    const int width = 314 + (s.aantaldraden + TreadlingMode::of(s).columns(s)) * v;
     // Clicks on the treadling grid stop at H − 228, and the last pick's row ends at
     // S·v + 35 + P·v for P picks; so tall a screen gives the grid more rows than there are picks.
     const int height = 228 + 35 + (s.aantalschachten + s.aantalinslagen) * v;

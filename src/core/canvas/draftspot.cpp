@@ -5,9 +5,8 @@
 namespace zelk {
 
 DraftSpot spotAt(const DraftGeometry &g, int x, int y) {
-    const int v = g.v;
+    const int v = g.cell;
     const int lastRow = g.YminInslag + g.shownPicks * v;
-    const int ymaxInslag = std::min(g.YmaxInslag, lastRow);
     DraftSpot spot;
     if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht < y && y < g.YmaxSchacht) {
         spot.area = DraftArea::Threading;
@@ -17,7 +16,7 @@ DraftSpot spotAt(const DraftGeometry &g, int x, int y) {
         spot.area = DraftArea::TieUp;
         spot.shaft = floorDiv(y - g.YminTrap, v);
         spot.treadle = floorDiv(x - g.XminTrap, v);
-    } else if (g.XminInslag < x && x < g.XmaxInslag && g.YminInslag < y && y < ymaxInslag) {
+    } else if (g.XminInslag < x && x < g.XmaxInslag && g.YminInslag < y && y < g.YmaxOfferedPicks) {
         spot.area = DraftArea::Treadling;
         spot.pick = 1 + floorDiv(y - g.YminInslag, v);
         spot.treadle = floorDiv(x - g.XminInslag, v);
@@ -27,6 +26,14 @@ DraftSpot spotAt(const DraftGeometry &g, int x, int y) {
         spot.pick = 1 + floorDiv(y - g.YminInslag, v);
     }
     return spot;
+}
+
+SelectionStrip stripAt(const DraftGeometry &g, int x, int y) {
+    if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminWarpStrip < y && y < g.YmaxWarpStrip)
+        return SelectionStrip::Warp;
+    if (g.XminWeftStrip < x && x < g.XmaxWeftStrip && g.YminInslag < y && y < g.YmaxOfferedPicks)
+        return SelectionStrip::Weft;
+    return SelectionStrip::None;
 }
 
 namespace {
@@ -47,10 +54,12 @@ QPoint zoomedPoint(const DraftGeometry &before, const DraftGeometry &after, QPoi
     // edge, right of it from the tie-up's; the same for y about the gap above the drawdown.
     const bool left = 2 * p.x() < before.XmaxSchacht + before.XminTrap;
     const bool top = 2 * p.y() < before.YmaxSchacht + before.YminInslag;
-    const int x = left ? rescale(p.x(), before.XminSchacht, after.XminSchacht, before.v, after.v)
-                       : rescale(p.x(), before.XminTrap, after.XminTrap, before.v, after.v);
-    const int y = top ? rescale(p.y(), before.YminSchacht, after.YminSchacht, before.v, after.v)
-                      : rescale(p.y(), before.YminInslag, after.YminInslag, before.v, after.v);
+    const int x =
+        left ? rescale(p.x(), before.XminSchacht, after.XminSchacht, before.cell, after.cell)
+             : rescale(p.x(), before.XminTrap, after.XminTrap, before.cell, after.cell);
+    const int y =
+        top ? rescale(p.y(), before.YminSchacht, after.YminSchacht, before.cell, after.cell)
+            : rescale(p.y(), before.YminInslag, after.YminInslag, before.cell, after.cell);
     return {x, y};
 }
 

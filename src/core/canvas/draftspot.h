@@ -23,6 +23,11 @@ struct DraftSpot {
 // the same bounds as cell entry; or the drawdown cell there, among the picks the grid offers.
 DraftSpot spotAt(const DraftGeometry &g, int x, int y);
 
+enum class SelectionStrip { None, Warp, Weft };
+
+// The selection strip a click at (x, y) lands in.
+SelectionStrip stripAt(const DraftGeometry &g, int x, int y);
+
 // Where the point p of a draft laid out as `before` lies when laid out as `after`, with another
 // cell size only: in the same cell, at the same fraction of it.
 QPoint zoomedPoint(const DraftGeometry &before, const DraftGeometry &after, QPoint p);

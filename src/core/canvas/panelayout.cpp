@@ -19,11 +19,11 @@ PaneLayout::PaneLayout(const DraftGeometry &g, QSize picture, QSize shown, QPoin
     // Right of the drawdown's last column: the gap, the tie-up and the treadling.
     const int rightSplit = g.XmaxSchacht + 1;
     if (frozen && shown_.width() < picture.width() &&
-        shown_.width() - (picture.width() - rightSplit) >= leastScrollingRoom(g.v))
+        shown_.width() - (picture.width() - rightSplit) >= leastScrollingRoom(g.cell))
         splitX_ = rightSplit;
     // Below the threading and the gap under it: the drawdown and the treadling.
     if (frozen && shown_.height() < picture.height() &&
-        shown_.height() - g.YminInslag >= leastScrollingRoom(g.v))
+        shown_.height() - g.YminInslag >= leastScrollingRoom(g.cell))
         splitY_ = g.YminInslag;
     left_ = shown_.width() - (picture.width() - splitX_);
     bottom_ = shown_.height() - splitY_;

@@ -1,6 +1,7 @@
 #include "celldrag.h"
 
 #include "core/designer/patroonvormer.h"
+#include "core/model/treadlingmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,7 @@ void CellDrag::press(int x, int y, bool adding) {
         area_ = designer_.pressCloth(x, y, key) ? spot.area : DraftArea::None;
         return;
     }
-    // In a liftplan every click adds or takes away, a shaft rather than a treadle.
-    if (adding || designer_.settings().liftplan)
+    if (adding || TreadlingMode::of(designer_.settings()).clickToggles())
         pressing_ = designer_.addTreadle(x, y, key);
     else
         designer_.maakpatroon(x, y, key);

@@ -81,7 +81,8 @@ std::optional<QString> copyChosen(Patroonvormer &designer) {
         designer.dialogs().showError(nothingChosen);
         return std::nullopt;
     }
-    return clipboardText(copyStrands(designer.model(), *block, designer.settings().liftplan));
+    return clipboardText(
+        copyStrands(designer.model(), *block, TreadlingMode::of(designer.settings())));
 }
 
 std::optional<QString> cutChosen(Patroonvormer &designer) {
@@ -109,17 +110,17 @@ void pasteText(Patroonvormer &designer, const QString &text) {
         dialogs.showError(warp ? noWarpPosition : noWeftPosition);
         return;
     }
-    if (!warp && strands.liftplan != s.liftplan) {
+    const TreadlingMode mode = TreadlingMode::of(s);
+    if (!warp && strands.mode() != mode) {
         dialogs.showError(strands.liftplan ? liftplanIntoTreadling : treadlingIntoLiftplan);
         return;
     }
-    const bool shafts = warp || s.liftplan;
-    const int room = shafts ? s.aantalschachten : s.aantaltrappers;
+    const int room = warp ? s.aantalschachten : mode.columns(s);
     if (strands.highestPlace() > room) {
         dialogs.showError(
             loomTooSmall.arg(warp ? QStringLiteral("draden") : QStringLiteral("inslagen"))
                 .arg(strands.highestPlace())
-                .arg(shafts ? QStringLiteral("schachten") : QStringLiteral("trappers"))
+                .arg(warp ? QStringLiteral("schachten") : mode.columnsWord())
                 .arg(room));
         return;
     }

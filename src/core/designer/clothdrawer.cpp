@@ -3,6 +3,7 @@
 #include "core/designer/dialogs.h"
 #include "core/designer/draftdocument.h"
 #include "core/editing/clothdrawing.h"
+#include "core/model/treadlingmode.h"
 
 #include <QStringList>
 
@@ -33,7 +34,8 @@ QString endList(const std::vector<int> &ends) {
 
 QString loomText(const ClothPlan &plan, const Settings &settings) {
     const bool shafts = plan.shaftsNeeded > settings.aantalschachten;
-    const bool treadles = !settings.liftplan && plan.treadlesNeeded > settings.aantaltrappers;
+    const bool treadles = TreadlingMode::of(settings).treadlesLimitSheds() &&
+                          plan.treadlesNeeded > settings.aantaltrappers;
     if (shafts && treadles)
         return QStringLiteral("Dit weefsel vraagt %1 schachten en %2 trappers; het getouw heeft "
                               "er %3 en %4.")

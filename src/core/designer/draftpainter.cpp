@@ -190,8 +190,8 @@ void DraftPainter::paintStandard(bool entries) {
 void DraftPainter::Herteken() {
     const DraftGeometry g = geometry();
     const DraftModel &m = model();
-    const int v = g.v;
-    drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.N - 1, 1, g.shownPicks);
+    const int v = g.cell;
+    drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.ends - 1, 1, g.shownPicks);
     DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
     const auto colours = threadColours();
     const QRect reach = resultaat1_.bounds();
@@ -209,7 +209,7 @@ void DraftPainter::Herteken() {
         });
     }
     const auto [firstEnd, lastEnd] =
-        cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.N - 1);
+        cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.ends - 1);
     for (int c = firstEnd; c <= lastEnd; ++c) {
         const WarpEnd &end = m.draad[c];
         const int x = g.XminSchacht + c * v;
@@ -240,8 +240,9 @@ void DraftPainter::TekenKolom(int c) {
     const DraftGeometry g = geometry();
     const DrawdownFills fills = drawdownFills(false);
     // Pane by pane: the panes together reach from one corner of a large draft to the other.
-    const int x = g.XminSchacht + c * g.v;
-    const QRect column(QPoint(x, g.YminInslag), QPoint(x + g.v, g.YminInslag + g.shownPicks * g.v));
+    const int x = g.XminSchacht + c * g.cell;
+    const QRect column(QPoint(x, g.YminInslag),
+                       QPoint(x + g.cell, g.YminInslag + g.shownPicks * g.cell));
     paintParts(&column,
                [&] { drawdown_.paint(model(), g, resultaat1_, fills, c, c, 1, g.shownPicks); });
 }
@@ -252,8 +253,8 @@ void DraftPainter::TekenRij(int p) {
     const DraftGeometry g = geometry();
     const DrawdownFills fills = drawdownFills(true);
     const int ends = document_.settings().aantaldraden;
-    const int y = g.YminInslag + (p - 1) * g.v;
-    const QRect row(QPoint(g.XminSchacht, y), QPoint(g.XminSchacht + ends * g.v, y + g.v));
+    const int y = g.YminInslag + (p - 1) * g.cell;
+    const QRect row(QPoint(g.XminSchacht, y), QPoint(g.XminSchacht + ends * g.cell, y + g.cell));
     paintParts(&row, [&] { drawdown_.paint(model(), g, resultaat1_, fills, 0, ends - 1, p, p); });
 }
 
@@ -267,8 +268,8 @@ void DraftPainter::paintThreadingColumn(int c) {
     const DraftGeometry g = geometry();
     const WarpEnd &end = model().draad[c];
     const QRgb colour = threadColour(end.thread);
-    const int x0 = g.XminSchacht, y0 = g.YminSchacht, v = g.v;
-    for (int k = 0; k < g.S; ++k)
+    const int x0 = g.XminSchacht, y0 = g.YminSchacht, v = g.cell;
+    for (int k = 0; k < g.shafts; ++k)
         resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
                          k == end.shaft ? colour : backgroundColour, cellOutlineColour);
 }
@@ -277,8 +278,8 @@ void DraftPainter::paintTreadlingRow(int p) {
     const DraftGeometry g = geometry();
     const WeftPick &pick = model().inslag[p];
     const QRgb colour = threadColour(pick.thread);
-    const int x0 = g.XminInslag, y0 = g.YminInslag, v = g.v, r = p - 1;
-    for (int k = 0; k < g.T; ++k)
+    const int x0 = g.XminInslag, y0 = g.YminInslag, v = g.cell, r = p - 1;
+    for (int k = 0; k < g.columns; ++k)
         resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
                          presses(pick.treadles, k) ? colour : backgroundColour, cellOutlineColour);
 }
@@ -305,12 +306,12 @@ void DraftPainter::showChange(const DraftChange &change) {
 
 void DraftPainter::showCells(const DraftChange &change) {
     const DraftGeometry g = geometry();
-    const int v = g.v;
+    const int v = g.cell;
     const int bottom = g.YminInslag + g.shownPicks * v;
     // The edit itself paints as a click always has; an undo or redo shows the cells as the
     // full redraw would.
     for (const int c : change.ends) {
-        if (c >= g.N)
+        if (c >= g.ends)
             continue;
         if (change.replay) {
             repaintArea(QRect(QPoint(10 + c * v, 20), QPoint(10 + (c + 1) * v, bottom)));
@@ -333,7 +334,7 @@ void DraftPainter::showCells(const DraftChange &change) {
     DraftGrid grid(g, resultaat1_);
     bool tieUpChanged = false;
     for (const auto &[row, treadle] : change.tieUpCells) {
-        if (row < 1 || row > g.S || treadle >= g.T)
+        if (row < 1 || row > g.shafts || treadle >= g.columns)
             continue;
         grid.tieUpCell(model().trapper, row - 1, treadle, g.XminTrap, g.YminTrap);
         tieUpChanged = true;
@@ -341,7 +342,7 @@ void DraftPainter::showCells(const DraftChange &change) {
     // The cloth follows the tie-up at once, all of it as "Ok" would show it.
     if (tieUpChanged)
         repaintArea(
-            QRect(QPoint(g.XminSchacht, g.YminInslag), QPoint(g.XminSchacht + g.N * v, bottom)));
+            QRect(QPoint(g.XminSchacht, g.YminInslag), QPoint(g.XminSchacht + g.ends * v, bottom)));
 }
 
 void DraftPainter::repaintArea(const QRect &area) {
@@ -377,7 +378,7 @@ void DraftPainter::achterkant() {
 
 FloatReport DraftPainter::flotteringen(int limit) {
     const DraftGeometry g = geometry();
-    floats_ = findFloats(model(), g.N, g.shownPicks);
+    floats_ = findFloats(model(), g.ends, g.shownPicks);
     floatLimit_ = limit;
     showView(ShownView::Floats);
     return floats_;

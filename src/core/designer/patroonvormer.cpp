@@ -6,6 +6,7 @@
 #include "core/editing/blockedits.h"
 #include "core/editing/blockselection.h"
 #include "core/editing/liftplan.h"
+#include "core/model/treadlingmode.h"
 #include "core/views/floatcheck.h"
 
 #include <algorithm>
@@ -109,8 +110,8 @@ void Patroonvormer::setRoom(ScreenSize room, int scrollBarExtent) {
 }
 
 Settings Patroonvormer::screenLimited(Settings next) const {
-    next.aantaldraden =
-        screenLimitedEnds(next.aantaldraden, treadlingColumns(next), next.vakgr, screenFor(next));
+    next.aantaldraden = screenLimitedEnds(next.aantaldraden, TreadlingMode::of(next).columns(next),
+                                          next.vakgr, screenFor(next));
     return next;
 }
 
@@ -219,12 +220,11 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     case DraftArea::Threading:
         return enterThreading(spot.end, spot.shaft, mergeKey);
     case DraftArea::TieUp:
-        // A liftplan's tie-up is the direct one, and stays so.
-        if (settings().liftplan)
+        if (!g.mode.tieUpEditable())
             return;
         return enterTieUp(spot.shaft, spot.treadle, mergeKey);
     case DraftArea::Treadling:
-        if (settings().liftplan) {
+        if (g.mode.clickToggles()) {
             addTreadle(x, y, mergeKey);
             return;
         }
@@ -236,12 +236,14 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     case DraftArea::None:
         break;
     }
-    // The weft strip ends at the last pick offered, as the treadling grid does.
-    const int ymaxInslag = std::min(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
-    if (g.XminSchacht < x && x < g.XmaxSchacht && g.YminSchacht - 25 < y && y < g.YminSchacht)
-        BlockSelection(model(), g, selection_, resultaat1()).warpStep(x, y);
-    else if (g.XmaxInslag < x && x < g.XmaxInslag + 20 && g.YminInslag < y && y < ymaxInslag)
-        BlockSelection(model(), g, selection_, resultaat1()).weftStep(x, y);
+    switch (stripAt(g, x, y)) {
+    case SelectionStrip::Warp:
+        return BlockSelection(model(), g, selection_, resultaat1()).warpStep(x, y);
+    case SelectionStrip::Weft:
+        return BlockSelection(model(), g, selection_, resultaat1()).weftStep(x, y);
+    case SelectionStrip::None:
+        break;
+    }
 }
 
 bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
@@ -251,7 +253,7 @@ bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
     if (spot.area != DraftArea::Drawdown || shownView() != ShownView::Standard)
         return false;
     selection_.actie = UndoMark::None;
-    clothDrawer_.press(spot.end, spot.pick, g.N, g.shownPicks, mergeKey);
+    clothDrawer_.press(spot.end, spot.pick, g.ends, g.shownPicks, mergeKey);
     return true;
 }
 
@@ -300,24 +302,21 @@ std::optional<bool> Patroonvormer::addTreadle(int x, int y, int mergeKey,
     }
     selection_.actie = UndoMark::None;
     const WeftPick &pick = model().inslag[spot.pick];
-    const bool liftplan = settings().liftplan;
+    const TreadlingMode mode = TreadlingMode::of(settings());
+    const bool entry = mode.clickToggles();
     // An empty pick presses nothing the weaver chose: the first treadle is a plain entry.
-    if (!liftplan && pick.thread == 0) {
+    if (!entry && pick.thread == 0) {
         enterTreadling(spot.pick, spot.treadle, mergeKey);
         return true;
     }
-    // In a liftplan a click raises or lowers one shaft and, as every entry, writes the active
-    // thread; an empty pick lifts none yet.
-    const Treadles before = liftplan && pick.thread == 0 ? 0 : pick.treadles;
-    const int thread = liftplan ? model().actiefdr : pick.thread;
+    // Where every click is an entry it writes the active thread, and an empty pick has no
+    // column yet.
+    const Treadles before = entry && pick.thread == 0 ? 0 : pick.treadles;
+    const int thread = entry ? model().actiefdr : pick.thread;
     const Treadles bit = treadleBit(spot.treadle);
     const bool press = pressing.value_or((before & bit) == 0);
-    const QString name = liftplan ? (press ? QStringLiteral("inslag %1 schacht %2 omhoog")
-                                           : QStringLiteral("inslag %1 schacht %2 omlaag"))
-                                  : (press ? QStringLiteral("inslag %1 trapper %2 erbij")
-                                           : QStringLiteral("inslag %1 trapper %2 eraf"));
     enterTreadles(spot.pick, {thread, press ? before | bit : before & ~bit},
-                  name.arg(spot.pick).arg(spot.treadle + 1), mergeKey);
+                  mode.toggleStepName(press).arg(spot.pick).arg(spot.treadle + 1), mergeKey);
     return press;
 }
 

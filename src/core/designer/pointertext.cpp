@@ -16,9 +16,9 @@ QString draftPointText(const DraftModel &model, const DraftGeometry &g, int x, i
         return QStringLiteral("schacht %1 · trapper %2")
             .arg(QString::number(spot.shaft + 1), QString::number(spot.treadle + 1));
     case DraftArea::Treadling:
-        return (g.liftplan ? QStringLiteral("inslag %1 · schacht %2")
-                           : QStringLiteral("inslag %1 · trapper %2"))
-            .arg(QString::number(spot.pick), QString::number(spot.treadle + 1));
+        return QStringLiteral("inslag %1 · %2 %3")
+            .arg(QString::number(spot.pick), g.mode.columnWord(),
+                 QString::number(spot.treadle + 1));
     case DraftArea::Drawdown: {
         // Said by the rule the drawdown is painted by.
         const WarpEnd &end = model.draad[spot.end];

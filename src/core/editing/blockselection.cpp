@@ -24,7 +24,7 @@ void BlockSelection::takeWeftSnapshot() {
 }
 
 std::array<QRect, 2> BlockSelection::markerTracks(const DraftGeometry &g) {
-    const int bottom = std::max(g.YmaxInslag, g.YminInslag + g.shownPicks * g.v);
+    const int bottom = std::max(g.YmaxInslag, g.YminInslag + g.shownPicks * g.cell);
     return {QRect(QPoint(10, 5), QPoint(g.XmaxSchacht, 8)),
             QRect(QPoint(g.XmaxInslag + 13, g.YminInslag), QPoint(g.XmaxInslag + 16, bottom))};
 }
@@ -37,18 +37,18 @@ void BlockSelection::eraseMarkerTracks() {
 }
 
 void BlockSelection::warpMarker(int first, int last, QRgb colour) {
-    canvas_.rect(first * g_.v + 10, 5, last * g_.v + 10 + g_.v, 8, colour, colour);
+    canvas_.rect(first * g_.cell + 10, 5, last * g_.cell + 10 + g_.cell, 8, colour, colour);
 }
 
 void BlockSelection::weftMarker(int first, int last, QRgb colour) {
-    canvas_.rect(g_.XmaxInslag + 13, first * g_.v + g_.YminInslag, g_.XmaxInslag + 16,
-                 (last + 1) * g_.v + g_.YminInslag, colour, colour);
+    canvas_.rect(g_.XmaxInslag + 13, first * g_.cell + g_.YminInslag, g_.XmaxInslag + 16,
+                 (last + 1) * g_.cell + g_.YminInslag, colour, colour);
 }
 
 void BlockSelection::warpStep(int x, int) {
     const DraftGeometry &g = g_;
     SelectionState &s = selection_;
-    const int c = floorDiv(x - g.XminSchacht, g.v);
+    const int c = floorDiv(x - g.XminSchacht, g.cell);
     if (s.kliknr != ClickStep::WarpSecond && s.kliknr != ClickStep::WarpTarget) {
         eraseMarkerTracks();
         s.XCopieerStart = s.XCopieerEind = c;
@@ -78,7 +78,7 @@ void BlockSelection::warpStep(int x, int) {
 void BlockSelection::weftStep(int, int y) {
     const DraftGeometry &g = g_;
     SelectionState &s = selection_;
-    const int r = floorDiv(y - g.YminInslag, g.v);
+    const int r = floorDiv(y - g.YminInslag, g.cell);
     if (s.kliknr != ClickStep::WeftSecond && s.kliknr != ClickStep::WeftTarget) {
         eraseMarkerTracks();
         s.YCopieerStart = s.YCopieerEind = r;

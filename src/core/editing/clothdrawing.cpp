@@ -1,5 +1,7 @@
 #include "clothdrawing.h"
 
+#include "core/model/treadlingmode.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -204,15 +206,16 @@ std::variant<ClothPlan, ThreadingConflict> planOnThreading(const Cloth &cloth,
 
 bool loomFits(const ClothPlan &plan, const Settings &settings) {
     return plan.shaftsNeeded <= settings.aantalschachten &&
-           (settings.liftplan || plan.treadlesNeeded <= settings.aantaltrappers);
+           (!TreadlingMode::of(settings).treadlesLimitSheds() ||
+            plan.treadlesNeeded <= settings.aantaltrappers);
 }
 
 void applyClothPlan(DraftModel &model, const ClothPlan &plan, const Settings &settings) {
     for (std::size_t e = 0; e < plan.shafts.size(); ++e)
         if (plan.shafts[e] >= 0)
             model.draad[e].shaft = plan.shafts[e];
-    if (settings.liftplan) {
-        // The tie-up stays the direct one: a pick's treadles are the shafts it lifts.
+    if (TreadlingMode::of(settings).picksLiftShafts()) {
+        // The tie-up stays the direct one: a pick's columns are the shafts it lifts.
         for (std::size_t p = 0; p < plan.sheds.size(); ++p)
             if (plan.sheds[p])
                 model.inslag[p + 1].treadles = *plan.sheds[p];

@@ -14,8 +14,6 @@ const auto picksHeader = QStringLiteral("+Zelk inslagen");
 const auto liftplanHeader = QStringLiteral("+Zelk inslagen liftplan");
 const auto threadWord = QStringLiteral("draad");
 const auto shaftWord = QStringLiteral("schacht");
-const auto treadlesWord = QStringLiteral("trappers");
-const auto shaftsWord = QStringLiteral("schachten");
 const auto noneWord = QStringLiteral("geen");
 const auto emptyMark = QStringLiteral("-");
 
@@ -72,7 +70,7 @@ QString quoted(QStringView line) {
     return line.left(quotedLength).toString() + QChar(0x2026);
 }
 
-LineRead readLine(QStringView line, int lineNumber, Strand strand, bool liftplan) {
+LineRead readLine(QStringView line, int lineNumber, Strand strand, TreadlingMode mode) {
     const QString kind =
         strand == Strand::Warp ? QStringLiteral("draad") : QStringLiteral("inslag");
     const LineRead damaged{0, 0, damagedLine.arg(lineNumber).arg(kind, quoted(line))};
@@ -81,8 +79,7 @@ LineRead readLine(QStringView line, int lineNumber, Strand strand, bool liftplan
     if (line.size() > longestLine)
         return damaged;
     const QStringList words = line.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString &placeWord =
-        strand == Strand::Warp ? shaftWord : (liftplan ? shaftsWord : treadlesWord);
+    const QString placeWord = strand == Strand::Warp ? shaftWord : mode.columnsWord();
     if (words.size() != 4 || words[0] != threadWord || words[2] != placeWord)
         return damaged;
     const std::optional<int> thread = number(words[1]);
@@ -90,14 +87,13 @@ LineRead readLine(QStringView line, int lineNumber, Strand strand, bool liftplan
         return damaged;
     if (*thread < 1 || *thread > maxThreads)
         return {0, 0, threadOutOfRange.arg(lineNumber).arg(*thread).arg(maxThreads)};
-    const bool shafts = strand == Strand::Warp || liftplan;
-    const int most = shafts ? maxShafts : maxTreadles;
+    const int most = warp ? maxShafts : mode.mostColumns();
     Treadles places = 0;
     // A pick may press none; an end is always on one shaft.
-    if (strand == Strand::Weft && words[3] == noneWord)
+    if (!warp && words[3] == noneWord)
         return {*thread, 0, {}};
     const QStringList numbers = words[3].split(QLatin1Char('+'));
-    if (strand == Strand::Warp && numbers.size() != 1)
+    if (warp && numbers.size() != 1)
         return damaged;
     for (const QString &word : numbers) {
         const std::optional<int> place = number(word);
@@ -106,7 +102,7 @@ LineRead readLine(QStringView line, int lineNumber, Strand strand, bool liftplan
         if (*place < 1 || *place > most)
             return {0, 0,
                     placeOutOfRange.arg(lineNumber)
-                        .arg(shafts ? shaftWord : QStringLiteral("trapper"))
+                        .arg(warp ? shaftWord : mode.columnWord())
                         .arg(*place)
                         .arg(most)};
         places |= treadleBit(*place - 1);
@@ -145,7 +141,7 @@ QString clipboardText(const CopiedStrands &strands) {
                                        : QStringLiteral("%1 %2 %3 %4")
                                              .arg(threadWord)
                                              .arg(pick.thread)
-                                             .arg(strands.liftplan ? shaftsWord : treadlesWord)
+                                             .arg(strands.mode().columnsWord())
                                              .arg(placesText(pick.treadles)));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -177,7 +173,7 @@ ReadResult<CopiedStrands> readClipboardText(const QString &text) {
     if (lineCount - 1 > maxEnds + 1)
         return Result::failure(tooMany.arg(maxEnds + 1));
     for (int lineNumber = 2; lineNumber <= lineCount; ++lineNumber) {
-        const LineRead line = readLine(nextLine(), lineNumber, strands.strand, strands.liftplan);
+        const LineRead line = readLine(nextLine(), lineNumber, strands.strand, strands.mode());
         if (!line.error.isEmpty())
             return Result::failure(line.error, lineNumber);
         if (strands.strand == Strand::Warp)
@@ -190,8 +186,9 @@ ReadResult<CopiedStrands> readClipboardText(const QString &text) {
     return Result::success(std::move(strands));
 }
 
-CopiedStrands copyStrands(const DraftModel &model, const ChosenBlock &block, bool liftplan) {
-    CopiedStrands strands{block.strand, block.strand == Strand::Weft && liftplan, {}, {}};
+CopiedStrands copyStrands(const DraftModel &model, const ChosenBlock &block, TreadlingMode mode) {
+    CopiedStrands strands{
+        block.strand, block.strand == Strand::Weft && mode.liftplanFlag(), {}, {}};
     if (block.strand == Strand::Warp) {
         const int last = std::min(block.last, warpPositions - 1);
         for (int at = std::max(block.first, 0); at <= last; ++at)

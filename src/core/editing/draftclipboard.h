@@ -3,6 +3,7 @@
 #include "core/editing/selectionstate.h"
 #include "core/files/readresult.h"
 #include "core/model/draftmodel.h"
+#include "core/model/treadlingmode.h"
 
 #include <QString>
 
@@ -15,10 +16,13 @@ namespace zelk {
 // the picks with their threads and treadles (in a liftplan: the shafts they lift).
 struct CopiedStrands {
     Strand strand = Strand::Warp;
-    bool liftplan = false; // picks of a liftplan
+    bool liftplan = false; // picks of a liftplan, as the text's first line says
     std::vector<WarpEnd> ends;
     std::vector<WeftPick> picks;
     bool operator==(const CopiedStrands &) const = default;
+
+    // What the picks' places mean.
+    TreadlingMode mode() const { return TreadlingMode::ofLiftplanFlag(liftplan); }
 
     // The highest shaft (ends, liftplan picks) or treadle (picks) named, counted from 1; 0 for
     // none.
@@ -37,7 +41,7 @@ QString clipboardText(const CopiedStrands &strands);
 ReadResult<CopiedStrands> readClipboardText(const QString &text);
 
 // The ends or picks of the block, as they are in the draft.
-CopiedStrands copyStrands(const DraftModel &model, const ChosenBlock &block, bool liftplan);
+CopiedStrands copyStrands(const DraftModel &model, const ChosenBlock &block, TreadlingMode mode);
 // Writes the strands over the ends or picks from `first` on, as far as `last`: what fits.
 void pasteStrands(DraftModel &model, const CopiedStrands &strands, int first, int last);
 // The ends or picks of the block become empty, where they stand.

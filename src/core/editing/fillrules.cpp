@@ -1,5 +1,7 @@
 #include "fillrules.h"
 
+#include "core/model/treadlingmode.h"
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -119,12 +121,13 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
                           ? QStringLiteral("In het gekozen blok is geen draad ingeregen om te "
                                            "volgen.")
                           : QStringLiteral("Er is nog geen draad ingeregen om te volgen."));
-    const int columns = treadlingColumns(settings);
+    const TreadlingMode mode = TreadlingMode::of(settings);
+    const int columns = mode.columns(settings);
     const auto highest =
         std::ranges::max_element(followed, {}, [&](int e) { return model.draad[e].shaft; });
     if (const int shaft = model.draad[*highest].shaft; shaft >= columns)
         return refuse(
-            (settings.liftplan
+            (mode.picksLiftShafts()
                  ? QStringLiteral("Draad %1 is ingeregen op schacht %2: daarvoor zijn %2 "
                                   "schachten nodig, en het getouw heeft er %3.")
                  : QStringLiteral("Draad %1 is ingeregen op schacht %2: trappen zoals ingeregen "
@@ -182,7 +185,7 @@ const QString liftplanTieUp =
                    "de directe. Zet eerst het liftplan terug (Weergave, Liftplan).");
 
 RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &settings) {
-    if (settings.liftplan)
+    if (!TreadlingMode::of(settings).tieUpEditable())
         return refuse(liftplanTieUp);
     const int shafts = settings.aantalschachten;
     const int treadles = settings.aantaltrappers;
@@ -242,7 +245,7 @@ RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &set
 }
 
 RuleResult transformTieUp(FillRule rule, const DraftModel &model, const Settings &settings) {
-    if (settings.liftplan)
+    if (!TreadlingMode::of(settings).tieUpEditable())
         return refuse(liftplanTieUp);
     const int used = usedTreadles(model, settings);
     if (used == 0)

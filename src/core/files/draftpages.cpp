@@ -2,6 +2,7 @@
 
 #include "core/canvas/canvascolour.h"
 #include "core/model/threadusage.h"
+#include "core/model/treadlingmode.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -101,10 +102,9 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
       width_(int(printableMillimetres.width() * 10)),
       height_(int(printableMillimetres.height() * 10)) {
     settings_.aantalschachten = std::clamp(settings_.aantalschachten, 1, tieUpRows - 1);
-    settings_.aantaltrappers = std::clamp(settings_.aantaltrappers, 1, tieUpColumns);
     // A liftplan's grid has a column per shaft where the treadles stand, and no tie-up above.
-    if (settings_.liftplan)
-        settings_.aantaltrappers = std::min(settings_.aantalschachten, tieUpColumns);
+    settings_.aantaltrappers =
+        std::clamp(TreadlingMode::of(settings_).columns(settings_), 1, tieUpColumns);
     ends_ = std::clamp(settings_.aantaldraden, 0, warpPositions);
     picks_ = lastEnteredPick(model_);
     usage_ = threadUsage(model_, ends_, picks_);
@@ -253,16 +253,11 @@ int DraftPages::paintTitle(QPainter &painter) const {
         QStringLiteral("Datum: ") + QLocale(QLocale::Dutch, QLocale::Netherlands)
                                         .toString(info_.date, QStringLiteral("d MMMM yyyy"));
     const QString sizeLine =
-        settings_.liftplan
-            ? QStringLiteral("%1 kettingdraden, %2 schachten, liftplan, %3 inslagen")
-                  .arg(ends_)
-                  .arg(settings_.aantalschachten)
-                  .arg(picks_)
-            : QStringLiteral("%1 kettingdraden, %2 schachten, %3 trappers, %4 inslagen")
-                  .arg(ends_)
-                  .arg(settings_.aantalschachten)
-                  .arg(settings_.aantaltrappers)
-                  .arg(picks_);
+        QStringLiteral("%1 kettingdraden, %2 schachten, %3, %4 inslagen")
+            .arg(ends_)
+            .arg(settings_.aantalschachten)
+            .arg(TreadlingMode::of(settings_).loomWords(settings_.aantaltrappers))
+            .arg(picks_);
     QStringList lines{dateLine, sizeLine};
     if (!file.isEmpty())
         lines.prepend(QStringLiteral("Bestand: ") + file);
@@ -384,7 +379,7 @@ void DraftPages::paintThreadingAndTieUp(QPainter &painter, const Tile &t, const 
             painter.fillRect(QRect(left + i * cell, f.threadingTop + end.shaft * cell, cell, cell),
                              mark);
     }
-    if (settings_.liftplan)
+    if (!TreadlingMode::of(settings_).tieUpShown())
         return;
     for (int s = 0; s < S; ++s)
         for (int k = 0; k < T; ++k)
@@ -444,7 +439,7 @@ void DraftPages::paintGrids(QPainter &painter, const Tile &t, const TileFrame &f
             painter.drawLine(QLineF(x0 + k * cell, y0, x0 + k * cell, y0 + rows * cell));
     };
     grid(left, f.threadingTop, t.endCount, S);
-    if (!settings_.liftplan)
+    if (TreadlingMode::of(settings_).tieUpShown())
         grid(f.tieUpLeft, f.threadingTop, T, S);
     grid(left, f.drawdownTop, t.endCount, t.pickCount);
     grid(f.tieUpLeft, f.drawdownTop, T, t.pickCount);

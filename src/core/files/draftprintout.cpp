@@ -384,9 +384,9 @@ DraftPrintout::Form DraftPrintout::formFor(const QString &fileName) {
 }
 
 DraftPrintout::DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers,
-                             bool liftplan)
+                             TreadlingMode mode)
     : model_(model), aantalschachten_(std::clamp(aantalschachten, 0, tieUpRows - 1)),
-      aantaltrappers_(std::clamp(aantaltrappers, 0, tieUpColumns)), liftplan_(liftplan) {}
+      aantaltrappers_(std::clamp(aantaltrappers, 0, tieUpColumns)), mode_(mode) {}
 
 QChar DraftPrintout::draadletter(int thread) {
     return thread >= 0 && thread < letters.size() ? letters[thread] : QLatin1Char('?');
@@ -413,12 +413,12 @@ QStringList DraftPrintout::tekstregel(Form form) const {
     PrintoutItems printout(model_, form == Form::Rtf, aantalschachten_, aantaltrappers_);
     printout.heading();
     printout.threading(warpLast);
-    if (liftplan_) {
-        printout.liftplan(weftLast);
-    } else {
+    if (mode_.tieUpShown()) {
         printout.tieUp();
         printout.treadling(weftLast);
         printout.liftList(weftLast);
+    } else {
+        printout.liftplan(weftLast);
     }
     if (printout.rtf)
         printout.items << QStringLiteral("  } ");
@@ -445,7 +445,7 @@ QByteArray DraftPrintout::document(Form form) const {
 bool DraftPrintoutWriter::write(const QString &fileName, const DraftModel &model,
                                 const Settings &settings) {
     const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers,
-                                 settings.liftplan);
+                                 TreadlingMode::of(settings));
     SaveFile file(QStringLiteral("De binding"));
     const bool saved = file.write(fileName, printout.document(DraftPrintout::formFor(fileName)));
     error_ = file.errorString();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/draftmodel.h"
-#include "core/model/settings.h"
+#include "core/model/treadlingmode.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -22,10 +22,10 @@ class DraftPrintout {
     // RTF only for a name ending exactly in ".rtf"; every other name gets plain text.
     static Form formFor(const QString &fileName);
 
-    // For a liftplan the tie-up, the treadling and the lift list give way to the liftplan: per
-    // pick the shafts that rise.
+    // Where the mode shows no tie-up, the tie-up, the treadling and the lift list give way to
+    // the liftplan: per pick the shafts that rise.
     DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers,
-                  bool liftplan = false);
+                  TreadlingMode mode = {});
 
     // The items of the document in order. Each is written followed by one line end; "\n"
     // inside an item is a line end of its own.
@@ -46,7 +46,7 @@ class DraftPrintout {
     const DraftModel &model_;
     int aantalschachten_;
     int aantaltrappers_;
-    bool liftplan_;
+    TreadlingMode mode_;
 };
 
 // Writes the printout in the form the name asks for.

@@ -3,6 +3,7 @@
 #include "core/files/savefile.h"
 #include "core/model/colourstring.h"
 #include "core/model/loomlimits.h"
+#include "core/model/treadlingmode.h"
 
 #include <QStringList>
 
@@ -55,9 +56,10 @@ QString numberList(const QList<int> &numbers) {
 struct Extent {
     int ends = 1, picks = 1;
     int shafts = 0, treadles = 0;
-    // A liftplan is written as one, without tie-up and treadling, as loom controls expect; the
-    // loom's treadles go along, for a reader that turns it back.
-    bool liftplan = false;
+    // A draft that shows no tie-up is written as a lift plan alone, without tie-up and
+    // treadling, as loom controls expect; the loom's treadles go along, for a reader that turns
+    // it back.
+    bool tieUpShown = true;
     int loomTreadles = 0;
 };
 
@@ -66,7 +68,7 @@ Extent extentOf(const DraftModel &model, const Settings &settings) {
              1,
              settings.aantalschachten,
              settings.aantaltrappers,
-             settings.liftplan,
+             TreadlingMode::of(settings).tieUpShown(),
              settings.aantaltrappers};
     for (int c = 0; c < exportedEnds; ++c)
         if (model.draad[c].thread != 0) {
@@ -116,7 +118,7 @@ void writeHeading(Lines &out, const DraftModel &model, const Extent &e) {
                                     "WARP THICKNESS", "WEFT THICKNESS"};
     out.section("CONTENTS");
     for (const char *name : sections)
-        if (!e.liftplan || (qstrcmp(name, "TIEUP") != 0 && qstrcmp(name, "TREADLING") != 0))
+        if (e.tieUpShown || (qstrcmp(name, "TIEUP") != 0 && qstrcmp(name, "TREADLING") != 0))
             out.line(name, QStringLiteral("true"));
 
     out.section("TEXT");
@@ -146,7 +148,7 @@ void writeWeaving(Lines &out, const DraftModel &model, const Extent &e) {
 
     out.section("WEAVING");
     out.line("Shafts", e.shafts);
-    out.line("Treadles", e.liftplan ? e.loomTreadles : e.treadles);
+    out.line("Treadles", e.tieUpShown ? e.treadles : e.loomTreadles);
     out.line("Rising Shed", QStringLiteral("true"));
     struct Side {
         const char *name;
@@ -167,7 +169,7 @@ void writeGrids(Lines &out, const DraftModel &model, const Extent &e) {
     for (int c = 0; c < e.ends; ++c)
         if (model.draad[c].thread != 0)
             out.line(c + 1, QString::number(model.draad[c].shaft + 1));
-    if (!e.liftplan) {
+    if (e.tieUpShown) {
         out.section("TIEUP");
         for (int t = 0; t < e.treadles; ++t)
             if (const QList<int> listed = liftOf(model, e, treadleBit(t)); !listed.isEmpty())

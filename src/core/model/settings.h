@@ -20,14 +20,10 @@ struct Settings {
     int vakgr = 10;
     int aantalinslagen = 150;
     // The treadling is a liftplan: a column per shaft, and each pick names the shafts that rise.
-    // aantaltrappers stays the loom's treadles, for when the liftplan is turned back.
+    // aantaltrappers stays the loom's treadles, for when the liftplan is turned back. What the
+    // grid means is asked of TreadlingMode, never of this flag.
     bool liftplan = false;
     bool operator==(const Settings &) const = default;
 };
-
-// The columns of the treadling grid: the treadles, or in a liftplan the shafts.
-inline int treadlingColumns(const Settings &s) {
-    return s.liftplan ? s.aantalschachten : s.aantaltrappers;
-}
 
 } // namespace zelk

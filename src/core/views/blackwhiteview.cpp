@@ -18,14 +18,14 @@ void BlackWhiteView::TekenZwW() {
     const DraftGeometry &g = g_;
     const DraftModel &model = model_;
     RasterCanvas &canvas = canvas_;
-    const int v = g.v;
+    const int v = g.cell;
 
     DraftGrid grid(g, canvas);
     DraftGrid::background(canvas);
     // aantaldraden already obeys the screen limit, so the grid is drawn for exactly N ends and
     // nothing is stored.
     grid.gridLines();
-    paintCells(0, g.N - 1);
+    paintCells(0, g.ends - 1);
     grid.tieUp(model.trapper, g.XminTrap, g.YminTrap);
     const QRect reach = canvas.bounds();
     const auto [firstRow, lastRow] =
@@ -38,7 +38,7 @@ void BlackWhiteView::TekenZwW() {
         });
     }
     const auto [firstEnd, lastEnd] =
-        cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.N - 1);
+        cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.ends - 1);
     for (int c = firstEnd; c <= lastEnd; ++c) {
         const int x = g.XminSchacht + c * v;
         const int y = g.YminSchacht + model.draad[c].shaft * v;

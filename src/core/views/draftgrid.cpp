@@ -31,7 +31,7 @@ void DraftGrid::background(RasterCanvas &canvas) {
 
 void DraftGrid::gridLines() {
     const DraftGeometry &g = g_;
-    const int S = g.S, T = g.T, N = g.N, v = g.v;
+    const int S = g.shafts, T = g.columns, N = g.ends, v = g.cell;
     const int rows = g.shownPicks;
     const QRect reach = canvas_.bounds();
     for (int k = 0; k <= S; ++k)
@@ -54,14 +54,14 @@ void DraftGrid::gridLines() {
 }
 
 void DraftGrid::tieUpCell(const TieUp &trapper, int s, int t, int x0, int y0) {
-    const int v = g_.v;
+    const int v = g_.cell;
     canvas_.rect(x0 + t * v, y0 + s * v, x0 + (t + 1) * v, y0 + (s + 1) * v,
                  trapper[s + 1][t] ? tieUpOnColour : backgroundColour, cellOutlineColour);
 }
 
 void DraftGrid::tieUp(const TieUp &trapper, int x0, int y0) {
-    for (int t = 0; t < g_.T; ++t)
-        for (int s = 0; s < g_.S; ++s)
+    for (int t = 0; t < g_.columns; ++t)
+        for (int s = 0; s < g_.shafts; ++s)
             tieUpCell(trapper, s, t, x0, y0);
 }
 

@@ -19,7 +19,7 @@ void selectPixels(const QRgb *__restrict from, const QRgb *__restrict mask, QRgb
 void DrawdownPainter::paint(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
                             const DrawdownFills &fills, int firstEnd, int lastEnd, int firstPick,
                             int lastPick) {
-    const int v = g.v;
+    const int v = g.cell;
     const int left = g.XminSchacht;
     const int top = g.YminInslag;
     // Cells that share no pixel with the area drawing may touch need no work.

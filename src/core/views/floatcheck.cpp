@@ -93,14 +93,14 @@ FloatReport findFloats(const DraftModel &model, int ends, int picks) {
 
 FloatReport paintFloats(const DraftModel &model, const DraftGeometry &g, RasterCanvas &canvas,
                         int limit) {
-    FloatReport report = findFloats(model, g.N, g.shownPicks);
+    FloatReport report = findFloats(model, g.ends, g.shownPicks);
     markFloats(report, g, canvas, limit);
     return report;
 }
 
 void markFloats(const FloatReport &report, const DraftGeometry &g, RasterCanvas &canvas,
                 int limit) {
-    const int v = g.v;
+    const int v = g.cell;
     // The band lies inside the cell's outline and always covers its centre pixel.
     const int width = std::max(1, v / 3);
     const int offset = 1 + (v - 1 - width) / 2;

@@ -468,7 +468,7 @@ void PatroonvormerWindow::buildMenus() {
     extra->addAction(QStringLiteral("Garenberekening…"), this, [this] {
         const DraftGeometry g = designer_.geometry();
         GarenberekeningWindow::open(
-            *this, designer_.model(), g.N, g.shownPicks,
+            *this, designer_.model(), g.ends, g.shownPicks,
             [this](long long ends) { run([this, ends] { designer_.setEndCount(ends); }); });
     });
 
@@ -498,7 +498,7 @@ void PatroonvormerWindow::showState() {
     setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
     showModified();
     const DraftGeometry g = designer_.geometry();
-    GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
+    GarenberekeningWindow::refreshOpen(*this, g.ends, g.shownPicks);
     // A draft set in place starts at its top left, not where the last one was scrolled to.
     if (const int drafts = designer_.draftsSetInPlace(); drafts != draftsShown_) {
         draftsShown_ = drafts;
