@@ -136,8 +136,8 @@ QString ClothDrawer::tryDraw(const std::vector<Crossing> &crossings) {
     if (!outcome.drawn)
         return outcome.refusal;
     const DraftModel &drawn = *outcome.drawn;
-    document_.change(
-        QStringLiteral("weefsel tekenen"), Repaint::Standard,
+    document_.rewrite(
+        QStringLiteral("weefsel tekenen"),
         [&](DraftState &state) {
             state.model.draad = drawn.draad;
             state.model.inslag = drawn.inslag;

@@ -49,9 +49,8 @@ void toClipboard(const std::optional<QString> &text) {
 }
 
 void showFloats(C &c) {
+    // The marks are on the screen behind the message: the window follows the painting.
     const std::optional<QString> summary = markFloats(c.designer);
-    // After the refresh, so that the marks show behind the message.
-    c.window.refreshFromDesigner();
     if (summary)
         c.designer.dialogs().showInformation(QString::fromLatin1(floatTitle), *summary);
 }

@@ -142,7 +142,22 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     designer_.setThreadingFixed(
         QSettings().value(QString::fromLatin1(threadingFixedSetting), false).toBool());
     buildMenus();
-    run([this] { designer_.kiesaantallen(); });
+    followDesigner();
+    designer_.kiesaantallen();
+}
+
+// The screen follows what the designer paints and what the document says changed: no command
+// shows its own result.
+void PatroonvormerWindow::followDesigner() {
+    const DraftPainter &painter = designer_.painter();
+    connect(&painter, &DraftPainter::painted, draftCanvas_, &CanvasWidget::refresh);
+    connect(&painter, &DraftPainter::painted, this, &PatroonvormerWindow::showPainted);
+    connect(&painter, &DraftPainter::painted, paletteCanvas_, &CanvasWidget::refresh);
+    DraftDocument &document = designer_.document();
+    connect(&document, &DraftDocument::changed, this, &PatroonvormerWindow::followDraft);
+    connect(&document, &DraftDocument::projectNameChanged, this, &PatroonvormerWindow::showTitle);
+    draftsShown_ = designer_.draftsSetInPlace();
+    showTitle();
 }
 
 // Presses, drags and pointer moves on the draft and the palette go to the designer and the
@@ -152,10 +167,9 @@ void PatroonvormerWindow::connectCanvases() {
         // Ctrl adds a foot on the pick rather than replacing its treadle.
         const bool adding = draftCanvas_->pressModifiers() & Qt::ControlModifier;
         if (button == Qt::LeftButton)
-            run([&] { drag_->press(x, y, adding); });
+            drag_->press(x, y, adding);
     });
-    connect(draftView_, &DraftView::dragged, this,
-            [this](int x, int y) { run([&] { drag_->move(x, y); }); });
+    connect(draftView_, &DraftView::dragged, this, [this](int x, int y) { drag_->move(x, y); });
     connect(draftView_, &DraftView::released, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             drag_->release();
@@ -170,9 +184,9 @@ void PatroonvormerWindow::connectCanvases() {
     });
     connect(draftView_, &DraftView::zoomRequested, this, &PatroonvormerWindow::zoom);
     connect(draftView_, &DraftView::scrollRequested, this, [this](QPoint scroll) {
-        designer_.scrollTo(scroll);
-        draftCanvas_->refresh();
-        draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
+        // Where the panes cannot go, the bars go back to where they are.
+        if (!designer_.scrollTo(scroll))
+            draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
     });
     connect(paletteCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
         pointerText_->setText(palettePointText(designer_.model(), x, y));
@@ -181,9 +195,9 @@ void PatroonvormerWindow::connectCanvases() {
     connect(paletteCanvas_, &CanvasWidget::pressed, this,
             [this](Qt::MouseButton button, int x, int y) {
                 if (button == Qt::LeftButton)
-                    run([&] { designer_.kiesactiefdr(x, y); });
+                    designer_.kiesactiefdr(x, y);
                 else if (button == Qt::MiddleButton || button == Qt::RightButton)
-                    run([&] { designer_.veranderkleur(x, y); });
+                    designer_.veranderkleur(x, y);
             });
 }
 
@@ -249,7 +263,6 @@ void PatroonvormerWindow::fitToScreen() {
         return;
     designer_.setRoom(room, scrollBarExtent());
     layoutForRoom();
-    showState();
     centralWidget()->layout()->activate();
     layout()->activate();
     adjustSize();
@@ -288,7 +301,7 @@ void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
         return;
     const QPoint inView = draftView_->viewPointOf(canvasPoint);
     const DraftGeometry before = designer_.geometry();
-    run([&] { designer_.zoom(size + steps); });
+    designer_.zoom(size + steps);
     draftView_->showAt(zoomedPoint(before, designer_.geometry(), canvasPoint), inView);
     if (pointer_) {
         pointer_ = draftView_->canvasPointAt(inView);
@@ -364,8 +377,6 @@ void PatroonvormerWindow::buildMenus() {
     QUndoStack &history = designer_.document().history();
     connect(&history, &QUndoStack::indexChanged, this, &PatroonvormerWindow::showHistory);
     connect(&history, &QUndoStack::cleanChanged, this, &PatroonvormerWindow::showHistory);
-    connect(&designer_.document(), &DraftDocument::changed, this,
-            &PatroonvormerWindow::showCommandStates);
     showHistory();
     showCommandStates();
 }
@@ -378,7 +389,8 @@ QAction *PatroonvormerWindow::commandAction(CommandId id) const {
 void PatroonvormerWindow::runCommand(const Command &command) {
     CommandContext context{*this, designer_};
     command.how.run(context);
-    showState();
+    // A switch refused leaves the draft as it was, and its entry's check with it.
+    showCommandStates();
 }
 
 void PatroonvormerWindow::showCommandStates() {
@@ -392,23 +404,21 @@ void PatroonvormerWindow::showCommandStates() {
 
 void PatroonvormerWindow::openYarnCalculation() {
     const DraftGeometry g = designer_.geometry();
-    GarenberekeningWindow::open(
-        *this, designer_.model(), g.N, g.shownPicks,
-        [this](long long ends) { run([this, ends] { designer_.setEndCount(ends); }); });
+    GarenberekeningWindow::open(*this, designer_.model(), g.N, g.shownPicks,
+                                [this](long long ends) { designer_.setEndCount(ends); });
 }
 
-void PatroonvormerWindow::run(const std::function<void()> &command) {
-    command();
-    showState();
+void PatroonvormerWindow::showPainted() {
+    draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
+    showSliders();
+    if (pointer_)
+        showPointerText();
 }
 
-void PatroonvormerWindow::showState() {
-    for (int i = 0; i < sliderCount; ++i)
-        sliders_[i]->setValueQuietly(designer_.sliders().*sliderRows[i].setting);
+void PatroonvormerWindow::followDraft() {
+    showSliders();
+    showTitle();
     showCommandStates();
-    // The mark shows while the draft has changes not yet saved.
-    setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
-    showModified();
     const DraftGeometry g = designer_.geometry();
     GarenberekeningWindow::refreshOpen(*this, g.N, g.shownPicks);
     // A draft set in place starts at its top left, not where the last one was scrolled to.
@@ -416,11 +426,17 @@ void PatroonvormerWindow::showState() {
         draftsShown_ = drafts;
         designer_.scrollTo(QPoint(0, 0));
     }
-    draftCanvas_->refresh();
-    draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
-    paletteCanvas_->refresh();
-    if (pointer_)
-        showPointerText();
+}
+
+void PatroonvormerWindow::showSliders() {
+    for (int i = 0; i < sliderCount; ++i)
+        sliders_[i]->setValueQuietly(designer_.sliders().*sliderRows[i].setting);
+}
+
+void PatroonvormerWindow::showTitle() {
+    // The mark shows while the draft has changes not yet saved.
+    setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
+    showModified();
 }
 
 void PatroonvormerWindow::showModified() {
@@ -448,8 +464,7 @@ void PatroonvormerWindow::listRecentFiles() {
     // Made again each time the menu opens: never while one of its entries runs.
     recentMenu_->clear();
     for (const QString &name : designer_.recentFiles().names())
-        recentMenu_->addAction(
-            name, this, [this, name] { run([this, &name] { designer_.openRecent(name); }); });
+        recentMenu_->addAction(name, this, [this, name] { designer_.openRecent(name); });
 }
 
 void PatroonvormerWindow::on_totclosing() {

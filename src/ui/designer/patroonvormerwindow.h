@@ -50,8 +50,6 @@ class PatroonvormerWindow : public QMainWindow {
     QPushButton *okButton() const { return okButton_; }
     QPushButton *editButton(const QString &text) const;
 
-    // Shows what the designer painted and holds: canvases, sliders and title.
-    void refreshFromDesigner() { showState(); }
     // Asks the closing question; on OK the program ends.
     void on_totclosing();
     // Opens the thread chooser on the document's thread table, or brings the open one to the
@@ -90,10 +88,16 @@ class PatroonvormerWindow : public QMainWindow {
     void buildEditButtons();
     void buildMenus();
     void connectCanvases();
-    // Runs one command, then shows its result: canvases, sliders and title.
-    void run(const std::function<void()> &command);
+    // Connects the screen to the designer's painting and the document's changes, once.
+    void followDesigner();
     void runCommand(const Command &command);
-    void showState();
+    // The designer painted: what follows the canvas's layout and the sliders follow too.
+    void showPainted();
+    // The draft changed: sliders, title, grey entries, the yarn window and, for another draft,
+    // the scrolling.
+    void followDraft();
+    void showSliders();
+    void showTitle();
     // Greys what cannot work on the draft as it is, and checks what is on.
     void showCommandStates();
     void showHistory();

@@ -209,8 +209,8 @@ void showPlaced(PatroonvormerWindow &window) {
 void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const QString &fileName,
                    RecoveryCopy *recovery) {
     showPlaced(window);
-    if (recovery && recovery->offerLeftBehind())
-        window.refreshFromDesigner();
+    if (recovery)
+        recovery->offerLeftBehind();
     if (fileName.isEmpty())
         return;
     // A draft taken back is the draft in hand: a palette joins it, anything else takes its place
@@ -218,7 +218,6 @@ void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const Q
     if (!fileName.endsWith(paletteExtension) && !designer.maySetAside())
         return;
     designer.openNamedFile(fileName);
-    window.refreshFromDesigner();
 }
 
 } // namespace zelk
