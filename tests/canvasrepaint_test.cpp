@@ -6,6 +6,7 @@
 #include "ui/canvas/canvaswidget.h"
 #include "ui/designer/draftview.h"
 #include "ui/designer/patroonvormerwindow.h"
+#include "ui/widgets/labeledslider.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zelk {
 namespace {
@@ -258,4 +260,60 @@ TEST_F(CanvasRepaintTest, AScrollMovesWhatIsShownAndPaintsWhatComesIntoView) {
 }
 
 } // namespace
+// A change made without a command of the window (by the designer or the document directly, as
+// the thread chooser, the yarn window and a file named at start-up make them) reaches the screen
+// all the same: the canvas, the title with its mark, the sliders, and a new draft's scrolling.
+TEST_F(CanvasRepaintTest, TheScreenFollowsChangesMadeOutsideItsCommands) {
+    paintsOf([&] { QTest::mouseClick(window.okButton(), Qt::LeftButton); });
+    settle();
+    CanvasWidget *draft = window.draftCanvas();
+    const DraftGeometry g = designer.geometry();
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"a cell entered", [&] { designer.maakpatroon(10 + 4 * g.v + 3, 20 + g.v + 3); }, true},
+        {"its undo", [&] { designer.document().undo(); }, true},
+        {"a rule over the whole draft", [&] { designer.fillRule(FillRule::PointThreading); }, true},
+        // A thread's colour reaches the canvas only at the next full redraw.
+        {"a thread's colour",
+         [&] {
+             designer.document().change(QStringLiteral("kleur draad 3"), [](DraftState &s) {
+                 s.model.draadEigensch[3].colour = QStringLiteral("#ff0000");
+             });
+         },
+         false},
+        {"another number of ends", [&] { designer.setEndCount(120); }, true},
+        {"another project name",
+         [&] { designer.document().setProjectName(QStringLiteral("sjaal")); }, false},
+        {"the draft saved", [&] { designer.document().markSaved(); }, false},
+        {"scrolled down, then a new draft",
+         [&] {
+             window.draftView()->verticalScrollBar()->setValue(5 * g.v);
+             ASSERT_GT(window.draftView()->verticalScrollBar()->value(), 0);
+             designer.nieuw();
+         },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto paints = paintsOf(c.change);
+        EXPECT_EQ(paints.count(draft) == 1, c.repaints);
+        EXPECT_TRUE(showsCanvas(draft));
+        const QString mark = designer.document().isModified() ? QStringLiteral("*") : QString();
+        EXPECT_EQ(shownTitle(window), designer.windowTitle() + mark);
+        const Settings &s = designer.sliders();
+        const std::vector<int> wanted{s.vakgr, s.aantalschachten, s.aantaltrappers, s.aantaldraden,
+                                      s.aantalinslagen};
+        std::vector<int> values;
+        for (const LabeledSlider *slider : window.sliders())
+            values.push_back(slider->value());
+        EXPECT_EQ(values, wanted);
+    }
+    EXPECT_EQ(window.draftView()->verticalScrollBar()->value(), 0) << "a new draft starts on top";
+    EXPECT_EQ(designer.settings().aantaldraden, Settings().aantaldraden);
+}
+
 } // namespace zelk

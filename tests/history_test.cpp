@@ -417,13 +417,13 @@ TEST(History, StepsWithOneMergeKeyAreOneStep) {
     const int key = document.newMergeKey();
     for (int c = 0; c < 5; ++c)
         document.change(
-            QStringLiteral("slepen"), Repaint::Cells,
+            QStringLiteral("slepen"),
             [&](DraftState &s) {
                 s.model.draad[c] = {c + 1, 1};
             },
             key);
     document.change(
-        QStringLiteral("slepen"), Repaint::Cells,
+        QStringLiteral("slepen"),
         [&](DraftState &s) {
             s.model.draad[2] = {9, 2};
         },
@@ -436,7 +436,7 @@ TEST(History, StepsWithOneMergeKeyAreOneStep) {
     EXPECT_EQ(document.model().draad[2], (WarpEnd{9, 2}));
     EXPECT_EQ(document.model().draad[4], (WarpEnd{5, 1}));
     document.change(
-        QStringLiteral("los"), Repaint::Cells,
+        QStringLiteral("los"),
         [&](DraftState &s) {
             s.model.draad[8] = {1, 1};
         },

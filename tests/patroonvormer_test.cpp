@@ -226,7 +226,7 @@ TEST_F(DesignerTest, TieUpSwitchReachesTheDrawdownAtOnce) {
 TEST_F(DesignerTest, ActiveThreadBarFollowsItsThreadsColour) {
     designer.kiesactiefdr(50, 90); // thread 3
     ASSERT_EQ(designer.kleurpal2().pixel(100, 360), startThread);
-    designer.document().change(QStringLiteral("kleur draad 3"), Repaint::None, [](DraftState &s) {
+    designer.document().change(QStringLiteral("kleur draad 3"), [](DraftState &s) {
         s.model.draadEigensch[3].colour = QStringLiteral("#ff0000");
     });
     designer.kiesaantallen();

@@ -166,14 +166,11 @@ TEST_F(Safekeeping, TheTitleMarksUnsavedChanges) {
     PatroonvormerWindow window(designer);
     EXPECT_EQ(shownTitle(window), designer.windowTitle());
     clickThreading(2, 1);
-    window.refreshFromDesigner();
     EXPECT_EQ(shownTitle(window), designer.windowTitle() + QLatin1Char('*'));
     dialogs.fileNames = {path("a.kzpp")};
     designer.savefile();
-    window.refreshFromDesigner();
     EXPECT_EQ(shownTitle(window), designer.windowTitle());
     designer.document().undo(); // back before the save: a change again
-    window.refreshFromDesigner();
     EXPECT_EQ(shownTitle(window), designer.windowTitle() + QLatin1Char('*'));
 }
 

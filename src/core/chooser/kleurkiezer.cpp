@@ -108,20 +108,19 @@ bool Kleurkiezer::typeColour(const QString &text) {
 }
 
 void Kleurkiezer::assignKept(int thread) {
-    document_.change(QStringLiteral("kleur draad %1").arg(thread), Repaint::None,
-                     [&](DraftState &state) {
-                         ThreadEntry &entry = state.model.draadEigensch[thread];
-                         entry.colour = RGBnaarstr(kept_.red, kept_.green, kept_.blue);
-                         // Halve the kept components, not the packed colour: they may lie
-                         // outside 0 to 255.
-                         entry.shade = shadeColour(kept_);
-                     });
+    document_.change(QStringLiteral("kleur draad %1").arg(thread), [&](DraftState &state) {
+        ThreadEntry &entry = state.model.draadEigensch[thread];
+        entry.colour = RGBnaarstr(kept_.red, kept_.green, kept_.blue);
+        // Halve the kept components, not the packed colour: they may lie
+        // outside 0 to 255.
+        entry.shade = shadeColour(kept_);
+    });
 }
 
 void Kleurkiezer::assignThickness(int thread) {
-    document_.change(
-        QStringLiteral("dikte draad %1").arg(thread), Repaint::None,
-        [&](DraftState &state) { state.model.draadEigensch[thread].thickness = dikte_; });
+    document_.change(QStringLiteral("dikte draad %1").arg(thread), [&](DraftState &state) {
+        state.model.draadEigensch[thread].thickness = dikte_;
+    });
 }
 
 void Kleurkiezer::kleurbinden(int x, int y) {

@@ -140,8 +140,8 @@ Outcome<> ClothDrawer::tryDraw(const std::vector<Crossing> &crossings) {
     if (!outcome.ok())
         return Outcome<>::refused(outcome.refusal());
     const DraftModel &drawn = outcome.value();
-    document_.change(
-        QStringLiteral("weefsel tekenen"), Repaint::Standard,
+    document_.rewrite(
+        QStringLiteral("weefsel tekenen"),
         [&](DraftState &state) {
             state.model.draad = drawn.draad;
             state.model.inslag = drawn.inslag;

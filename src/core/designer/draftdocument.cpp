@@ -12,14 +12,14 @@ DraftDocument::~DraftDocument() {
     history_.clear();
 }
 
-bool DraftDocument::change(const QString &name, Repaint repaint,
+bool DraftDocument::record(const QString &name, EditExtent extent,
                            const std::function<void(DraftState &)> &edit, int mergeKey) {
     DraftState after = state_;
     edit(after);
     DraftDiff diff = DraftDiff::between(state_, after);
     if (diff.isEmpty())
         return false;
-    history_.push(new DraftStep(*this, std::move(diff), repaint, name, mergeKey));
+    history_.push(new DraftStep(*this, std::move(diff), extent, name, mergeKey));
     return true;
 }
 
@@ -30,14 +30,20 @@ void DraftDocument::replace(DraftModel model, Settings settings) {
     history_.setClean();
     state_ = {std::move(model), settings};
     DraftChange change;
-    change.repaint = Repaint::Full;
-    change.threads = change.settings = change.replay = true;
+    change.threads = change.settings = change.whole = change.replaced = change.replay = true;
     emit changed(change);
 }
 
-void DraftDocument::applyStep(const DraftDiff &diff, bool forward, Repaint repaint, bool replay) {
+void DraftDocument::applyStep(const DraftDiff &diff, bool forward, EditExtent extent, bool replay) {
     diff.apply(state_, forward);
-    emit changed(diff.change(repaint, replay));
+    emit changed(diff.change(extent, replay));
+}
+
+void DraftDocument::setProjectName(const QString &name) {
+    if (name == state_.model.projnaam)
+        return;
+    state_.model.projnaam = name;
+    emit projectNameChanged();
 }
 
 } // namespace zelk

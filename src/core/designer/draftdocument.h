@@ -29,8 +29,15 @@ class DraftDocument : public QObject, private DraftTarget {
 
     // Runs `edit` on a copy of the draft and keeps what it changed as one step named `name`.
     // Returns false, leaving the history as it was, when nothing changed.
-    bool change(const QString &name, Repaint repaint, const std::function<void(DraftState &)> &edit,
-                int mergeKey = -1);
+    bool change(const QString &name, const std::function<void(DraftState &)> &edit,
+                int mergeKey = -1) {
+        return record(name, EditExtent::Entries, edit, mergeKey);
+    }
+    // The same for an edit that rewrites the draft as a whole.
+    bool rewrite(const QString &name, const std::function<void(DraftState &)> &edit,
+                 int mergeKey = -1) {
+        return record(name, EditExtent::Whole, edit, mergeKey);
+    }
     // A key for steps that fold into one, such as the cells of one drag.
     int newMergeKey() { return ++lastMergeKey_; }
 
@@ -45,7 +52,7 @@ class DraftDocument : public QObject, private DraftTarget {
 
     // The weaver's pen and the draft's label: neither is a step.
     void setActiveThread(int thread) { state_.model.actiefdr = thread; }
-    void setProjectName(const QString &name) { state_.model.projnaam = name; }
+    void setProjectName(const QString &name);
 
     // Whether the draft differs from what was last opened or saved.
     bool isModified() const { return !history_.isClean(); }
@@ -55,10 +62,14 @@ class DraftDocument : public QObject, private DraftTarget {
 
   signals:
     void changed(const DraftChange &change);
+    // The project name, which the title shows, is another.
+    void projectNameChanged();
 
   private:
     friend struct TestAccess;
-    void applyStep(const DraftDiff &diff, bool forward, Repaint repaint, bool replay) override;
+    bool record(const QString &name, EditExtent extent,
+                const std::function<void(DraftState &)> &edit, int mergeKey);
+    void applyStep(const DraftDiff &diff, bool forward, EditExtent extent, bool replay) override;
 
     DraftState state_;
     QUndoStack history_;

@@ -216,11 +216,10 @@ bool DraftFiles::openDraftFile(const QString &fileName) {
     fromPalette.aantalinslagen = settings().aantalinslagen;
     fromPalette.liftplan = settings().liftplan;
     const Settings next = placement_.takeSettings(fromPalette);
-    if (!document_.change(QStringLiteral("kleurpalet openen"), Repaint::Full,
-                          [&](DraftState &state) {
-                              applyDraftFile(loaded, state.model);
-                              state.settings = next;
-                          }))
+    if (!document_.rewrite(QStringLiteral("kleurpalet openen"), [&](DraftState &state) {
+            applyDraftFile(loaded, state.model);
+            state.settings = next;
+        }))
         painter_.fullRedraw();
     return true;
 }

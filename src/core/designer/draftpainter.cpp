@@ -12,6 +12,20 @@
 
 namespace zelk {
 
+class DraftPainter::Painting {
+  public:
+    explicit Painting(DraftPainter &painter) : painter_(painter) { ++painter_.painting_; }
+    ~Painting() {
+        if (--painter_.painting_ == 0)
+            emit painter_.painted();
+    }
+    Painting(const Painting &) = delete;
+    Painting &operator=(const Painting &) = delete;
+
+  private:
+    DraftPainter &painter_;
+};
+
 DraftPainter::DraftPainter(DraftDocument &document, std::function<ScreenSize()> screen,
                            std::function<QSize(QSize)> shown, QRgb paletteBackground)
     : document_(document), screen_(std::move(screen)), shownSize_(std::move(shown)),
@@ -117,6 +131,7 @@ bool DraftPainter::scrollTo(QPoint scroll) {
     const PaneLayout moved = layout_.scrolledTo(scroll);
     if (moved == layout_ || resultaat1_.whole())
         return false;
+    const Painting painting(*this);
     {
         RasterCanvas::Limit panes(resultaat1_, RasterCanvas::Reach::Panes);
         for (std::size_t i = 0; i < moved.paneCount(); ++i) {
@@ -157,6 +172,7 @@ QImage DraftPainter::wholePicture() {
 }
 
 void DraftPainter::draadpal() {
+    const Painting painting(*this);
     paintThreadBars(kleurpal2_, model().draadEigensch, 0);
     // Once chosen, the bar follows its thread's colour, whatever changed it.
     if (activeBarShown_)
@@ -164,11 +180,13 @@ void DraftPainter::draadpal() {
 }
 
 void DraftPainter::paintActiveThreadBar() {
+    const Painting painting(*this);
     kleurpal2_.line(20, 360, 190, 360, 35, threadColour(model().actiefdr));
     activeBarShown_ = true;
 }
 
 void DraftPainter::patroonbasis() {
+    const Painting painting(*this);
     shown_ = ShownView::Standard;
     fitCanvas();
     entriesShown_ = gevuld_;
@@ -188,6 +206,7 @@ void DraftPainter::paintStandard(bool entries) {
 }
 
 void DraftPainter::Herteken() {
+    const Painting painting(*this);
     const DraftGeometry g = geometry();
     const DraftModel &m = model();
     const int v = g.cell;
@@ -235,6 +254,7 @@ DrawdownFills DraftPainter::drawdownFills(bool acrossEmptyEnds) const {
 }
 
 void DraftPainter::TekenKolom(int c) {
+    const Painting painting(*this);
     if (model().draad[c].thread == 0)
         return;
     const DraftGeometry g = geometry();
@@ -248,6 +268,7 @@ void DraftPainter::TekenKolom(int c) {
 }
 
 void DraftPainter::TekenRij(int p) {
+    const Painting painting(*this);
     // No test for empty ends: across them the row shows the pick, or thread 0 where the end
     // is on top.
     const DraftGeometry g = geometry();
@@ -259,12 +280,14 @@ void DraftPainter::TekenRij(int p) {
 }
 
 void DraftPainter::fullRedraw() {
+    const Painting painting(*this);
     // The background rectangle covers the whole canvas, so one pass paints everything.
     patroonbasis();
     draadpal();
 }
 
 void DraftPainter::paintThreadingColumn(int c) {
+    const Painting painting(*this);
     const DraftGeometry g = geometry();
     const WarpEnd &end = model().draad[c];
     const QRgb colour = threadColour(end.thread);
@@ -275,6 +298,7 @@ void DraftPainter::paintThreadingColumn(int c) {
 }
 
 void DraftPainter::paintTreadlingRow(int p) {
+    const Painting painting(*this);
     const DraftGeometry g = geometry();
     const WeftPick &pick = model().inslag[p];
     const QRgb colour = threadColour(pick.thread);
@@ -285,23 +309,25 @@ void DraftPainter::paintTreadlingRow(int p) {
 }
 
 void DraftPainter::showChange(const DraftChange &change) {
-    switch (change.repaint) {
-    case Repaint::Cells:
-        if (shown_ != ShownView::Standard)
-            repaintView();
-        else
-            showCells(change);
-        break;
-    case Repaint::Standard:
-        draadpal();
-        patroonbasis();
-        break;
-    case Repaint::Full:
+    const Painting painting(*this);
+    // Another draft, other settings or a draft rewritten as a whole: the standard view and the
+    // palette whole, which also clears the selection's markers.
+    if (change.replaced || change.settings || change.whole) {
         fullRedraw();
-        break;
-    case Repaint::None:
-        break;
+        return;
     }
+    // A thread's colour or thickness alone reaches the canvases at the next full redraw.
+    if (change.ends.empty() && change.picks.empty() && change.tieUpCells.empty())
+        return;
+    if (shown_ != ShownView::Standard)
+        repaintView();
+    else
+        showCells(change);
+}
+
+void DraftPainter::paintOn(const std::function<void(RasterCanvas &)> &paint) {
+    const Painting painting(*this);
+    paint(resultaat1_);
 }
 
 void DraftPainter::showCells(const DraftChange &change) {
@@ -359,6 +385,7 @@ void DraftPainter::repaintView() {
 }
 
 void DraftPainter::showView(ShownView view) {
+    const Painting painting(*this);
     shown_ = view;
     fitCanvas();
     paintParts(nullptr, [this] { paintShown(); });

@@ -8,6 +8,7 @@
 #include "core/views/floatcheck.h"
 
 #include <QImage>
+#include <QObject>
 #include <QRect>
 
 #include <array>
@@ -22,8 +23,11 @@ struct DraftChange;
 enum class ShownView { Standard, BlackWhite, Impression, BackSide, Floats };
 
 // Paints the draft canvas and the thread palette from the document, and follows its `changed`:
-// every step done or undone is brought onto the canvases here. It changes no draft.
-class DraftPainter {
+// every step done or undone is brought onto the canvases here, in the way that what changed
+// asks for. It changes no draft; whoever shows the canvases follows `painted`.
+class DraftPainter : public QObject {
+    Q_OBJECT
+
   public:
     // `screen` gives the size the layout formulas are fed, which the designer's room decides;
     // `shown` how much of the canvas the window shows, when less than all of it.
@@ -64,8 +68,19 @@ class DraftPainter {
     void paintTreadlingRow(int p);
     // The active-thread bar, in the colour its thread has now.
     void paintActiveThreadBar();
+    // Paints what the painter keeps no record of, such as the selection's markers, onto the
+    // draft canvas.
+    void paintOn(const std::function<void(RasterCanvas &)> &paint);
+
+  signals:
+    // The canvases were painted, or laid out anew: once for each painting asked for, however
+    // many cells it took. What changed is in the canvases' own records (RasterCanvas::takeChanged).
+    void painted();
 
   private:
+    // Counts the paintings under way: one asked for inside another says nothing of its own.
+    class Painting;
+
     const DraftModel &model() const;
     DraftGeometry geometry() const;
     std::array<QRgb, threadCount> threadColours() const;
@@ -105,6 +120,7 @@ class DraftPainter {
     int floatLimit_ = 0;
     FloatReport floats_; // of the draft the float view shows
     bool activeBarShown_ = false;
+    int painting_ = 0;
     RasterCanvas resultaat1_;
     RasterCanvas kleurpal2_;
     DrawdownPainter drawdown_;

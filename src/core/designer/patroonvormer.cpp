@@ -162,7 +162,7 @@ void Patroonvormer::switchLiftplan() {
     next.liftplan = !next.liftplan;
     next = screenLimited(next);
     sliders_.liftplan = next.liftplan;
-    document_.change(name, Repaint::Standard, [&](DraftState &state) {
+    document_.change(name, [&](DraftState &state) {
         convert(state.model);
         state.settings = next;
     });
@@ -200,8 +200,7 @@ void Patroonvormer::applySettings(Settings next, const QString &stepName) {
     // The first draw shows the draft as it came; only later settings are the weaver's steps.
     if (!gevuld())
         document_.adjustSettings(next);
-    else if (document_.change(stepName, Repaint::Standard,
-                              [&](DraftState &state) { state.settings = next; }))
+    else if (document_.change(stepName, [&](DraftState &state) { state.settings = next; }))
         return;
     painter_.draadpal();
     painter_.patroonbasis();
@@ -238,9 +237,13 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     }
     switch (stripAt(g, x, y)) {
     case SelectionStrip::Warp:
-        return BlockSelection(model(), g, selection_, resultaat1()).warpStep(x, y);
+        return painter_.paintOn([&](RasterCanvas &canvas) {
+            BlockSelection(model(), g, selection_, canvas).warpStep(x, y);
+        });
     case SelectionStrip::Weft:
-        return BlockSelection(model(), g, selection_, resultaat1()).weftStep(x, y);
+        return painter_.paintOn([&](RasterCanvas &canvas) {
+            BlockSelection(model(), g, selection_, canvas).weftStep(x, y);
+        });
     case SelectionStrip::None:
         break;
     }
@@ -268,8 +271,7 @@ void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {
     const auto name = QStringLiteral("draad %1 inrijgen").arg(c + 1);
     // An entry that changes nothing is no step, but the click still paints as it always did.
     if (!document_.change(
-            name, Repaint::Cells, [&](DraftState &state) { state.model.draad[c] = entry; },
-            mergeKey) &&
+            name, [&](DraftState &state) { state.model.draad[c] = entry; }, mergeKey) &&
         shownView() == ShownView::Standard) {
         painter_.paintThreadingColumn(c);
         painter_.TekenKolom(c);
@@ -280,7 +282,7 @@ void Patroonvormer::enterTieUp(int shaft, int treadle, int mergeKey) {
     const auto name =
         QStringLiteral("opbinding schacht %1 trapper %2").arg(shaft + 1).arg(treadle + 1);
     document_.change(
-        name, Repaint::Cells,
+        name,
         [&](DraftState &state) {
             bool &tied = state.model.trapper[shaft + 1][treadle];
             tied = !tied;
@@ -322,8 +324,7 @@ std::optional<bool> Patroonvormer::addTreadle(int x, int y, int mergeKey,
 
 void Patroonvormer::enterTreadles(int p, const WeftPick &entry, const QString &name, int mergeKey) {
     if (!document_.change(
-            name, Repaint::Cells, [&](DraftState &state) { state.model.inslag[p] = entry; },
-            mergeKey) &&
+            name, [&](DraftState &state) { state.model.inslag[p] = entry; }, mergeKey) &&
         shownView() == ShownView::Standard) {
         painter_.paintTreadlingRow(p);
         painter_.TekenRij(p);
@@ -351,7 +352,7 @@ void Patroonvormer::blockEdit(const QString &name, const std::function<void(Bloc
     // The selection is no part of the draft: the edit works on a copy, taken over once the
     // step is kept, so the history holds the draft alone.
     SelectionState after = selection_;
-    const bool changed = document_.change(name, Repaint::Full, [&](DraftState &state) {
+    const bool changed = document_.rewrite(name, [&](DraftState &state) {
         BlockEdits edits(state.model, after);
         edit(edits);
     });
@@ -363,8 +364,7 @@ void Patroonvormer::blockEdit(const QString &name, const std::function<void(Bloc
 
 void Patroonvormer::strandEdit(const QString &name, Strand strand,
                                const std::function<void(DraftModel &)> &edit) {
-    const bool changed =
-        document_.change(name, Repaint::Full, [&](DraftState &state) { edit(state.model); });
+    const bool changed = document_.rewrite(name, [&](DraftState &state) { edit(state.model); });
     // The markers go with the full redraw; "Herstel" has no snapshot of this edit to go back to.
     selection_.kliknr = strand == Strand::Warp ? ClickStep::WarpFirst : ClickStep::WeftFirst;
     selection_.Xkopie = selection_.Ykopie = false;

@@ -52,6 +52,8 @@ class Patroonvormer {
     ScreenSize screen() const;
     Dialogs &dialogs() { return dialogs_; }
 
+    // Says when it painted the canvases: whoever shows them follows its `painted`.
+    const DraftPainter &painter() const { return painter_; }
     RasterCanvas &resultaat1() { return painter_.resultaat1(); }
     RasterCanvas &kleurpal2() { return painter_.kleurpal2(); }
     // How the draft canvas is split into panes, and scrolled, where the window shows less of it.

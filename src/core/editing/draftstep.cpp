@@ -60,9 +60,9 @@ void DraftDiff::apply(DraftState &state, bool forward) const {
         state.settings = forward ? settingsAfter_ : settingsBefore_;
 }
 
-DraftChange DraftDiff::change(Repaint repaint, bool replay) const {
+DraftChange DraftDiff::change(EditExtent extent, bool replay) const {
     DraftChange change;
-    change.repaint = repaint;
+    change.whole = extent == EditExtent::Whole;
     change.replay = replay;
     for (const auto &e : ends_)
         change.ends.push_back(e.index);
@@ -109,18 +109,18 @@ std::size_t DraftDiff::byteSize() const {
            threads_.capacity() * sizeof(Entry<ThreadEntry>);
 }
 
-DraftStep::DraftStep(DraftTarget &target, DraftDiff diff, Repaint repaint, const QString &name,
+DraftStep::DraftStep(DraftTarget &target, DraftDiff diff, EditExtent extent, const QString &name,
                      int mergeKey)
-    : target_(target), diff_(std::move(diff)), repaint_(repaint), mergeKey_(mergeKey) {
+    : target_(target), diff_(std::move(diff)), extent_(extent), mergeKey_(mergeKey) {
     setText(name);
 }
 
 void DraftStep::redo() {
-    target_.applyStep(diff_, true, repaint_, std::exchange(done_, true));
+    target_.applyStep(diff_, true, extent_, std::exchange(done_, true));
 }
 
 void DraftStep::undo() {
-    target_.applyStep(diff_, false, repaint_, true);
+    target_.applyStep(diff_, false, extent_, true);
 }
 
 bool DraftStep::mergeWith(const QUndoCommand *other) {

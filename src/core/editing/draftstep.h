@@ -17,19 +17,21 @@ struct DraftState {
     Settings settings;
 };
 
-// How the canvases catch up after a step is done or undone: repaint the cells it changed, the
-// standard view (as "Ok" draws it), the full redraw (as every block edit ends), or nothing (the
-// designer shows thread assignments only at its next full redraw).
-enum class Repaint { Cells, Standard, Full, None };
+// How an edit reached the draft: entry by entry (a cell clicked, a drag, a thread's colour), or
+// rewritten as a whole (a block edit, a rule, the clipboard, a stroke in the cloth, a palette).
+enum class EditExtent { Entries, Whole };
 
-// What a step changed, for whoever shows the draft.
+// What a step changed, for whoever shows the draft; how to show it is theirs to decide.
 struct DraftChange {
-    Repaint repaint = Repaint::Full;
     std::vector<int> ends;                       // threading positions
     std::vector<int> picks;                      // weft slots
     std::vector<std::pair<int, int>> tieUpCells; // tie-up row (shaft + 1) and treadle
     bool threads = false;
     bool settings = false;
+    // Rewritten as a whole rather than entry by entry: the selection starts afresh with it.
+    bool whole = false;
+    // Another draft in place of the one in hand (opened, imported, new), with a fresh history.
+    bool replaced = false;
     // An undo, a redo or a whole new draft, rather than the edit that made the step: the screen
     // must show the draft as it now is, not as the edit left it.
     bool replay = false;
@@ -45,7 +47,7 @@ class DraftDiff {
     bool isEmpty() const;
     // Writes the values after the step (forward) or before it.
     void apply(DraftState &state, bool forward) const;
-    DraftChange change(Repaint repaint, bool replay) const;
+    DraftChange change(EditExtent extent, bool replay) const;
     // Folds a later diff of the same entries into this one, as one step: a drag.
     void append(const DraftDiff &later);
     std::size_t byteSize() const;
@@ -73,17 +75,18 @@ class DraftDiff {
 // The door every step writes through; the document implements it.
 class DraftTarget {
   public:
-    virtual void applyStep(const DraftDiff &diff, bool forward, Repaint repaint, bool replay) = 0;
+    virtual void applyStep(const DraftDiff &diff, bool forward, EditExtent extent, bool replay) = 0;
 
   protected:
     ~DraftTarget() = default;
 };
 
-// One step of the history: the diff and how to repaint, named for the Bewerken menu.
+// One step of the history: the diff and how the edit reached the draft, named for the Bewerken
+// menu.
 class DraftStep : public QUndoCommand {
   public:
     // Steps that share a positive merge key fold into one while the history is open for it.
-    DraftStep(DraftTarget &target, DraftDiff diff, Repaint repaint, const QString &name,
+    DraftStep(DraftTarget &target, DraftDiff diff, EditExtent extent, const QString &name,
               int mergeKey = -1);
 
     void redo() override;
@@ -96,7 +99,7 @@ class DraftStep : public QUndoCommand {
   private:
     DraftTarget &target_;
     DraftDiff diff_;
-    Repaint repaint_;
+    EditExtent extent_;
     int mergeKey_;
     bool done_ = false;
 };

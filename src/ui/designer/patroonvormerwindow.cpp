@@ -5,32 +5,23 @@
 #include "core/canvas/rastercanvas.h"
 #include "core/canvas/resourcepictures.h"
 #include "core/designer/celldrag.h"
-#include "core/designer/clipboardcommands.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/draftdocument.h"
-#include "core/designer/draftpdfcommand.h"
-#include "core/designer/floatcommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/designer/pointertext.h"
-#include "core/editing/fillrules.h"
 #include "core/model/loomlimits.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/chooser/kleurkiezerwindow.h"
-#include "ui/designer/designertooltips.h"
-#include "ui/designer/draftprinting.h"
+#include "ui/designer/commandtable.h"
 #include "ui/designer/draftview.h"
 #include "ui/designer/garenberekeningwindow.h"
 #include "ui/designer/statusline.h"
-#include "ui/help/helpned.h"
-#include "ui/help/overned.h"
 #include "ui/widgets/labeledslider.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace zelk {
 
@@ -53,28 +45,21 @@ const auto editButtonStyle = QStringLiteral(
     "black; padding: 2px 4px; }");
 const auto okButtonStyle = QStringLiteral(
     "QPushButton { background: red; color: white; border: 1px solid black; padding: 2px 4px; }");
-const auto okText = QStringLiteral("       Ok        ");
-const auto undoText = QStringLiteral("Ongedaan maken");
-const auto redoText = QStringLiteral("Opnieuw");
-const auto threadingFixedKey = QStringLiteral("tekenen/inrijgingVast");
-
-struct EditButton {
-    const char *text;
+// Where each edit button sits in its field.
+struct ButtonPlace {
+    CommandId command;
     int x, y;
-    void (Patroonvormer::*command)();
 };
 
-const EditButton editButtons[] = {
-    {"Insert", 10, 10, &Patroonvormer::editIX},
-    {"Vervang", 10, 50, &Patroonvormer::editVX},
-    {"Herstel", 10, 90, &Patroonvormer::editH},
-    {"Ins, Spiegel", 100, 10, &Patroonvormer::editIS},
-    {"Verv, Spiegel", 100, 50, &Patroonvormer::editVS},
-    {"WIS", 100, 90, &Patroonvormer::editDEL},
+const ButtonPlace editButtons[] = {
+    {CommandId::Insert, 10, 10},           {CommandId::Replace, 10, 50},
+    {CommandId::Restore, 10, 90},          {CommandId::InsertMirrored, 100, 10},
+    {CommandId::ReplaceMirrored, 100, 50}, {CommandId::Delete, 100, 90},
 };
 
 struct SliderRow {
     const char *label;
+    const char *toolTip;
     int length, minimum, maximum, offset;
     int Settings::*setting;
     // Over a long range a weaver types the exact number.
@@ -82,15 +67,20 @@ struct SliderRow {
 };
 
 const SliderRow sliderRows[] = {
-    {"vakgrootte", 100, smallestCellSize, largestCellSize, 692, &Settings::vakgr},
-    {"aantal schachten", 100, minShafts, maxShafts, 582, &Settings::aantalschachten},
-    {"aantal trappers", 100, minTreadles, maxTreadles, 472, &Settings::aantaltrappers},
-    {"aantal draden", 200, minEnds, maxEnds, 202, &Settings::aantaldraden,
-     LabeledSlider::Value::Typed},
+    {"vakgrootte",
+     "Grootte van de vakjes; geldt na \"Ok\". Ctrl met het muiswiel, Ctrl++ en Ctrl+- veranderen "
+     "de vakgrootte meteen",
+     100, smallestCellSize, largestCellSize, 692, &Settings::vakgr},
+    {"aantal schachten", "Aantal schachten; geldt na \"Ok\"", 100, minShafts, maxShafts, 582,
+     &Settings::aantalschachten},
+    {"aantal trappers", "Aantal trappers; geldt na \"Ok\"", 100, minTreadles, maxTreadles, 472,
+     &Settings::aantaltrappers},
+    {"aantal draden", "Aantal kettingdraden, te schuiven of te typen; geldt na \"Ok\"", 200,
+     minEnds, maxEnds, 202, &Settings::aantaldraden, LabeledSlider::Value::Typed},
     // Beside the ends, shorter, so that the row clears "Ok" on the narrowest screens; the
     // typed number is the way to set it exactly anyway.
-    {"aantal inslagen", 150, minPicks, maxPicks, 362, &Settings::aantalinslagen,
-     LabeledSlider::Value::Typed},
+    {"aantal inslagen", "Aantal inslagen, te schuiven of te typen; geldt na \"Ok\"", 150, minPicks,
+     maxPicks, 362, &Settings::aantalinslagen, LabeledSlider::Value::Typed},
 };
 constexpr int sliderCount = int(std::size(sliderRows));
 
@@ -148,9 +138,26 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     setCentralWidget(central);
 
     connectCanvases();
+    // Kept across runs, as the entry is.
+    designer_.setThreadingFixed(
+        QSettings().value(QString::fromLatin1(threadingFixedSetting), false).toBool());
     buildMenus();
-    describeMenuEntries(*menuBar());
-    run([this] { designer_.kiesaantallen(); });
+    followDesigner();
+    designer_.kiesaantallen();
+}
+
+// The screen follows what the designer paints and what the document says changed: no command
+// shows its own result.
+void PatroonvormerWindow::followDesigner() {
+    const DraftPainter &painter = designer_.painter();
+    connect(&painter, &DraftPainter::painted, draftCanvas_, &CanvasWidget::refresh);
+    connect(&painter, &DraftPainter::painted, this, &PatroonvormerWindow::showPainted);
+    connect(&painter, &DraftPainter::painted, paletteCanvas_, &CanvasWidget::refresh);
+    DraftDocument &document = designer_.document();
+    connect(&document, &DraftDocument::changed, this, &PatroonvormerWindow::followDraft);
+    connect(&document, &DraftDocument::projectNameChanged, this, &PatroonvormerWindow::showTitle);
+    draftsShown_ = designer_.draftsSetInPlace();
+    showTitle();
 }
 
 // Presses, drags and pointer moves on the draft and the palette go to the designer and the
@@ -160,10 +167,9 @@ void PatroonvormerWindow::connectCanvases() {
         // Ctrl adds a foot on the pick rather than replacing its treadle.
         const bool adding = draftCanvas_->pressModifiers() & Qt::ControlModifier;
         if (button == Qt::LeftButton)
-            run([&] { drag_->press(x, y, adding); });
+            drag_->press(x, y, adding);
     });
-    connect(draftView_, &DraftView::dragged, this,
-            [this](int x, int y) { run([&] { drag_->move(x, y); }); });
+    connect(draftView_, &DraftView::dragged, this, [this](int x, int y) { drag_->move(x, y); });
     connect(draftView_, &DraftView::released, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             drag_->release();
@@ -178,9 +184,9 @@ void PatroonvormerWindow::connectCanvases() {
     });
     connect(draftView_, &DraftView::zoomRequested, this, &PatroonvormerWindow::zoom);
     connect(draftView_, &DraftView::scrollRequested, this, [this](QPoint scroll) {
-        designer_.scrollTo(scroll);
-        draftCanvas_->refresh();
-        draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
+        // Where the panes cannot go, the bars go back to where they are.
+        if (!designer_.scrollTo(scroll))
+            draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
     });
     connect(paletteCanvas_, &CanvasWidget::moved, this, [this](int x, int y) {
         pointerText_->setText(palettePointText(designer_.model(), x, y));
@@ -189,9 +195,9 @@ void PatroonvormerWindow::connectCanvases() {
     connect(paletteCanvas_, &CanvasWidget::pressed, this,
             [this](Qt::MouseButton button, int x, int y) {
                 if (button == Qt::LeftButton)
-                    run([&] { designer_.kiesactiefdr(x, y); });
+                    designer_.kiesactiefdr(x, y);
                 else if (button == Qt::MiddleButton || button == Qt::RightButton)
-                    run([&] { designer_.veranderkleur(x, y); });
+                    designer_.veranderkleur(x, y);
             });
 }
 
@@ -206,22 +212,22 @@ void PatroonvormerWindow::buildSettingsBar() {
         const QString label = QString::fromLatin1(row.label);
         auto *slider = new LabeledSlider(label, row.length, row.minimum, row.maximum,
                                          sliderBackground, settingsBar_, row.value);
-        slider->setToolTip(designerToolTip(label));
+        slider->setToolTip(QString::fromUtf8(row.toolTip));
         slider->setValueQuietly(designer_.sliders().*row.setting);
         const auto setting = row.setting;
         connect(slider, &LabeledSlider::valueChanged, this,
                 [this, setting](int value) { designer_.sliders().*setting = value; });
         sliders_[i] = slider;
     }
-    okButton_ = new QPushButton(okText, settingsBar_);
+    const Command &ok = command(CommandId::ApplySliders);
+    okButton_ = new QPushButton(QString::fromUtf8(ok.text), settingsBar_);
     okButton_->setStyleSheet(okButtonStyle);
-    okButton_->setToolTip(designerToolTip(okText));
+    okButton_->setToolTip(commandToolTip(ok));
     // A click leaves the focus with the draft, whose frame and scroll bars would otherwise be
     // painted again at the next cell clicked.
     okButton_->setFocusPolicy(Qt::TabFocus);
     okButton_->adjustSize();
-    connect(okButton_, &QPushButton::clicked, this,
-            [this] { run([this] { designer_.kiesaantallen(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this, &ok] { runCommand(ok); });
 }
 
 void PatroonvormerWindow::layoutForRoom() {
@@ -257,7 +263,6 @@ void PatroonvormerWindow::fitToScreen() {
         return;
     designer_.setRoom(room, scrollBarExtent());
     layoutForRoom();
-    showState();
     centralWidget()->layout()->activate();
     layout()->activate();
     adjustSize();
@@ -296,7 +301,7 @@ void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
         return;
     const QPoint inView = draftView_->viewPointOf(canvasPoint);
     const DraftGeometry before = designer_.geometry();
-    run([&] { designer_.zoom(size + steps); });
+    designer_.zoom(size + steps);
     draftView_->showAt(zoomedPoint(before, designer_.geometry(), canvasPoint), inView);
     if (pointer_) {
         pointer_ = draftView_->canvasPointAt(inView);
@@ -317,16 +322,16 @@ void PatroonvormerWindow::showPointerText() {
 
 void PatroonvormerWindow::buildEditButtons() {
     editButtonField_ = plainField(300, 130, fieldStyle);
-    for (const EditButton &entry : editButtons) {
-        auto *button = new QPushButton(QString::fromLatin1(entry.text), editButtonField_);
+    for (const ButtonPlace &entry : editButtons) {
+        const Command &c = command(entry.command);
+        auto *button = new QPushButton(QString::fromUtf8(c.text), editButtonField_);
         button->setStyleSheet(editButtonStyle);
-        button->setToolTip(designerToolTip(button->text()));
+        button->setToolTip(commandToolTip(c));
         button->setFocusPolicy(Qt::TabFocus); // as "Ok": the focus stays with the draft
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10 + 10);
         button->adjustSize();
         button->move(entry.x, entry.y);
-        const auto command = entry.command;
-        connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
+        connect(button, &QPushButton::clicked, this, [this, &c] { runCommand(c); });
     }
 }
 
@@ -338,165 +343,82 @@ QPushButton *PatroonvormerWindow::editButton(const QString &text) const {
 }
 
 void PatroonvormerWindow::buildMenus() {
-    const auto command = [this](void (Patroonvormer::*op)()) {
-        return [this, op] { runCommand(op); };
-    };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Nieuw"), this, command(&Patroonvormer::nieuw))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    file->addAction(QStringLiteral("Open"), this, command(&Patroonvormer::openfile))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentMenu_ = file->addMenu(QStringLiteral("Recent geopend"));
+    std::map<CommandPlace, QMenu *> menus;
+    for (const MenuTitle &menu : menuTitles()) {
+        menus[menu.place] = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        menus[menu.place]->setToolTipsVisible(true);
+    }
+    for (const Command &c : commandTable()) {
+        const auto into = menus.find(c.place);
+        if (into == menus.end())
+            continue; // a button
+        QMenu *menu = into->second;
+        if (c.how.separatorBefore)
+            menu->addSeparator();
+        QAction *action = nullptr;
+        if (c.how.opens != CommandPlace::None) {
+            QMenu *submenu = menu->addMenu(QString::fromUtf8(c.text));
+            submenu->setToolTipsVisible(true);
+            menus[c.how.opens] = submenu;
+            action = submenu->menuAction();
+        } else {
+            action = menu->addAction(QString::fromUtf8(c.text));
+            connect(action, &QAction::triggered, this, [this, &c] { runCommand(c); });
+        }
+        action->setData(int(c.id));
+        action->setShortcuts(commandKeys(c));
+        action->setToolTip(commandToolTip(c));
+        action->setCheckable(c.how.checked != nullptr);
+        actions_[c.id] = action;
+    }
+    recentMenu_ = menus[CommandPlace::RecentMenu];
     connect(recentMenu_, &QMenu::aboutToShow, this, &PatroonvormerWindow::listRecentFiles);
     listRecentFiles();
-    file->addAction(QStringLiteral("Bewaar"), this, command(&Patroonvormer::savefileas))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    file->addAction(QStringLiteral("Bewaar als"), this, command(&Patroonvormer::savefile))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    file->addSeparator();
-    file->addAction(QStringLiteral("print binding"), this, command(&Patroonvormer::printbinding));
-    file->addAction(QStringLiteral("Liftplan als tekst…"), this,
-                    command(&Patroonvormer::saveLiftplanText));
-    QAction *print = file->addAction(QStringLiteral("Afdrukken…"), this, [this] {
-        printDraft(this, designer_.dialogs(), designer_.model(), designer_.settings(),
-                   designer_.patternFile());
-    });
-    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addAction(QStringLiteral("PDF maken…"), this, [this] {
-        makeDraftPdf(designer_.dialogs(), designer_.model(), designer_.settings(),
-                     designer_.patternFile(), designer_.filename());
-    });
-    file->addAction(QStringLiteral("WIF importeren"), this, command(&Patroonvormer::wifimporteren));
-    file->addAction(QStringLiteral("WIF exporteren"), this, command(&Patroonvormer::wifexporteren));
-    file->addSeparator();
-    file->addAction(QStringLiteral("Exit"), this, [this] { on_totclosing(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("Bewerken"));
     QUndoStack &history = designer_.document().history();
-    undoAction_ =
-        edit->addAction(undoText, this, [this] { run([this] { designer_.document().undo(); }); });
-    undoAction_->setShortcut(QKeySequence::Undo);
-    redoAction_ =
-        edit->addAction(redoText, this, [this] { run([this] { designer_.document().redo(); }); });
-    redoAction_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    edit->addSeparator();
-    // The clipboard carries plain text, which another window of +Zelk, or of another run, reads.
-    edit->addAction(QStringLiteral("Knippen"), this,
-                    [this] {
-                        run([this] {
-                            if (const std::optional<QString> text = cutChosen(designer_))
-                                QGuiApplication::clipboard()->setText(*text);
-                        });
-                    })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    edit->addAction(QStringLiteral("Kopiëren"), this,
-                    [this] {
-                        if (const std::optional<QString> text = copyChosen(designer_))
-                            QGuiApplication::clipboard()->setText(*text);
-                    })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    edit->addAction(
-            QStringLiteral("Plakken"), this,
-            [this] { run([this] { pasteText(designer_, QGuiApplication::clipboard()->text()); }); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    const auto rule = [this](FillRule r) {
-        return [this, r] { run([this, r] { designer_.fillRule(r); }); };
-    };
-    edit->addSeparator();
-    edit->addAction(QStringLiteral("Rechte inrijging"), this, rule(FillRule::StraightThreading));
-    edit->addAction(QStringLiteral("Puntinrijging"), this, rule(FillRule::PointThreading));
-    edit->addAction(QStringLiteral("Trappen zoals ingeregen"), this,
-                    rule(FillRule::TreadleAsThreaded));
-    edit->addAction(QStringLiteral("Herhalen tot het einde"), this, rule(FillRule::RepeatToEnd));
-    edit->addAction(QStringLiteral("Kleurvolgorde…"), this,
-                    [this] { run([this] { askColourOrder(designer_); }); });
-    QMenu *tieUp = edit->addMenu(QStringLiteral("Opbinding"));
-    tieUp->addAction(QStringLiteral("Linnen"), this, rule(FillRule::Plain));
-    tieUp->addAction(QStringLiteral("Keper 2/2"), this, rule(FillRule::Twill22));
-    tieUp->addAction(QStringLiteral("Keper 1/3"), this, rule(FillRule::Twill13));
-    tieUp->addAction(QStringLiteral("Keper 3/1"), this, rule(FillRule::Twill31));
-    tieUp->addAction(QStringLiteral("Satijn"), this, rule(FillRule::Satin));
-    tieUp->addSeparator();
-    tieUp->addAction(QStringLiteral("Spiegelen"), this, rule(FillRule::MirrorTieUp));
-    tieUp->addAction(QStringLiteral("Omkeren"), this, rule(FillRule::InvertTieUp));
-    tieUp->addAction(QStringLiteral("Verschuiven"), this, rule(FillRule::ShiftTieUp));
-    edit->addSeparator();
-    // Remembered across runs: a weaver who keeps the threading usually keeps it every time.
-    QAction *threadingFixed = edit->addAction(QStringLiteral("Inrijging vast"));
-    threadingFixed->setCheckable(true);
-    threadingFixed->setChecked(QSettings().value(threadingFixedKey, false).toBool());
-    designer_.setThreadingFixed(threadingFixed->isChecked());
-    connect(threadingFixed, &QAction::toggled, this, [this](bool fixed) {
-        designer_.setThreadingFixed(fixed);
-        QSettings().setValue(threadingFixedKey, fixed);
-    });
     connect(&history, &QUndoStack::indexChanged, this, &PatroonvormerWindow::showHistory);
     connect(&history, &QUndoStack::cleanChanged, this, &PatroonvormerWindow::showHistory);
     showHistory();
-
-    QMenu *view = menuBar()->addMenu(QStringLiteral("Weergave"));
-    view->addAction(QStringLiteral("Standaard"), this, command(&Patroonvormer::standaard));
-    view->addAction(QStringLiteral("Zwart-Wit"), this, command(&Patroonvormer::TekenZwW));
-    view->addAction(QStringLiteral("Impressie"), this, command(&Patroonvormer::impressie));
-    view->addAction(QStringLiteral("Achterzijde"), this, command(&Patroonvormer::achterkant));
-    view->addAction(QStringLiteral("Flotteringen"), this, [this] {
-        std::optional<QString> summary;
-        run([&] { summary = markFloats(designer_); });
-        // After the refresh, so that the marks show behind the message.
-        if (summary)
-            designer_.dialogs().showInformation(QString::fromLatin1(floatTitle), *summary);
-    });
-    view->addSeparator();
-    QAction *zoomIn =
-        view->addAction(QStringLiteral("Inzoomen"), this, [this] { zoomAtPointer(1); });
-    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction *zoomOut =
-        view->addAction(QStringLiteral("Uitzoomen"), this, [this] { zoomAtPointer(-1); });
-    zoomOut->setShortcut(QKeySequence::ZoomOut);
-    view->addSeparator();
-    liftplanEntry_ =
-        view->addAction(QStringLiteral("Liftplan"), this, command(&Patroonvormer::switchLiftplan));
-    liftplanEntry_->setCheckable(true);
-    liftplanEntry_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-
-    QMenu *threads = menuBar()->addMenu(QStringLiteral("Kies draden"));
-    threads->addAction(QStringLiteral("Kies draden"), this, [this] { kieskleur(); });
-
-    QMenu *extra = menuBar()->addMenu(QStringLiteral("Extra"));
-    extra->addAction(QStringLiteral("Garenberekening…"), this, [this] {
-        const DraftGeometry g = designer_.geometry();
-        GarenberekeningWindow::open(
-            *this, designer_.model(), g.ends, g.shownPicks,
-            [this](long long ends) { run([this, ends] { designer_.setEndCount(ends); }); });
-    });
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("help"), this, [] { HelpNed::open(); })
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(QStringLiteral("over"), this, [] { OverNed::open(); });
+    showCommandStates();
 }
 
-void PatroonvormerWindow::run(const std::function<void()> &command) {
-    command();
-    showState();
+QAction *PatroonvormerWindow::commandAction(CommandId id) const {
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
 }
 
-void PatroonvormerWindow::runCommand(void (Patroonvormer::*command)()) {
-    // Called directly rather than from a lambda nested in the slot's lambda: the sanitizer
-    // build stopped on a stack read there when the inner lambda held a member-function pointer.
-    (designer_.*command)();
-    showState();
+void PatroonvormerWindow::runCommand(const Command &command) {
+    CommandContext context{*this, designer_};
+    command.how.run(context);
+    // A switch refused leaves the draft as it was, and its entry's check with it.
+    showCommandStates();
 }
 
-void PatroonvormerWindow::showState() {
-    for (int i = 0; i < sliderCount; ++i)
-        sliders_[i]->setValueQuietly(designer_.sliders().*sliderRows[i].setting);
-    liftplanEntry_->setChecked(designer_.settings().liftplan);
-    // The mark shows while the draft has changes not yet saved.
-    setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
-    showModified();
+void PatroonvormerWindow::showCommandStates() {
+    for (const auto &[id, action] : actions_) {
+        const Command &c = command(id);
+        action->setEnabled(commandEnabled(c, designer_));
+        if (c.how.checked)
+            action->setChecked(c.how.checked(designer_));
+    }
+}
+
+void PatroonvormerWindow::openYarnCalculation() {
+    const DraftGeometry g = designer_.geometry();
+    GarenberekeningWindow::open(*this, designer_.model(), g.ends, g.shownPicks,
+                                [this](long long ends) { designer_.setEndCount(ends); });
+}
+
+void PatroonvormerWindow::showPainted() {
+    draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
+    showSliders();
+    if (pointer_)
+        showPointerText();
+}
+
+void PatroonvormerWindow::followDraft() {
+    showSliders();
+    showTitle();
+    showCommandStates();
     const DraftGeometry g = designer_.geometry();
     GarenberekeningWindow::refreshOpen(*this, g.ends, g.shownPicks);
     // A draft set in place starts at its top left, not where the last one was scrolled to.
@@ -504,11 +426,17 @@ void PatroonvormerWindow::showState() {
         draftsShown_ = drafts;
         designer_.scrollTo(QPoint(0, 0));
     }
-    draftCanvas_->refresh();
-    draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
-    paletteCanvas_->refresh();
-    if (pointer_)
-        showPointerText();
+}
+
+void PatroonvormerWindow::showSliders() {
+    for (int i = 0; i < sliderCount; ++i)
+        sliders_[i]->setValueQuietly(designer_.sliders().*sliderRows[i].setting);
+}
+
+void PatroonvormerWindow::showTitle() {
+    // The mark shows while the draft has changes not yet saved.
+    setWindowTitle(designer_.windowTitle() + QStringLiteral("[*]"));
+    showModified();
 }
 
 void PatroonvormerWindow::showModified() {
@@ -520,12 +448,15 @@ void PatroonvormerWindow::showModified() {
 void PatroonvormerWindow::showHistory() {
     // Each entry names the step it would take back or do again, and is grey without one.
     const QUndoStack &history = designer_.document().history();
-    const auto name = [](QAction *action, const QString &prefix, bool can, const QString &step) {
-        action->setText(can ? prefix + QStringLiteral(": ") + step : prefix);
-        action->setEnabled(can);
+    const auto name = [this](CommandId id, const QString &step) {
+        const Command &c = command(id);
+        const QString prefix = QString::fromUtf8(c.text);
+        const bool can = commandEnabled(c, designer_);
+        actions_.at(id)->setText(can ? prefix + QStringLiteral(": ") + step : prefix);
+        actions_.at(id)->setEnabled(can);
     };
-    name(undoAction_, undoText, history.canUndo(), history.undoText());
-    name(redoAction_, redoText, history.canRedo(), history.redoText());
+    name(CommandId::Undo, history.undoText());
+    name(CommandId::Redo, history.redoText());
     showModified();
 }
 
@@ -533,8 +464,7 @@ void PatroonvormerWindow::listRecentFiles() {
     // Made again each time the menu opens: never while one of its entries runs.
     recentMenu_->clear();
     for (const QString &name : designer_.recentFiles().names())
-        recentMenu_->addAction(
-            name, this, [this, name] { run([this, &name] { designer_.openRecent(name); }); });
+        recentMenu_->addAction(name, this, [this, name] { designer_.openRecent(name); });
 }
 
 void PatroonvormerWindow::on_totclosing() {

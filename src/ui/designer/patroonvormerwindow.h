@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/model/settings.h"
+#include "ui/designer/commandtable.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -48,8 +50,6 @@ class PatroonvormerWindow : public QMainWindow {
     QPushButton *okButton() const { return okButton_; }
     QPushButton *editButton(const QString &text) const;
 
-    // Shows what the designer painted and holds: canvases, sliders and title.
-    void refreshFromDesigner() { showState(); }
     // Asks the closing question; on OK the program ends.
     void on_totclosing();
     // Opens the thread chooser on the document's thread table, or brings the open one to the
@@ -62,6 +62,12 @@ class PatroonvormerWindow : public QMainWindow {
     // Another cell size, steps up or down, keeping the canvas pixel at the same place on the
     // screen as far as the scrolling allows.
     void zoom(int steps, QPoint canvasPoint);
+    // Zooms around the pointer on the draft canvas, or around the middle of what shows of it.
+    void zoomAtPointer(int steps);
+    // "Garenberekening…": the yarn window on this draft, or the open one to the front.
+    void openYarnCalculation();
+    // The menu entry of a command, or null for a button.
+    QAction *commandAction(CommandId id) const;
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,18 +82,24 @@ class PatroonvormerWindow : public QMainWindow {
     // Sizes and places what follows the room rather than the draft: the settings bar with its
     // sliders and "Ok", and the scroll area around the draft canvas.
     void layoutForRoom();
-    // Zooms around the pointer on the draft canvas, or around the middle of what shows of it.
-    void zoomAtPointer(int steps);
     void showPointerText();
     // The view moved under a pointer that stayed where it was: it now points at another cell.
     void buildSettingsBar();
     void buildEditButtons();
     void buildMenus();
     void connectCanvases();
-    // Runs one command, then shows its result: canvases, sliders and title.
-    void run(const std::function<void()> &command);
-    void runCommand(void (Patroonvormer::*command)());
-    void showState();
+    // Connects the screen to the designer's painting and the document's changes, once.
+    void followDesigner();
+    void runCommand(const Command &command);
+    // The designer painted: what follows the canvas's layout and the sliders follow too.
+    void showPainted();
+    // The draft changed: sliders, title, grey entries, the yarn window and, for another draft,
+    // the scrolling.
+    void followDraft();
+    void showSliders();
+    void showTitle();
+    // Greys what cannot work on the draft as it is, and checks what is on.
+    void showCommandStates();
     void showHistory();
     void showModified();
     void listRecentFiles();
@@ -105,10 +117,8 @@ class PatroonvormerWindow : public QMainWindow {
     QWidget *settingsBar_ = nullptr;
     QWidget *editButtonField_ = nullptr;
     std::array<LabeledSlider *, 5> sliders_{};
-    QAction *liftplanEntry_ = nullptr; // checked while the treadling is a liftplan
     QPushButton *okButton_ = nullptr;
-    QAction *undoAction_ = nullptr;
-    QAction *redoAction_ = nullptr;
+    std::map<CommandId, QAction *> actions_;
     QMenu *recentMenu_ = nullptr;
     QPointer<KleurkiezerWindow> chooser_;
     bool closing_ = false;

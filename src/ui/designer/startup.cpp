@@ -243,8 +243,8 @@ void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const Q
     window.setEnabled(fileName.isEmpty());
     showPlaced(window);
     window.setEnabled(true);
-    if (recovery && recovery->offerLeftBehind())
-        window.refreshFromDesigner();
+    if (recovery)
+        recovery->offerLeftBehind();
     if (fileName.isEmpty())
         return;
     // A draft taken back is the draft in hand: a palette joins it, anything else takes its place
@@ -252,7 +252,6 @@ void startDesigner(PatroonvormerWindow &window, Patroonvormer &designer, const Q
     if (replacesDraft(fileName) && !designer.maySetAside())
         return;
     designer.openNamedFile(fileName);
-    window.refreshFromDesigner();
 }
 
 } // namespace zelk

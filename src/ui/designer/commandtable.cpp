@@ -1,0 +1,406 @@
+#include "commandtable.h"
+
+#include "core/designer/clipboardcommands.h"
+#include "core/designer/dialogs.h"
+#include "core/designer/draftpdfcommand.h"
+#include "core/designer/floatcommand.h"
+#include "core/designer/patroonvormer.h"
+#include "core/editing/fillrules.h"
+#include "core/model/treadlingmode.h"
+#include "ui/designer/draftprinting.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/help/helpned.h"
+#include "ui/help/overned.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zelk {
+
+namespace {
+
+using P = CommandPlace;
+using Id = CommandId;
+using C = CommandContext;
+
+const MenuTitle titles[] = {
+    {P::File, "File"},           {P::Edit, "Bewerken"}, {P::View, "Weergave"},
+    {P::Threads, "Kies draden"}, {P::Extra, "Extra"},   {P::Help, "Help"},
+};
+
+// The tie-up rules can work only where the mode lets the weaver rewrite the tie-up.
+bool tieUpEditable(Patroonvormer &d) {
+    return TreadlingMode::of(d.settings()).tieUpEditable();
+}
+
+template <FillRule rule>
+void runRule(C &c) {
+    c.designer.fillRule(rule);
+}
+
+void toClipboard(const std::optional<QString> &text) {
+    // Plain text, which another window of +Zelk, or of another run, reads.
+    if (text)
+        QGuiApplication::clipboard()->setText(*text);
+}
+
+void showFloats(C &c) {
+    // The marks are on the screen behind the message: the window follows the painting.
+    const std::optional<QString> summary = markFloats(c.designer);
+    if (summary)
+        c.designer.dialogs().showInformation(QString::fromLatin1(floatTitle), *summary);
+}
+
+void toggleThreadingFixed(C &c) {
+    // Remembered across runs: a weaver who keeps the threading usually keeps it every time.
+    c.designer.setThreadingFixed(!c.designer.threadingFixed());
+    QSettings().setValue(QString::fromLatin1(threadingFixedSetting), c.designer.threadingFixed());
+}
+
+const Command table[] = {
+    {Id::New,
+     P::File,
+     "Nieuw",
+     "Begint een nieuw, leeg patroon",
+     {.keys = {.first = Qt::CTRL | Qt::Key_N}, .run = [](C &c) { c.designer.nieuw(); }}},
+    {Id::Open,
+     P::File,
+     "Open",
+     "Opent een patroonfile (.kzpp) of een kleurpalet (.kzpk)",
+     {.keys = {.first = Qt::CTRL | Qt::Key_O}, .run = [](C &c) { c.designer.openfile(); }}},
+    {Id::RecentFiles,
+     P::File,
+     "Recent geopend",
+     "Opent een van de laatst geopende bestanden",
+     {.opens = P::RecentMenu}},
+    // "Bewaar" runs savefileas and "Bewaar als" savefile: the names are swapped by history.
+    {Id::Save,
+     P::File,
+     "Bewaar",
+     "Bewaart het patroon onder zijn naam; zonder naam als \"Bewaar als\"",
+     {.keys = {.first = Qt::CTRL | Qt::Key_S}, .run = [](C &c) { c.designer.savefileas(); }}},
+    {Id::SaveAs,
+     P::File,
+     "Bewaar als",
+     "Bewaart het patroon, het kleurpalet of een plaatje van het patroonveld onder een nieuwe "
+     "naam",
+     {.keys = {.first = Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+      .run = [](C &c) { c.designer.savefile(); }}},
+    {Id::PrintBinding,
+     P::File,
+     "print binding",
+     "Schrijft de binding als RTF of als tekst, om af te drukken",
+     {.separatorBefore = true, .run = [](C &c) { c.designer.printbinding(); }}},
+    {Id::LiftplanText,
+     P::File,
+     "Liftplan als tekst…",
+     "Schrijft per inslag de schachten die omhoog gaan, als tekst voor een schaftmachine of "
+     "tafelgetouw",
+     {.run = [](C &c) { c.designer.saveLiftplanText(); }}},
+    {Id::Print,
+     P::File,
+     "Afdrukken…",
+     "Drukt het patroon af, na een voorbeeld van de bladen",
+     {.keys = {.first = Qt::CTRL | Qt::Key_P},
+      .run =
+          [](C &c) {
+              Patroonvormer &d = c.designer;
+              printDraft(&c.window, d.dialogs(), d.model(), d.settings(), d.patternFile());
+          }}},
+    {Id::Pdf,
+     P::File,
+     "PDF maken…",
+     "Bewaart de bladen van het patroon als PDF",
+     {.run =
+          [](C &c) {
+              Patroonvormer &d = c.designer;
+              makeDraftPdf(d.dialogs(), d.model(), d.settings(), d.patternFile(), d.filename());
+          }}},
+    {Id::WifImport,
+     P::File,
+     "WIF importeren",
+     "Leest een WIF bestand van een ander weefprogramma",
+     {.run = [](C &c) { c.designer.wifimporteren(); }}},
+    {Id::WifExport,
+     P::File,
+     "WIF exporteren",
+     "Bewaart het patroon als WIF bestand, voor andere weefprogramma's en getouwen",
+     {.run = [](C &c) { c.designer.wifexporteren(); }}},
+    {Id::Exit,
+     P::File,
+     "Exit",
+     "Sluit het programma, na een vraag",
+     {.keys = {.first = Qt::CTRL | Qt::Key_Q},
+      .separatorBefore = true,
+      .run = [](C &c) { c.window.on_totclosing(); }}},
+
+    // The entry's text names the step it would take back or do again.
+    {Id::Undo,
+     P::Edit,
+     "Ongedaan maken",
+     "Neemt de laatste stap terug",
+     {.keys = {.standard = QKeySequence::Undo},
+      .enabled = [](Patroonvormer &d) { return d.document().history().canUndo(); },
+      .run = [](C &c) { c.designer.document().undo(); }}},
+    {Id::Redo,
+     P::Edit,
+     "Opnieuw",
+     "Doet de teruggenomen stap opnieuw",
+     {.keys = {.first = Qt::CTRL | Qt::SHIFT | Qt::Key_Z, .second = Qt::CTRL | Qt::Key_Y},
+      .enabled = [](Patroonvormer &d) { return d.document().history().canRedo(); },
+      .run = [](C &c) { c.designer.document().redo(); }}},
+    {Id::Cut,
+     P::Edit,
+     "Knippen",
+     "Kopieert de gekozen draden of inslagen naar het klembord en maakt ze leeg",
+     {.keys = {.first = Qt::CTRL | Qt::Key_X},
+      .separatorBefore = true,
+      .run = [](C &c) { toClipboard(cutChosen(c.designer)); }}},
+    {Id::Copy,
+     P::Edit,
+     "Kopiëren",
+     "Kopieert de gekozen draden of inslagen naar het klembord, ook naar een ander venster van "
+     "+Zelk",
+     {.keys = {.first = Qt::CTRL | Qt::Key_C},
+      .run = [](C &c) { toClipboard(copyChosen(c.designer)); }}},
+    {Id::Paste,
+     P::Edit,
+     "Plakken",
+     "Zet de draden of inslagen van het klembord vanaf de gekozen draad of inslag in de plaats "
+     "van wat daar stond",
+     {.keys = {.first = Qt::CTRL | Qt::Key_V},
+      .run = [](C &c) { pasteText(c.designer, QGuiApplication::clipboard()->text()); }}},
+    {Id::StraightThreading,
+     P::Edit,
+     "Rechte inrijging",
+     "Rijgt de gekozen draden, of alle draden, in op schacht 1, 2, 3, … en weer vanaf 1",
+     {.separatorBefore = true, .run = runRule<FillRule::StraightThreading>}},
+    {Id::PointThreading,
+     P::Edit,
+     "Puntinrijging",
+     "Rijgt de gekozen draden, of alle draden, heen en terug in: van schacht 1 tot de laatste en "
+     "terug tot 2",
+     {.run = runRule<FillRule::PointThreading>}},
+    {Id::TreadleAsThreaded,
+     P::Edit,
+     "Trappen zoals ingeregen",
+     "Vult de trapping zoals de inrijging: elke inslag trapt de trapper van de schacht van de "
+     "draad die hij volgt",
+     {.run = runRule<FillRule::TreadleAsThreaded>}},
+    {Id::RepeatToEnd,
+     P::Edit,
+     "Herhalen tot het einde",
+     "Herhaalt de gekozen draden of inslagen tot de laatste draad of inslag",
+     {.run = runRule<FillRule::RepeatToEnd>}},
+    {Id::ColourOrder,
+     P::Edit,
+     "Kleurvolgorde…",
+     "Geeft de gekozen draden of inslagen, of de hele ketting, een kleurvolgorde zoals 4×3 2×7",
+     {.run = [](C &c) { askColourOrder(c.designer); }}},
+    {Id::TieUp,
+     P::Edit,
+     "Opbinding",
+     "Vult de opbinding met een binding, of spiegelt, keert om of verschuift haar",
+     {.opens = P::TieUpMenu}},
+    {Id::Plain,
+     P::TieUpMenu,
+     "Linnen",
+     "Opbinding voor linnen: trapper 1 heft de oneven schachten, trapper 2 de even",
+     {.enabled = tieUpEditable, .run = runRule<FillRule::Plain>}},
+    {Id::Twill22,
+     P::TieUpMenu,
+     "Keper 2/2",
+     "Opbinding voor keper 2/2: elke trapper heft twee van elke vier schachten, een schacht "
+     "verder dan de vorige",
+     {.enabled = tieUpEditable, .run = runRule<FillRule::Twill22>}},
+    {Id::Twill13,
+     P::TieUpMenu,
+     "Keper 1/3",
+     "Opbinding voor keper 1/3: elke trapper heft een van elke vier schachten, een schacht "
+     "verder dan de vorige",
+     {.enabled = tieUpEditable, .run = runRule<FillRule::Twill13>}},
+    {Id::Twill31,
+     P::TieUpMenu,
+     "Keper 3/1",
+     "Opbinding voor keper 3/1: elke trapper heft drie van elke vier schachten, een schacht "
+     "verder dan de vorige",
+     {.enabled = tieUpEditable, .run = runRule<FillRule::Twill31>}},
+    {Id::Satin,
+     P::TieUpMenu,
+     "Satijn",
+     "Opbinding voor satijn: elke trapper heft één schacht, telkens een vast aantal schachten "
+     "verder",
+     {.enabled = tieUpEditable, .run = runRule<FillRule::Satin>}},
+    {Id::MirrorTieUp,
+     P::TieUpMenu,
+     "Spiegelen",
+     "Zet de gebruikte trappers van de opbinding in omgekeerde volgorde",
+     {.separatorBefore = true, .enabled = tieUpEditable, .run = runRule<FillRule::MirrorTieUp>}},
+    {Id::InvertTieUp,
+     P::TieUpMenu,
+     "Omkeren",
+     "Maakt bij de gebruikte trappers van elke geheven schacht een neergaande, en omgekeerd",
+     {.enabled = tieUpEditable, .run = runRule<FillRule::InvertTieUp>}},
+    {Id::ShiftTieUp,
+     P::TieUpMenu,
+     "Verschuiven",
+     "Schuift de opbinding van elke trapper een schacht omhoog; wat op de bovenste stond, komt "
+     "onderaan",
+     {.enabled = tieUpEditable, .run = runRule<FillRule::ShiftTieUp>}},
+    {Id::ThreadingFixed,
+     P::Edit,
+     "Inrijging vast",
+     "Tekenen in het weefsel houdt de inrijging zoals ze is en past alleen opbinding en trapping "
+     "aan",
+     {.separatorBefore = true,
+      .checked = [](Patroonvormer &d) { return d.threadingFixed(); },
+      .run = toggleThreadingFixed}},
+
+    {Id::Standard,
+     P::View,
+     "Standaard",
+     "Zet de schuiven in werking en toont inrijging, opbinding, trapping en weefsel",
+     {.run = [](C &c) { c.designer.standaard(); }}},
+    {Id::BlackWhite,
+     P::View,
+     "Zwart-Wit",
+     "Toont de binding in zwart en wit, zonder kleuren of dikten",
+     {.run = [](C &c) { c.designer.TekenZwW(); }}},
+    {Id::Impression,
+     P::View,
+     "Impressie",
+     "Toont het weefsel met de dikten van de draden",
+     {.run = [](C &c) { c.designer.impressie(); }}},
+    {Id::BackSide,
+     P::View,
+     "Achterzijde",
+     "Toont de achterkant van het weefsel",
+     {.run = [](C &c) { c.designer.achterkant(); }}},
+    {Id::Floats,
+     P::View,
+     "Flotteringen",
+     "Markeert de flotteringen die langer zijn dan een grens die u opgeeft",
+     {.run = showFloats}},
+    {Id::ZoomIn,
+     P::View,
+     "Inzoomen",
+     "Grotere vakjes; het vakje onder de muis blijft staan",
+     {.keys = {.standard = QKeySequence::ZoomIn, .first = Qt::CTRL | Qt::Key_Equal},
+      .separatorBefore = true,
+      .run = [](C &c) { c.window.zoomAtPointer(1); }}},
+    {Id::ZoomOut,
+     P::View,
+     "Uitzoomen",
+     "Kleinere vakjes; het vakje onder de muis blijft staan",
+     {.keys = {.standard = QKeySequence::ZoomOut},
+      .run = [](C &c) { c.window.zoomAtPointer(-1); }}},
+    {Id::Liftplan,
+     P::View,
+     "Liftplan",
+     "Maakt van opbinding en trapping een liftplan (per inslag de schachten die omhoog gaan), of "
+     "zet het liftplan terug",
+     {.keys = {.first = Qt::CTRL | Qt::Key_L},
+      .separatorBefore = true,
+      .checked = [](Patroonvormer &d) { return TreadlingMode::of(d.settings()).liftplanFlag(); },
+      .run = [](C &c) { c.designer.switchLiftplan(); }}},
+
+    {Id::ChooseThreads,
+     P::Threads,
+     "Kies draden",
+     "Opent de draadkeuze: kleur en dikte van de twintig draden",
+     {.run = [](C &c) { c.window.kieskleur(); }}},
+    {Id::YarnCalculation,
+     P::Extra,
+     "Garenberekening…",
+     "Berekent het garenverbruik per draad",
+     {.run = [](C &c) { c.window.openYarnCalculation(); }}},
+    {Id::Help,
+     P::Help,
+     "help",
+     "Opent de hulp bij het programma",
+     {.keys = {.first = QKeyCombination(Qt::Key_F1)}, .run = [](C &) { HelpNed::open(); }}},
+    {Id::About, P::Help, "over", "Over dit programma", {.run = [](C &) { OverNed::open(); }}},
+
+    {Id::Insert,
+     P::EditButtons,
+     "Insert",
+     "Voegt het blok onder de groene balk in vanaf het rode blokje; wat daar stond schuift op",
+     {.run = [](C &c) { c.designer.editIX(); }}},
+    {Id::Replace,
+     P::EditButtons,
+     "Vervang",
+     "Zet het blok onder de groene balk vanaf het rode blokje in de plaats van wat daar stond",
+     {.run = [](C &c) { c.designer.editVX(); }}},
+    {Id::Restore,
+     P::EditButtons,
+     "Herstel",
+     "Maakt de laatste blokbewerking ongedaan",
+     {.run = [](C &c) { c.designer.editH(); }}},
+    {Id::InsertMirrored,
+     P::EditButtons,
+     "Ins, Spiegel",
+     "Voegt het blok gespiegeld in vanaf het rode blokje",
+     {.run = [](C &c) { c.designer.editIS(); }}},
+    {Id::ReplaceMirrored,
+     P::EditButtons,
+     "Verv, Spiegel",
+     "Zet het blok gespiegeld vanaf het rode blokje in de plaats van wat daar stond",
+     {.run = [](C &c) { c.designer.editVS(); }}},
+    {Id::Delete,
+     P::EditButtons,
+     "WIS",
+     "Wist het blok onder de groene balk; wat erachter staat schuift aan",
+     {.run = [](C &c) { c.designer.editDEL(); }}},
+    {Id::ApplySliders,
+     P::SettingsBar,
+     "       Ok        ",
+     "Zet de schuiven in werking en tekent het patroon opnieuw",
+     {.run = [](C &c) { c.designer.kiesaantallen(); }}},
+};
+
+} // namespace
+
+std::span<const MenuTitle> menuTitles() {
+    return titles;
+}
+
+std::span<const Command> commandTable() {
+    return table;
+}
+
+const Command &command(CommandId id) {
+    const auto found = std::find_if(std::begin(table), std::end(table),
+                                    [id](const Command &c) { return c.id == id; });
+    Q_ASSERT(found != std::end(table));
+    return *found;
+}
+
+QList<QKeySequence> commandKeys(const Command &command) {
+    QList<QKeySequence> keys;
+    if (command.how.keys.standard != QKeySequence::UnknownKey)
+        keys << QKeySequence(command.how.keys.standard);
+    for (const QKeyCombination key : {command.how.keys.first, command.how.keys.second})
+        if (key.key() != Qt::Key_unknown) // what an unset combination holds
+            keys << QKeySequence(key);
+    return keys;
+}
+
+QString commandToolTip(const Command &command) {
+    QString tip = QString::fromUtf8(command.toolTip);
+    QStringList keys;
+    for (const QKeySequence &key : commandKeys(command))
+        keys << key.toString(QKeySequence::NativeText);
+    if (!keys.isEmpty())
+        tip += QStringLiteral(" (%1)").arg(keys.join(QStringLiteral(" of ")));
+    return tip;
+}
+
+bool commandEnabled(const Command &command, Patroonvormer &designer) {
+    return !command.how.enabled || command.how.enabled(designer);
+}
+
+} // namespace zelk
