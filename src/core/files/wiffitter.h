@@ -62,8 +62,9 @@ struct Parsed {
     std::array<QHash<int, Value>, sectionCount> lines;
     std::array<int, sectionCount> highest{};
     std::array<int, sectionCount> highestLine{};
-    // Lines whose number is no number, by line: what they say.
-    std::map<int, QStringView> unreadable;
+    // Lines in a numbered section whose number is no number: how many, and the first.
+    int unreadableLines = 0;
+    Value firstUnreadable;
 };
 
 // A ';' after a number or a boolean starts a comment.
@@ -195,7 +196,9 @@ class Fitter {
     int rangeMin = 0, rangeMax = 255;
     QHash<int, std::optional<Rgb>> table;
     bool madeUpColour = false;
-    std::map<int, QStringView> unreadable = p.unreadable;
+    // Values that name nothing, by line: what they say. Far fewer than the file's lines: only
+    // the lines of the ends and picks kept, and a few keys, are read.
+    std::map<int, QStringView> unreadable;
     std::vector<int> threadOfEnd = std::vector<int>(maxEnds + 1);
     std::vector<int> threadOfPick = std::vector<int>(maxPicks + 1);
 };

@@ -119,7 +119,8 @@ Parsed parse(QStringView text) {
         }
         const std::optional<int> index = toInt(key);
         if (!index || *index < 1) {
-            p.unreadable.emplace(lineNo, line);
+            if (p.unreadableLines++ == 0)
+                p.firstUnreadable = {line, lineNo};
             continue;
         }
         if (*index > p.highest[section]) {
@@ -210,22 +211,25 @@ std::vector<std::optional<int>> Fitter::numbers(const Value &v, std::size_t atMo
 }
 
 void Fitter::tellUnreadable() {
-    if (unreadable.empty())
+    const std::size_t count = unreadable.size() + std::size_t(p.unreadableLines);
+    if (count == 0)
         return;
-    const auto &[line, text] = *unreadable.begin();
+    Value first = p.firstUnreadable;
+    if (!unreadable.empty() && (p.unreadableLines == 0 || unreadable.begin()->first < first.line))
+        first = {unreadable.begin()->second, unreadable.begin()->first};
+    const auto &[text, line] = first;
     // A line can be long; its start shows which one it is.
     constexpr qsizetype quoted = 30;
     const QString said =
         text.size() <= quoted ? text.toString() : text.left(quoted).toString() + QChar(0x2026);
     const QString what = QStringLiteral("iets dat geen schacht, trapper, kleur of aantal is; dat "
                                         "is overgeslagen.");
-    if (unreadable.size() == 1)
+    if (count == 1)
         notices
             << QStringLiteral("Regel %1 (\"%2\") noemt %3").arg(QString::number(line), said, what);
     else
         notices << QStringLiteral("Regel %1 (\"%2\") en %3 andere regels noemen %4")
-                       .arg(QString::number(line), said, QString::number(unreadable.size() - 1),
-                            what);
+                       .arg(QString::number(line), said, QString::number(count - 1), what);
 }
 
 ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
