@@ -70,8 +70,6 @@ bool PictureWriter::write(const QString &fileName, const QImage &picture) {
         error_ = noPictureName.arg(fileName);
         return false;
     }
-    if (!fits(fileName, picture.size()))
-        return false;
     // Encoded in memory first, then written like every other file. No quality or compression
     // set: the encoder's defaults apply.
     SaveFile file(QStringLiteral("Het plaatje"));
