@@ -79,7 +79,8 @@ LineRead readLine(QStringView line, int lineNumber, Strand strand, TreadlingMode
     if (line.size() > longestLine)
         return damaged;
     const QStringList words = line.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString placeWord = strand == Strand::Warp ? shaftWord : mode.columnsWord();
+    const bool warp = strand == Strand::Warp;
+    const QString placeWord = warp ? shaftWord : mode.columnsWord();
     if (words.size() != 4 || words[0] != threadWord || words[2] != placeWord)
         return damaged;
     const std::optional<int> thread = number(words[1]);
