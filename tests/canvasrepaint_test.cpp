@@ -274,7 +274,7 @@ TEST_F(CanvasRepaintTest, TheScreenFollowsChangesMadeOutsideItsCommands) {
         bool repaints;
     };
     const Case cases[] = {
-        {"a cell entered", [&] { designer.maakpatroon(10 + 4 * g.v + 3, 20 + g.v + 3); }, true},
+        {"a cell entered", [&] { designer.maakpatroon(10 + 4 * g.cell + 3, 20 + g.cell + 3); }, true},
         {"its undo", [&] { designer.document().undo(); }, true},
         {"a rule over the whole draft", [&] { designer.fillRule(FillRule::PointThreading); }, true},
         // A thread's colour reaches the canvas only at the next full redraw.
@@ -291,7 +291,7 @@ TEST_F(CanvasRepaintTest, TheScreenFollowsChangesMadeOutsideItsCommands) {
         {"the draft saved", [&] { designer.document().markSaved(); }, false},
         {"scrolled down, then a new draft",
          [&] {
-             window.draftView()->verticalScrollBar()->setValue(5 * g.v);
+             window.draftView()->verticalScrollBar()->setValue(5 * g.cell);
              ASSERT_GT(window.draftView()->verticalScrollBar()->value(), 0);
              designer.nieuw();
          },

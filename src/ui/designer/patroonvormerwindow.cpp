@@ -411,6 +411,9 @@ void PatroonvormerWindow::openYarnCalculation() {
 void PatroonvormerWindow::showPainted() {
     draftView_->showLayout(designer_.paneLayout(), designer_.settings().vakgr);
     showSliders();
+    // What the canvas shows, the open yarn window counts.
+    const DraftGeometry g = designer_.geometry();
+    GarenberekeningWindow::refreshOpen(*this, g.ends, g.shownPicks);
     if (pointer_)
         showPointerText();
 }
@@ -419,8 +422,6 @@ void PatroonvormerWindow::followDraft() {
     showSliders();
     showTitle();
     showCommandStates();
-    const DraftGeometry g = designer_.geometry();
-    GarenberekeningWindow::refreshOpen(*this, g.ends, g.shownPicks);
     // A draft set in place starts at its top left, not where the last one was scrolled to.
     if (const int drafts = designer_.draftsSetInPlace(); drafts != draftsShown_) {
         draftsShown_ = drafts;

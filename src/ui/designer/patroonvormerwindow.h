@@ -91,10 +91,9 @@ class PatroonvormerWindow : public QMainWindow {
     // Connects the screen to the designer's painting and the document's changes, once.
     void followDesigner();
     void runCommand(const Command &command);
-    // The designer painted: what follows the canvas's layout and the sliders follow too.
+    // The designer painted: the scroll bars, the sliders and the yarn window follow.
     void showPainted();
-    // The draft changed: sliders, title, grey entries, the yarn window and, for another draft,
-    // the scrolling.
+    // The draft changed: sliders, title, grey entries and, for another draft, the scrolling.
     void followDraft();
     void showSliders();
     void showTitle();
