@@ -25,11 +25,11 @@ target=$work/doel.kzpp
     for _ in $(seq 252); do echo False; done
 } >"$target"
 
-# The window of a run, once it is shown.
+# The window of a run, once it is shown with the title $2 (by default any designer's title).
 windowof() {
     for _ in $(seq 150); do
         kill -0 "$1" 2>/dev/null || { echo "zelk stopped before its window appeared" >&2; return 1; }
-        xdotool search --all --onlyvisible --pid "$1" --name 'patroonontwerpen' 2>/dev/null | head -1 |
+        xdotool search --all --onlyvisible --pid "$1" --name "${2:-patroonontwerpen}" 2>/dev/null | head -1 |
             grep . && return 0
         sleep 0.2
     done
@@ -67,7 +67,8 @@ keys "$one" ctrl+c
 
 (cd "$resources" && exec "$zelk" "$target") &
 second=$!
-two=$(windowof $second)
+# It takes clicks once its file is in, and its title then names the file.
+two=$(windowof $second 'patroonontwerpen.*doel')
 # Without a window manager the second window lies over the first, at the same place: shown once
 # the first run's ends are gone from the screen.
 shows 15 $((top + 25)) f0f0e9 "the second window"
