@@ -274,7 +274,8 @@ TEST_F(CanvasRepaintTest, TheScreenFollowsChangesMadeOutsideItsCommands) {
         bool repaints;
     };
     const Case cases[] = {
-        {"a cell entered", [&] { designer.maakpatroon(10 + 4 * g.cell + 3, 20 + g.cell + 3); }, true},
+        {"a cell entered", [&] { designer.maakpatroon(10 + 4 * g.cell + 3, 20 + g.cell + 3); },
+         true},
         {"its undo", [&] { designer.document().undo(); }, true},
         {"a rule over the whole draft", [&] { designer.fillRule(FillRule::PointThreading); }, true},
         // A thread's colour reaches the canvas only at the next full redraw.

@@ -31,7 +31,8 @@ class PictureWriter {
     // Returns false and sets errorString() on failure.
     bool write(const QString &fileName, const QImage &picture);
     // Whether a picture of `size` can be made for fileName: within its format's limits and the
-    // program's. Asked before the picture is painted, so that none is painted in vain. Else false, with errorString() naming the size and what will do.
+    // program's. Asked before the picture is painted, so that none is painted in vain. Else false,
+    // with errorString() naming the size and what will do.
     bool fits(const QString &fileName, QSize size);
     // The same question with the reason alone ("meer dan ..."), empty when it fits.
     static QString sizeProblem(const QString &fileName, QSize size);
