@@ -3,7 +3,7 @@
 # when they are all there already.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libgtest-dev
           libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils xdotool imagemagick
           poppler-utils dpkg-dev desktop-file-utils shared-mime-info "$@")
 

@@ -7,6 +7,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/editing/fillrules.h"
 #include "core/model/treadlingmode.h"
+#include "ui/designer/clipboardreader.h"
 #include "ui/designer/draftprinting.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/help/helpned.h"
@@ -46,6 +47,17 @@ void toClipboard(const std::optional<QString> &text) {
     // Plain text, which another window of +Zelk, or of another run, reads.
     if (text)
         QGuiApplication::clipboard()->setText(*text);
+}
+
+void pasteFromClipboard(C &c) {
+    const std::optional<QString> text = clipboardText();
+    if (!text) {
+        c.designer.dialogs().showError(
+            QStringLiteral("Het programma dat iets op het klembord heeft gezet, antwoordt niet. Er "
+                           "is niets geplakt."));
+        return;
+    }
+    pasteText(c.designer, *text);
 }
 
 void showFloats(C &c) {
@@ -172,8 +184,7 @@ const Command table[] = {
      "Plakken",
      "Zet de draden of inslagen van het klembord vanaf de gekozen draad of inslag in de plaats "
      "van wat daar stond",
-     {.keys = {.first = Qt::CTRL | Qt::Key_V},
-      .run = [](C &c) { pasteText(c.designer, QGuiApplication::clipboard()->text()); }}},
+     {.keys = {.first = Qt::CTRL | Qt::Key_V}, .run = [](C &c) { pasteFromClipboard(c); }}},
     {Id::StraightThreading,
      P::Edit,
      "Rechte inrijging",
