@@ -163,11 +163,12 @@ const Quirk quirks[] = {
     // One treadle per distinct lift, in the order the picks first use them; a pick that lifts
     // nothing is no pick. The empty tie-up and treadling sections do not count.
     // A lift plan alone is a liftplan: a pick's treadles are its shafts, on the direct tie-up,
-    // and the loom has a treadle per shaft. A pick that lifts nothing is no pick.
+    // and the loom has a treadle per shaft. A pick with an empty line is woven and lifts
+    // nothing.
     {"liftplan-only.wif",
      "settings 4 4 4\n"
      "ends 1/1 2/1 3/1 4/1\n"
-     "picks 1+2/2 2+3/2 3+4/2 1+4/2 1+2/2 1+3/2 - 2+4/2\n"
+     "picks 1+2/2 2+3/2 3+4/2 1+4/2 1+2/2 1+3/2 /2 2+4/2\n"
      "tieup 1:1 2:2 3:3 4:4\n"
      "threads 1=#ffffff/8 2=#800000/8",
      ""},
@@ -255,6 +256,10 @@ TEST(WifReader, RealWorldHabits) {
 // The numbered lines of each section, as lists of numbers, and the shed's direction.
 struct PlainWif {
     std::map<QString, std::map<int, std::vector<int>>> lists;
+    // The numbered lines with nothing after "=", by section.
+    std::map<QString, std::set<int>> blank;
+    // The named keys, by section, as written.
+    std::map<QString, std::map<QString, QString>> keys;
     bool rising = true;
 };
 
@@ -279,8 +284,12 @@ PlainWif readPlainly(const QByteArray &bytes) {
                             .contains(value.toLower());
         bool isIndex = false;
         const int index = key.toInt(&isIndex);
-        if (!isIndex)
+        if (!isIndex) {
+            w.keys[section][key] = value;
             continue;
+        }
+        if (value.isEmpty())
+            w.blank[section].insert(index);
         std::vector<int> &numbers = w.lists[section][index];
         for (const QString &item : value.split(QLatin1Char(',')))
             if (const int n = item.trimmed().toInt(); n > 0)
@@ -291,7 +300,8 @@ PlainWif readPlainly(const QByteArray &bytes) {
 
 // One row a woven pick, one character a threaded end: "X" where the end lies on top, "." where
 // the weft does. A pick lifts the shafts of its treadles' tie-ups, or of its lift plan line when
-// there is no treadling; with a sinking shed those go down and the others up.
+// there is no treadling; with a sinking shed those go down and the others up. A line with
+// nothing after "=" is a pick that lifts nothing.
 QStringList clothOfFile(const PlainWif &w) {
     const auto section = [&w](const char *name) {
         const auto it = w.lists.find(QLatin1String(name));
@@ -299,6 +309,7 @@ QStringList clothOfFile(const PlainWif &w) {
     };
     const auto threading = section("THREADING"), tieup = section("TIEUP");
     const auto treadling = section("TREADLING"), liftplan = section("LIFTPLAN");
+    const auto blank = w.blank.find(QLatin1String(treadling.empty() ? "LIFTPLAN" : "TREADLING"));
     QStringList rows;
     for (const auto &[pick, pressed] : treadling.empty() ? liftplan : treadling) {
         std::set<int> listed;
@@ -307,7 +318,7 @@ QStringList clothOfFile(const PlainWif &w) {
                 listed.insert(n);
             else if (const auto tie = tieup.find(n); tie != tieup.end())
                 listed.insert(tie->second.begin(), tie->second.end());
-        if (pressed.empty())
+        if (pressed.empty() && (blank == w.blank.end() || blank->second.count(pick) == 0))
             continue;
         QString row = QString::number(pick) + QLatin1Char(' ');
         for (const auto &[end, shafts] : threading)
@@ -319,12 +330,8 @@ QStringList clothOfFile(const PlainWif &w) {
     return rows;
 }
 
-// The same rows from the imported draft, over its woven picks and threaded ends.
-QStringList clothOfDraft(const WifDraft &d) {
-    DraftModel m = startupModel();
-    m.draad = d.draad;
-    m.inslag = d.inslag;
-    m.trapper = d.trapper;
+// The same rows from a draft, over its woven picks and threaded ends.
+QStringList clothOfModel(const DraftModel &m) {
     QStringList rows;
     for (int pick = 1; pick <= lastPick; ++pick) {
         if (m.inslag[pick].thread == 0)
@@ -336,6 +343,14 @@ QStringList clothOfDraft(const WifDraft &d) {
         rows << row;
     }
     return rows;
+}
+
+QStringList clothOfDraft(const WifDraft &d) {
+    DraftModel m = startupModel();
+    m.draad = d.draad;
+    m.inslag = d.inslag;
+    m.trapper = d.trapper;
+    return clothOfModel(m);
 }
 
 struct ClothSample {
@@ -680,6 +695,12 @@ const Draft drafts[] = {
          m.trapper[6][6] = true;
      },
      {.aantalschachten = 6, .aantaltrappers = 7, .aantaldraden = 6, .vakgr = 10}},
+    {"a woven pick that presses nothing",
+     [](DraftModel &m, Settings &) {
+         twill(m, 4, 6, 4, 4);
+         m.inslag[3].treadles = 0;
+     },
+     {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 4, .vakgr = 10}},
     {"thin threads keep their thickness, 0 included",
      [](DraftModel &m, Settings &) {
          twill(m, 4, 4, 4, 4);
@@ -862,6 +883,41 @@ TEST(WifRoundTrip, FileOfAnotherProgramHasItsThicknessesScaled) {
         EXPECT_EQ(describe(r.value()),
                   describe(row.expected, e.draadEigensch, e.draad, e.inslag, e.trapper))
             << row.name;
+    }
+}
+
+// Loom software reads the export with a reader of its own, as the plain one above does: every
+// woven pick has its line, one that lifts nothing an empty one, the cloth is the draft's, and
+// the heading has WIF 1.1's date and developers.
+TEST(WifWriter, LoomSoftwareFindsEveryPickAndTheCloth) {
+    for (const bool liftplan : {false, true}) {
+        SCOPED_TRACE(liftplan ? "liftplan" : "treadles");
+        DraftModel m = startupModel();
+        twill(m, 8, 12, 4, 4);
+        m.inslag[5].treadles = 0;
+        m.inslag[9].treadles |= treadleBit(2);
+        Settings s{.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10};
+        if (liftplan) {
+            makeLiftplan(m, 4);
+            s.liftplan = true;
+        }
+        const PlainWif w = readPlainly(WifWriter::text(m, s).toUtf8());
+        const std::map<QString, QString> &heading = w.keys.at(QStringLiteral("WIF"));
+        EXPECT_EQ(heading.at(QStringLiteral("Version")), QStringLiteral("1.1"));
+        EXPECT_EQ(heading.at(QStringLiteral("Date")), QStringLiteral("April 20, 1997"));
+        EXPECT_EQ(heading.at(QStringLiteral("Developers")), QStringLiteral("wif@mhsoft.com"));
+        const QStringList sections =
+            liftplan ? QStringList{QStringLiteral("LIFTPLAN")}
+                     : QStringList{QStringLiteral("TREADLING"), QStringLiteral("LIFTPLAN")};
+        for (const QString &section : sections) {
+            std::vector<int> picks;
+            for (const auto &[pick, listed] : w.lists.at(section))
+                picks.push_back(pick);
+            EXPECT_EQ(picks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+            EXPECT_EQ(w.blank.at(section), std::set<int>{5}) << section.toStdString();
+        }
+        EXPECT_EQ(clothOfFile(w).join(QLatin1Char('\n')).toStdString(),
+                  clothOfModel(m).join(QLatin1Char('\n')).toStdString());
     }
 }
 

@@ -71,6 +71,9 @@ bool Fitter::readPicks() {
         if (it == p.lines[source].cend())
             continue;
         Pick &pick = pickOf[k];
+        // "7=" is a woven pick that lifts nothing, as we write it; a pick of treadle 0 alone
+        // is none, as older files have it.
+        pick.woven = numberText(it->text).isEmpty();
         for (const std::optional<int> &item : numbers(*it)) {
             if (!item || *item <= 0)
                 continue;
