@@ -958,11 +958,14 @@ TEST_F(WifCommands, DialogsAndCancel) {
     ASSERT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("+Zelk   WIF importeren"));
     EXPECT_EQ(dialogs.requests[1].title, QStringLiteral("+Zelk   WIF exporteren"));
+    // WIF comes first; the import also lists the other programs' drafts.
     for (const FileDialogRequest &r : dialogs.requests) {
-        ASSERT_EQ(r.types.size(), 1);
+        ASSERT_FALSE(r.types.isEmpty());
         EXPECT_EQ(r.types[0].label, QStringLiteral("WIF bestand"));
         EXPECT_EQ(r.types[0].extension, QStringLiteral(".wif"));
     }
+    EXPECT_EQ(dialogs.requests[0].types.size(), 3);
+    EXPECT_EQ(dialogs.requests[1].types.size(), 1);
     EXPECT_EQ(designer.filename(), QStringLiteral("/map/oud.kzpp"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }

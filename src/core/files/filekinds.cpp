@@ -2,9 +2,11 @@
 
 #include "core/files/draftfile.h"
 #include "core/files/draftprintout.h"
+#include "core/files/dtxreader.h"
 #include "core/files/liftplantext.h"
 #include "core/files/picturewriter.h"
 #include "core/files/wifwriter.h"
+#include "core/files/wporeader.h"
 
 #include <array>
 
@@ -26,7 +28,7 @@ const auto textExtension = QStringLiteral(".txt");
 const auto pdfExtension = QStringLiteral(".pdf");
 
 // The order is that of the dialogs' rows and of the kinds every message names.
-std::array<FileKind, 7> makeKinds() {
+std::array<FileKind, 9> makeKinds() {
     const QList<FileType> wifRows{{QStringLiteral("WIF bestand"), wifExtension}};
     return {{
         {.id = FileKindId::Pattern,
@@ -63,7 +65,28 @@ std::array<FileKind, 7> makeKinds() {
          .writtenBy = FileCommand::Export,
          .writer = &writeWith<WifWriter>,
          .saveRows = wifRows,
-         .exported = true},
+         .exported = true,
+         .readsOtherNames = true},
+        {.id = FileKindId::Dtx,
+         .name = QStringLiteral("Fiberworks bestand"),
+         .aName = QStringLiteral("een Fiberworks bestand"),
+         .plural = QStringLiteral("Fiberworks bestanden"),
+         .extensions = {dtxExtension},
+         .nameCase = Qt::CaseInsensitive,
+         .readBy = FileCommand::Import,
+         .importer = &DtxReader::readFile,
+         .wholeDraft = true,
+         .openRows = {{QStringLiteral("Fiberworks bestand"), dtxExtension}}},
+        {.id = FileKindId::Wpo,
+         .name = QStringLiteral("WeavePoint bestand"),
+         .aName = QStringLiteral("een WeavePoint bestand"),
+         .plural = QStringLiteral("WeavePoint bestanden"),
+         .extensions = {wpoExtension},
+         .nameCase = Qt::CaseInsensitive,
+         .readBy = FileCommand::Import,
+         .importer = &WpoReader::readFile,
+         .wholeDraft = true,
+         .openRows = {{QStringLiteral("WeavePoint bestand"), wpoExtension}}},
         {.id = FileKindId::Picture,
          .name = QStringLiteral("plaatje"),
          .aName = QStringLiteral("een plaatje"),
@@ -122,7 +145,7 @@ bool FileKind::matches(const QString &fileName) const {
 }
 
 std::span<const FileKind> fileKinds() {
-    static const std::array<FileKind, 7> kinds = makeKinds();
+    static const std::array<FileKind, 9> kinds = makeKinds();
     return kinds;
 }
 
@@ -151,7 +174,8 @@ const FileKind *kindFor(FileCommand command, const QString &fileName) {
     const FileKind *only = nullptr;
     int count = 0;
     for (const FileKind &kind : fileKinds()) {
-        if (kind.takesOtherNames && kind.writtenBy == command)
+        if ((kind.takesOtherNames && kind.writtenBy == command) ||
+            (kind.readsOtherNames && kind.readBy == command))
             return &kind;
         if (ofCommand(kind)) {
             only = &kind;
