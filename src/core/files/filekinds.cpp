@@ -27,6 +27,22 @@ bool writeWith(const QString &fileName, const DraftModel &model, const Settings 
 const auto textExtension = QStringLiteral(".txt");
 const auto pdfExtension = QStringLiteral(".pdf");
 
+// Another program's draft, which the import reads in place of the draft in hand.
+FileKind importedKind(FileKindId id, const QString &program, const QString &extension,
+                      DraftImporter importer) {
+    const QString name = program + QStringLiteral(" bestand");
+    return {.id = id,
+            .name = name,
+            .aName = QStringLiteral("een ") + name,
+            .plural = program + QStringLiteral(" bestanden"),
+            .extensions = {extension},
+            .nameCase = Qt::CaseInsensitive,
+            .readBy = FileCommand::Import,
+            .importer = importer,
+            .wholeDraft = true,
+            .openRows = {{name, extension}}};
+}
+
 // The order is that of the dialogs' rows and of the kinds every message names.
 std::array<FileKind, 9> makeKinds() {
     const QList<FileType> wifRows{{QStringLiteral("WIF bestand"), wifExtension}};
@@ -67,26 +83,10 @@ std::array<FileKind, 9> makeKinds() {
          .saveRows = wifRows,
          .exported = true,
          .readsOtherNames = true},
-        {.id = FileKindId::Dtx,
-         .name = QStringLiteral("Fiberworks bestand"),
-         .aName = QStringLiteral("een Fiberworks bestand"),
-         .plural = QStringLiteral("Fiberworks bestanden"),
-         .extensions = {dtxExtension},
-         .nameCase = Qt::CaseInsensitive,
-         .readBy = FileCommand::Import,
-         .importer = &DtxReader::readFile,
-         .wholeDraft = true,
-         .openRows = {{QStringLiteral("Fiberworks bestand"), dtxExtension}}},
-        {.id = FileKindId::Wpo,
-         .name = QStringLiteral("WeavePoint bestand"),
-         .aName = QStringLiteral("een WeavePoint bestand"),
-         .plural = QStringLiteral("WeavePoint bestanden"),
-         .extensions = {wpoExtension},
-         .nameCase = Qt::CaseInsensitive,
-         .readBy = FileCommand::Import,
-         .importer = &WpoReader::readFile,
-         .wholeDraft = true,
-         .openRows = {{QStringLiteral("WeavePoint bestand"), wpoExtension}}},
+        importedKind(FileKindId::Dtx, QStringLiteral("Fiberworks"), dtxExtension,
+                     &DtxReader::readFile),
+        importedKind(FileKindId::Wpo, QStringLiteral("WeavePoint"), wpoExtension,
+                     &WpoReader::readFile),
         {.id = FileKindId::Picture,
          .name = QStringLiteral("plaatje"),
          .aName = QStringLiteral("een plaatje"),
