@@ -2,6 +2,7 @@
 // the two programs and as WIF lay it out, and each must open as the same draft. Damaged files
 // are refused with their line or byte.
 #include "core/files/dtxreader.h"
+#include "core/files/filekinds.h"
 #include "core/files/wifreader.h"
 #include "core/files/wporeader.h"
 #include "core/model/colourstring.h"
@@ -275,6 +276,41 @@ TEST(ForeignDrafts, OpenAsTheSameDraftsWif) {
         EXPECT_EQ(got.liftplan, s.liftplan);
         EXPECT_EQ(got.aantalschachten, s.shafts);
     }
+}
+
+// A public draft and the WIF its program writes for it open alike; the notes and spacings the
+// draft cannot hold are named.
+TEST(ForeignDrafts, APublicFiberworksDraftOpensAsItsWif) {
+    const QString dtxName = dataFile("dtx/many-colours-liftplan-and-zeros.dtx");
+    const QString wifName = dataFile("dtx/many-colours-liftplan-and-zeros.wif");
+    const ReadResult<WifDraft> dtx = DtxReader::readFile(dtxName);
+    const ReadResult<WifDraft> wif = WifReader::readFile(wifName);
+    ASSERT_TRUE(dtx.ok()) << dtx.errorString().toStdString();
+    ASSERT_TRUE(wif.ok()) << wif.errorString().toStdString();
+    WifDraft expected = wif.value();
+    expected.notices << QStringLiteral("Het bestand bevat ook de afstand tussen de draden en "
+                                       "notities, die +Zelk niet kan bewaren; ze zijn "
+                                       "weggelaten.");
+    expectSameDraft(dtx.value(), expected);
+    EXPECT_TRUE(dtx.value().settings.liftplan);
+    EXPECT_EQ(dtx.value().projnaam, QStringLiteral("many-colours-liftplan-and-zeros"));
+}
+
+// Open, the import and the command line find the readers by the name, in any case; neither
+// kind is written.
+TEST(ForeignDrafts, AreOpenedAndImportedByTheirNames) {
+    for (const auto &[name, id] :
+         {std::pair{"keper.dtx", FileKindId::Dtx}, std::pair{"KEPER.DTX", FileKindId::Dtx},
+          std::pair{"keper.wpo", FileKindId::Wpo}, std::pair{"Keper.Wpo", FileKindId::Wpo}}) {
+        const QString file = QLatin1String(name);
+        ASSERT_NE(kindToOpen(file), nullptr) << name;
+        EXPECT_EQ(kindToOpen(file)->id, id) << name;
+        EXPECT_EQ(kindFor(FileCommand::Import, file), kindToOpen(file)) << name;
+        EXPECT_TRUE(convertsWhole(*kindToOpen(file))) << name;
+        EXPECT_EQ(kindToExport(file), nullptr) << name;
+    }
+    // A name of no kind is imported as WIF, as before there were other kinds.
+    EXPECT_EQ(kindFor(FileCommand::Import, QStringLiteral("/dev/null"))->id, FileKindId::Wif);
 }
 
 // What a draft cannot hold is named, once, after the fitting's own notices.
