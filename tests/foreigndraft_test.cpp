@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zelk {
@@ -296,6 +297,30 @@ TEST(ForeignDrafts, APublicFiberworksDraftOpensAsItsWif) {
     EXPECT_EQ(dtx.value().projnaam, QStringLiteral("many-colours-liftplan-and-zeros"));
 }
 
+// Thicknesses are read as WIF's are: relative to the thickest.
+TEST(ForeignDrafts, ThicknessesAreThoseOfTheSameWif) {
+    const Sample s = samples().front();
+    const QString dtx =
+        asDtx(s).replace(QStringLiteral("@@EndDTX"),
+                         QStringLiteral("@@Warp Thickness\n2 2 4 4 2 2 4 4 2 2\n@@Weft Thickness\n"
+                                        "1.5 1.5 3 3 1.5 1.5\n@@EndDTX"));
+    QString wif = asWif(s) + QStringLiteral("[WARP THICKNESS]\n");
+    for (int e = 1; e <= 10; ++e)
+        wif += QStringLiteral("%1=%2\n").arg(e).arg((e - 1) % 4 < 2 ? 2 : 4);
+    wif += QStringLiteral("[WEFT THICKNESS]\n");
+    for (int p = 1; p <= 6; ++p)
+        wif += QStringLiteral("%1=%2\n").arg(p).arg((p - 1) % 4 < 2 ? 1.5 : 3);
+    const ReadResult<WifDraft> fromDtx = DtxReader::read(dtx.toUtf8(), QStringLiteral("d.dtx"));
+    const ReadResult<WifDraft> fromWif = WifReader::read(wif.toUtf8(), QStringLiteral("d.wif"));
+    ASSERT_TRUE(fromDtx.ok()) << fromDtx.errorString().toStdString();
+    ASSERT_TRUE(fromWif.ok()) << fromWif.errorString().toStdString();
+    expectSameDraft(fromDtx.value(), fromWif.value());
+    std::set<int> thicknesses;
+    for (int t = 1; t < threadCount; ++t)
+        thicknesses.insert(fromDtx.value().threads[t].thickness);
+    EXPECT_GT(thicknesses.size(), 2u); // not all alike, and not all the start thickness
+}
+
 // Open, the import and the command line find the readers by the name, in any case; neither
 // kind is written.
 TEST(ForeignDrafts, AreOpenedAndImportedByTheirNames) {
@@ -318,12 +343,13 @@ TEST(ForeignDrafts, NameWhatTheDraftCannotHold) {
     const Sample s = samples().front();
     QString dtx = asDtx(s);
     dtx.replace(QStringLiteral("@@EndDTX"), QStringLiteral("@@Warp Spacing\n4 4 3\n@@Notes\n"
-                                                           "Eerste regel\n@@EndDTX"));
+                                                           "Eerste regel\n@@Weft Thickness\n"
+                                                           "1 2 dik\n@@EndDTX"));
     const ReadResult<WifDraft> fromDtx = DtxReader::read(dtx.toUtf8(), QStringLiteral("a.dtx"));
     ASSERT_TRUE(fromDtx.ok()) << fromDtx.errorString().toStdString();
     EXPECT_EQ(fromDtx.value().notices.join(QLatin1Char('\n')).toStdString(),
-              "Het bestand bevat ook de afstand tussen de draden en notities, die +Zelk niet kan "
-              "bewaren; ze zijn weggelaten.");
+              "Het bestand bevat ook een dikte die geen getal is, de afstand tussen de draden en "
+              "notities, die +Zelk niet kan bewaren; ze zijn weggelaten.");
     const ReadResult<WifDraft> fromWpo = WpoReader::read(asWpo(s, 24), QStringLiteral("a.wpo"));
     ASSERT_TRUE(fromWpo.ok()) << fromWpo.errorString().toStdString();
     EXPECT_EQ(fromWpo.value().notices.join(QLatin1Char('\n')).toStdString(),

@@ -308,14 +308,24 @@ bool DtxParser::readThreadColours(const char *name, std::vector<int> &out, int t
     return true;
 }
 
+// Thicknesses, relative to one another, in whatever unit the file gives them; a list that is
+// no list of numbers says nothing of the draft, and is named as left out rather than refused.
 bool DtxParser::readSpacingAndNotes(ForeignDraft &d) {
     for (const auto &[name, out] : {std::pair{"warp thickness", &d.warpThickness},
                                     std::pair{"weft thickness", &d.weftThickness}})
         if (const Section *s = section(name)) {
-            std::vector<int> widths;
-            if (!numbers(*s, countLimit, "als dikte", widths))
-                return false;
-            out->assign(widths.begin(), widths.end());
+            bool ok = true;
+            for (const Line &line : s->data)
+                for (const QString &item : line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    bool number = false;
+                    const double t = item.toDouble(&number);
+                    ok = ok && number && t >= 0 && t < 1e6;
+                    out->push_back(ok ? t : 0);
+                }
+            if (!ok) {
+                out->clear();
+                d.notKept << QStringLiteral("een dikte die geen getal is");
+            }
         }
     const auto carries = [this](const char *name) {
         const Section *s = section(name);
