@@ -62,7 +62,8 @@ else
     cat "$work/mime.log"; fail "file-type description"
 fi
 for pair in 'application/x-zelk-pattern:*.kzpp' 'application/x-zelk-palette:*.kzpk' \
-            'text/x-wif:*.wif'; do
+            'text/x-wif:*.wif' 'application/x-fiberworks-dtx:*.dtx' \
+            'application/x-weavepoint-wpo:*.wpo'; do
     type=${pair%%:*}
     grep -q "^MimeType=.*$type;" "$entry" || fail "desktop entry does not declare $type"
     grep -qF ":$pair" "$work/mime/globs2" && ok "$type for ${pair#*:}" || fail "$type is not ${pair#*:}"

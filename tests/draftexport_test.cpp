@@ -183,8 +183,8 @@ TEST_F(DraftExportTest, RefusalsNameWhatItReadsAndWrites) {
     QDir(dir.path()).mkdir(QStringLiteral("map"));
     QFile::link(path("keper.wif"), path("link.wif"));
     const auto unknownInput = QStringLiteral(
-        "Het bestand \"%1\" is niet omgezet: +Zelk zet patroonfiles (.kzpp) en WIF bestanden "
-        "(.wif) om.");
+        "Het bestand \"%1\" is niet omgezet: +Zelk zet patroonfiles (.kzpp), WIF bestanden "
+        "(.wif), Fiberworks bestanden (.dtx) en WeavePoint bestanden (.wpo) om.");
     const auto unknownOutput = QStringLiteral(
         "\"%2\" is niet geschreven: +Zelk schrijft een patroonfile (.kzpp), een WIF bestand "
         "(.wif), een plaatje (.png, .jpg), een PDF (.pdf) of de binding als tekst (.rtf, .txt).");

@@ -166,10 +166,12 @@ const Refused refused[] = {
      "bestaat niet). Het ontwerp is niet veranderd."},
     {"file of another kind", "foto.png", "\x89PNG",
      "Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (.kzpp), kleurpaletten "
-     "(.kzpk) en WIF bestanden (.wif). Het ontwerp is niet veranderd."},
+     "(.kzpk), WIF bestanden (.wif), Fiberworks bestanden (.dtx) en WeavePoint bestanden "
+     "(.wpo). Het ontwerp is niet veranderd."},
     {"pattern name in capitals", "KEPER.KZPP", "Datafile\nversie 1.0\nKZPP\n",
      "Het bestand \"%1\" is niet geopend: +Zelk opent patroonfiles (.kzpp), kleurpaletten "
-     "(.kzpk) en WIF bestanden (.wif). Het ontwerp is niet veranderd."},
+     "(.kzpk), WIF bestanden (.wif), Fiberworks bestanden (.dtx) en WeavePoint bestanden "
+     "(.wpo). Het ontwerp is niet veranderd."},
 };
 
 TEST_F(StartupTest, FileThatCannotBeOpenedIsNamedAndTheStartUpDraftStays) {

@@ -163,11 +163,12 @@ const Quirk quirks[] = {
     // One treadle per distinct lift, in the order the picks first use them; a pick that lifts
     // nothing is no pick. The empty tie-up and treadling sections do not count.
     // A lift plan alone is a liftplan: a pick's treadles are its shafts, on the direct tie-up,
-    // and the loom has a treadle per shaft. A pick that lifts nothing is no pick.
+    // and the loom has a treadle per shaft. A pick with an empty line is woven and lifts
+    // nothing.
     {"liftplan-only.wif",
      "settings 4 4 4\n"
      "ends 1/1 2/1 3/1 4/1\n"
-     "picks 1+2/2 2+3/2 3+4/2 1+4/2 1+2/2 1+3/2 - 2+4/2\n"
+     "picks 1+2/2 2+3/2 3+4/2 1+4/2 1+2/2 1+3/2 /2 2+4/2\n"
      "tieup 1:1 2:2 3:3 4:4\n"
      "threads 1=#ffffff/8 2=#800000/8",
      ""},
@@ -255,6 +256,10 @@ TEST(WifReader, RealWorldHabits) {
 // The numbered lines of each section, as lists of numbers, and the shed's direction.
 struct PlainWif {
     std::map<QString, std::map<int, std::vector<int>>> lists;
+    // The numbered lines with nothing after "=", by section.
+    std::map<QString, std::set<int>> blank;
+    // The named keys, by section, as written.
+    std::map<QString, std::map<QString, QString>> keys;
     bool rising = true;
 };
 
@@ -279,8 +284,12 @@ PlainWif readPlainly(const QByteArray &bytes) {
                             .contains(value.toLower());
         bool isIndex = false;
         const int index = key.toInt(&isIndex);
-        if (!isIndex)
+        if (!isIndex) {
+            w.keys[section][key] = value;
             continue;
+        }
+        if (value.isEmpty())
+            w.blank[section].insert(index);
         std::vector<int> &numbers = w.lists[section][index];
         for (const QString &item : value.split(QLatin1Char(',')))
             if (const int n = item.trimmed().toInt(); n > 0)
@@ -291,7 +300,8 @@ PlainWif readPlainly(const QByteArray &bytes) {
 
 // One row a woven pick, one character a threaded end: "X" where the end lies on top, "." where
 // the weft does. A pick lifts the shafts of its treadles' tie-ups, or of its lift plan line when
-// there is no treadling; with a sinking shed those go down and the others up.
+// there is no treadling; with a sinking shed those go down and the others up. A line with
+// nothing after "=" is a pick that lifts nothing.
 QStringList clothOfFile(const PlainWif &w) {
     const auto section = [&w](const char *name) {
         const auto it = w.lists.find(QLatin1String(name));
@@ -299,6 +309,7 @@ QStringList clothOfFile(const PlainWif &w) {
     };
     const auto threading = section("THREADING"), tieup = section("TIEUP");
     const auto treadling = section("TREADLING"), liftplan = section("LIFTPLAN");
+    const auto blank = w.blank.find(QLatin1String(treadling.empty() ? "LIFTPLAN" : "TREADLING"));
     QStringList rows;
     for (const auto &[pick, pressed] : treadling.empty() ? liftplan : treadling) {
         std::set<int> listed;
@@ -307,7 +318,7 @@ QStringList clothOfFile(const PlainWif &w) {
                 listed.insert(n);
             else if (const auto tie = tieup.find(n); tie != tieup.end())
                 listed.insert(tie->second.begin(), tie->second.end());
-        if (pressed.empty())
+        if (pressed.empty() && (blank == w.blank.end() || blank->second.count(pick) == 0))
             continue;
         QString row = QString::number(pick) + QLatin1Char(' ');
         for (const auto &[end, shafts] : threading)
@@ -319,12 +330,8 @@ QStringList clothOfFile(const PlainWif &w) {
     return rows;
 }
 
-// The same rows from the imported draft, over its woven picks and threaded ends.
-QStringList clothOfDraft(const WifDraft &d) {
-    DraftModel m = startupModel();
-    m.draad = d.draad;
-    m.inslag = d.inslag;
-    m.trapper = d.trapper;
+// The same rows from a draft, over its woven picks and threaded ends.
+QStringList clothOfModel(const DraftModel &m) {
     QStringList rows;
     for (int pick = 1; pick <= lastPick; ++pick) {
         if (m.inslag[pick].thread == 0)
@@ -338,86 +345,201 @@ QStringList clothOfDraft(const WifDraft &d) {
     return rows;
 }
 
+QStringList clothOfDraft(const WifDraft &d) {
+    DraftModel m = startupModel();
+    m.draad = d.draad;
+    m.inslag = d.inslag;
+    m.trapper = d.trapper;
+    return clothOfModel(m);
+}
+
+struct ClothSample {
+    const char *file;
+    Settings settings; // shafts, treadles, ends; picks shown
+};
+
+const ClothSample clothSamples[] = {
+    {"own-16-shaft-advancing-twill.wif",
+     {.aantalschachten = 16,
+      .aantaltrappers = 16,
+      .aantaldraden = 64,
+      .vakgr = 10,
+      .aantalinslagen = 200}},
+    {"eighteen-shaft-liftplan.wif",
+     {.aantalschachten = 18,
+      .aantaltrappers = 4,
+      .aantaldraden = 4,
+      .vakgr = 10,
+      .aantalinslagen = 150,
+      .liftplan = true}},
+    {"own-24-shaft-skeleton-two-treadles.wif",
+     {.aantalschachten = 24,
+      .aantaltrappers = 24,
+      .aantaldraden = 48,
+      .vakgr = 10,
+      .aantalinslagen = 150}},
+    {"32-shaft-twill.wif",
+     {.aantalschachten = 32,
+      .aantaltrappers = 32,
+      .aantaldraden = 62,
+      .vakgr = 10,
+      .aantalinslagen = 150}},
+    {"two-colours-multiple-treadles.wif",
+     {.aantalschachten = 4,
+      .aantaltrappers = 6,
+      .aantaldraden = 4,
+      .vakgr = 10,
+      .aantalinslagen = 150}},
+    {"many-colours-multiple-treadles-and-zeros.wif",
+     {.aantalschachten = 4,
+      .aantaltrappers = 6,
+      .aantaldraden = 5,
+      .vakgr = 10,
+      .aantalinslagen = 150}},
+    {"multi-treadling.wif",
+     {.aantalschachten = 4,
+      .aantaltrappers = 4,
+      .aantaldraden = 4,
+      .vakgr = 10,
+      .aantalinslagen = 150}},
+    {"sinking-shed.wif",
+     {.aantalschachten = 4,
+      .aantaltrappers = 4,
+      .aantaldraden = 4,
+      .vakgr = 10,
+      .aantalinslagen = 150}},
+    {"sinking-shed-two-treadles.wif",
+     {.aantalschachten = 4,
+      .aantaltrappers = 4,
+      .aantaldraden = 4,
+      .vakgr = 10,
+      .aantalinslagen = 150}},
+    {"treadle-40.wif",
+     {.aantalschachten = 4,
+      .aantaltrappers = 3,
+      .aantaldraden = 4,
+      .vakgr = 10,
+      .aantalinslagen = 150}},
+    // A treadling on 73 treadles, 33 sheds: more than the loom's treadles, so a liftplan.
+    {"33-lifts-on-8-shafts.wif",
+     {.aantalschachten = 8,
+      .aantaltrappers = 8,
+      .aantaldraden = 8,
+      .vakgr = 10,
+      .aantalinslagen = 150,
+      .liftplan = true}},
+    {"liftplan-only.wif",
+     {.aantalschachten = 4,
+      .aantaltrappers = 4,
+      .aantaldraden = 4,
+      .vakgr = 10,
+      .aantalinslagen = 150,
+      .liftplan = true}},
+};
+
 TEST(WifReader, BiggerLoomsAndTwoFeetWeaveTheFilesCloth) {
-    const struct {
-        const char *file;
-        Settings settings; // shafts, treadles, ends; picks shown
-    } samples[] = {
-        {"own-16-shaft-advancing-twill.wif",
-         {.aantalschachten = 16,
-          .aantaltrappers = 16,
-          .aantaldraden = 64,
-          .vakgr = 10,
-          .aantalinslagen = 200}},
-        {"eighteen-shaft-liftplan.wif",
-         {.aantalschachten = 18,
-          .aantaltrappers = 4,
-          .aantaldraden = 4,
-          .vakgr = 10,
-          .aantalinslagen = 150,
-          .liftplan = true}},
-        {"own-24-shaft-skeleton-two-treadles.wif",
-         {.aantalschachten = 24,
-          .aantaltrappers = 24,
-          .aantaldraden = 48,
-          .vakgr = 10,
-          .aantalinslagen = 150}},
-        {"32-shaft-twill.wif",
-         {.aantalschachten = 32,
-          .aantaltrappers = 32,
-          .aantaldraden = 62,
-          .vakgr = 10,
-          .aantalinslagen = 150}},
-        {"two-colours-multiple-treadles.wif",
-         {.aantalschachten = 4,
-          .aantaltrappers = 6,
-          .aantaldraden = 4,
-          .vakgr = 10,
-          .aantalinslagen = 150}},
-        {"many-colours-multiple-treadles-and-zeros.wif",
-         {.aantalschachten = 4,
-          .aantaltrappers = 6,
-          .aantaldraden = 5,
-          .vakgr = 10,
-          .aantalinslagen = 150}},
-        {"multi-treadling.wif",
-         {.aantalschachten = 4,
-          .aantaltrappers = 4,
-          .aantaldraden = 4,
-          .vakgr = 10,
-          .aantalinslagen = 150}},
-        {"sinking-shed.wif",
-         {.aantalschachten = 4,
-          .aantaltrappers = 4,
-          .aantaldraden = 4,
-          .vakgr = 10,
-          .aantalinslagen = 150}},
-        {"sinking-shed-two-treadles.wif",
-         {.aantalschachten = 4,
-          .aantaltrappers = 4,
-          .aantaldraden = 4,
-          .vakgr = 10,
-          .aantalinslagen = 150}},
-        {"treadle-40.wif",
-         {.aantalschachten = 4,
-          .aantaltrappers = 3,
-          .aantaldraden = 4,
-          .vakgr = 10,
-          .aantalinslagen = 150}},
-        {"liftplan-only.wif",
-         {.aantalschachten = 4,
-          .aantaltrappers = 4,
-          .aantaldraden = 4,
-          .vakgr = 10,
-          .aantalinslagen = 150,
-          .liftplan = true}},
-    };
-    for (const auto &sample : samples) {
+    for (const ClothSample &sample : clothSamples) {
         SCOPED_TRACE(sample.file);
         const QByteArray bytes = readAll(wifFile(sample.file));
         const ReadResult<WifDraft> r = WifReader::read(bytes, wifFile(sample.file));
         ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
         EXPECT_EQ(r.value().settings, sample.settings);
+        const QStringList expected = clothOfFile(readPlainly(bytes));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(clothOfDraft(r.value()).join(QLatin1Char('\n')).toStdString(),
+                  expected.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other programs' habits, each in a small text: the draft opens, weaves the file's cloth as the
+// plain reading above gives it, and says what it made of the file.
+
+// A treadled draft on 4 shafts; "%1" is the rising shed's word, "%2" and "%3" the ends and picks
+// declared (6 threaded, 5 treadled).
+QString smallWif(const char *rising, int ends = 6, int picks = 5) {
+    return QStringLiteral("[WIF]\nVersion=1.1\n[CONTENTS]\nWEAVING=1\nWARP=yes\nWEFT=TRUE\n"
+                          "THREADING=on\nTIEUP=1\nTREADLING=1\nCOLOR TABLE=1\n"
+                          "[COLOR TABLE]\n1=255,0,0\n2=0,0,255\n"
+                          "[WEAVING]\nShafts=4\nTreadles=4\nRising Shed=%1\n"
+                          "[WARP]\nThreads=%2\nColor=1\n[WEFT]\nThreads=%3\nColor=2\n"
+                          "[THREADING]\n1=1\n2=2\n3=3\n4=4\n5=3\n6=2\n"
+                          "[TIEUP]\n1=1,2\n2=2,3\n3=3,4\n4=4,1\n"
+                          "[TREADLING]\n1=1\n2=2\n3=3\n4=4\n5=2\n")
+        .arg(QLatin1String(rising))
+        .arg(ends)
+        .arg(picks);
+}
+
+// 28 shafts and 47 treadles, each tied to a shed of its own: 1 to 28 lift their own shaft, 29
+// to 47 two neighbours. The treadling presses each once, twice over.
+QString sheds47On28() {
+    QString text = QStringLiteral("[CONTENTS]\nWEAVING=true\n[WEAVING]\nShafts=28\nTreadles=47\n"
+                                  "Rising Shed=true\n[WARP]\nThreads=56\nColor=1\n"
+                                  "[WEFT]\nThreads=94\nColor=1\n[COLOR TABLE]\n1=0,0,0\n"
+                                  "[THREADING]\n");
+    for (int e = 1; e <= 56; ++e)
+        text += QStringLiteral("%1=%2\n").arg(e).arg((e - 1) % 28 + 1);
+    text += QStringLiteral("[TIEUP]\n");
+    for (int t = 1; t <= 47; ++t)
+        text += t <= 28 ? QStringLiteral("%1=%1\n").arg(t)
+                        : QStringLiteral("%1=%2,%3\n").arg(t).arg(t - 28).arg(t - 27);
+    text += QStringLiteral("[TREADLING]\n");
+    for (int p = 1; p <= 94; ++p)
+        text += QStringLiteral("%1=%2\n").arg(p).arg((p - 1) % 47 + 1);
+    return text;
+}
+
+TEST(WifReader, OtherProgramsHabitsWeaveTheFilesCloth) {
+    const Settings four{.aantalschachten = 4,
+                        .aantaltrappers = 4,
+                        .aantaldraden = 6,
+                        .vakgr = 10,
+                        .aantalinslagen = 150};
+    Settings tenEnds = four;
+    tenEnds.aantaldraden = 10;
+    const Settings liftplan28{.aantalschachten = 28,
+                              .aantaltrappers = 28,
+                              .aantaldraden = 56,
+                              .vakgr = 10,
+                              .aantalinslagen = 150,
+                              .liftplan = true};
+    const QString noWif =
+        QStringLiteral("Het bestand heeft geen sectie [WIF], maar wel de secties van een WIF "
+                       "bestand; het is als WIF bestand gelezen.");
+    const struct {
+        const char *name;
+        QString text;
+        Settings settings;
+        QString notices;
+    } rows[] = {
+        {"[WIF] left out", smallWif("true").remove(QStringLiteral("[WIF]\nVersion=1.1\n")), four,
+         noWif},
+        {"rising: true", smallWif("true"), four, {}},
+        {"rising: 1", smallWif("1"), four, {}},
+        {"rising: Yes", smallWif("Yes"), four, {}},
+        {"rising: ON", smallWif("ON"), four, {}},
+        {"sinking: FALSE", smallWif("FALSE"), four, {}},
+        {"sinking: 0", smallWif("0"), four, {}},
+        {"sinking: Off", smallWif("Off"), four, {}},
+        {"CR LF line ends",
+         smallWif("0").replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+         four,
+         {}},
+        {"CR line ends", smallWif("1").replace(QLatin1Char('\n'), QLatin1Char('\r')), four, {}},
+        {"threads declared beyond those threaded and treadled", smallWif("1", 10, 9), tenEnds, {}},
+        {"47 sheds on 28 shafts, without [WIF]", sheds47On28(), liftplan28,
+         noWif + QStringLiteral("\nHet patroon heft 47 verschillende combinaties van schachten; "
+                                "+Zelk heeft hoogstens 32 trappers, dus het is ingelezen als "
+                                "liftplan.")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray bytes = row.text.toUtf8();
+        const ReadResult<WifDraft> r = WifReader::read(bytes, QStringLiteral("/x/ander.wif"));
+        ASSERT_TRUE(r.ok()) << r.errorString().toStdString();
+        EXPECT_EQ(r.value().settings, row.settings);
+        EXPECT_EQ(noticesOf(r.value()), row.notices.toStdString());
         const QStringList expected = clothOfFile(readPlainly(bytes));
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(clothOfDraft(r.value()).join(QLatin1Char('\n')).toStdString(),
@@ -573,6 +695,12 @@ const Draft drafts[] = {
          m.trapper[6][6] = true;
      },
      {.aantalschachten = 6, .aantaltrappers = 7, .aantaldraden = 6, .vakgr = 10}},
+    {"a woven pick that presses nothing",
+     [](DraftModel &m, Settings &) {
+         twill(m, 4, 6, 4, 4);
+         m.inslag[3].treadles = 0;
+     },
+     {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 4, .vakgr = 10}},
     {"thin threads keep their thickness, 0 included",
      [](DraftModel &m, Settings &) {
          twill(m, 4, 4, 4, 4);
@@ -649,7 +777,6 @@ TEST(WifReader, ARefusalGivesTheLineAtFault) {
     } rows[] = {
         {"refuse-33-shafts.wif", 44},
         {"refuse-threads-2000000000.wif", 7},
-        {"refuse-33-lifts.wif", 0}, // a treadling on 73 treadles: folded, too many
     };
     for (const auto &row : rows) {
         const ReadResult<WifDraft> r = WifReader::readFile(wifFile(row.file));
@@ -759,6 +886,41 @@ TEST(WifRoundTrip, FileOfAnotherProgramHasItsThicknessesScaled) {
     }
 }
 
+// Loom software reads the export with a reader of its own, as the plain one above does: every
+// woven pick has its line, one that lifts nothing an empty one, the cloth is the draft's, and
+// the heading has WIF 1.1's date and developers.
+TEST(WifWriter, LoomSoftwareFindsEveryPickAndTheCloth) {
+    for (const bool liftplan : {false, true}) {
+        SCOPED_TRACE(liftplan ? "liftplan" : "treadles");
+        DraftModel m = startupModel();
+        twill(m, 8, 12, 4, 4);
+        m.inslag[5].treadles = 0;
+        m.inslag[9].treadles |= treadleBit(2);
+        Settings s{.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10};
+        if (liftplan) {
+            makeLiftplan(m, 4);
+            s.liftplan = true;
+        }
+        const PlainWif w = readPlainly(WifWriter::text(m, s).toUtf8());
+        const std::map<QString, QString> &heading = w.keys.at(QStringLiteral("WIF"));
+        EXPECT_EQ(heading.at(QStringLiteral("Version")), QStringLiteral("1.1"));
+        EXPECT_EQ(heading.at(QStringLiteral("Date")), QStringLiteral("April 20, 1997"));
+        EXPECT_EQ(heading.at(QStringLiteral("Developers")), QStringLiteral("wif@mhsoft.com"));
+        const QStringList sections =
+            liftplan ? QStringList{QStringLiteral("LIFTPLAN")}
+                     : QStringList{QStringLiteral("TREADLING"), QStringLiteral("LIFTPLAN")};
+        for (const QString &section : sections) {
+            std::vector<int> picks;
+            for (const auto &[pick, listed] : w.lists.at(section))
+                picks.push_back(pick);
+            EXPECT_EQ(picks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+            EXPECT_EQ(w.blank.at(section), std::set<int>{5}) << section.toStdString();
+        }
+        EXPECT_EQ(clothOfFile(w).join(QLatin1Char('\n')).toStdString(),
+                  clothOfModel(m).join(QLatin1Char('\n')).toStdString());
+    }
+}
+
 TEST(WifWriter, WritesTheFormatStrictReadersExpect) {
     DraftModel m = startupModel();
     m.projnaam = QStringLiteral("Köper; proef");
@@ -796,11 +958,14 @@ TEST_F(WifCommands, DialogsAndCancel) {
     ASSERT_EQ(dialogs.requests.size(), 2);
     EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("+Zelk   WIF importeren"));
     EXPECT_EQ(dialogs.requests[1].title, QStringLiteral("+Zelk   WIF exporteren"));
+    // WIF comes first; the import also lists the other programs' drafts.
     for (const FileDialogRequest &r : dialogs.requests) {
-        ASSERT_EQ(r.types.size(), 1);
+        ASSERT_FALSE(r.types.isEmpty());
         EXPECT_EQ(r.types[0].label, QStringLiteral("WIF bestand"));
         EXPECT_EQ(r.types[0].extension, QStringLiteral(".wif"));
     }
+    EXPECT_EQ(dialogs.requests[0].types.size(), 3);
+    EXPECT_EQ(dialogs.requests[1].types.size(), 1);
     EXPECT_EQ(designer.filename(), QStringLiteral("/map/oud.kzpp"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
@@ -885,9 +1050,6 @@ struct Refusal {
 const Refusal refusals[] = {
     {"refuse-33-shafts.wif",
      "regel 44 rijgt een draad op schacht 33 in; +Zelk heeft hoogstens 32 schachten."},
-    {"refuse-33-lifts.wif",
-     "het patroon heft 33 verschillende combinaties van schachten; +Zelk heeft hoogstens 32 "
-     "trappers."},
     {"refuse-threads-2000000000.wif",
      "regel 7 noemt 2000000000 draden in de schering; zo veel kan geen weefgetouw aan."},
     {"binary.wif", "dit is geen WIF bestand maar een binair bestand."},

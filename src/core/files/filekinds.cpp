@@ -2,9 +2,11 @@
 
 #include "core/files/draftfile.h"
 #include "core/files/draftprintout.h"
+#include "core/files/dtxreader.h"
 #include "core/files/liftplantext.h"
 #include "core/files/picturewriter.h"
 #include "core/files/wifwriter.h"
+#include "core/files/wporeader.h"
 
 #include <array>
 
@@ -25,8 +27,24 @@ bool writeWith(const QString &fileName, const DraftModel &model, const Settings 
 const auto textExtension = QStringLiteral(".txt");
 const auto pdfExtension = QStringLiteral(".pdf");
 
+// Another program's draft, which the import reads in place of the draft in hand.
+FileKind importedKind(FileKindId id, const QString &program, const QString &extension,
+                      DraftImporter importer) {
+    const QString name = program + QStringLiteral(" bestand");
+    return {.id = id,
+            .name = name,
+            .aName = QStringLiteral("een ") + name,
+            .plural = program + QStringLiteral(" bestanden"),
+            .extensions = {extension},
+            .nameCase = Qt::CaseInsensitive,
+            .readBy = FileCommand::Import,
+            .importer = importer,
+            .wholeDraft = true,
+            .openRows = {{name, extension}}};
+}
+
 // The order is that of the dialogs' rows and of the kinds every message names.
-std::array<FileKind, 7> makeKinds() {
+std::array<FileKind, 9> makeKinds() {
     const QList<FileType> wifRows{{QStringLiteral("WIF bestand"), wifExtension}};
     return {{
         {.id = FileKindId::Pattern,
@@ -63,7 +81,12 @@ std::array<FileKind, 7> makeKinds() {
          .writtenBy = FileCommand::Export,
          .writer = &writeWith<WifWriter>,
          .saveRows = wifRows,
-         .exported = true},
+         .exported = true,
+         .readsOtherNames = true},
+        importedKind(FileKindId::Dtx, QStringLiteral("Fiberworks"), dtxExtension,
+                     &DtxReader::readFile),
+        importedKind(FileKindId::Wpo, QStringLiteral("WeavePoint"), wpoExtension,
+                     &WpoReader::readFile),
         {.id = FileKindId::Picture,
          .name = QStringLiteral("plaatje"),
          .aName = QStringLiteral("een plaatje"),
@@ -122,7 +145,7 @@ bool FileKind::matches(const QString &fileName) const {
 }
 
 std::span<const FileKind> fileKinds() {
-    static const std::array<FileKind, 7> kinds = makeKinds();
+    static const std::array<FileKind, 9> kinds = makeKinds();
     return kinds;
 }
 
@@ -151,7 +174,8 @@ const FileKind *kindFor(FileCommand command, const QString &fileName) {
     const FileKind *only = nullptr;
     int count = 0;
     for (const FileKind &kind : fileKinds()) {
-        if (kind.takesOtherNames && kind.writtenBy == command)
+        if ((kind.takesOtherNames && kind.writtenBy == command) ||
+            (kind.readsOtherNames && kind.readBy == command))
             return &kind;
         if (ofCommand(kind)) {
             only = &kind;

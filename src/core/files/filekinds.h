@@ -28,7 +28,7 @@ enum class FileCommand {
 };
 
 // Which kind it is, for the commands that write several kinds in their own way.
-enum class FileKindId { Pattern, Palette, Picture, Wif, Pdf, Printout, LiftplanText };
+enum class FileKindId { Pattern, Palette, Picture, Wif, Dtx, Wpo, Pdf, Printout, LiftplanText };
 
 // Reads another program's draft, fitted into ours, as a whole or not at all.
 using DraftImporter = ReadResult<WifDraft> (*)(const QString &fileName);
@@ -62,6 +62,8 @@ struct FileKind {
     bool exported = false;
     // Its command, listing other kinds too, writes it under a name of no kind of its own.
     bool takesOtherNames = false;
+    // Its command, listing other kinds too, reads a name of no kind of its own as this kind.
+    bool readsOtherNames = false;
 
     bool matches(const QString &fileName) const;
 };

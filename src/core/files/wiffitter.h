@@ -58,6 +58,8 @@ struct Value {
 // What the file says, section by section; the views point into the decoded text.
 struct Parsed {
     bool sawWif = false;
+    // Which sections have a header, also when they hold nothing.
+    std::array<bool, sectionCount> seen{};
     std::array<QHash<QString, Value>, sectionCount> keys;
     std::array<QHash<int, Value>, sectionCount> lines;
     std::array<int, sectionCount> highest{};
@@ -70,6 +72,9 @@ struct Parsed {
 // A ';' after a number or a boolean starts a comment.
 QStringView numberText(QStringView v);
 std::optional<int> toInt(QStringView v);
+// A yes or no as programs write it: true/false, yes/no, on/off or 1/0, in any case; nothing for
+// anything else.
+std::optional<bool> toBool(QStringView v);
 // The comma-separated items of a list, as numbers where they are numbers. With unreadable, it is
 // set when an item holds something other than a whole number (an empty item is no number, and
 // nothing unreadable).
@@ -179,6 +184,9 @@ class Fitter {
     std::optional<int> directTreadling(const Shed &shed) const;
     int keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle);
     std::optional<int> treadlePerLift(WifDraft &draft, const Shed &shed);
+    // The distinct lifts of the woven picks, in the order the picks first use them; each pick
+    // gets the treadle of its lift.
+    std::vector<quint32> liftsInUse(WifDraft &draft, const Shed &shed) const;
     int keepLiftplan(WifDraft &draft, const Shed &shed, int shafts);
     void placeThreads(WifDraft &draft) const;
 

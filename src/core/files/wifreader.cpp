@@ -21,6 +21,17 @@ std::optional<int> toInt(QStringView v) {
     return ok ? std::optional<int>(x) : std::nullopt;
 }
 
+std::optional<bool> toBool(QStringView v) {
+    const QStringView word = numberText(v);
+    for (const char *yes : {"true", "yes", "on", "1"})
+        if (word.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char *no : {"false", "no", "off", "0"})
+        if (word.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
+            return false;
+    return std::nullopt;
+}
+
 // The comma-separated items of a list, as numbers where they are numbers.
 std::vector<std::optional<int>> listItems(QStringView v, std::size_t atMost, bool *unreadable) {
     std::vector<std::optional<int>> items;
@@ -106,6 +117,7 @@ Parsed parse(QStringView text) {
             const qsizetype close = line.indexOf(u']');
             section = sectionOf(line.mid(1, close < 0 ? -1 : close - 1), &indexed, &keep);
             p.sawWif = p.sawWif || section == Wif;
+            p.seen[section] = true;
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -241,14 +253,16 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
     WifDraft draft;
     const Shed lifts = readShed(shafts);
     std::optional<int> treadles;
-    if (!fromTreadling)
+    if (fromTreadling) {
+        if (const auto highestTreadle = directTreadling(lifts))
+            treadles = keepTreadles(draft, lifts, *highestTreadle);
+        else
+            treadles = treadlePerLift(draft, lifts);
+    }
+    // More sheds than treadles: each pick lifts its shafts itself.
+    const bool liftplan = !treadles;
+    if (liftplan)
         treadles = keepLiftplan(draft, lifts, shafts);
-    else if (const auto highestTreadle = directTreadling(lifts))
-        treadles = keepTreadles(draft, lifts, *highestTreadle);
-    else
-        treadles = treadlePerLift(draft, lifts);
-    if (!treadles)
-        return refused(fileName, refusal, refusedLine);
 
     makeThreads(draft);
     placeThreads(draft);
@@ -263,7 +277,7 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
     // A short treadling keeps the start-up number of picks, so old files open as they always did.
     const int shownPicks = std::clamp(picks, Settings{}.aantalinslagen, maxPicks);
     draft.settings = {shafts,           *treadles,  std::clamp(ends, minEnds, maxEnds),
-                      Settings{}.vakgr, shownPicks, !fromTreadling};
+                      Settings{}.vakgr, shownPicks, liftplan};
     QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.endsWith(wifExtension, Qt::CaseInsensitive))
         name.chop(4);
@@ -281,10 +295,22 @@ ReadResult<WifDraft> WifReader::read(const QByteArray &bytes, const QString &fil
                             QStringLiteral("dit is geen WIF bestand maar een binair bestand."));
     const QString text = wif::decode(bytes);
     const wif::Parsed parsed = wif::parse(text);
-    if (!parsed.sawWif)
+    // Some programs leave out [WIF] and write the rest; a threading and a treadling or lift plan
+    // make it a draft.
+    const bool draftSections =
+        parsed.seen[wif::Threading] && (parsed.seen[wif::Treadling] || parsed.seen[wif::Liftplan]);
+    if (!parsed.sawWif && !draftSections)
         return wif::refused(fileName,
                             QStringLiteral("dit is geen WIF bestand: de sectie [WIF] ontbreekt."));
-    return wif::Fitter(parsed).fit(fileName);
+    ReadResult<WifDraft> r = wif::Fitter(parsed).fit(fileName);
+    if (r.ok() && !parsed.sawWif) {
+        WifDraft draft = r.value();
+        draft.notices.prepend(QStringLiteral("Het bestand heeft geen sectie [WIF], maar wel de "
+                                             "secties van een WIF bestand; het is als WIF "
+                                             "bestand gelezen."));
+        return ReadResult<WifDraft>::success(std::move(draft));
+    }
+    return r;
 }
 
 ReadResult<WifDraft> WifReader::readFile(const QString &fileName) {

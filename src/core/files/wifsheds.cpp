@@ -71,6 +71,9 @@ bool Fitter::readPicks() {
         if (it == p.lines[source].cend())
             continue;
         Pick &pick = pickOf[k];
+        // "7=" is a woven pick that lifts nothing, as we write it; a pick of treadle 0 alone
+        // is none, as older files have it.
+        pick.woven = numberText(it->text).isEmpty();
         for (const std::optional<int> &item : numbers(*it)) {
             if (!item || *item <= 0)
                 continue;
@@ -108,13 +111,11 @@ int Fitter::fitShafts() {
     return shafts;
 }
 
+// A shed rises unless the file says plainly that it sinks.
 Fitter::Shed Fitter::readShed(int shafts) const {
     bool rising = true;
-    if (const auto v = key(Weaving, "rising shed")) {
-        const QString b = numberText(v->text).toString().toLower();
-        for (const char *no : {"false", "off", "no", "0"})
-            rising = rising && b != QLatin1String(no);
-    }
+    if (const auto v = key(Weaving, "rising shed"))
+        rising = toBool(v->text).value_or(true);
     return {rising, quint32(~quint64(0) >> (64 - shafts))};
 }
 
@@ -163,9 +164,7 @@ int Fitter::keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle) 
     return treadles;
 }
 
-// One treadle per distinct lift, in the order the picks first use them; nothing, with the
-// refusal said, when the loom has too few treadles for them.
-std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
+std::vector<quint32> Fitter::liftsInUse(WifDraft &draft, const Shed &shed) const {
     const int keptPicks = std::min(picks, maxPicks);
     std::vector<quint32> lifts;
     for (int k = 1; k <= keptPicks; ++k) {
@@ -179,17 +178,24 @@ std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
         }
         draft.inslag[k].treadles = treadleBit(int(it - lifts.begin()));
     }
+    return lifts;
+}
+
+// One treadle per distinct lift, in the order the picks first use them; nothing when the loom
+// has too few treadles for them, and the draft is better read as a liftplan.
+std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
+    const std::vector<quint32> lifts = liftsInUse(draft, shed);
     if (lifts.size() > std::size_t(maxTreadles)) {
-        refuse(0, QStringLiteral("het patroon heft %1 verschillende combinaties van schachten; "
-                                 "+Zelk heeft hoogstens %2 trappers.")
-                      .arg(lifts.size())
-                      .arg(maxTreadles));
+        notices << QStringLiteral("Het patroon heft %1 verschillende combinaties van schachten; "
+                                  "+Zelk heeft hoogstens %2 trappers, dus het is ingelezen als "
+                                  "liftplan.")
+                       .arg(lifts.size())
+                       .arg(maxTreadles);
         return std::nullopt;
     }
-    if (fromTreadling)
-        notices << QStringLiteral("De trapping is omgezet in één trapper per combinatie van "
-                                  "schachten: %1 trappers.")
-                       .arg(lifts.size());
+    notices << QStringLiteral("De trapping is omgezet in één trapper per combinatie van "
+                              "schachten: %1 trappers.")
+                   .arg(lifts.size());
     for (std::size_t t = 0; t < lifts.size(); ++t)
         for (int s = 1; s <= maxShafts; ++s)
             draft.trapper[s][t] = (lifts[t] & shaftBit(s)) != 0;

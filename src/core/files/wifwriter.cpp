@@ -176,15 +176,15 @@ void writeGrids(Lines &out, const DraftModel &model, const Extent &e) {
                 out.line(t + 1, numberList(listed));
         out.section("TREADLING");
         for (int p = 1; p <= e.picks; ++p)
-            if (model.inslag[p].thread != 0 && model.inslag[p].treadles != 0)
+            if (model.inslag[p].thread != 0)
                 out.line(p, numberList(treadleList(model.inslag[p].treadles)));
     }
+    // A woven pick that lifts nothing is written with an empty list, so that loom software
+    // counting the lines does not take it for a missing pick.
     out.section("LIFTPLAN");
     for (int p = 1; p <= e.picks; ++p)
         if (model.inslag[p].thread != 0)
-            if (const QList<int> listed = liftOf(model, e, model.inslag[p].treadles);
-                !listed.isEmpty())
-                out.line(p, numberList(listed));
+            out.line(p, numberList(liftOf(model, e, model.inslag[p].treadles)));
 }
 
 // The colour and thickness of every end and pick.
