@@ -16,6 +16,7 @@
 
 namespace zelk {
 
+struct BlockChoices;
 class BlockEdits;
 class Dialogs;
 struct DraftFileContent;
@@ -156,6 +157,10 @@ class Patroonvormer {
     // after which the selection starts afresh in the strip of `strand`, as after a block edit.
     void strandEdit(const QString &name, Strand strand,
                     const std::function<void(DraftModel &)> &edit);
+    // "Blokken vervangen…": the draft in hand, read as a profile, substituted with the chosen
+    // structure as one step (blockcommand.cpp); the loom grows to what it needs. A profile that
+    // can't be substituted is refused with a message, and nothing changes. True when done.
+    bool replaceBlocks(const BlockChoices &choices);
     // A rule of the Bewerken menu on the chosen ends or picks, or on the whole draft: one step
     // as strandEdit makes it, or a message saying why not with nothing changed.
     void fillRule(FillRule rule);

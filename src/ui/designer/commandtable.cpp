@@ -1,5 +1,6 @@
 #include "commandtable.h"
 
+#include "core/blocks/blocksubstitution.h"
 #include "core/designer/clipboardcommands.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/draftpdfcommand.h"
@@ -7,6 +8,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/editing/fillrules.h"
 #include "core/model/treadlingmode.h"
+#include "ui/designer/blocksdialog.h"
 #include "ui/designer/draftprinting.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/help/helpned.h"
@@ -40,6 +42,15 @@ bool tieUpEditable(Patroonvormer &d) {
 template <FillRule rule>
 void runRule(C &c) {
     c.designer.fillRule(rule);
+}
+
+// "Blokken vervangen…": the dialog starts from the structure and choices last applied.
+void replaceBlocks(C &c) {
+    static BlockChoices last;
+    const std::optional<BlockChoices> choices =
+        BlocksDialog::ask(&c.window, c.designer.model(), c.designer.settings(), last);
+    if (choices && c.designer.replaceBlocks(*choices))
+        last = *choices;
 }
 
 void toClipboard(const std::optional<QString> &text) {
@@ -206,6 +217,12 @@ const Command table[] = {
      "Opbinding",
      "Vult de opbinding met een binding, of spiegelt, keert om of verschuift haar",
      {.opens = P::TieUpMenu}},
+    {Id::ReplaceBlocks,
+     P::Edit,
+     "Blokken vervangen…",
+     "Leest het patroon als profiel (schachten zijn blokken, trappers bloktrappers) en vervangt "
+     "elk blok door de eenheid van een structuur zoals zomer en winter of overshot",
+     {.separatorBefore = true, .run = replaceBlocks}},
     {Id::Plain,
      P::TieUpMenu,
      "Linnen",

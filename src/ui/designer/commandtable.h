@@ -40,6 +40,7 @@ enum class CommandId {
     RepeatToEnd,
     ColourOrder,
     TieUp,
+    ReplaceBlocks,
     Plain,
     Twill22,
     Twill13,

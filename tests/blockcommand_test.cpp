@@ -1,0 +1,127 @@
+// "Blokken vervangen…": the dialog and the one step it makes.
+#include "core/blocks/blocksubstitution.h"
+#include "core/designer/patroonvormer.h"
+#include "scripteddialogs.h"
+#include "testsupport.h"
+#include "ui/designer/blocksdialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zelk {
+namespace {
+
+// A symmetrical four-block runner as a profile: A B C D D C B A, two profile ends each, woven
+// as writ with block treadle t weaving pattern on block t.
+DraftState runnerProfile() {
+    DraftState state{startupModel(), Settings{}};
+    state.model.trapper = {};
+    int end = 0, pick = 1;
+    for (int b : {0, 1, 2, 3, 3, 2, 1, 0})
+        for (int i = 0; i < 2; ++i) {
+            state.model.draad[end++] = {1, b};
+            state.model.inslag[pick++] = {1, treadleBit(b)};
+        }
+    for (int b = 0; b < 4; ++b)
+        state.model.trapper[b + 1][b] = true;
+    state.settings.aantaldraden = 16;
+    state.settings.aantalinslagen = 16;
+    return state;
+}
+
+class BlockCommand : public ::testing::Test {
+  protected:
+    BlockCommand() : designer(startupModel(), {1920, 1080}, dialogs) {
+        const DraftState profile = runnerProfile();
+        designer.document().replace(profile.model, profile.settings);
+    }
+    ScriptedDialogs dialogs;
+    Patroonvormer designer;
+};
+
+// Ok writes the whole draft as one step, growing the loom; undo gives the profile back exactly
+// and redo the substituted draft.
+TEST_F(BlockCommand, ReplacesAsOneUndoableStep) {
+    const DraftState profile = designer.document().state();
+    BlockChoices choices;
+    const BlockDraft expected = substituteBlocks(profile.model, profile.settings, choices).value();
+    ASSERT_TRUE(designer.replaceBlocks(choices));
+    EXPECT_EQ(designer.document().history().count(), 1);
+    EXPECT_EQ(designer.document().history().undoText(),
+              QStringLiteral("blokken vervangen: zomer en winter"));
+    const Settings &s = designer.settings();
+    EXPECT_EQ(s.aantalschachten, 6);
+    EXPECT_EQ(s.aantaltrappers, 10);
+    EXPECT_EQ(s.aantaldraden, 64);
+    EXPECT_EQ(s.aantalinslagen, 128);
+    for (int e = 0; e < 64; ++e)
+        ASSERT_EQ(designer.model().draad[e], expected.ends[e]) << "end " << e;
+    for (int p = 1; p <= 128; ++p)
+        ASSERT_EQ(designer.model().inslag[p], expected.picks[p - 1]) << "pick " << p;
+    const DraftState after = designer.document().state();
+    designer.document().undo();
+    EXPECT_EQ(designer.model(), profile.model);
+    EXPECT_EQ(designer.settings(), profile.settings);
+    designer.document().redo();
+    EXPECT_EQ(designer.model(), after.model);
+    EXPECT_EQ(designer.settings(), after.settings);
+}
+
+TEST_F(BlockCommand, RefusalChangesNothing) {
+    const DraftState profile = designer.document().state();
+    BlockChoices choices;
+    choices.weave = BlockWeave::Overshot;
+    choices.runs = {4, 4, 0, 4};
+    EXPECT_FALSE(designer.replaceBlocks(choices));
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(
+        dialogs.errors[0],
+        QStringLiteral("De loop van blok C is 0; een loop telt 1 tot 64 draden of eenheden."));
+    EXPECT_EQ(designer.document().history().count(), 0);
+    EXPECT_EQ(designer.model(), profile.model);
+    EXPECT_EQ(designer.settings(), profile.settings);
+}
+
+// The structure list has the keyboard: first letters choose, Enter applies. The line says what
+// the choice makes, and a refused choice greys Ok.
+TEST(BlocksDialogTest, KeyboardChoosesAndTheLineFollows) {
+    const DraftState profile = runnerProfile();
+    BlocksDialog dialog(profile.model, profile.settings, BlockChoices{});
+    dialog.show();
+    EXPECT_EQ(dialog.focusWidget(), dialog.structures());
+    EXPECT_EQ(dialog.summary()->text(),
+              QStringLiteral("Zomer en winter, 4 blokken: 6 schachten, 10 trappers, 64 draden, "
+                             "128 inslagen; het getouw krijgt 6 schachten en 10 trappers"));
+    QTest::keyClicks(dialog.structures(), QStringLiteral("hu"));
+    EXPECT_EQ(dialog.choices().weave, BlockWeave::Huck);
+    EXPECT_FALSE(dialog.tabby()->isEnabled());
+    EXPECT_TRUE(dialog.summary()->text().startsWith(QStringLiteral("Huck, 4 blokken: 6 schachten")))
+        << dialog.summary()->text().toStdString();
+    QTest::keyClicks(dialog.structures(), QStringLiteral("o"), Qt::NoModifier, 1000);
+    EXPECT_EQ(dialog.choices().weave, BlockWeave::Overshot);
+    EXPECT_TRUE(dialog.runs()[0]->isEnabled());
+    dialog.runs()[2]->setValue(8);
+    EXPECT_EQ(dialog.choices().runs, (std::array{4, 4, 8, 4}));
+    EXPECT_TRUE(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    QTest::keyClick(dialog.structures(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.choices().weave, BlockWeave::Overshot);
+}
+
+TEST(BlocksDialogTest, RefusedProfileGreysOk) {
+    DraftState profile = runnerProfile();
+    profile.model.draad = {};
+    BlocksDialog dialog(profile.model, profile.settings, BlockChoices{});
+    EXPECT_FALSE(dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(dialog.summary()->text().contains(QStringLiteral("geen ingeregen draden")));
+}
+
+} // namespace
+} // namespace zelk
