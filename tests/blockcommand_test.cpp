@@ -4,6 +4,7 @@
 #include "scripteddialogs.h"
 #include "testsupport.h"
 #include "ui/designer/blocksdialog.h"
+#include "ui/designer/commandtable.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -87,6 +88,58 @@ TEST_F(BlockCommand, RefusalChangesNothing) {
     EXPECT_EQ(designer.document().history().count(), 0);
     EXPECT_EQ(designer.model(), profile.model);
     EXPECT_EQ(designer.settings(), profile.settings);
+}
+
+// The profile stays with the draft: "Profiel" shows it in the grids and hides it again, each a
+// step that undo takes back; substituting again starts from the kept profile and its choices,
+// whether the profile or the full draft is shown.
+TEST_F(BlockCommand, ProfileKeptThroughProfielUndoAndASecondSubstitution) {
+    const DraftState profile = designer.document().state();
+    EXPECT_FALSE(designer.profileKept());
+    BlockChoices choices;
+    ASSERT_TRUE(designer.replaceBlocks(choices));
+    const DraftState full = designer.document().state();
+    ASSERT_TRUE(designer.profileKept());
+    EXPECT_FALSE(designer.profileShown());
+    EXPECT_EQ(designer.blockProfile().model, profile.model);
+    EXPECT_EQ(designer.blockChoices({}), choices);
+
+    designer.switchProfile();
+    EXPECT_TRUE(designer.profileShown());
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("profiel tonen"));
+    EXPECT_EQ(designer.model(), profile.model);
+    EXPECT_EQ(designer.settings().aantaldraden, 16);
+    designer.switchProfile();
+    EXPECT_EQ(designer.model(), full.model);
+    EXPECT_EQ(designer.settings(), full.settings);
+    designer.document().undo();
+    designer.document().undo();
+    EXPECT_EQ(designer.model(), full.model);
+    EXPECT_FALSE(designer.profileShown());
+
+    // Huck instead: two actions, from the full draft in the grids.
+    BlockChoices huck;
+    huck.weave = BlockWeave::Huck;
+    ASSERT_TRUE(designer.replaceBlocks(huck));
+    EXPECT_EQ(designer.model().draad[5], (WarpEnd{1, 1}));
+    EXPECT_EQ(designer.blockProfile().model, profile.model);
+    EXPECT_EQ(designer.blockChoices({}).weave, BlockWeave::Huck);
+    designer.document().undo();
+    EXPECT_EQ(designer.model(), full.model);
+    EXPECT_EQ(designer.blockChoices({}).weave, BlockWeave::ZomerEnWinter);
+    designer.document().undo();
+    EXPECT_EQ(designer.model(), profile.model);
+    EXPECT_FALSE(designer.profileKept());
+}
+
+TEST_F(BlockCommand, ProfielIsGreyUntilAProfileIsKeptAndTickedWhileShown) {
+    const Command &profiel = command(CommandId::Profile);
+    EXPECT_FALSE(commandEnabled(profiel, designer));
+    ASSERT_TRUE(designer.replaceBlocks(BlockChoices{}));
+    EXPECT_TRUE(commandEnabled(profiel, designer));
+    EXPECT_FALSE(profiel.how.checked(designer));
+    designer.switchProfile();
+    EXPECT_TRUE(profiel.how.checked(designer));
 }
 
 // The structure list has the keyboard: first letters choose, Enter applies. The line says what

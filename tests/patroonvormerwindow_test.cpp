@@ -90,7 +90,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
                              "-,Blokken vervangen…,-,Inrijging vast,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
-                             "-,Inzoomen,Uitzoomen,-,Liftplan,"
+                             "-,Inzoomen,Uitzoomen,-,Liftplan,Profiel,"
                              "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
 

@@ -44,11 +44,13 @@ void runRule(C &c) {
     c.designer.fillRule(rule);
 }
 
-// "Blokken vervangen…": the dialog starts from the structure and choices last applied.
+// "Blokken vervangen…": the dialog starts from the choices kept with the profile, or else from
+// those last applied in this run.
 void replaceBlocks(C &c) {
     static BlockChoices last;
-    const std::optional<BlockChoices> choices =
-        BlocksDialog::ask(&c.window, c.designer.model(), c.designer.settings(), last);
+    const DraftState profile = c.designer.blockProfile();
+    const std::optional<BlockChoices> choices = BlocksDialog::ask(
+        &c.window, profile.model, profile.settings, c.designer.blockChoices(last));
     if (choices && c.designer.replaceBlocks(*choices))
         last = *choices;
 }
@@ -325,6 +327,13 @@ const Command table[] = {
       .checked = [](Patroonvormer &d) { return TreadlingMode::of(d.settings()).liftplanFlag(); },
       .run = [](C &c) { c.designer.switchLiftplan(); }}},
 
+    {Id::Profile,
+     P::View,
+     "Profiel",
+     "Toont het profiel dat bij het patroon bewaard is, in dezelfde roosters, of weer het patroon",
+     {.enabled = [](Patroonvormer &d) { return d.profileKept(); },
+      .checked = [](Patroonvormer &d) { return d.profileShown(); },
+      .run = [](C &c) { c.designer.switchProfile(); }}},
     {Id::ChooseThreads,
      P::Threads,
      "Kies draden",

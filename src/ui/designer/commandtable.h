@@ -58,6 +58,7 @@ enum class CommandId {
     ZoomIn,
     ZoomOut,
     Liftplan,
+    Profile,
     ChooseThreads,
     YarnCalculation,
     Help,
