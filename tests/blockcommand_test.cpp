@@ -1,6 +1,8 @@
 // "Blokken vervangen…": the dialog and the one step it makes.
 #include "core/blocks/blocksubstitution.h"
 #include "core/designer/patroonvormer.h"
+#include "core/files/draftfilereader.h"
+#include "core/files/draftfilewriter.h"
 #include "scripteddialogs.h"
 #include "testsupport.h"
 #include "ui/designer/blocksdialog.h"
@@ -12,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,6 +143,80 @@ TEST_F(BlockCommand, ProfielIsGreyUntilAProfileIsKeptAndTickedWhileShown) {
     EXPECT_FALSE(profiel.how.checked(designer));
     designer.switchProfile();
     EXPECT_TRUE(profiel.how.checked(designer));
+}
+
+// The pattern file keeps the profile and its choices after the full draft, whichever of the two
+// the grids show, and reads them back equal; "Bewaar" and "Open" carry them.
+TEST_F(BlockCommand, PatternFileKeepsTheProfileAndItsChoices) {
+    const DraftState profile = designer.document().state();
+    BlockChoices choices;
+    choices.weave = BlockWeave::Crackle;
+    choices.order = UnitOrder::Alternating;
+    choices.tabby = false;
+    choices.patternThread = 7;
+    choices.tabbyThread = 3;
+    choices.runs = {1, 2, 3, 4};
+    ASSERT_TRUE(designer.replaceBlocks(choices));
+    const DraftState full = designer.document().state();
+    const QByteArray bytes =
+        DraftFileWriter::text(DraftFileKind::Pattern, full.settings, full.model, full.blocks.get());
+    designer.switchProfile();
+    const DraftState shown = designer.document().state();
+    EXPECT_EQ(DraftFileWriter::text(DraftFileKind::Pattern, shown.settings, shown.model,
+                                    shown.blocks.get()),
+              bytes);
+
+    const auto read = DraftFileReader::parse(bytes, QStringLiteral("loper.kzpp"));
+    ASSERT_TRUE(read.ok()) << read.errorString().toStdString();
+    EXPECT_EQ(read.value().draad, full.model.draad);
+    EXPECT_EQ(read.value().settings, full.settings);
+    ASSERT_TRUE(read.value().profile);
+    const ProfileContent &kept = *read.value().profile;
+    EXPECT_EQ(kept.choices, choices);
+    EXPECT_EQ(kept.draad, profile.model.draad);
+    EXPECT_EQ(kept.inslag, profile.model.inslag);
+    EXPECT_EQ(kept.trapper, profile.model.trapper);
+    EXPECT_EQ(kept.settings, profile.settings);
+    QByteArray unknown = bytes;
+    unknown.replace("profiel Crackle", "profiel Kant");
+    const auto refused = DraftFileReader::parse(unknown, QStringLiteral("loper.kzpp"));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.errorString().contains(QStringLiteral("(\"profiel Kant\") noemt geen "
+                                                              "structuur")))
+        << refused.errorString().toStdString();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("loper.kzpp"));
+    dialogs.fileNames = {file};
+    designer.savefile();
+    ScriptedDialogs otherDialogs;
+    Patroonvormer other(startupModel(), {1920, 1080}, otherDialogs);
+    ASSERT_TRUE(other.openDraftFile(file))
+        << otherDialogs.errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(other.model().draad, full.model.draad);
+    ASSERT_TRUE(other.profileKept());
+    EXPECT_EQ(other.blockChoices({}), choices);
+    EXPECT_EQ(other.blockProfile().model.draad, profile.model.draad);
+    other.switchProfile();
+    EXPECT_EQ(other.model().inslag, profile.model.inslag);
+}
+
+// A draft without a profile is written as before (files_test holds the layouts byte for byte):
+// the first layout where it fits, and no profile section in the second.
+TEST(BlockFile, DraftWithoutProfileKeepsItsLayout) {
+    DraftState profile = runnerProfile();
+    profile.settings.aantalinslagen = 150;
+    const QByteArray bytes =
+        DraftFileWriter::text(DraftFileKind::Pattern, profile.settings, profile.model);
+    EXPECT_TRUE(bytes.startsWith("Datafile bij Kovs zelkprogramma patroonfile\nversie 1.0\n"));
+    Settings big = profile.settings;
+    big.aantalschachten = 20;
+    const QByteArray second = DraftFileWriter::text(DraftFileKind::Pattern, big, profile.model);
+    EXPECT_TRUE(second.contains("versie 2.0"));
+    EXPECT_FALSE(second.contains("profiel"));
+    const auto read = DraftFileReader::parse(second, QStringLiteral("loper.kzpp"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_FALSE(read.value().profile);
 }
 
 // The structure list has the keyboard: first letters choose, Enter applies. The line says what

@@ -23,6 +23,13 @@ bool DraftDocument::record(const QString &name, EditExtent extent,
     return true;
 }
 
+void DraftDocument::keepBlocks(std::shared_ptr<const BlockDesign> blocks) {
+    state_.blocks = std::move(blocks);
+    DraftChange change;
+    change.settings = change.replay = true;
+    emit changed(change);
+}
+
 void DraftDocument::replace(DraftModel model, Settings settings,
                             std::shared_ptr<const BlockDesign> blocks) {
     history_.clear();
