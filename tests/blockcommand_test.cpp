@@ -1,5 +1,6 @@
 // "Blokken vervangen…": the dialog and the one step it makes.
 #include "core/blocks/blocksubstitution.h"
+#include "core/designer/blockordercommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfilereader.h"
 #include "core/files/draftfilewriter.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +219,25 @@ TEST(BlockFile, DraftWithoutProfileKeepsItsLayout) {
     const auto read = DraftFileReader::parse(second, QStringLiteral("loper.kzpp"));
     ASSERT_TRUE(read.ok());
     EXPECT_FALSE(read.value().profile);
+}
+
+// From an empty draft: the block order typed threads the ends from the first, as one step.
+TEST(BlockOrderCommand, ThreadsAnEmptyDraftFromTheFirstEnd) {
+    QSettings().remove(QStringLiteral("blokvolgorde/laatste"));
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    dialogs.texts = {QStringLiteral("A2 B C2"), QStringLiteral("A5 E")};
+    askBlockOrder(designer);
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("blokvolgorde A2 B C2"));
+    std::string shafts;
+    for (int e = 0; e < 6; ++e)
+        shafts += char('1' + designer.model().draad[e].shaft);
+    EXPECT_EQ(shafts, "112331");
+    EXPECT_EQ(designer.model().draad[4].thread, 1);
+    EXPECT_EQ(designer.model().draad[5].thread, 0);
+    askBlockOrder(designer);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(designer.document().history().count(), 1);
 }
 
 // The structure list has the keyboard: first letters choose, Enter applies. The line says what

@@ -1,6 +1,7 @@
 // Block substitution. The units follow Madelyn van der Hoogt, "The Complete Book of Drafting for
 // Handweavers" (1993), in the forms docs/blocks.md draws for one and two blocks, on a loom with
 // a rising shed: a tie-up cell lifts its shaft.
+#include "core/blocks/blockorder.h"
 #include "core/blocks/blocksubstitution.h"
 #include "core/editing/draftstep.h"
 #include "core/views/floatcheck.h"
@@ -317,6 +318,44 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"OvershotAcrossEveryShaft", profileDraft({0, 2}, {0}, {{0, 2}}),
                    BlockWeave::Overshot, "Bloktrapper 1 laat blok A, C patroon weven"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(BlockOrder, ReadAsTypedOrRefused) {
+    const auto order = readBlockOrder(QStringLiteral(" a4 B2,C  D C B2 A4 "), 4);
+    ASSERT_TRUE(order.ok()) << order.errorString().toStdString();
+    EXPECT_EQ(blockOrderText(order.value()), QStringLiteral("A4 B2 C D C B2 A4"));
+    EXPECT_EQ(blockOrderLength(order.value()), 15);
+    const struct {
+        const char *text;
+        const char *says;
+    } refused[] = {
+        {"", "Er is geen blokvolgorde getypt."},
+        {"A4 E2", "In \"E2\" staat blok E; het getouw heeft blokken A tot D."},
+        {"A0", "In \"A0\" is het aantal 0"},
+        {"4A", "\"4A\" is geen groep van een blokvolgorde"},
+        {"A4x", "\"A4x\" is geen groep van een blokvolgorde"},
+    };
+    for (const auto &row : refused) {
+        const auto read = readBlockOrder(QString::fromUtf8(row.text), 4);
+        ASSERT_FALSE(read.ok()) << row.text;
+        EXPECT_TRUE(read.errorString().startsWith(QString::fromUtf8(row.says)))
+            << read.errorString().toStdString();
+    }
+}
+
+// Over chosen ends the order repeats to the block's end; with none chosen it is laid once. Empty
+// ends and picks take the thread given.
+TEST(BlockOrder, LaidOnShaftsOrBlockTreadles) {
+    DraftModel model = startupModel();
+    const std::vector<BlockGroup> order = {{0, 2}, {1, 1}};
+    layBlockOrder(model, {Strand::Warp, 2, 8}, order, true, 5);
+    std::string shafts;
+    for (int e = 0; e < 10; ++e)
+        shafts += char('0' + model.draad[e].shaft) + std::string(model.draad[e].thread ? "" : "_");
+    EXPECT_EQ(shafts, "0_0_00100100_");
+    layBlockOrder(model, {Strand::Weft, 1, 150}, order, false, 3);
+    EXPECT_EQ(model.inslag[3], (WeftPick{3, treadleBit(1)}));
+    EXPECT_EQ(model.inslag[4], WeftPick{});
+}
 
 // The dialog's line, with the loom growing to what the structure needs.
 TEST(BlockDraftSummary, NamesWhatItMakes) {

@@ -1,6 +1,7 @@
 #include "commandtable.h"
 
 #include "core/blocks/blocksubstitution.h"
+#include "core/designer/blockordercommand.h"
 #include "core/designer/clipboardcommands.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/draftpdfcommand.h"
@@ -214,6 +215,12 @@ const Command table[] = {
      "Kleurvolgorde…",
      "Geeft de gekozen draden of inslagen, of de hele ketting, een kleurvolgorde zoals 4×3 2×7",
      {.run = [](C &c) { askColourOrder(c.designer); }}},
+    {Id::BlockOrder,
+     P::Edit,
+     "Blokvolgorde…",
+     "Rijgt de gekozen draden, of de draden vanaf de eerste, in of trapt de gekozen inslagen in "
+     "een blokvolgorde zoals A4 B2 C D C B2 A4",
+     {.run = [](C &c) { askBlockOrder(c.designer); }}},
     {Id::TieUp,
      P::Edit,
      "Opbinding",

@@ -39,6 +39,7 @@ enum class CommandId {
     TreadleAsThreaded,
     RepeatToEnd,
     ColourOrder,
+    BlockOrder,
     TieUp,
     ReplaceBlocks,
     Plain,
