@@ -203,6 +203,23 @@ TEST_F(BlockCommand, PatternFileKeepsTheProfileAndItsChoices) {
     EXPECT_EQ(other.model().inslag, profile.model.inslag);
 }
 
+// A copy taken back after a crash brings the profile back with the draft, unsaved.
+TEST_F(BlockCommand, RecoveredCopyKeepsTheProfile) {
+    const DraftState profile = designer.document().state();
+    ASSERT_TRUE(designer.replaceBlocks(BlockChoices{}));
+    const DraftState full = designer.document().state();
+    const auto copy = DraftFileReader::parse(
+        DraftFileWriter::text(DraftFileKind::Pattern, full.settings, full.model, full.blocks.get()),
+        QStringLiteral("kopie.kzpp"));
+    ASSERT_TRUE(copy.ok());
+    ScriptedDialogs otherDialogs;
+    Patroonvormer other(startupModel(), {1920, 1080}, otherDialogs);
+    other.recoverDraft(copy.value(), QString(), QStringLiteral("loper"), {});
+    EXPECT_TRUE(other.document().isModified());
+    ASSERT_TRUE(other.profileKept());
+    EXPECT_EQ(other.blockProfile().model.draad, profile.model.draad);
+}
+
 // A draft without a profile is written as before (files_test holds the layouts byte for byte):
 // the first layout where it fits, and no profile section in the second.
 TEST(BlockFile, DraftWithoutProfileKeepsItsLayout) {

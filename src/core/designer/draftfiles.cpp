@@ -119,6 +119,9 @@ void DraftFiles::recoverDraft(const DraftFileContent &copy, const QString &fileN
     digestFile_ = filename_;
     digest_ = fileDigest;
     placement_.replaceDraft(std::move(draft), copy.settings);
+    if (copy.profile)
+        document_.keepBlocks(
+            std::make_shared<const BlockDesign>(blockDesignOf(*copy.profile, document_.model())));
     document_.markUnsaved();
 }
 
