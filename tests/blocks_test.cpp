@@ -1,6 +1,7 @@
-// Block substitution. The units follow Madelyn van der Hoogt, "The Complete Book of Drafting for
-// Handweavers" (1993), in the forms docs/blocks.md draws for one and two blocks, on a loom with
-// a rising shed: a tie-up cell lifts its shaft.
+// Block substitution. The unit weaves follow Madelyn van der Hoogt, "The Complete Book of
+// Drafting for Handweavers" (1993), overshot and crackle Marguerite Porter Davison, "A
+// Handweaver's Pattern Book", in the forms docs/blocks.md draws for one and two blocks, on a loom
+// with a rising shed: a tie-up cell lifts its shaft.
 #include "core/blocks/blockorder.h"
 #include "core/blocks/blocksubstitution.h"
 #include "core/editing/draftstep.h"
