@@ -113,8 +113,9 @@ TEST_F(CommandWindowTest, TieUpRulesAreGreyOnALiftplan) {
     const auto expectTieUpRules = [&](bool enabled, const char *when) {
         SCOPED_TRACE(when);
         for (const Command &c : commandTable()) {
+            // "Profiel" follows a kept profile, not the liftplan (blockcommand_test).
             if (c.how.opens != CommandPlace::None || c.id == CommandId::Undo ||
-                c.id == CommandId::Redo)
+                c.id == CommandId::Redo || c.id == CommandId::Profile)
                 continue;
             const bool expected = !isTieUpRule(c.id) || enabled;
             EXPECT_EQ(commandEnabled(c, designer), expected) << c.text;

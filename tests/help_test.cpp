@@ -130,6 +130,14 @@ const std::vector<PageCase> pageCases = {
      {"        Slepen", "        Te weinig schachten of trappers", "        Inrijging vast"},
      {8, 12},
      false},
+    {HelpPage::blokken,
+     "Blokken en profielen",
+     "",
+     "        Blokken en profielen",
+     {"        Blokvolgorde", "        Blokken vervangen", "        Profiel",
+      "        De eenheden"},
+     {8, 12},
+     true},
     {HelpPage::index,
      "Hulpindex",
      "   ",
@@ -138,7 +146,8 @@ const std::vector<PageCase> pageCases = {
       "                3 Patronen maken", "                4 Edit functies",
       "                    Kopiëren, Spiegelen", "                5 Weergave mogelijkheden",
       "                6 Kopiëren en kleurvolgorde", "                7 Vullen volgens een regel",
-      "                8 Tekenen in het weefsel", "                9 Hulponderwerpen",
+      "                8 Tekenen in het weefsel", "                9 Blokken en profielen",
+      "                10 Hulponderwerpen",
       "        Kies links boven een onderwerp, in het menu \"helpitems\".",
       "        Lange pagina's zijn te scrollen met het muiswieltje."},
      {8, 16, 20, 24},
@@ -251,6 +260,8 @@ const std::vector<IndexCase> indexCases = {
     {HelpPage::tekenen, "        Te weinig schachten of trappers", nullptr,
      "Te weinig schachten of trappers"},
     {HelpPage::tekenen, "        Inrijging vast", nullptr, "Inrijging vast"},
+    {HelpPage::blokken, "        Blokvolgorde", nullptr,
+     "Blokvolgorde, Blokken vervangen, Profiel, De eenheden"},
 };
 
 TEST(HelpPages, IndexListsEveryAddedSectionInPageOrder) {
@@ -403,7 +414,7 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
         labels.join(QLatin1Char(',')),
         QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,"
                        "Kopiëren en kleurvolgorde,Vullen volgens een regel,Tekenen in het weefsel,"
-                       "Hulpindex"));
+                       "Blokken en profielen,Hulpindex"));
 
     QPlainTextEdit *area = help->helptext();
     EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));

@@ -87,10 +87,10 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "WIF importeren,WIF exporteren,-,Exit,"
                              "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
                              "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
-                             "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
-                             "-,Inrijging vast,"
+                             "Herhalen tot het einde,Kleurvolgorde…,Blokvolgorde…,Opbinding,"
+                             "-,Blokken vervangen…,-,Inrijging vast,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
-                             "-,Inzoomen,Uitzoomen,-,Liftplan,"
+                             "-,Inzoomen,Uitzoomen,-,Liftplan,Profiel,"
                              "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
 

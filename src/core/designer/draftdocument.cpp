@@ -23,12 +23,20 @@ bool DraftDocument::record(const QString &name, EditExtent extent,
     return true;
 }
 
-void DraftDocument::replace(DraftModel model, Settings settings) {
+void DraftDocument::keepBlocks(std::shared_ptr<const BlockDesign> blocks) {
+    state_.blocks = std::move(blocks);
+    DraftChange change;
+    change.settings = change.replay = true;
+    emit changed(change);
+}
+
+void DraftDocument::replace(DraftModel model, Settings settings,
+                            std::shared_ptr<const BlockDesign> blocks) {
     history_.clear();
     // A draft taken back after a crash is unsaved without a step, which clearing an empty
     // history leaves so: the draft that takes its place is saved as it is.
     history_.setClean();
-    state_ = {std::move(model), settings};
+    state_ = {std::move(model), settings, std::move(blocks)};
     DraftChange change;
     change.threads = change.settings = change.whole = change.replaced = change.replay = true;
     emit changed(change);

@@ -45,7 +45,11 @@ class DraftDocument : public QObject, private DraftTarget {
     void redo() { history_.redo(); }
 
     // A draft opened, imported or new: a fresh history, and nothing to save.
-    void replace(DraftModel model, Settings settings);
+    void replace(DraftModel model, Settings settings,
+                 std::shared_ptr<const BlockDesign> blocks = nullptr);
+    // The profile a file keeps with the draft just opened: part of the draft as it came, not a
+    // step.
+    void keepBlocks(std::shared_ptr<const BlockDesign> blocks);
     // Settings that a redraw finds no room for on the screen: the draft is shown as it can be,
     // without a step, as at start-up.
     void adjustSettings(const Settings &settings) { state_.settings = settings; }

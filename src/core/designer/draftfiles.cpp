@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 namespace zelk {
 
 namespace {
@@ -117,6 +119,9 @@ void DraftFiles::recoverDraft(const DraftFileContent &copy, const QString &fileN
     digestFile_ = filename_;
     digest_ = fileDigest;
     placement_.replaceDraft(std::move(draft), copy.settings);
+    if (copy.profile)
+        document_.keepBlocks(
+            std::make_shared<const BlockDesign>(blockDesignOf(*copy.profile, document_.model())));
     document_.markUnsaved();
 }
 
@@ -207,6 +212,9 @@ bool DraftFiles::openDraftFile(const QString &fileName) {
         draft.projnaam = projectNameOf(fileName);
         patternFile_ = fileName;
         placement_.replaceDraft(std::move(draft), loaded.settings);
+        if (loaded.profile)
+            document_.keepBlocks(std::make_shared<const BlockDesign>(
+                blockDesignOf(*loaded.profile, document_.model())));
         return true;
     }
     // A palette changes the threads and the settings of the draft in hand: a step like others.
@@ -286,7 +294,7 @@ bool DraftFiles::paletteMeant(const QString &fileName) {
 bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind,
                                 const DiskState *seen) {
     DraftFileWriter writer;
-    if (!writer.write(fileName, kind, settings(), model(), seen))
+    if (!writer.write(fileName, kind, settings(), model(), seen, document_.state().blocks.get()))
         return showFileFailure(dialogs_, FileAction::Write, writer.errorString());
     digestFile_ = fileName;
     digest_ = writer.digest();

@@ -16,6 +16,7 @@
 
 namespace zelk {
 
+struct BlockChoices;
 class BlockEdits;
 class Dialogs;
 struct DraftFileContent;
@@ -156,6 +157,20 @@ class Patroonvormer {
     // after which the selection starts afresh in the strip of `strand`, as after a block edit.
     void strandEdit(const QString &name, Strand strand,
                     const std::function<void(DraftModel &)> &edit);
+    // "Blokken vervangen…": the draft in hand, read as a profile, substituted with the chosen
+    // structure as one step (blockcommand.cpp); the loom grows to what it needs. A profile that
+    // can't be substituted is refused with a message, and nothing changes. True when done.
+    bool replaceBlocks(const BlockChoices &choices);
+    // The profile "Blokken vervangen…" substitutes: the one kept with the draft while the full
+    // draft is shown, else the draft in the grids. And the choices its dialog starts from: those
+    // last used for the kept profile, or `fallback`.
+    DraftState blockProfile() const;
+    BlockChoices blockChoices(const BlockChoices &fallback) const;
+    // Weergave, "Profiel": the grids show the kept profile instead of the full draft, or the full
+    // draft again; one step each. Nothing without a kept profile.
+    void switchProfile();
+    bool profileKept() const { return bool(document_.state().blocks); }
+    bool profileShown() const { return profileKept() && document_.state().blocks->profileShown; }
     // A rule of the Bewerken menu on the chosen ends or picks, or on the whole draft: one step
     // as strandEdit makes it, or a message saying why not with nothing changed.
     void fillRule(FillRule rule);

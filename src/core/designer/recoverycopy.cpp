@@ -139,8 +139,9 @@ void RecoveryCopy::keep() {
             .toUtf8();
     SaveFile file;
     const bool kept =
-        file.write(path(), DraftFileWriter::text(DraftFileKind::Pattern, document_.settings(),
-                                                 document_.model())) &&
+        file.write(path(),
+                   DraftFileWriter::text(DraftFileKind::Pattern, document_.settings(),
+                                         document_.model(), document_.state().blocks.get())) &&
         file.write(namesPath(path()), names);
     lastCost_ = cost.elapsed();
     if (kept) {

@@ -41,12 +41,17 @@ DraftDiff DraftDiff::between(const DraftState &before, const DraftState &after) 
         diff.settingsBefore_ = before.settings;
         diff.settingsAfter_ = after.settings;
     }
+    if (!sameBlocks(before, after)) {
+        diff.blocksChanged_ = true;
+        diff.blocksBefore_ = before.blocks;
+        diff.blocksAfter_ = after.blocks;
+    }
     return diff;
 }
 
 bool DraftDiff::isEmpty() const {
     return ends_.empty() && picks_.empty() && tieUp_.empty() && threads_.empty() &&
-           !settingsChanged_;
+           !settingsChanged_ && !blocksChanged_;
 }
 
 void DraftDiff::apply(DraftState &state, bool forward) const {
@@ -58,6 +63,8 @@ void DraftDiff::apply(DraftState &state, bool forward) const {
             forward ? e.after : e.before;
     if (settingsChanged_)
         state.settings = forward ? settingsAfter_ : settingsBefore_;
+    if (blocksChanged_)
+        state.blocks = forward ? blocksAfter_ : blocksBefore_;
 }
 
 DraftChange DraftDiff::change(EditExtent extent, bool replay) const {
@@ -71,7 +78,7 @@ DraftChange DraftDiff::change(EditExtent extent, bool replay) const {
     for (const auto &e : tieUp_)
         change.tieUpCells.emplace_back(e.index / tieUpColumns, e.index % tieUpColumns);
     change.threads = !threads_.empty();
-    change.settings = settingsChanged_;
+    change.settings = settingsChanged_ || blocksChanged_;
     return change;
 }
 
@@ -101,12 +108,20 @@ void DraftDiff::append(const DraftDiff &later) {
         settingsAfter_ = later.settingsAfter_;
         settingsChanged_ = settingsBefore_ != settingsAfter_;
     }
+    if (later.blocksChanged_) {
+        if (!blocksChanged_)
+            blocksBefore_ = later.blocksBefore_;
+        blocksAfter_ = later.blocksAfter_;
+        blocksChanged_ = !(blocksBefore_ == blocksAfter_ ||
+                           (blocksBefore_ && blocksAfter_ && *blocksBefore_ == *blocksAfter_));
+    }
 }
 
 std::size_t DraftDiff::byteSize() const {
     return sizeof(*this) + ends_.capacity() * sizeof(Entry<WarpEnd>) +
            picks_.capacity() * sizeof(Entry<WeftPick>) + tieUp_.capacity() * sizeof(Entry<bool>) +
-           threads_.capacity() * sizeof(Entry<ThreadEntry>);
+           threads_.capacity() * sizeof(Entry<ThreadEntry>) +
+           (blocksChanged_ ? sizeof(BlockDesign) : 0);
 }
 
 DraftStep::DraftStep(DraftTarget &target, DraftDiff diff, EditExtent extent, const QString &name,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/model/blockdesign.h"
 #include "core/model/draftmodel.h"
 #include "core/model/settings.h"
 
 #include <QUndoCommand>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,7 +17,13 @@ namespace zelk {
 struct DraftState {
     DraftModel model;
     Settings settings;
+    // The profile kept with the draft, if any; shared, since a step rarely changes it.
+    std::shared_ptr<const BlockDesign> blocks = nullptr;
 };
+
+inline bool sameBlocks(const DraftState &a, const DraftState &b) {
+    return a.blocks == b.blocks || (a.blocks && b.blocks && *a.blocks == *b.blocks);
+}
 
 // How an edit reached the draft: entry by entry (a cell clicked, a drag, a thread's colour), or
 // rewritten as a whole (a block edit, a rule, the clipboard, a stroke in the cloth, a palette).
@@ -70,6 +78,9 @@ class DraftDiff {
     bool settingsChanged_ = false;
     Settings settingsBefore_;
     Settings settingsAfter_;
+    bool blocksChanged_ = false;
+    std::shared_ptr<const BlockDesign> blocksBefore_;
+    std::shared_ptr<const BlockDesign> blocksAfter_;
 };
 
 // The door every step writes through; the document implements it.

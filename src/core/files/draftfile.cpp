@@ -34,6 +34,17 @@ bool fitsVersion1(const Settings &settings, const DraftModel &model) {
     return true;
 }
 
+BlockDesign blockDesignOf(const ProfileContent &profile, const DraftModel &draft) {
+    BlockDesign design;
+    design.aside = draft;
+    design.aside.draad = profile.draad;
+    design.aside.inslag = profile.inslag;
+    design.aside.trapper = profile.trapper;
+    design.asideSettings = profile.settings;
+    design.choices = profile.choices;
+    return design;
+}
+
 void applyDraftFile(const DraftFileContent &content, DraftModel &model) {
     model.draadEigensch = content.draadEigensch;
     if (content.kind != DraftFileKind::Pattern)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/blockdesign.h"
 #include "core/model/draftmodel.h"
 #include "core/model/settings.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <iterator>
+#include <optional>
 
 namespace zelk {
 
@@ -78,8 +80,20 @@ inline constexpr const char liftplanLine[] = "liftplan";
 inline constexpr const char endLine[] = "einde";
 
 inline constexpr int fewestLines = threadingCountLine + 3;
-// The liftplan line is the one line that a file may have or not.
-inline constexpr int mostLines = fewestLines + warpPositions + weftSlots + tieUpRows + 1;
+// A profile kept with the draft follows the draft's sections, before the end line: its
+// structure, the structure's choices, its sizes, and three sections as the draft's.
+inline constexpr const char profileName[] = "profiel";
+inline constexpr const char unitName[] = "eenheid";
+inline constexpr const char mirroredUnit[] = "xyyx";
+inline constexpr const char alternatingUnit[] = "xyxy";
+inline constexpr const char tabbyName[] = "tabby";
+inline constexpr const char patternThreadName[] = "patroondraad";
+inline constexpr const char tabbyThreadName[] = "tabbydraad";
+inline constexpr const char *runNames[] = {"loopA", "loopB", "loopC", "loopD"};
+inline constexpr int profileHeaderLines = 5 + int(std::size(runNames)) + 4;
+// The liftplan lines are the lines that a file may have or not.
+inline constexpr int mostLines = fewestLines + warpPositions + weftSlots + tieUpRows + 1 +
+                                 profileHeaderLines + 3 + warpPositions + weftSlots + tieUpRows + 1;
 
 static_assert(firstThreadLine == firstSizeLine + int(std::size(sizeNames)),
               "the second layout's line numbers no longer add up");
@@ -93,14 +107,25 @@ bool fitsVersion1(const Settings &settings, const DraftModel &model);
 inline const auto patternExtension = QStringLiteral(".kzpp");
 inline const auto paletteExtension = QStringLiteral(".kzpk");
 
+// The profile a pattern file keeps with its draft (see BlockDesign): its threads are the
+// draft's.
+struct ProfileContent {
+    Settings settings;
+    Threading draad{};
+    Treadling inslag{};
+    TieUp trapper{};
+    BlockChoices choices;
+};
+
 // What a draft file holds, read and checked whole before any of it reaches the draft.
 struct DraftFileContent {
     DraftFileKind kind = DraftFileKind::Palette;
-    Settings settings;         // as stored, before any screen limit
-    ThreadTable draadEigensch; // shade colours follow from the colours read
-    Threading draad{};         // pattern files only
-    Treadling inslag{};        // pattern files only
-    TieUp trapper{};           // pattern files only
+    Settings settings;                     // as stored, before any screen limit
+    ThreadTable draadEigensch;             // shade colours follow from the colours read
+    Threading draad{};                     // pattern files only
+    Treadling inslag{};                    // pattern files only
+    TieUp trapper{};                       // pattern files only
+    std::optional<ProfileContent> profile; // pattern files of the second layout only
     // The fingerprint of the bytes read from disk (see contentDigest); empty for parsed bytes.
     QByteArray digest;
 };
@@ -116,6 +141,9 @@ inline bool isDraftFileName(const QString &fileName) {
 // The part after the last "/" without its last four characters: "C:/ontwerpen/test.kzpp"
 // gives "test.". A name without any "/" is taken whole.
 QString projectNameOf(const QString &fileName);
+
+// The profile a file keeps, with the threads of the draft it goes with; the full draft shown.
+BlockDesign blockDesignOf(const ProfileContent &profile, const DraftModel &draft);
 
 // Overwrites the settings-free part of the draft in place: the threads, and for a pattern file
 // the threading, treadling and tie-up. The containers stay the same objects.

@@ -278,6 +278,97 @@ void readVersion1(LineChecker &check, DraftFileContent &content) {
         }
 }
 
+// The threading, treadling and tie-up sections from line n, which opens the first; returns the
+// last line read.
+int readSections(LineChecker &check, int n, Threading &draad, Treadling &inslag, TieUp &trapper) {
+    namespace v2 = version2;
+    const int ends = check.named(n, v2::threadingName, 0, warpPositions, "aantal posities");
+    for (int p = 0; p < ends && !check.fault(); ++p) {
+        const auto parts = check.fields(++n, 2, "een draadnummer en een schacht");
+        if (!parts)
+            break;
+        const QByteArrayView text = *check.line(n);
+        draad[p] = {check.numberIn(n, text, (*parts)[0], 0, maxThreads, "draadnummer"),
+                    check.numberIn(n, text, (*parts)[1], 0, maxShafts - 1, "schacht")};
+    }
+    const int picks = check.named(++n, v2::treadlingName, 0, weftSlots, "aantal plaatsen");
+    for (int k = 0; k < picks && !check.fault(); ++k) {
+        const auto parts = check.fields(++n, 2, "een draadnummer en trappers");
+        if (!parts)
+            break;
+        const int thread =
+            check.numberIn(n, *check.line(n), (*parts)[0], 0, maxThreads, "draadnummer");
+        inslag[k] = {thread, check.treadles(n, (*parts)[1])};
+    }
+    const int rows = check.named(++n, v2::tieUpName, 0, tieUpRows, "aantal rijen");
+    for (int r = 0; r < rows && !check.fault(); ++r) {
+        const auto parts = check.fields(++n, 1, "trappers als \"2+5\" of \"-\"");
+        if (!parts)
+            break;
+        const Treadles lifting = check.treadles(n, (*parts)[0]);
+        for (int c = 0; c < tieUpColumns; ++c)
+            trapper[r][c] = presses(lifting, c);
+    }
+    return n;
+}
+
+// "profiel" and the structure's name on line n, then "eenheid xyyx" or "eenheid xyxy".
+int readProfileStructure(LineChecker &check, int n, BlockChoices &choices) {
+    namespace v2 = version2;
+    const QByteArrayView text = *check.line(n);
+    const QByteArrayView prefix("profiel ");
+    const bool named =
+        text.startsWith(prefix) &&
+        blockWeaveNamed(QString::fromLatin1(text.sliced(prefix.size())).trimmed(), choices.weave);
+    if (!named)
+        check.fail(n, QStringLiteral("regel %1 (\"%2\") noemt geen structuur om blokken mee te "
+                                     "vervangen.")
+                          .arg(n)
+                          .arg(shown(text)));
+    const auto unit = check.fields(++n, 2, "\"eenheid\" en xyyx of xyxy");
+    if (!unit)
+        return n;
+    if ((*unit)[0] != QByteArrayView(v2::unitName) ||
+        ((*unit)[1] != QByteArrayView(v2::mirroredUnit) &&
+         (*unit)[1] != QByteArrayView(v2::alternatingUnit)))
+        check.fail(n, QStringLiteral("regel %1 (\"%2\") hoort \"eenheid xyyx\" of \"eenheid "
+                                     "xyxy\" te zijn.")
+                          .arg(n)
+                          .arg(shown(*check.line(n))));
+    choices.order = (*unit)[1] == QByteArrayView(v2::alternatingUnit) ? UnitOrder::Alternating
+                                                                      : UnitOrder::Mirrored;
+    return n;
+}
+
+// The profile kept with the draft, from line n that names its structure; returns the last line
+// read. Its threads are the draft's.
+int readProfile(LineChecker &check, int n, DraftFileContent &content) {
+    namespace v2 = version2;
+    ProfileContent profile;
+    BlockChoices &c = profile.choices;
+    n = readProfileStructure(check, n, c);
+    c.tabby = check.named(++n, v2::tabbyName, 0, 1, "tabby") == 1;
+    c.patternThread = check.named(++n, v2::patternThreadName, 1, maxThreads, "draadnummer");
+    c.tabbyThread = check.named(++n, v2::tabbyThreadName, 1, maxThreads, "draadnummer");
+    for (int block = 0; block < runBlocks; ++block)
+        c.runs[block] = check.named(++n, v2::runNames[block], 1, 64, "loop");
+    Settings &s = profile.settings;
+    s.aantalschachten =
+        check.named(++n, v2::sizeNames[0], minShafts, maxShafts, "aantal schachten");
+    s.aantaltrappers =
+        check.named(++n, v2::sizeNames[1], minTreadles, maxTreadles, "aantal trappers");
+    s.aantaldraden = check.named(++n, v2::sizeNames[2], minEnds, maxEnds, "aantal draden");
+    s.aantalinslagen = check.named(++n, v2::sizeNames[3], minPicks, maxPicks, "aantal inslagen");
+    s.vakgr = content.settings.vakgr;
+    n = readSections(check, ++n, profile.draad, profile.inslag, profile.trapper);
+    if (const auto next = check.line(n + 1); next && *next == QByteArrayView(v2::liftplanLine)) {
+        s.liftplan = true;
+        ++n;
+    }
+    content.profile = std::move(profile);
+    return n;
+}
+
 // Sizes and threads on fixed lines, then three sections, each opened by its name and count,
 // and the end line. The count on line 4 must match, and nothing but blank lines may follow.
 void readVersion2(LineChecker &check, DraftFileContent &content) {
@@ -295,37 +386,15 @@ void readVersion2(LineChecker &check, DraftFileContent &content) {
     s.vakgr = size(4, smallestCellSize, largestCellSize, "vakgrootte");
     readThreads(check, content, v2::firstThreadLine);
 
-    int n = v2::threadingCountLine;
-    const int ends = check.named(n, v2::threadingName, 0, warpPositions, "aantal posities");
-    for (int p = 0; p < ends && !check.fault(); ++p) {
-        const auto parts = check.fields(++n, 2, "een draadnummer en een schacht");
-        if (!parts)
-            break;
-        const QByteArrayView text = *check.line(n);
-        content.draad[p] = {check.numberIn(n, text, (*parts)[0], 0, maxThreads, "draadnummer"),
-                            check.numberIn(n, text, (*parts)[1], 0, maxShafts - 1, "schacht")};
-    }
-    const int picks = check.named(++n, v2::treadlingName, 0, weftSlots, "aantal plaatsen");
-    for (int k = 0; k < picks && !check.fault(); ++k) {
-        const auto parts = check.fields(++n, 2, "een draadnummer en trappers");
-        if (!parts)
-            break;
-        const int thread =
-            check.numberIn(n, *check.line(n), (*parts)[0], 0, maxThreads, "draadnummer");
-        content.inslag[k] = {thread, check.treadles(n, (*parts)[1])};
-    }
-    const int rows = check.named(++n, v2::tieUpName, 0, tieUpRows, "aantal rijen");
-    for (int r = 0; r < rows && !check.fault(); ++r) {
-        const auto parts = check.fields(++n, 1, "trappers als \"2+5\" of \"-\"");
-        if (!parts)
-            break;
-        const Treadles lifting = check.treadles(n, (*parts)[0]);
-        for (int c = 0; c < tieUpColumns; ++c)
-            content.trapper[r][c] = presses(lifting, c);
-    }
+    int n =
+        readSections(check, v2::threadingCountLine, content.draad, content.inslag, content.trapper);
     auto end = check.line(++n);
     if (end && *end == QByteArrayView(v2::liftplanLine)) {
         content.settings.liftplan = true;
+        end = check.line(++n);
+    }
+    if (end && end->startsWith(QByteArrayView("profiel "))) {
+        n = readProfile(check, n, content);
         end = check.line(++n);
     }
     if (end && *end != QByteArrayView(v2::endLine))

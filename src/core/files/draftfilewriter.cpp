@@ -133,27 +133,12 @@ int storedCount(const Entries &entries) {
     return count;
 }
 
-QByteArray version2Text(const Settings &settings, const DraftModel &model) {
+// The threading, treadling and tie-up sections, each up to its last entry that is not empty.
+void writeSections(LineWriter &line, const DraftModel &model) {
     namespace v2 = version2;
     const int ends = storedCount(model.draad);
     const int picks = storedCount(model.inslag);
     const int rows = storedCount(model.trapper);
-    std::string out;
-    out.reserve(64 * 1024);
-    LineWriter line(out);
-    line.text(headerLine);
-    line.text(version2Line);
-    line.text(patternTag);
-    line.number(v2::fewestLines + ends + picks + rows + (settings.liftplan ? 1 : 0));
-    const int sizes[] = {settings.aantalschachten, settings.aantaltrappers, settings.aantaldraden,
-                         settings.aantalinslagen, settings.vakgr};
-    static_assert(std::size(sizes) == std::size(v2::sizeNames));
-    for (std::size_t n = 0; n < std::size(sizes); ++n)
-        line.named(v2::sizeNames[n], sizes[n]);
-    for (const ThreadEntry &thread : model.draadEigensch) {
-        line.colour(thread.colour);
-        line.number(thread.thickness);
-    }
     line.named(v2::threadingName, ends);
     for (int p = 0; p < ends; ++p) {
         line.field(model.draad[p].thread);
@@ -175,30 +160,103 @@ QByteArray version2Text(const Settings &settings, const DraftModel &model) {
         line.treadles(lifting);
         line.end();
     }
+}
+
+int sectionLines(const DraftModel &model) {
+    return 3 + storedCount(model.draad) + storedCount(model.inslag) + storedCount(model.trapper);
+}
+
+int profileLines(const DraftSides &sides) {
+    if (!sides.profile)
+        return 0;
+    return version2::profileHeaderLines + sectionLines(*sides.profile) +
+           (sides.profileSettings->liftplan ? 1 : 0);
+}
+
+void writeProfile(LineWriter &line, const DraftSides &sides) {
+    namespace v2 = version2;
+    const BlockChoices &c = *sides.choices;
+    const Settings &s = *sides.profileSettings;
+    const QByteArray weave = blockWeaveName(c.weave).toLatin1();
+    std::string header = std::string(v2::profileName) + ' ' + weave.constData();
+    line.text(header.c_str());
+    header = std::string(v2::unitName) + ' ' +
+             (c.order == UnitOrder::Mirrored ? v2::mirroredUnit : v2::alternatingUnit);
+    line.text(header.c_str());
+    line.named(v2::tabbyName, c.tabby ? 1 : 0);
+    line.named(v2::patternThreadName, c.patternThread);
+    line.named(v2::tabbyThreadName, c.tabbyThread);
+    for (int block = 0; block < runBlocks; ++block)
+        line.named(v2::runNames[block], c.runs[block]);
+    const int sizes[] = {s.aantalschachten, s.aantaltrappers, s.aantaldraden, s.aantalinslagen};
+    for (std::size_t n = 0; n < std::size(sizes); ++n)
+        line.named(v2::sizeNames[n], sizes[n]);
+    writeSections(line, *sides.profile);
+    if (s.liftplan)
+        line.text(v2::liftplanLine);
+}
+
+QByteArray version2Text(const Settings &settings, const DraftModel &model,
+                        const DraftSides &sides) {
+    namespace v2 = version2;
+    std::string out;
+    out.reserve(64 * 1024);
+    LineWriter line(out);
+    line.text(headerLine);
+    line.text(version2Line);
+    line.text(patternTag);
+    line.number(v2::fewestLines - 3 + sectionLines(model) + (settings.liftplan ? 1 : 0) +
+                profileLines(sides));
+    const int sizes[] = {settings.aantalschachten, settings.aantaltrappers, settings.aantaldraden,
+                         settings.aantalinslagen, settings.vakgr};
+    static_assert(std::size(sizes) == std::size(v2::sizeNames));
+    for (std::size_t n = 0; n < std::size(sizes); ++n)
+        line.named(v2::sizeNames[n], sizes[n]);
+    for (const ThreadEntry &thread : model.draadEigensch) {
+        line.colour(thread.colour);
+        line.number(thread.thickness);
+    }
+    writeSections(line, model);
     if (settings.liftplan)
         line.text(v2::liftplanLine);
+    if (sides.profile)
+        writeProfile(line, sides);
     line.text(v2::endLine);
     return bytesOf(out);
 }
 
 } // namespace
 
+DraftSides DraftSides::of(const Settings &settings, const DraftModel &model,
+                          const BlockDesign *blocks) {
+    if (!blocks)
+        return {&settings, &model};
+    // The full draft is the file's draft, whichever of the two the grids show.
+    if (blocks->profileShown)
+        return {&blocks->asideSettings, &blocks->aside, &settings, &model, &blocks->choices};
+    return {&settings, &model, &blocks->asideSettings, &blocks->aside, &blocks->choices};
+}
+
 QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
-                                 const DraftModel &model) {
+                                 const DraftModel &model, const BlockDesign *blocks) {
+    const DraftSides sides = DraftSides::of(settings, model, blocks);
     // A palette keeps the first layout whatever the draft: the settings as they are, the
-    // threads, nothing of the loom's size beyond them.
-    if (kind == DraftFileKind::Palette || fitsVersion1(settings, model))
+    // threads, nothing of the loom's size beyond them. Both sides share the grids' threads.
+    if (kind == DraftFileKind::Palette || (!blocks && fitsVersion1(settings, model)))
         return version1Text(kind, settings, model);
-    return version2Text(settings, model);
+    DraftModel draft = *sides.draft;
+    draft.draadEigensch = model.draadEigensch;
+    return version2Text(*sides.settings, draft, sides);
 }
 
 bool DraftFileWriter::write(const QString &fileName, DraftFileKind kind, const Settings &settings,
-                            const DraftModel &model, const DiskState *seen) {
+                            const DraftModel &model, const DiskState *seen,
+                            const BlockDesign *blocks) {
     SaveFile file(kind == DraftFileKind::Pattern ? QStringLiteral("Het patroon")
                                                  : QStringLiteral("Het kleurpalet"));
     if (seen)
         file.replaceOnlyIf(*seen);
-    const QByteArray bytes = text(kind, settings, model);
+    const QByteArray bytes = text(kind, settings, model, blocks);
     const bool saved = file.write(fileName, bytes);
     error_ = file.errorString();
     digest_ = saved ? contentDigest(bytes) : QByteArray();

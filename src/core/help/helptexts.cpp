@@ -59,6 +59,8 @@ QString helpMenuLabel(HelpPage page) {
         return QStringLiteral("Vullen volgens een regel");
     case HelpPage::tekenen:
         return QStringLiteral("Tekenen in het weefsel");
+    case HelpPage::blokken:
+        return QStringLiteral("Blokken en profielen");
     case HelpPage::index:
         return QStringLiteral("Hulpindex");
     }
@@ -83,6 +85,8 @@ QString helpPageId(HelpPage page) {
         return QStringLiteral("regels");
     case HelpPage::tekenen:
         return QStringLiteral("tekenen");
+    case HelpPage::blokken:
+        return QStringLiteral("blokken");
     case HelpPage::index:
         return QStringLiteral("index");
     }

@@ -8,11 +8,22 @@
 namespace zelk {
 
 // The pages of the help window, in the order of its "helpitems" menu.
-enum class HelpPage { draad, file, patroon, edit, weergave, kopieren, regels, tekenen, index };
+enum class HelpPage {
+    draad,
+    file,
+    patroon,
+    edit,
+    weergave,
+    kopieren,
+    regels,
+    tekenen,
+    blokken,
+    index
+};
 
-inline constexpr std::array<HelpPage, 9> helpPagesInMenuOrder{
-    HelpPage::draad,    HelpPage::file,   HelpPage::patroon, HelpPage::edit, HelpPage::weergave,
-    HelpPage::kopieren, HelpPage::regels, HelpPage::tekenen, HelpPage::index};
+inline constexpr std::array<HelpPage, 10> helpPagesInMenuOrder{
+    HelpPage::draad,    HelpPage::file,   HelpPage::patroon, HelpPage::edit,    HelpPage::weergave,
+    HelpPage::kopieren, HelpPage::regels, HelpPage::tekenen, HelpPage::blokken, HelpPage::index};
 
 // The help and about texts are shown in an area of this many characters and lines; no line
 // of them is longer than helpLineLimit, so that none wraps.

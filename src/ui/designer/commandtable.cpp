@@ -1,5 +1,7 @@
 #include "commandtable.h"
 
+#include "core/blocks/blocksubstitution.h"
+#include "core/designer/blockordercommand.h"
 #include "core/designer/clipboardcommands.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/draftpdfcommand.h"
@@ -8,6 +10,7 @@
 #include "core/editing/fillrules.h"
 #include "core/model/treadlingmode.h"
 #include "ui/designer/clipboardreader.h"
+#include "ui/designer/blocksdialog.h"
 #include "ui/designer/draftprinting.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/help/helpned.h"
@@ -41,6 +44,17 @@ bool tieUpEditable(Patroonvormer &d) {
 template <FillRule rule>
 void runRule(C &c) {
     c.designer.fillRule(rule);
+}
+
+// "Blokken vervangen…": the dialog starts from the choices kept with the profile, or else from
+// those last applied in this run.
+void replaceBlocks(C &c) {
+    static BlockChoices last;
+    const DraftState profile = c.designer.blockProfile();
+    const std::optional<BlockChoices> choices = BlocksDialog::ask(
+        &c.window, profile.model, profile.settings, c.designer.blockChoices(last));
+    if (choices && c.designer.replaceBlocks(*choices))
+        last = *choices;
 }
 
 void toClipboard(const std::optional<QString> &text) {
@@ -212,11 +226,23 @@ const Command table[] = {
      "Kleurvolgorde…",
      "Geeft de gekozen draden of inslagen, of de hele ketting, een kleurvolgorde zoals 4×3 2×7",
      {.run = [](C &c) { askColourOrder(c.designer); }}},
+    {Id::BlockOrder,
+     P::Edit,
+     "Blokvolgorde…",
+     "Rijgt de gekozen draden, of de draden vanaf de eerste, in of trapt de gekozen inslagen in "
+     "een blokvolgorde zoals A4 B2 C D C B2 A4",
+     {.run = [](C &c) { askBlockOrder(c.designer); }}},
     {Id::TieUp,
      P::Edit,
      "Opbinding",
      "Vult de opbinding met een binding, of spiegelt, keert om of verschuift haar",
      {.opens = P::TieUpMenu}},
+    {Id::ReplaceBlocks,
+     P::Edit,
+     "Blokken vervangen…",
+     "Leest het patroon als profiel (schachten zijn blokken, trappers bloktrappers) en vervangt "
+     "elk blok door de eenheid van een structuur zoals zomer en winter of overshot",
+     {.separatorBefore = true, .run = replaceBlocks}},
     {Id::Plain,
      P::TieUpMenu,
      "Linnen",
@@ -319,6 +345,13 @@ const Command table[] = {
       .checked = [](Patroonvormer &d) { return TreadlingMode::of(d.settings()).liftplanFlag(); },
       .run = [](C &c) { c.designer.switchLiftplan(); }}},
 
+    {Id::Profile,
+     P::View,
+     "Profiel",
+     "Toont het profiel dat bij het patroon bewaard is, in dezelfde roosters, of weer het patroon",
+     {.enabled = [](Patroonvormer &d) { return d.profileKept(); },
+      .checked = [](Patroonvormer &d) { return d.profileShown(); },
+      .run = [](C &c) { c.designer.switchProfile(); }}},
     {Id::ChooseThreads,
      P::Threads,
      "Kies draden",
