@@ -81,17 +81,19 @@ TEST_F(WindowTest, MenusInTheirOrder) {
         for (QAction *a : m->menu()->actions())
             seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
-    EXPECT_EQ(seen.join(QLatin1Char(',')),
-              QStringLiteral("File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
-                             "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
-                             "WIF importeren,WIF exporteren,-,Exit,"
-                             "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
-                             "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
-                             "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
-                             "-,Inrijging vast,"
-                             "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
-                             "-,Inzoomen,Uitzoomen,-,Liftplan,"
-                             "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
+    EXPECT_EQ(
+        seen.join(QLatin1Char(',')),
+        QStringLiteral(
+            "File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
+            "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
+            "WIF importeren,WIF exporteren,-,Exit,"
+            "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
+            "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
+            "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
+            "-,Inrijging vast,"
+            "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
+            "-,Inzoomen,Uitzoomen,-,Liftplan,"
+            "Kies draden:,Kies draden,Weven:,Weefhulp…,Extra:,Garenberekening…,Help:,help,over"));
 }
 
 // The tie-up rules sit in a submenu of their own; each entry says what it does and fills the

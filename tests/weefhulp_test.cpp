@@ -1,8 +1,16 @@
+#include "core/designer/draftdocument.h"
+#include "core/designer/patroonvormer.h"
 #include "core/loom/weavingassistant.h"
+#include "menuentry.h"
 #include "sampletwill.h"
+#include "scripteddialogs.h"
 #include "testsupport.h"
+#include "ui/designer/patroonvormerwindow.h"
+#include "ui/loom/weefhulpwindow.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +230,87 @@ TEST_F(WeavingAssistantTest, AnUnwritablePlaceIsToldAndStepsStillWork) {
     EXPECT_TRUE(a.next());
     EXPECT_EQ(a.step(), 1);
     EXPECT_FALSE(a.errorString().isEmpty());
+}
+
+// The window from the menu, keyed by the weaver, closed and opened again, as at the loom.
+class WeefhulpWindowTest : public ::testing::Test {
+  protected:
+    WeefhulpWindowTest() {
+        // The kept places go to a folder of this test, never to the user's own.
+        qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+    }
+    ~WeefhulpWindowTest() override { qunsetenv("XDG_DATA_HOME"); }
+
+    WeefhulpWindow *openFromMenu() {
+        QAction *entry =
+            menuEntry(window_.menuBar(), QStringLiteral("Weven"), QStringLiteral("Weefhulp…"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        return window_.findChild<WeefhulpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    void press(WeefhulpWindow &w, Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&w, key);
+    }
+
+    QTemporaryDir dataHome_;
+    ScriptedDialogs dialogs_;
+    Patroonvormer designer_{treadled(), {1920, 1080}, dialogs_};
+    PatroonvormerWindow window_{designer_};
+};
+
+TEST_F(WeefhulpWindowTest, KeysStepAndTheWindowOpensAgainAtThePick) {
+    designer_.document().adjustSettings(loom(4));
+    WeefhulpWindow *w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pickLabel()->text(), QStringLiteral("inslag 1 van 4"));
+    press(*w, Qt::Key_Space, 2);
+    press(*w, Qt::Key_Right);
+    press(*w, Qt::Key_Left);
+    EXPECT_EQ(w->pickLabel()->text(), QStringLiteral("inslag 3 van 4"));
+    EXPECT_EQ(w->shedLabel()->text(), QStringLiteral("trapper 3"));
+    EXPECT_EQ(w->weftLabel()->text(), QStringLiteral("draad 2"));
+    press(*w, Qt::Key_Home);
+    press(*w, Qt::Key_PageDown);
+    EXPECT_EQ(w->pickLabel()->text(), QStringLiteral("inslag 2 van 4"));
+    EXPECT_EQ(w->noticeLabel()->text(),
+              QStringLiteral("Let op: hierna wisselt de inslag naar draad 2"));
+    dialogs_.numbers = {4};
+    w->askPick();
+    EXPECT_EQ(w->pickLabel()->text(), QStringLiteral("inslag 4 van 4"));
+    press(*w, Qt::Key_Backspace);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pickLabel()->text(), QStringLiteral("inslag 3 van 4"));
+    EXPECT_TRUE(dialogs_.questions.isEmpty());
+}
+
+TEST_F(WeefhulpWindowTest, AChangedDraftAsksToGoOnOrStartAgain) {
+    designer_.document().adjustSettings(loom(4));
+    WeefhulpWindow *w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    press(*w, Qt::Key_Enter, 2);
+    designer_.document().change(QStringLiteral("inslag 1"),
+                                [](DraftState &s) { s.model.inslag[1].thread = 2; });
+
+    dialogs_.answers = {true};
+    w = openFromMenu();
+    ASSERT_EQ(dialogs_.questions.size(), 1);
+    EXPECT_TRUE(dialogs_.questions.front().startsWith(QStringLiteral("Weefhulp|Het patroon is "
+                                                                     "veranderd")));
+    EXPECT_EQ(w->pickLabel()->text(), QStringLiteral("inslag 3 van 4"));
+
+    designer_.document().change(QStringLiteral("inslag 1"),
+                                [](DraftState &s) { s.model.inslag[1].thread = 1; });
+    dialogs_.answers = {false};
+    w = openFromMenu();
+    EXPECT_EQ(dialogs_.questions.size(), 2);
+    EXPECT_EQ(w->pickLabel()->text(), QStringLiteral("inslag 1 van 4"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/editing/liftplan.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -85,6 +86,26 @@ bool ShedSequence::threadChangesNext(int step) const {
 std::vector<int> ShedSequence::numbers(Treadles columns) {
     std::vector<int> result;
     forEachTreadle(columns, [&](int column) { result.push_back(column + 1); });
+    return result;
+}
+
+QString ShedSequence::columnList(Treadles columns) {
+    QStringList names;
+    for (const int column : numbers(columns))
+        names << QString::number(column);
+    return names.join(QStringLiteral(", "));
+}
+
+std::optional<Treadles> ShedSequence::readColumns(const QString &text, int columns) {
+    Treadles result = 0;
+    static const QRegularExpression separators(QStringLiteral("[\\s,;+]+"));
+    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int column = part.toInt(&ok);
+        if (!ok || column < 1 || column > std::min(columns, maxTreadles))
+            return std::nullopt;
+        result |= treadleBit(column - 1);
+    }
     return result;
 }
 

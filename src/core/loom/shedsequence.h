@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace zelk {
@@ -65,6 +66,10 @@ class ShedSequence {
 
     // The columns of a shed, numbered from 1.
     static std::vector<int> numbers(Treadles columns);
+    // "1, 3" as the weaver types and reads a shed's columns; nothing when a number is not one
+    // of the first `columns`.
+    static QString columnList(Treadles columns);
+    static std::optional<Treadles> readColumns(const QString &text, int columns);
 
   private:
     TreadlingMode mode_;

@@ -34,6 +34,9 @@ class WeavingAssistant {
     void setOptions(const WeavingOptions &options);
 
     const ShedSequence &sequence() const { return sequence_; }
+    // The draft as it was when the assistant was made: its threads give the weft's colour.
+    const DraftModel &model() const { return model_; }
+    const Settings &settings() const { return settings_; }
     // The step in hand, from 0; 0 also while the sequence is empty.
     int step() const { return step_; }
     bool isEmpty() const { return sequence_.isEmpty(); }

@@ -29,7 +29,8 @@ using C = CommandContext;
 
 const MenuTitle titles[] = {
     {P::File, "File"},           {P::Edit, "Bewerken"}, {P::View, "Weergave"},
-    {P::Threads, "Kies draden"}, {P::Extra, "Extra"},   {P::Help, "Help"},
+    {P::Threads, "Kies draden"}, {P::Weaving, "Weven"}, {P::Extra, "Extra"},
+    {P::Help, "Help"},
 };
 
 // The tie-up rules can work only where the mode lets the weaver rewrite the tie-up.
@@ -313,6 +314,12 @@ const Command table[] = {
      "Kies draden",
      "Opent de draadkeuze: kleur en dikte van de twintig draden",
      {.run = [](C &c) { c.window.kieskleur(); }}},
+    {Id::WeavingAssistant,
+     P::Weaving,
+     "Weefhulp…",
+     "Wijst aan het getouw inslag na inslag aan welke trappers of schachten u neemt, en onthoudt "
+     "waar u bent",
+     {.run = [](C &c) { c.window.openWeavingAssistant(); }}},
     {Id::YarnCalculation,
      P::Extra,
      "Garenberekening…",
