@@ -93,7 +93,8 @@ TEST_F(WindowTest, MenusInTheirOrder) {
             "-,Inrijging vast,"
             "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
             "-,Inzoomen,Uitzoomen,-,Liftplan,"
-            "Kies draden:,Kies draden,Weven:,Weefhulp…,Extra:,Garenberekening…,Help:,help,over"));
+            "Kies draden:,Kies draden,Weven:,Weefhulp…,Scheerbrief…,Rietplan…,"
+                             "Trapkaart…,Extra:,Garenberekening…,Help:,help,over"));
 }
 
 // The tie-up rules sit in a submenu of their own; each entry says what it does and fills the

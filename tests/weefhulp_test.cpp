@@ -6,7 +6,12 @@
 #include "scripteddialogs.h"
 #include "testsupport.h"
 #include "ui/designer/patroonvormerwindow.h"
+#include "ui/loom/loomsheetwindow.h"
 #include "ui/loom/weefhulpwindow.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -242,13 +247,19 @@ class WeefhulpWindowTest : public ::testing::Test {
     ~WeefhulpWindowTest() override { qunsetenv("XDG_DATA_HOME"); }
 
     WeefhulpWindow *openFromMenu() {
-        QAction *entry =
-            menuEntry(window_.menuBar(), QStringLiteral("Weven"), QStringLiteral("Weefhulp…"));
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
+        trigger("Weefhulp…");
         return window_.findChild<WeefhulpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    void trigger(const char *text) {
+        QAction *entry =
+            menuEntry(window_.menuBar(), QStringLiteral("Weven"), QString::fromUtf8(text));
+        EXPECT_NE(entry, nullptr) << text;
+        if (entry)
+            entry->trigger();
+    }
+    QByteArray written(const QString &name) {
+        QFile file(dataHome_.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void press(WeefhulpWindow &w, Qt::Key key, int times = 1) {
         for (int i = 0; i < times; ++i)
@@ -311,6 +322,32 @@ TEST_F(WeefhulpWindowTest, AChangedDraftAsksToGoOnOrStartAgain) {
     w = openFromMenu();
     EXPECT_EQ(dialogs_.questions.size(), 2);
     EXPECT_EQ(w->pickLabel()->text(), QStringLiteral("inslag 1 van 4"));
+}
+
+TEST_F(WeefhulpWindowTest, SheetsOpenFromTheMenuAndAreSaved) {
+    trigger("Scheerbrief…");
+    auto *warping = window_.findChild<LoomSheetWindow *>(QStringLiteral("Scheerbrief"));
+    ASSERT_NE(warping, nullptr);
+    EXPECT_TRUE(warping->text()->toPlainText().contains(QStringLiteral("draad 1: 8 draden")));
+    dialogs_.fileNames = {dataHome_.filePath(QStringLiteral("scheerbrief.txt"))};
+    warping->saveAs();
+    EXPECT_EQ(
+        QString::fromUtf8(written(QStringLiteral("scheerbrief.txt"))).split(QLatin1Char('\n')),
+        warping->sheet().lines + QStringList{QString()});
+
+    trigger("Rietplan…");
+    auto *sleying = window_.findChild<LoomSheetWindow *>(QStringLiteral("Rietplan"));
+    ASSERT_NE(sleying, nullptr);
+    sleying->reed()->setValue(40); // the yarn window's sett of 8 per cm: 2 ends a dent
+    EXPECT_TRUE(sleying->text()->toPlainText().contains(QStringLiteral("Per tand: 2 (2 draden")));
+    sleying->reed()->setValue(50);
+    EXPECT_TRUE(sleying->text()->toPlainText().contains(QStringLiteral("Per tand: 2-2-1-2-1")));
+
+    dialogs_.fileNames = {dataHome_.filePath(QStringLiteral("trapkaart.pdf"))};
+    trigger("Trapkaart…");
+    EXPECT_EQ(dialogs_.requests.last().title, QStringLiteral("Trapkaart"));
+    EXPECT_TRUE(written(QStringLiteral("trapkaart.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "ui/designer/draftview.h"
 #include "ui/designer/garenberekeningwindow.h"
 #include "ui/designer/statusline.h"
-#include "ui/loom/weefhulpwindow.h"
 #include "ui/widgets/labeledslider.h"
 
 #include <QAction>
@@ -407,13 +406,6 @@ void PatroonvormerWindow::openYarnCalculation() {
     const DraftGeometry g = designer_.geometry();
     GarenberekeningWindow::open(*this, designer_.model(), g.ends, g.shownPicks,
                                 [this](long long ends) { designer_.setEndCount(ends); });
-}
-
-void PatroonvormerWindow::openWeavingAssistant() {
-    WeefhulpWindow::open(*this,
-                         std::make_unique<WeavingAssistant>(designer_.model(), designer_.settings(),
-                                                            designer_.patternFile()),
-                         designer_.dialogs());
 }
 
 void PatroonvormerWindow::showPainted() {

@@ -66,8 +66,6 @@ class PatroonvormerWindow : public QMainWindow {
     void zoomAtPointer(int steps);
     // "Garenberekening…": the yarn window on this draft, or the open one to the front.
     void openYarnCalculation();
-    // "Weefhulp…": the weaving assistant on this draft, at the pick the weaver last reached.
-    void openWeavingAssistant();
     // The menu entry of a command, or null for a button.
     QAction *commandAction(CommandId id) const;
 
