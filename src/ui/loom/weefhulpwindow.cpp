@@ -32,7 +32,14 @@ QLabel *largeLabel(int pointSize, bool bold = true) {
     font.setBold(bold);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
+    // Many shafts of a liftplan run over more than one line.
+    label->setWordWrap(true);
     return label;
+}
+
+// Thread 0 is the tabby's own yarn, not one of the palette.
+QString weftText(int thread) {
+    return thread == 0 ? QStringLiteral("eigen garen") : QStringLiteral("draad %1").arg(thread);
 }
 
 // Buttons and option fields keep no focus after a click, so that Space and the arrows keep
@@ -59,7 +66,7 @@ WeefhulpWindow::WeefhulpWindow(std::unique_ptr<WeavingAssistant> assistant, Dial
     connect(goTo, &QShortcut::activated, this, &WeefhulpWindow::askPick);
     showOptions();
     showShed();
-    resize(1000, 680);
+    resize(1000, 640);
 }
 
 WeefhulpWindow *WeefhulpWindow::open(QWidget &owner, std::unique_ptr<WeavingAssistant> assistant,
@@ -85,6 +92,8 @@ WeefhulpWindow *WeefhulpWindow::open(QWidget &owner, std::unique_ptr<WeavingAssi
 
 QWidget *WeefhulpWindow::buildShedPanel() {
     auto *panel = new QWidget;
+    // A click on the pick takes the keys back from an option field.
+    panel->setFocusPolicy(Qt::ClickFocus);
     auto *layout = new QVBoxLayout(panel);
     pickLabel_ = largeLabel(44);
     draftPickLabel_ = largeLabel(14, false);
@@ -138,6 +147,10 @@ QWidget *WeefhulpWindow::buildOptions() {
     connect(tabbyA_, &QLineEdit::editingFinished, this, &WeefhulpWindow::readOptions);
     connect(tabbyB_, &QLineEdit::editingFinished, this, &WeefhulpWindow::readOptions);
     connect(tabbyThread_, &QSpinBox::editingFinished, this, &WeefhulpWindow::readOptions);
+    // Enter in a field ends the typing: the keys step again. Leaving a field for another keeps
+    // the weaver typing there.
+    for (QLineEdit *field : {tabbyA_, tabbyB_})
+        connect(field, &QLineEdit::returnPressed, this, [this] { setFocus(); });
     return options;
 }
 
@@ -174,7 +187,6 @@ void WeefhulpWindow::readOptions() {
         step(true);
     }
     showOptions();
-    setFocus();
 }
 
 void WeefhulpWindow::showOptions() {
@@ -211,9 +223,9 @@ void WeefhulpWindow::showShed() {
     showWeft();
     QStringList upcoming;
     for (const int s : a.upcoming(4))
-        upcoming << QStringLiteral("%1:  %2,  draad %3")
-                        .arg(sequence.pickText(s), sequence.columnsText(s))
-                        .arg(sequence.at(s).thread);
+        upcoming << QStringLiteral("%1:  %2,  %3")
+                        .arg(sequence.pickText(s), sequence.columnsText(s),
+                             weftText(sequence.at(s).thread));
     upcomingLabel_->setText(upcoming.isEmpty()
                                 ? QStringLiteral("laatste inslag")
                                 : QStringLiteral("Daarna:\n") + upcoming.join(QLatin1Char('\n')));
@@ -222,8 +234,7 @@ void WeefhulpWindow::showShed() {
 void WeefhulpWindow::showWeft() {
     const WeavingAssistant &a = *assistant_;
     const int thread = a.shed().thread;
-    weftLabel_->setText(thread == 0 ? QStringLiteral("eigen garen")
-                                    : QStringLiteral("draad %1").arg(thread));
+    weftLabel_->setText(weftText(thread));
     const QString colour = a.model().draadEigensch[std::size_t(thread)].colour;
     weftSwatch_->setStyleSheet(thread == 0 ? QString()
                                            : QStringLiteral("background: %1; border: 1px solid "
@@ -248,6 +259,8 @@ void WeefhulpWindow::step(bool moved) {
     if (!assistant_->errorString().isEmpty() && !errorTold_) {
         errorTold_ = true;
         dialogs_.showError(assistant_->errorString());
+        raise();
+        activateWindow();
     }
     setFocus();
 }
@@ -258,6 +271,9 @@ void WeefhulpWindow::askPick() {
     const std::optional<int> pick =
         dialogs_.askNumber(goToTitle, QStringLiteral("Naar inslag:"), assistant_->shed().number, 1,
                            assistant_->shed().of);
+    // The questions belong to the designer window, which comes up with them.
+    raise();
+    activateWindow();
     if (pick)
         step(assistant_->goToPick(*pick));
 }
