@@ -40,31 +40,40 @@ QList<QStringList> groupsOf(const QStringList &lines) {
     return groups;
 }
 
+// A line's height on the page: a line wider than the page runs on at its spaces.
+double lineHeight(const QFontMetricsF &metrics, double width, const QString &line) {
+    if (line.isEmpty())
+        return metrics.lineSpacing();
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, line).height();
+}
+
 bool paintSheet(QPdfWriter &writer, const LoomSheet &sheet) {
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     painter.setFont(sheetFont(sheet.pointSize));
     const QFontMetricsF metrics(painter.font(), &writer);
-    const double lineHeight = metrics.lineSpacing();
+    const double width = writer.width();
     const double pageHeight = writer.height();
     double y = 0;
     for (const QStringList &group : groupsOf(sheet.lines)) {
-        const double height = lineHeight * double(group.size());
+        double height = 0;
+        for (const QString &line : group)
+            height += lineHeight(metrics, width, line);
         // A group that fits on a page is not split; a longer one runs on.
-        if (y > 0 && y + height > pageHeight && height <= pageHeight) {
-            if (!writer.newPage())
-                return false;
-            y = 0;
-        }
+        const bool onNewPage = y > 0 && y + height > pageHeight && height <= pageHeight;
+        if (onNewPage && !writer.newPage())
+            return false;
+        y = onNewPage ? 0 : y;
         for (const QString &line : group) {
-            if (y + lineHeight > pageHeight) {
+            const double h = lineHeight(metrics, width, line);
+            if (y > 0 && y + h > pageHeight) {
                 if (!writer.newPage())
                     return false;
                 y = 0;
             }
-            painter.drawText(QPointF(0, y + metrics.ascent()), line);
-            y += lineHeight;
+            painter.drawText(QRectF(0, y, width, h), Qt::TextWordWrap, line);
+            y += h;
         }
     }
     return painter.end();

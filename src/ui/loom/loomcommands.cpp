@@ -25,6 +25,13 @@ QString sheetFileFor(const Patroonvormer &designer, const QString &sheet) {
     return draft.dir().filePath(draft.completeBaseName() + sheet + QStringLiteral(".pdf"));
 }
 
+// The sheet's heading names the draft it was made for: "Scheerbrief  keper".
+QStringList withProject(QStringList lines, const QString &project) {
+    if (!lines.isEmpty())
+        lines.first() += QStringLiteral("  ") + project;
+    return lines;
+}
+
 } // namespace
 
 void openWeavingAssistant(QWidget &owner, Patroonvormer &designer) {
@@ -41,7 +48,8 @@ void openWarpingPlan(QWidget &owner, Patroonvormer &designer) {
     LoomSheetWindow::open(
         owner, QStringLiteral("Scheerbrief"),
         [model, ends, inputs](int) {
-            return LoomSheet{model.projnaam, warpingPlan(model, ends, inputs).lines()};
+            return LoomSheet{model.projnaam,
+                             withProject(warpingPlan(model, ends, inputs).lines(), model.projnaam)};
         },
         false, designer.dialogs(), sheetFileFor(designer, QStringLiteral("-scheerbrief")));
 }
@@ -54,7 +62,7 @@ void openSleyingPlan(QWidget &owner, Patroonvormer &designer) {
         owner, QStringLiteral("Rietplan"),
         [project, ends, sett](int reed) {
             const auto plan = sleyingPlan(sett, reed, ends);
-            return LoomSheet{project, plan ? plan->lines() : QStringList()};
+            return LoomSheet{project, withProject(plan ? plan->lines() : QStringList(), project)};
         },
         true, designer.dialogs(), sheetFileFor(designer, QStringLiteral("-rietplan")));
 }
