@@ -148,6 +148,22 @@ TEST(ShedSequence, StepsOfEachKindOfDraft) {
     }
 }
 
+// The longest treadling woven the most times: each step is worked out when asked.
+TEST(ShedSequence, ManyRepeatsOfTheLongestTreadling) {
+    DraftModel m = twillLoom();
+    for (int k = 1; k <= maxPicks; ++k)
+        m.inslag[std::size_t(k)] = {1 + k % 2, treadleBit((k - 1) % 4)};
+    const ShedSequence sequence(m, loom(maxPicks),
+                                {.repeats = 999, .backAndForth = true, .tabby = true});
+    const int pattern = (2 * maxPicks - 2) * 999 + 1;
+    ASSERT_EQ(sequence.size(), 2 * pattern);
+    const int last = sequence.stepOfPick(pattern);
+    EXPECT_EQ(sequence.pickText(last), QStringLiteral("inslag %1 van %1").arg(pattern));
+    EXPECT_EQ(sequence.at(last).draftPick, 1);
+    // Halfway back in the first round: the draft's pick 3000 again.
+    EXPECT_EQ(sequence.at(sequence.stepOfPick(maxPicks + 1000)).draftPick, 3000);
+}
+
 class WeavingAssistantTest : public ::testing::Test {
   protected:
     QTemporaryDir folder_;

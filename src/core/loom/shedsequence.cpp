@@ -6,56 +6,72 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace zelk {
 
 namespace {
 
-// The order in which the draft's picks are woven, as indices into them.
-std::vector<int> wovenOrder(int picks, const WeavingOptions &options) {
-    std::vector<int> round(std::size_t(std::max(picks, 0)));
+// One round of the draft's picks, as indices into them: 1 2 3 4, or back again without the
+// turning picks, 1 2 3 4 3 2.
+std::vector<int> roundOf(int picks, bool backAndForth) {
+    std::vector<int> round;
     for (int i = 0; i < picks; ++i)
-        round[std::size_t(i)] = i;
-    // Back again without the turning picks: 1 2 3 4 3 2, and the round once more.
-    if (options.backAndForth)
+        round.push_back(i);
+    if (backAndForth)
         for (int i = picks - 2; i >= 1; --i)
             round.push_back(i);
-    std::vector<int> order;
-    for (int r = 0; r < std::max(options.repeats, 1); ++r)
-        order.insert(order.end(), round.begin(), round.end());
-    if (options.backAndForth && picks > 1)
-        order.push_back(0);
-    return order;
+    return round;
 }
 
 } // namespace
 
 ShedSequence::ShedSequence(const DraftModel &model, const Settings &settings,
                            const WeavingOptions &options)
-    : mode_(TreadlingMode::of(settings)) {
+    : mode_(TreadlingMode::of(settings)), withTabby_(options.tabby) {
     const int shown = std::clamp(settings.aantalinslagen, 0, lastPick);
-    for (int pick = 1; pick <= shown; ++pick)
-        if (model.inslag[std::size_t(pick)].thread != 0)
-            picks_.push_back(pick);
-    const std::vector<int> order = wovenOrder(int(picks_.size()), options);
-    const int patternPicks = int(order.size());
     const int shafts = std::clamp(settings.aantalschachten, 0, maxShafts);
     const auto shedFor = [&](Treadles columns) { return shedOf(model.trapper, columns, shafts); };
-    for (int i = 0; i < patternPicks; ++i) {
-        const int pick = picks_[std::size_t(order[std::size_t(i)])];
+    for (int pick = 1; pick <= shown; ++pick) {
         const WeftPick &weft = model.inslag[std::size_t(pick)];
-        sheds_.push_back(
-            {false, i + 1, patternPicks, pick, weft.treadles, shedFor(weft.treadles), weft.thread});
-        if (options.tabby) {
-            const Treadles tabby = i % 2 == 0 ? options.tabbyA : options.tabbyB;
-            sheds_.push_back(
-                {true, i + 1, patternPicks, 0, tabby, shedFor(tabby), options.tabbyThread});
-        }
+        if (weft.thread == 0)
+            continue;
+        picks_.push_back(pick);
+        woven_.push_back({false, 0, 0, pick, weft.treadles, shedFor(weft.treadles), weft.thread});
+    }
+    round_ = roundOf(int(picks_.size()), options.backAndForth);
+    closingPick_ = options.backAndForth && picks_.size() > 1;
+    const long long pattern =
+        (long long)round_.size() * std::max(options.repeats, 1) + (closingPick_ ? 1 : 0);
+    const long long perPick = withTabby_ ? 2 : 1;
+    patternPicks_ = int(std::min<long long>(pattern, std::numeric_limits<int>::max() / perPick));
+    size_ = patternPicks_ * int(perPick);
+    for (int t = 0; t < 2; ++t) {
+        const Treadles columns = t == 0 ? options.tabbyA : options.tabbyB;
+        tabby_[std::size_t(t)] = {true, 0, 0, 0, columns, shedFor(columns), options.tabbyThread};
     }
 }
 
+Shed ShedSequence::at(int step) const {
+    const int perPick = withTabby_ ? 2 : 1;
+    const int i = step / perPick;
+    const bool closing = closingPick_ && i == patternPicks_ - 1;
+    Shed shed = step % perPick == 1
+                    ? tabby_[std::size_t(i % 2)]
+                    : woven_[std::size_t(closing ? 0 : round_[std::size_t(i) % round_.size()])];
+    shed.number = i + 1;
+    shed.of = patternPicks_;
+    return shed;
+}
+
+int ShedSequence::stepOfPick(int number) const {
+    if (number < 1 || number > patternPicks_)
+        return -1;
+    return (number - 1) * (withTabby_ ? 2 : 1);
+}
+
 QString ShedSequence::pickText(int step) const {
-    const Shed &shed = at(step);
+    const Shed shed = at(step);
     return (shed.tabby ? QStringLiteral("binding %1 van %2") : QStringLiteral("inslag %1 van %2"))
         .arg(shed.number)
         .arg(shed.of);
@@ -76,11 +92,9 @@ QString ShedSequence::columnsText(int step) const {
 }
 
 bool ShedSequence::threadChangesNext(int step) const {
-    const Shed &shed = at(step);
-    for (int next = step + 1; next < size(); ++next)
-        if (at(next).tabby == shed.tabby)
-            return at(next).thread != shed.thread;
-    return false;
+    // The next pick of the same kind is one step on, or two between tabbies.
+    const int next = step + (withTabby_ ? 2 : 1);
+    return next < size() && at(next).thread != at(step).thread;
 }
 
 std::vector<int> ShedSequence::numbers(Treadles columns) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -44,14 +45,18 @@ struct Shed {
 };
 
 // The picks a draft weaves with the options, in order. Picks that hold no thread are not woven
-// and are left out. Built once; the weaving assistant and the treadling card read it.
+// and are left out. Each step is worked out when asked, so many repeats of a long treadling
+// take no more room than one.
 class ShedSequence {
   public:
     ShedSequence(const DraftModel &model, const Settings &settings, const WeavingOptions &options);
 
-    int size() const { return int(sheds_.size()); }
-    bool isEmpty() const { return sheds_.empty(); }
-    const Shed &at(int step) const { return sheds_[std::size_t(step)]; }
+    // Steps past the int range are not woven.
+    int size() const { return size_; }
+    bool isEmpty() const { return size_ == 0; }
+    Shed at(int step) const;
+    // The step of pattern pick `number` (counted from 1), or -1.
+    int stepOfPick(int number) const;
     TreadlingMode mode() const { return mode_; }
     // The pattern picks of the draft that are woven, in the draft's order, once.
     const std::vector<int> &draftPicks() const { return picks_; }
@@ -74,7 +79,13 @@ class ShedSequence {
   private:
     TreadlingMode mode_;
     std::vector<int> picks_;
-    std::vector<Shed> sheds_;
+    std::vector<Shed> woven_;   // a shed per draft pick in picks_
+    std::vector<int> round_;    // one repeat, as indices into picks_
+    std::array<Shed, 2> tabby_; // the first and the second tabby
+    bool withTabby_ = false;
+    bool closingPick_ = false; // back and forth ends on the first pick once more
+    int patternPicks_ = 0;
+    int size_ = 0;
 };
 
 } // namespace zelk

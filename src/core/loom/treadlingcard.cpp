@@ -12,7 +12,7 @@ constexpr int largestUngrouped = 16;
 constexpr int cardPointSize = 18;
 
 QString shedLine(const ShedSequence &sequence, int step) {
-    const Shed &shed = sequence.at(step);
+    const Shed shed = sequence.at(step);
     const QString thread =
         shed.thread == 0 ? QString() : QStringLiteral("draad %1").arg(shed.thread);
     if (shed.tabby)
@@ -57,7 +57,7 @@ LoomSheet treadlingCard(const DraftModel &model, const Settings &settings, Weavi
                       .arg(std::max(group, 0))
                << QString();
     for (int step = 0; step < sequence.size(); ++step) {
-        const Shed &shed = sequence.at(step);
+        const Shed shed = sequence.at(step);
         // A group ends after the tabby that follows its last pattern pick.
         if (step > 0 && !shed.tabby && group > 0 && (shed.number - 1) % group == 0)
             card.lines << QString();

@@ -123,10 +123,8 @@ bool WeavingAssistant::goTo(int step) {
 }
 
 bool WeavingAssistant::goToPick(int number) {
-    for (int s = 0; s < sequence_.size(); ++s)
-        if (!sequence_.at(s).tabby && sequence_.at(s).number == number)
-            return moveTo(s);
-    return false;
+    const int step = sequence_.stepOfPick(number);
+    return step >= 0 && moveTo(step);
 }
 
 bool WeavingAssistant::moveTo(int step) {

@@ -40,7 +40,7 @@ class WeavingAssistant {
     // The step in hand, from 0; 0 also while the sequence is empty.
     int step() const { return step_; }
     bool isEmpty() const { return sequence_.isEmpty(); }
-    const Shed &shed() const { return sequence_.at(step_); }
+    Shed shed() const { return sequence_.at(step_); }
     // Whether the weft thread changes at the next pick of the same kind.
     bool threadChangesNext() const;
     // The steps after the one in hand, up to count.

@@ -242,12 +242,9 @@ void WeefhulpWindow::showWeft() {
                                                  .arg(colour));
     QString notice;
     if (a.threadChangesNext()) {
-        for (const int s : a.upcoming(a.sequence().size()))
-            if (a.sequence().at(s).tabby == a.shed().tabby) {
-                notice = QStringLiteral("Let op: hierna wisselt de inslag naar draad %1")
-                             .arg(a.sequence().at(s).thread);
-                break;
-            }
+        const int next = a.step() + (a.options().tabby ? 2 : 1);
+        notice = QStringLiteral("Let op: hierna wisselt de inslag naar %1")
+                     .arg(weftText(a.sequence().at(next).thread));
     }
     noticeLabel_->setText(notice);
 }
