@@ -9,8 +9,8 @@ namespace {
 // A repeat longer than this many runs is no help on the warping board.
 constexpr int longestRepeat = 64;
 
-std::vector<ColourRun> runsOf(const DraftModel &model, int ends) {
-    std::vector<ColourRun> runs;
+std::vector<ColourGroup> runsOf(const DraftModel &model, int ends) {
+    std::vector<ColourGroup> runs;
     for (int end = 0; end < std::clamp(ends, 0, warpPositions); ++end) {
         const int thread = model.draad[std::size_t(end)].thread;
         if (thread == 0)
@@ -24,7 +24,7 @@ std::vector<ColourRun> runsOf(const DraftModel &model, int ends) {
 }
 
 // How often the `period` runs from `start` follow each other at once.
-int repeatsAt(const std::vector<ColourRun> &runs, std::size_t start, std::size_t period) {
+int repeatsAt(const std::vector<ColourGroup> &runs, std::size_t start, std::size_t period) {
     int times = 1;
     while (start + (times + 1) * period <= runs.size() &&
            std::equal(runs.begin() + std::ptrdiff_t(start),
@@ -34,7 +34,7 @@ int repeatsAt(const std::vector<ColourRun> &runs, std::size_t start, std::size_t
     return times;
 }
 
-QString runText(const ColourRun &run) {
+QString runText(const ColourGroup &run) {
     return QStringLiteral("%1 × draad %2").arg(run.count).arg(run.thread);
 }
 
@@ -44,8 +44,8 @@ QString metresText(double metres) {
 
 } // namespace
 
-std::vector<ColourGroup> groupRuns(const std::vector<ColourRun> &runs) {
-    std::vector<ColourGroup> groups;
+std::vector<WarpGroup> groupRuns(const std::vector<ColourGroup> &runs) {
+    std::vector<WarpGroup> groups;
     std::size_t i = 0;
     while (i < runs.size()) {
         std::size_t bestPeriod = 1;
@@ -85,9 +85,9 @@ WarpingPlan warpingPlan(const DraftModel &model, int ends, const YarnInputs &inp
 
 QString WarpingPlan::orderText() const {
     QStringList parts;
-    for (const ColourGroup &group : order) {
+    for (const WarpGroup &group : order) {
         QStringList runs;
-        for (const ColourRun &run : group.runs)
+        for (const ColourGroup &run : group.runs)
             runs << runText(run);
         if (group.times > 1)
             parts << QStringLiteral("%1 × (%2)")

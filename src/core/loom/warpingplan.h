@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/colourorder.h"
 #include "core/model/draftmodel.h"
 #include "core/model/yarncalculation.h"
 
@@ -10,18 +11,12 @@
 
 namespace zelk {
 
-// Ends of one thread side by side in the warp.
-struct ColourRun {
-    int count = 0;
-    int thread = 0;
-    bool operator==(const ColourRun &) const = default;
-};
-
-// Runs wound `times` over in a row; a group wound once is a plain stretch of runs.
-struct ColourGroup {
+// Runs of ends of one thread (a colour order's groups, "4 × draad 3") wound `times` over in a
+// row; a group wound once is a plain stretch of runs.
+struct WarpGroup {
     int times = 1;
-    std::vector<ColourRun> runs;
-    bool operator==(const ColourGroup &) const = default;
+    std::vector<ColourGroup> runs;
+    bool operator==(const WarpGroup &) const = default;
 };
 
 // One thread of the warp: its ends and the yarn they take.
@@ -34,7 +29,7 @@ struct WarpThread {
 // "Scheerbrief": what the weaver winds on the warping board, in the order of the warp. Empty
 // ends are no ends and are left out.
 struct WarpingPlan {
-    std::vector<ColourGroup> order;
+    std::vector<WarpGroup> order;
     std::vector<WarpThread> threads; // by number, those in use
     int totalEnds = 0;
     double totalMetres = 0;
@@ -51,6 +46,6 @@ WarpingPlan warpingPlan(const DraftModel &model, int ends, const YarnInputs &inp
 
 // The runs grouped so that every stretch that repeats is wound as one group with its count,
 // the longest stretch first.
-std::vector<ColourGroup> groupRuns(const std::vector<ColourRun> &runs);
+std::vector<WarpGroup> groupRuns(const std::vector<ColourGroup> &runs);
 
 } // namespace zelk
