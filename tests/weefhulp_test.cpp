@@ -361,7 +361,7 @@ TEST_F(WeefhulpWindowTest, SheetsOpenFromTheMenuAndAreSaved) {
 
     dialogs_.fileNames = {dataHome_.filePath(QStringLiteral("trapkaart.pdf"))};
     trigger("Trapkaart…");
-    EXPECT_EQ(dialogs_.requests.last().title, QStringLiteral("Trapkaart"));
+    EXPECT_EQ(dialogs_.requests.last().title, QStringLiteral("+Zelk   Trapkaart"));
     EXPECT_TRUE(written(QStringLiteral("trapkaart.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(dialogs_.errors.isEmpty());
 }

@@ -72,7 +72,7 @@ void makeTreadlingCard(Patroonvormer &designer) {
     const WeavingAssistant kept(designer.model(), designer.settings(), designer.patternFile());
     const LoomSheet card = treadlingCard(designer.model(), designer.settings(), kept.options());
     const QString chosen = dialogs.chooseFileToSave(
-        {QStringLiteral("Trapkaart"),
+        {QStringLiteral("+Zelk   Trapkaart"),
          {{QStringLiteral("PDF"), QStringLiteral(".pdf")}},
          dialogStartPath(sheetFileFor(designer, QStringLiteral("-trapkaart")),
                          designer.filename())});

@@ -31,7 +31,7 @@ LoomSheetWindow::LoomSheetWindow(const QString &title, MakeSheet make, bool asks
     : QWidget(parent, Qt::Window), make_(std::move(make)), dialogs_(dialogs),
       suggestedFile_(std::move(suggestedFile)) {
     setObjectName(title);
-    setWindowTitle(title);
+    setWindowTitle(QStringLiteral("+Zelk   ") + title);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     if (asksReed) {

@@ -55,7 +55,7 @@ Widget *withoutFocus(Widget *widget) {
 WeefhulpWindow::WeefhulpWindow(std::unique_ptr<WeavingAssistant> assistant, Dialogs &dialogs,
                                QWidget *parent)
     : QWidget(parent, Qt::Window), assistant_(std::move(assistant)), dialogs_(dialogs) {
-    setWindowTitle(assistantTitle);
+    setWindowTitle(QStringLiteral("+Zelk   ") + assistantTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
