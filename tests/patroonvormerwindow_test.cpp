@@ -91,7 +91,8 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "-,Blokken vervangen…,-,Inrijging vast,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
                              "-,Inzoomen,Uitzoomen,-,Liftplan,Profiel,"
-                             "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
+                             "Kies draden:,Kies draden,Weven:,Weefhulp…,Scheerbrief…,Rietplan…,"
+                             "Trapkaart…,Extra:,Garenberekening…,Help:,help,over"));
 }
 
 // The tie-up rules sit in a submenu of their own; each entry says what it does and fills the

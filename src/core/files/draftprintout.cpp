@@ -379,6 +379,10 @@ struct PrintoutItems {
 
 } // namespace
 
+QString rtfEscaped(const QString &text) {
+    return rtfText(text);
+}
+
 DraftPrintout::Form DraftPrintout::formFor(const QString &fileName) {
     return fileName.endsWith(rtfExtension, Qt::CaseSensitive) ? Form::Rtf : Form::PlainText;
 }

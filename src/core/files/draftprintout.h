@@ -49,6 +49,10 @@ class DraftPrintout {
     TreadlingMode mode_;
 };
 
+// Text for an RTF document: its syntax characters escaped, and characters outside ASCII as
+// Unicode escapes, so the document stays ASCII.
+QString rtfEscaped(const QString &text);
+
 // Writes the printout in the form the name asks for.
 class DraftPrintoutWriter {
   public:

@@ -15,6 +15,7 @@
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/help/helpned.h"
 #include "ui/help/overned.h"
+#include "ui/loom/loomcommands.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,7 +34,8 @@ using C = CommandContext;
 
 const MenuTitle titles[] = {
     {P::File, "File"},           {P::Edit, "Bewerken"}, {P::View, "Weergave"},
-    {P::Threads, "Kies draden"}, {P::Extra, "Extra"},   {P::Help, "Help"},
+    {P::Threads, "Kies draden"}, {P::Weaving, "Weven"}, {P::Extra, "Extra"},
+    {P::Help, "Help"},
 };
 
 // The tie-up rules can work only where the mode lets the weaver rewrite the tie-up.
@@ -357,6 +359,28 @@ const Command table[] = {
      "Kies draden",
      "Opent de draadkeuze: kleur en dikte van de twintig draden",
      {.run = [](C &c) { c.window.kieskleur(); }}},
+    {Id::WeavingAssistant,
+     P::Weaving,
+     "Weefhulp…",
+     "Wijst aan het getouw inslag na inslag aan welke trappers of schachten u neemt, en onthoudt "
+     "waar u bent",
+     {.run = [](C &c) { openWeavingAssistant(c.window, c.designer); }}},
+    {Id::WarpingPlan,
+     P::Weaving,
+     "Scheerbrief…",
+     "De kleurvolgorde van de ketting in groepen, met per draad het aantal draden en het garen",
+     {.run = [](C &c) { openWarpingPlan(c.window, c.designer); }}},
+    {Id::SleyingPlan,
+     P::Weaving,
+     "Rietplan…",
+     "Hoeveel draden per tand van het riet, bij de kettingdichtheid van de garenberekening",
+     {.run = [](C &c) { openSleyingPlan(c.window, c.designer); }}},
+    {Id::TreadlingCard,
+     P::Weaving,
+     "Trapkaart…",
+     "De trapping of het liftplan in grote letters per herhaling, als PDF om bij het getouw op "
+     "te hangen",
+     {.run = [](C &c) { makeTreadlingCard(c.designer); }}},
     {Id::YarnCalculation,
      P::Extra,
      "Garenberekening…",

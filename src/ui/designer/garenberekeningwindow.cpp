@@ -295,6 +295,17 @@ void GarenberekeningWindow::forgetCounts() {
     runCounts() = {};
 }
 
+YarnInputs GarenberekeningWindow::storedInputs() {
+    YarnInputs values;
+    for (const Field &row : fieldRows) {
+        bool ok = false;
+        const double stored = QSettings().value(settingsKey(row.key)).toDouble(&ok);
+        if (ok && stored >= row.minimum && stored <= row.maximum)
+            values.*row.value = stored;
+    }
+    return values;
+}
+
 YarnInputs GarenberekeningWindow::inputs() const {
     YarnInputs values;
     for (std::size_t i = 0; i < fields_.size(); ++i)

@@ -41,6 +41,9 @@ class GarenberekeningWindow : public QWidget {
     // The yarn counts are kept for the run, not in a file: they name the yarns of the drafts at
     // hand.
     static void forgetCounts();
+    // The values last entered in the window, or its start values: the sheets for the loom
+    // reckon with them.
+    static YarnInputs storedInputs();
     // Brings the owner's open calculator up to date after a change to the draft.
     static void refreshOpen(QWidget &owner, int ends, int picks);
 

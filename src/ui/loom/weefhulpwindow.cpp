@@ -1,0 +1,300 @@
+#include "weefhulpwindow.h"
+
+#include "core/designer/dialogs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace zelk {
+
+namespace {
+
+const auto assistantTitle = QStringLiteral("Weefhulp");
+const auto goToTitle = QStringLiteral("Ga naar inslag…");
+const auto changedQuestion = QStringLiteral(
+    "Het patroon is veranderd sinds u hier het laatst weefde (%1). Verder weven bij die inslag?\n"
+    "Bij \"Nee\" begint u opnieuw bij de eerste inslag.");
+const auto nothingToWeave = QStringLiteral("Het patroon heeft geen inslagen met een draad.");
+
+// Large enough to read from the bench, small enough for 1366 × 768 with the options below.
+QLabel *largeLabel(int pointSize, bool bold = true) {
+    auto *label = new QLabel;
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    // Many shafts of a liftplan run over more than one line.
+    label->setWordWrap(true);
+    return label;
+}
+
+// Thread 0 is the tabby's own yarn, not one of the palette.
+QString weftText(int thread) {
+    return thread == 0 ? QStringLiteral("eigen garen") : QStringLiteral("draad %1").arg(thread);
+}
+
+// Buttons and option fields keep no focus after a click, so that Space and the arrows keep
+// stepping.
+template <typename Widget>
+Widget *withoutFocus(Widget *widget) {
+    widget->setFocusPolicy(Qt::ClickFocus);
+    return widget;
+}
+
+} // namespace
+
+WeefhulpWindow::WeefhulpWindow(std::unique_ptr<WeavingAssistant> assistant, Dialogs &dialogs,
+                               QWidget *parent)
+    : QWidget(parent, Qt::Window), assistant_(std::move(assistant)), dialogs_(dialogs) {
+    setWindowTitle(QStringLiteral("+Zelk   ") + assistantTitle);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildShedPanel(), 1);
+    layout->addWidget(buildOptions());
+    layout->addWidget(buildButtons());
+    auto *goTo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(goTo, &QShortcut::activated, this, &WeefhulpWindow::askPick);
+    showOptions();
+    showShed();
+    resize(1000, 640);
+}
+
+WeefhulpWindow *WeefhulpWindow::open(QWidget &owner, std::unique_ptr<WeavingAssistant> assistant,
+                                     Dialogs &dialogs) {
+    // A window open on an older state of the draft gives way to one on the draft as it is.
+    delete owner.findChild<WeefhulpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (assistant->start() == WeavingAssistant::Start::DraftChanged) {
+        const QString place = assistant->isEmpty()
+                                  ? QStringLiteral("inslag 1")
+                                  : assistant->sequence().pickText(assistant->step());
+        if (dialogs.askYesNo(assistantTitle, changedQuestion.arg(place)))
+            assistant->continueChanged();
+        else
+            assistant->startAgain();
+    }
+    auto *window = new WeefhulpWindow(std::move(assistant), dialogs, &owner);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->setFocus();
+    return window;
+}
+
+QWidget *WeefhulpWindow::buildShedPanel() {
+    auto *panel = new QWidget;
+    // A click on the pick takes the keys back from an option field.
+    panel->setFocusPolicy(Qt::ClickFocus);
+    auto *layout = new QVBoxLayout(panel);
+    pickLabel_ = largeLabel(44);
+    draftPickLabel_ = largeLabel(14, false);
+    shedLabel_ = largeLabel(40);
+    auto *weftRow = new QHBoxLayout;
+    weftSwatch_ = new QLabel;
+    weftSwatch_->setFixedSize(64, 64);
+    weftLabel_ = largeLabel(28);
+    weftRow->addStretch();
+    weftRow->addWidget(weftSwatch_);
+    weftRow->addWidget(weftLabel_);
+    weftRow->addStretch();
+    noticeLabel_ = largeLabel(20);
+    noticeLabel_->setStyleSheet(QStringLiteral("color: #b00000"));
+    upcomingLabel_ = largeLabel(16, false);
+    layout->addWidget(pickLabel_);
+    layout->addWidget(draftPickLabel_);
+    layout->addWidget(shedLabel_);
+    layout->addLayout(weftRow);
+    layout->addWidget(noticeLabel_);
+    layout->addWidget(upcomingLabel_);
+    return panel;
+}
+
+QWidget *WeefhulpWindow::buildOptions() {
+    auto *options = new QWidget;
+    auto *grid = new QGridLayout(options);
+    repeats_ = withoutFocus(new QSpinBox);
+    repeats_->setRange(1, 999);
+    repeats_->setSuffix(QStringLiteral(" keer"));
+    backAndForth_ = withoutFocus(new QCheckBox(QStringLiteral("heen en terug")));
+    tabby_ = withoutFocus(new QCheckBox(QStringLiteral("binding tussen de inslagen")));
+    tabbyA_ = withoutFocus(new QLineEdit);
+    tabbyB_ = withoutFocus(new QLineEdit);
+    tabbyThread_ = withoutFocus(new QSpinBox);
+    tabbyThread_->setRange(0, maxThreads);
+    tabbyThread_->setSpecialValueText(QStringLiteral("eigen garen"));
+    grid->addWidget(new QLabel(QStringLiteral("Trapping weven")), 0, 0);
+    grid->addWidget(repeats_, 0, 1);
+    grid->addWidget(backAndForth_, 0, 2);
+    grid->addWidget(tabby_, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("eerste")), 1, 1);
+    grid->addWidget(tabbyA_, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("tweede")), 1, 3);
+    grid->addWidget(tabbyB_, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("draad")), 1, 5);
+    grid->addWidget(tabbyThread_, 1, 6);
+    connect(repeats_, &QSpinBox::editingFinished, this, &WeefhulpWindow::readOptions);
+    connect(backAndForth_, &QCheckBox::toggled, this, &WeefhulpWindow::readOptions);
+    connect(tabby_, &QCheckBox::toggled, this, &WeefhulpWindow::readOptions);
+    connect(tabbyA_, &QLineEdit::editingFinished, this, &WeefhulpWindow::readOptions);
+    connect(tabbyB_, &QLineEdit::editingFinished, this, &WeefhulpWindow::readOptions);
+    connect(tabbyThread_, &QSpinBox::editingFinished, this, &WeefhulpWindow::readOptions);
+    // Enter in a field ends the typing: the keys step again. Leaving a field for another keeps
+    // the weaver typing there.
+    for (QLineEdit *field : {tabbyA_, tabbyB_})
+        connect(field, &QLineEdit::returnPressed, this, [this] { setFocus(); });
+    return options;
+}
+
+QWidget *WeefhulpWindow::buildButtons() {
+    auto *buttons = new QWidget;
+    auto *row = new QHBoxLayout(buttons);
+    auto *back = withoutFocus(new QPushButton(QStringLiteral("◀ Vorige")));
+    auto *goTo = withoutFocus(new QPushButton(goToTitle));
+    auto *next = withoutFocus(new QPushButton(QStringLiteral("Volgende ▶")));
+    for (QPushButton *button : {back, goTo, next}) {
+        button->setMinimumHeight(48);
+        row->addWidget(button);
+    }
+    connect(back, &QPushButton::clicked, this, [this] { step(assistant_->back()); });
+    connect(goTo, &QPushButton::clicked, this, &WeefhulpWindow::askPick);
+    connect(next, &QPushButton::clicked, this, [this] { step(assistant_->next()); });
+    return buttons;
+}
+
+void WeefhulpWindow::readOptions() {
+    const int columns = assistant_->sequence().mode().columns(assistant_->settings());
+    WeavingOptions options = assistant_->options();
+    options.repeats = repeats_->value();
+    options.backAndForth = backAndForth_->isChecked();
+    options.tabby = tabby_->isChecked();
+    options.tabbyThread = tabbyThread_->value();
+    // A number the loom does not have leaves the tabby as it was, and the field shows it again.
+    if (const auto a = ShedSequence::readColumns(tabbyA_->text(), columns))
+        options.tabbyA = *a;
+    if (const auto b = ShedSequence::readColumns(tabbyB_->text(), columns))
+        options.tabbyB = *b;
+    if (options != assistant_->options()) {
+        assistant_->setOptions(options);
+        step(true);
+    }
+    showOptions();
+}
+
+void WeefhulpWindow::showOptions() {
+    const WeavingOptions &options = assistant_->options();
+    const QSignalBlocker blockRepeats(repeats_), blockBack(backAndForth_), blockTabby(tabby_),
+        blockThread(tabbyThread_);
+    repeats_->setValue(options.repeats);
+    backAndForth_->setChecked(options.backAndForth);
+    tabby_->setChecked(options.tabby);
+    tabbyA_->setText(ShedSequence::columnList(options.tabbyA));
+    tabbyB_->setText(ShedSequence::columnList(options.tabbyB));
+    tabbyThread_->setValue(options.tabbyThread);
+    const QString word = assistant_->sequence().mode().columnsWord();
+    tabbyA_->setPlaceholderText(word);
+    tabbyB_->setPlaceholderText(word);
+}
+
+void WeefhulpWindow::showShed() {
+    const WeavingAssistant &a = *assistant_;
+    if (a.isEmpty()) {
+        pickLabel_->setText(nothingToWeave);
+        for (QLabel *label :
+             {draftPickLabel_, shedLabel_, weftLabel_, noticeLabel_, upcomingLabel_})
+            label->clear();
+        weftSwatch_->setStyleSheet(QString());
+        return;
+    }
+    const ShedSequence &sequence = a.sequence();
+    pickLabel_->setText(sequence.pickText(a.step()));
+    draftPickLabel_->setText(
+        a.shed().tabby ? QStringLiteral("binding")
+                       : QStringLiteral("rij %1 van het patroon").arg(a.shed().draftPick));
+    shedLabel_->setText(sequence.columnsText(a.step()));
+    showWeft();
+    QStringList upcoming;
+    for (const int s : a.upcoming(4))
+        upcoming << QStringLiteral("%1:  %2,  %3")
+                        .arg(sequence.pickText(s), sequence.columnsText(s),
+                             weftText(sequence.at(s).thread));
+    upcomingLabel_->setText(upcoming.isEmpty()
+                                ? QStringLiteral("laatste inslag")
+                                : QStringLiteral("Daarna:\n") + upcoming.join(QLatin1Char('\n')));
+}
+
+void WeefhulpWindow::showWeft() {
+    const WeavingAssistant &a = *assistant_;
+    const int thread = a.shed().thread;
+    weftLabel_->setText(weftText(thread));
+    const QString colour = a.model().draadEigensch[std::size_t(thread)].colour;
+    weftSwatch_->setStyleSheet(thread == 0 ? QString()
+                                           : QStringLiteral("background: %1; border: 1px solid "
+                                                            "black")
+                                                 .arg(colour));
+    QString notice;
+    if (a.threadChangesNext()) {
+        const int next = a.step() + (a.options().tabby ? 2 : 1);
+        notice = QStringLiteral("Let op: hierna wisselt de inslag naar %1")
+                     .arg(weftText(a.sequence().at(next).thread));
+    }
+    noticeLabel_->setText(notice);
+}
+
+void WeefhulpWindow::step(bool moved) {
+    if (moved)
+        showShed();
+    // Told once: stepping goes on, only the place is not kept.
+    if (!assistant_->errorString().isEmpty() && !errorTold_) {
+        errorTold_ = true;
+        dialogs_.showError(assistant_->errorString());
+        raise();
+        activateWindow();
+    }
+    setFocus();
+}
+
+void WeefhulpWindow::askPick() {
+    if (assistant_->isEmpty())
+        return;
+    const std::optional<int> pick =
+        dialogs_.askNumber(goToTitle, QStringLiteral("Naar inslag:"), assistant_->shed().number, 1,
+                           assistant_->shed().of);
+    // The questions belong to the designer window, which comes up with them.
+    raise();
+    activateWindow();
+    if (pick)
+        step(assistant_->goToPick(*pick));
+}
+
+void WeefhulpWindow::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        step(assistant_->next());
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        step(assistant_->back());
+        return;
+    case Qt::Key_Home:
+        step(assistant_->first());
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace zelk
