@@ -88,7 +88,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
                              "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
                              "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
-                             "-,Inrijging vast,"
+                             "-,Inrijging vast,Opnieuw afleiden,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
                              "-,Inzoomen,Uitzoomen,-,Liftplan,"
                              "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));

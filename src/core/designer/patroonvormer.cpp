@@ -33,7 +33,10 @@ Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialo
               [this](const Settings &next) { return sliders_ = screenLimited(next); },
               [this](int cellSize) { return pictureSize(cellSize); },
               [this](int cellSize) { return pictureAt(cellSize); }}),
-      clothDrawer_(document_, dialogs_) {
+      clothDrawer_(document_, dialogs_, [this](const Settings &next) {
+          // A larger loom from drawing: the sliders show it, as after "Ok".
+          return sliders_ = screenLimited(next);
+      }) {
     QObject::connect(&document_, &DraftDocument::changed,
                      [this](const DraftChange &change) { followChange(change); });
 }
@@ -210,7 +213,14 @@ FloatReport Patroonvormer::flotteringen(int limit) {
     return painter_.flotteringen(limit);
 }
 
+void Patroonvormer::rederive() {
+    const DraftGeometry g = geometry();
+    clothDrawer_.rederive(g.ends, g.shownPicks);
+}
+
 void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
+    if (!takesClicks())
+        return;
     const DraftGeometry g = geometry();
     selection_.actie = UndoMark::None;
     // The cell under the point by the bounds the status bar and a drag use too.
@@ -252,8 +262,9 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
 bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
     const DraftGeometry g = geometry();
     const DraftSpot spot = spotAt(g, x, y);
-    // The other views show the cloth in their own way: a click there draws nothing.
-    if (spot.area != DraftArea::Drawdown || shownView() != ShownView::Standard)
+    // The impression and the back side show the cloth in their own way: a click there draws
+    // nothing.
+    if (spot.area != DraftArea::Drawdown || !takesClicks() || !clothTakesClicks(shownView()))
         return false;
     selection_.actie = UndoMark::None;
     clothDrawer_.press(spot.end, spot.pick, g.ends, g.shownPicks, mergeKey);
@@ -262,7 +273,7 @@ bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
 
 void Patroonvormer::passCloth(int x, int y) {
     const DraftSpot spot = spotAt(geometry(), x, y);
-    if (spot.area == DraftArea::Drawdown)
+    if (spot.area == DraftArea::Drawdown && takesClicks() && clothTakesClicks(shownView()))
         clothDrawer_.pass(spot.end, spot.pick);
 }
 
@@ -297,6 +308,8 @@ void Patroonvormer::enterTreadling(int p, int treadle, int mergeKey) {
 
 std::optional<bool> Patroonvormer::addTreadle(int x, int y, int mergeKey,
                                               std::optional<bool> pressing) {
+    if (!takesClicks())
+        return std::nullopt;
     const DraftSpot spot = spotAt(geometry(), x, y);
     if (spot.area != DraftArea::Treadling) {
         maakpatroon(x, y, mergeKey);

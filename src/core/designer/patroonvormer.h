@@ -6,6 +6,7 @@
 #include "core/designer/draftdocument.h"
 #include "core/designer/draftfiles.h"
 #include "core/designer/draftpainter.h"
+#include "core/designer/guardeddialogs.h"
 #include "core/editing/fillrules.h"
 #include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
@@ -50,6 +51,7 @@ class Patroonvormer {
     ScreenSize room() const { return room_; }
     // The size the layout formulas are fed: the room, or the virtual screen the draft needs.
     ScreenSize screen() const;
+    // Every question the designer asks goes through these, which know when a box is open.
     Dialogs &dialogs() { return dialogs_; }
 
     // Says when it painted the canvases: whoever shows them follows its `painted`.
@@ -116,6 +118,12 @@ class Patroonvormer {
     bool pressCloth(int x, int y, int mergeKey = -1);
     void passCloth(int x, int y);
     void releaseCloth() { clothDrawer_.release(); }
+    // "Opnieuw afleiden": the threading (unless fixed), tie-up and treadling worked out anew from
+    // the cloth the draft weaves, as one step.
+    void rederive();
+    // Whether a click on the draft canvas is taken: never while a question or message waits for
+    // an answer, or was queued behind it.
+    bool takesClicks() const { return !dialogs_.open(); }
     // A left click on the thread palette: chooses the active thread.
     void kiesactiefdr(int x, int y);
     // True when the user agreed to close the program: with unsaved changes after saving or
@@ -213,7 +221,7 @@ class Patroonvormer {
     ScreenSize room_;
     bool grows_ = false;
     int scrollBarExtent_ = 0;
-    Dialogs &dialogs_;
+    GuardedDialogs dialogs_;
     Settings sliders_;
     SelectionState selection_;
     int draftsSetInPlace_ = 0;

@@ -259,6 +259,12 @@ const Command table[] = {
      {.separatorBefore = true,
       .checked = [](Patroonvormer &d) { return d.threadingFixed(); },
       .run = toggleThreadingFixed}},
+    {Id::Rederive,
+     P::Edit,
+     "Opnieuw afleiden",
+     "Leidt inrijging, opbinding en trapping opnieuw af uit het weefsel, met zo weinig "
+     "schachten en trappers als het kan; met Inrijging vast alleen opbinding en trapping",
+     {.run = [](C &c) { c.designer.rederive(); }}},
 
     {Id::Standard,
      P::View,

@@ -49,6 +49,7 @@ enum class CommandId {
     InvertTieUp,
     ShiftTieUp,
     ThreadingFixed,
+    Rederive,
     Standard,
     BlackWhite,
     Impression,
