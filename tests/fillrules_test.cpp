@@ -190,23 +190,29 @@ TEST(FillRules, TreadleAsThreadedFollowsTheEndsPickForEnd) {
     Settings liftplan = loom(8, 2, 8, 10);
     liftplan.liftplan = true;
     const TreadlingCase cases[] = {
-        {"nothing chosen: the picks follow until the ends run out", loom(4, 4, 6, 8), "123412", "",
-         nothing, 1, "123412.."},
+        {"nothing chosen: past the last end from end 1 on", loom(4, 4, 6, 8), "123412", "", nothing,
+         1, "12341212"},
+        {"240 ends and 300 picks: picks 241 on follow ends 1 on", loom(4, 4, 240, 300),
+         "12341234123412341234123412341234123412341234123412341234123412341234123412341234"
+         "12341234123412341234123412341234123412341234123412341234123412341234123412341234"
+         "12341234123412341234123412341234123412341234123412341234123412341234123412341234",
+         "", nothing, 237, "12341234"},
+        {"up to the last pick", loom(4, 4, 240, 300), "12", "", nothing, 297, "1212."},
         {"nothing chosen: until the picks run out", loom(4, 4, 8, 5), "12344321", "", nothing, 1,
          "12344."},
         {"ends without a thread are skipped", loom(4, 4, 7, 7), "12.3.4.", "", nothing, 1,
-         "1234..."},
-        {"a warp block is treadled from pick 1", loom(4, 4, 8, 8), "12344321", "", ends(3, 6), 1,
-         "3443...."},
+         "1234123"},
+        {"a warp block is treadled from pick 1 to the last", loom(4, 4, 8, 8), "12344321", "",
+         ends(3, 6), 1, "34433443"},
         {"a weft block follows the ends from end 1", loom(4, 4, 8, 10), "4321", "", picks(4, 6), 1,
          "...432...."},
-        {"a weft block longer than the warp keeps the rest", loom(4, 4, 2, 6), "21", "111111",
-         picks(2, 5), 1, "121111"},
+        {"a weft block longer than the warp follows the ends again", loom(4, 4, 2, 6), "21",
+         "111111", picks(2, 5), 1, "121211"},
         {"the whole treadling replaced, two feet too", loom(4, 4, 4, 4), "4321", "1+11", nothing, 1,
          "4321"},
         {"on twelve shafts", loom(12, 12, 12, 12), "123456789ABC", "", nothing, 1, "123456789ABC"},
         {"on 32 shafts", loom(32, 32, 4, 4), "1W2V", "", nothing, 1, "1W2V"},
-        {"a liftplan lifts the end's shaft", liftplan, "18273645", "", nothing, 1, "18273645.."},
+        {"a liftplan lifts the end's shaft", liftplan, "18273645", "", nothing, 1, "1827364518"},
         {"a weft block at the last pick of the longest weft", loom(4, 4, 3, maxPicks), "123", "",
          picks(3998, 4000), 3996, "..123"},
     };

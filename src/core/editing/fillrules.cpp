@@ -113,7 +113,7 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
         return refuse(beyondLastPick);
     // Ends without a thread are not woven, so the picks follow the ends that are.
     std::vector<int> followed;
-    for (int e = ends.first; e <= ends.last && int(followed.size()) < picks.size(); ++e)
+    for (int e = ends.first; e <= ends.last; ++e)
         if (model.draad[e].thread != 0)
             followed.push_back(e);
     if (followed.empty())
@@ -136,12 +136,13 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
                 .arg(shaft + 1)
                 .arg(columns));
     DraftModel draft = model;
-    for (std::size_t k = 0; k < followed.size(); ++k) {
-        WeftPick &pick = draft.inslag[picks.first + int(k)];
+    // Past the last end the picks follow the first again, up to the last pick.
+    for (int k = 0; k < picks.size(); ++k) {
+        WeftPick &pick = draft.inslag[picks.first + k];
         if (pick.thread == 0)
             pick.thread = model.actiefdr;
         // On a liftplan the treadle of a shaft is the column that lifts it.
-        pick.treadles = treadleBit(model.draad[followed[k]].shaft);
+        pick.treadles = treadleBit(model.draad[followed[std::size_t(k) % followed.size()]].shaft);
     }
     return RuleResult::done(std::move(draft));
 }

@@ -189,7 +189,7 @@ const Command table[] = {
      P::Edit,
      "Trappen zoals ingeregen",
      "Vult de trapping zoals de inrijging: elke inslag trapt de trapper van de schacht van de "
-     "draad die hij volgt",
+     "draad die hij volgt, na de laatste draad weer vanaf draad 1, tot de laatste inslag",
      {.run = runRule<FillRule::TreadleAsThreaded>}},
     {Id::RepeatToEnd,
      P::Edit,
