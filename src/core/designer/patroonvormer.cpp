@@ -415,9 +415,34 @@ void Patroonvormer::editH() {
     blockEdit(QStringLiteral("Herstel"), [](BlockEdits &edits) { edits.editH(); });
 }
 
-void Patroonvormer::fillRule(FillRule rule) {
+void Patroonvormer::askAdvancingThreading() {
+    const int shafts = settings().aantalschachten;
+    const auto title = QStringLiteral("Voortschrijdende inrijging");
+    const std::optional<int> run =
+        dialogs_.askNumber(title, QStringLiteral("Over hoeveel schachten loopt elke loop omhoog?"),
+                           std::min(4, shafts), 2, shafts);
+    if (!run)
+        return;
+    const std::optional<int> step = dialogs_.askNumber(
+        title, QStringLiteral("Hoeveel schachten verder begint de volgende loop?"),
+        std::min(2, shafts - 1), 1, shafts - 1);
+    if (step)
+        fillRule(FillRule::AdvancingThreading, {.run = *run, .step = *step, .twill = {}});
+}
+
+void Patroonvormer::askTwill() {
+    const std::optional<QString> twill = dialogs_.askText(
+        QStringLiteral("Keper"),
+        QStringLiteral("Schachten omhoog en omlaag, om en om, zoals 2/1, 3/3 of 2/2/1/3; met Z "
+                       "of S erachter voor de richting:"),
+        QStringLiteral("2/2 Z"));
+    if (twill)
+        fillRule(FillRule::TwillTieUp, {.run = 4, .step = 2, .twill = *twill});
+}
+
+void Patroonvormer::fillRule(FillRule rule, const RuleOptions &options) {
     const std::optional<ChosenBlock> block = chosenBlock(selection_);
-    RuleResult result = applyFillRule(rule, model(), settings(), block);
+    RuleResult result = applyFillRule(rule, model(), settings(), block, options);
     if (!result.ok()) {
         dialogs_.showError(result.refusal());
         return;

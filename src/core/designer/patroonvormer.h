@@ -166,7 +166,11 @@ class Patroonvormer {
                     const std::function<void(DraftModel &)> &edit);
     // A rule of the Bewerken menu on the chosen ends or picks, or on the whole draft: one step
     // as strandEdit makes it, or a message saying why not with nothing changed.
-    void fillRule(FillRule rule);
+    void fillRule(FillRule rule, const RuleOptions &options = {});
+    // "Voortschrijdende inrijging" and "Keper…": the rule after asking for its run and step, or
+    // its twill; nothing when the weaver cancels.
+    void askAdvancingThreading();
+    void askTwill();
     void TekenZwW() { painter_.TekenZwW(); }
     void impressie() { painter_.impressie(); }
     void achterkant() { painter_.achterkant(); }

@@ -185,6 +185,24 @@ const Command table[] = {
      "Rijgt de gekozen draden, of alle draden, heen en terug in: van schacht 1 tot de laatste en "
      "terug tot 2",
      {.run = runRule<FillRule::PointThreading>}},
+    {Id::AdvancingThreading,
+     P::Edit,
+     "Voortschrijdende inrijging",
+     "Rijgt de gekozen draden, of alle draden, in lopen omhoog in, elke loop een vast aantal "
+     "schachten verder: 1234 3456 5678 …",
+     {.run = [](C &c) { c.designer.askAdvancingThreading(); }}},
+    {Id::BrokenThreading,
+     P::Edit,
+     "Gebroken inrijging",
+     "Rijgt de gekozen draden, of alle draden, in voor gebroken keper: omhoog over alle schachten "
+     "en dan gebroken terug, 1234 2143 op vier",
+     {.run = runRule<FillRule::BrokenThreading>}},
+    {Id::Rosepath,
+     P::Edit,
+     "Rozenpad",
+     "Rijgt de gekozen draden, of alle draden, in als rozenpad: omhoog, omlaag en de laatste "
+     "schacht, 1234 3214 op vier, zo ook op meer schachten",
+     {.run = runRule<FillRule::Rosepath>}},
     {Id::TreadleAsThreaded,
      P::Edit,
      "Trappen zoals ingeregen",
@@ -235,6 +253,12 @@ const Command table[] = {
      "Opbinding voor satijn: elke trapper heft één schacht, telkens een vast aantal schachten "
      "verder",
      {.enabled = tieUpEditable, .run = runRule<FillRule::Satin>}},
+    {Id::TwillTieUp,
+     P::TieUpMenu,
+     "Keper…",
+     "Opbinding voor elke keper die u intypt, zoals 2/1, 3/3 of 2/2/1/3, met Z of S voor de "
+     "richting",
+     {.enabled = tieUpEditable, .run = [](C &c) { c.designer.askTwill(); }}},
     {Id::MirrorTieUp,
      P::TieUpMenu,
      "Spiegelen",
@@ -251,6 +275,11 @@ const Command table[] = {
      "Schuift de opbinding van elke trapper een schacht omhoog; wat op de bovenste stond, komt "
      "onderaan",
      {.enabled = tieUpEditable, .run = runRule<FillRule::ShiftTieUp>}},
+    {Id::ClearTieUp,
+     P::TieUpMenu,
+     "Wis opbinding",
+     "Maakt de opbinding leeg: geen trapper heft nog een schacht",
+     {.separatorBefore = true, .enabled = tieUpEditable, .run = runRule<FillRule::ClearTieUp>}},
     {Id::ThreadingFixed,
      P::Edit,
      "Inrijging vast",
