@@ -124,11 +124,16 @@ void Patroonvormer::switchLiftplan() {
     std::function<void(DraftModel &)> convert;
     QString name;
     if (!next.liftplan) {
+        loomTieUp_ = model().trapper;
         convert = [shafts](DraftModel &model) { makeLiftplan(model, shafts); };
         name = QStringLiteral("liftplan maken");
     } else {
         const int treadles = next.aantaltrappers;
-        std::optional<TreadlePlan> plan = oneFootPlan(model(), treadles);
+        std::optional<TreadlePlan> plan;
+        if (loomTieUp_)
+            plan = planOnTieUp(model(), *loomTieUp_, shafts, treadles);
+        if (!plan)
+            plan = oneFootPlan(model(), treadles);
         if (!plan) {
             const int sheds = int(distinctSheds(model()).size());
             const TwoFeetPlan two = twoFeetPlan(model(), treadles);
@@ -453,6 +458,7 @@ void Patroonvormer::fillRule(FillRule rule, const RuleOptions &options) {
 
 void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {
     ++draftsSetInPlace_;
+    loomTieUp_.reset();
     document_.replace(std::move(draft), screenLimited(next));
 }
 

@@ -87,7 +87,9 @@ class Patroonvormer {
     // number the draft cannot hold is refused with a message.
     void setEndCount(long long ends);
     // Turns the treadling into a liftplan, or the liftplan back into tie-up and treadling on the
-    // loom's treadles; one step each, and the cloth stays the same. Where the treadles are too
+    // loom's treadles; one step each, and the cloth stays the same. Back, the tie-up the loom had
+    // is kept where one or two of its treadles make every shed, and only sheds it cannot make get
+    // treadles that lifted nothing. Otherwise the treadles are worked out anew; where they are too
     // few, it offers two feet on a pick, and otherwise says so and changes nothing.
     void switchLiftplan();
     void draadpal() { painter_.draadpal(); }
@@ -222,6 +224,9 @@ class Patroonvormer {
     void applyLoadedDraft(DraftModel model, Settings settings);
 
     DraftDocument document_;
+    // The tie-up the loom had when the treadling became a liftplan: turning it back tries it
+    // first.
+    std::optional<TieUp> loomTieUp_;
     ScreenSize room_;
     bool grows_ = false;
     int scrollBarExtent_ = 0;
