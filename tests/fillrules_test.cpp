@@ -125,6 +125,14 @@ TEST(FillRules, ThreadingRulesFillTheChosenEndsOrAll) {
          "123456789ABCDEFGHIJKLMNOPQRSTUVW12"},
         {"one end chosen", FillRule::StraightThreading, loom(4, 4), ends(6, 6), 4, ".1."},
         {"point on 2", FillRule::PointThreading, loom(2, 4, 5), nothing, 0, "12121"},
+        {"broken on 4", FillRule::BrokenThreading, loom(4, 4, 10), nothing, 0, "1234214312"},
+        {"broken on 6", FillRule::BrokenThreading, loom(6, 4, 14), nothing, 0, "12345643216512"},
+        {"rosepath on 4", FillRule::Rosepath, loom(4, 4, 12), nothing, 0, "123432141234"},
+        {"rosepath on 6", FillRule::Rosepath, loom(6, 4, 14), nothing, 0, "12345654321612"},
+        {"rosepath on 4, ends 3 to 10", FillRule::Rosepath, loom(4, 4, 12), ends(3, 10), 0,
+         "..12343214.."},
+        {"advancing on 8, runs of 4 two shafts on", FillRule::AdvancingThreading, loom(8, 4, 20),
+         nothing, 0, "12343456567878121234"},
         {"point on 4", FillRule::PointThreading, loom(4, 4, 14), nothing, 0, "12343212343212."},
         {"point on 5", FillRule::PointThreading, loom(5, 4, 12), nothing, 0, "123454321234"},
         {"point on 8, ends 2 to 19", FillRule::PointThreading, loom(8, 4, 20), ends(2, 19), 0,
@@ -190,23 +198,29 @@ TEST(FillRules, TreadleAsThreadedFollowsTheEndsPickForEnd) {
     Settings liftplan = loom(8, 2, 8, 10);
     liftplan.liftplan = true;
     const TreadlingCase cases[] = {
-        {"nothing chosen: the picks follow until the ends run out", loom(4, 4, 6, 8), "123412", "",
-         nothing, 1, "123412.."},
+        {"nothing chosen: past the last end from end 1 on", loom(4, 4, 6, 8), "123412", "", nothing,
+         1, "12341212"},
+        {"240 ends and 300 picks: picks 241 on follow ends 1 on", loom(4, 4, 240, 300),
+         "12341234123412341234123412341234123412341234123412341234123412341234123412341234"
+         "12341234123412341234123412341234123412341234123412341234123412341234123412341234"
+         "12341234123412341234123412341234123412341234123412341234123412341234123412341234",
+         "", nothing, 237, "12341234"},
+        {"up to the last pick", loom(4, 4, 240, 300), "12", "", nothing, 297, "1212."},
         {"nothing chosen: until the picks run out", loom(4, 4, 8, 5), "12344321", "", nothing, 1,
          "12344."},
         {"ends without a thread are skipped", loom(4, 4, 7, 7), "12.3.4.", "", nothing, 1,
-         "1234..."},
-        {"a warp block is treadled from pick 1", loom(4, 4, 8, 8), "12344321", "", ends(3, 6), 1,
-         "3443...."},
+         "1234123"},
+        {"a warp block is treadled from pick 1 to the last", loom(4, 4, 8, 8), "12344321", "",
+         ends(3, 6), 1, "34433443"},
         {"a weft block follows the ends from end 1", loom(4, 4, 8, 10), "4321", "", picks(4, 6), 1,
          "...432...."},
-        {"a weft block longer than the warp keeps the rest", loom(4, 4, 2, 6), "21", "111111",
-         picks(2, 5), 1, "121111"},
+        {"a weft block longer than the warp follows the ends again", loom(4, 4, 2, 6), "21",
+         "111111", picks(2, 5), 1, "121211"},
         {"the whole treadling replaced, two feet too", loom(4, 4, 4, 4), "4321", "1+11", nothing, 1,
          "4321"},
         {"on twelve shafts", loom(12, 12, 12, 12), "123456789ABC", "", nothing, 1, "123456789ABC"},
         {"on 32 shafts", loom(32, 32, 4, 4), "1W2V", "", nothing, 1, "1W2V"},
-        {"a liftplan lifts the end's shaft", liftplan, "18273645", "", nothing, 1, "18273645.."},
+        {"a liftplan lifts the end's shaft", liftplan, "18273645", "", nothing, 1, "1827364518"},
         {"a weft block at the last pick of the longest weft", loom(4, 4, 3, maxPicks), "123", "",
          picks(3998, 4000), 3996, "..123"},
     };
@@ -334,6 +348,93 @@ TEST(FillRules, TieUpRulesForTheLoomsShafts) {
         EXPECT_EQ(result.value().draad, before.draad);
         EXPECT_EQ(result.value().inslag, before.inslag);
     }
+}
+
+// The shafts each treadle lifts, a string per treadle from shaft 1.
+std::vector<std::string> treadleColumns(const DraftModel &m, int shafts, int treadles) {
+    std::vector<std::string> columns;
+    for (int t = 0; t < treadles; ++t) {
+        std::string column;
+        for (int s = 0; s < shafts; ++s)
+            column += m.trapper[s + 1][t] ? '1' : '0';
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+TEST(FillRules, AnyTwillTypedFillsTheTieUpWorkedByHand) {
+    const struct {
+        const char *typed;
+        Settings settings;
+        std::vector<std::string> columns; // empty where refused
+        const char *refusal;
+    } cases[] = {
+        {"2/1", loom(3, 3), {"110", "011", "101"}, nullptr},
+        {"2/1", loom(6, 4), {"110110", "011011", "101101", "000000"}, nullptr},
+        {"3/3 S",
+         loom(6, 6),
+         {"111000", "110001", "100011", "000111", "001110", "011100"},
+         nullptr},
+        {"2/2/1/3",
+         loom(8, 8),
+         {"11001000", "01100100", "00110010", "00011001", "10001100", "01000110", "00100011",
+          "10010001"},
+         nullptr},
+        {" 1 / 3 z", loom(4, 4), {"1000", "0100", "0010", "0001"}, nullptr},
+        {"2/1",
+         loom(4, 4),
+         {},
+         "Keper 2/1 herhaalt zich over 3 schachten; het getouw heeft er 4, geen veelvoud van 3."},
+        {"3/3", loom(6, 4), {}, "Keper 3/3 vraagt 6 trappers; het getouw heeft er 4."},
+        {"2/x",
+         loom(4, 4),
+         {},
+         "\"2/x\" is geen keper: schrijf de schachten omhoog en omlaag om en om, zoals 2/1, 3/3 "
+         "of 2/2/1/3, met Z of S erachter voor de richting."},
+        {"2/2/1",
+         loom(4, 4),
+         {},
+         "\"2/2/1\" is geen keper: schrijf de schachten omhoog en omlaag om en om, zoals 2/1, "
+         "3/3 of 2/2/1/3, met Z of S erachter voor de richting."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        DraftModel before = fresh();
+        setTieUp(before, {"1111", "1111", "1111", "1111", "1111", "1111", "1111", "1111"});
+        const RuleResult result =
+            applyFillRule(FillRule::TwillTieUp, before, c.settings, nothing,
+                          {.run = 4, .step = 2, .twill = QString::fromUtf8(c.typed)});
+        if (c.refusal) {
+            EXPECT_EQ(result.refusal(), QString::fromUtf8(c.refusal));
+            continue;
+        }
+        ASSERT_TRUE(result.ok()) << result.refusal().toStdString();
+        EXPECT_EQ(
+            treadleColumns(result.value(), c.settings.aantalschachten, c.settings.aantaltrappers),
+            c.columns);
+    }
+}
+
+TEST(FillRules, WisOpbindingClearsTheLoomsTieUpAndRefusesNewRunsThatDoNotFit) {
+    DraftModel before = fresh();
+    setTieUp(before, {"1100", "0110", "0011", "1001"});
+    const RuleResult cleared = applyFillRule(FillRule::ClearTieUp, before, loom(4, 4), nothing);
+    ASSERT_TRUE(cleared.ok());
+    EXPECT_EQ(tieUpRows(cleared.value(), 4, 4),
+              (std::vector<std::string>{"0000", "0000", "0000", "0000"}));
+    Settings liftplan = loom(4, 4);
+    liftplan.liftplan = true;
+    EXPECT_FALSE(applyFillRule(FillRule::ClearTieUp, before, liftplan, nothing).ok());
+    EXPECT_EQ(applyFillRule(FillRule::Rosepath, before, loom(3, 4), nothing).refusal(),
+              QStringLiteral("Rozenpad vraagt 4 schachten of meer; het getouw heeft er 3."));
+    EXPECT_EQ(applyFillRule(FillRule::BrokenThreading, before, loom(2, 4), nothing).refusal(),
+              QStringLiteral("Gebroken inrijging vraagt 4 schachten of meer; het getouw heeft er "
+                             "2."));
+    EXPECT_EQ(applyFillRule(FillRule::AdvancingThreading, before, loom(4, 4), nothing,
+                            {.run = 5, .step = 1, .twill = {}})
+                  .refusal(),
+              QStringLiteral("Een voortschrijdende inrijging op 4 schachten loopt over 2 tot 4 "
+                             "schachten en schuift 1 tot 3 schachten op."));
 }
 
 TEST(FillRules, SatinCounterIsTheSmallestCoprimeStep) {
@@ -556,6 +657,9 @@ TEST_F(FillDesignerTest, EachRuleIsOneNamedStepThatUndoes) {
         {FillRule::ShiftTieUp, "opbinding verschuiven"},
         {FillRule::MirrorTieUp, "opbinding spiegelen"},
         {FillRule::InvertTieUp, "opbinding omkeren"},
+        {FillRule::BrokenThreading, "gebroken inrijging"},
+        {FillRule::Rosepath, "rozenpad"},
+        {FillRule::ClearTieUp, "opbinding wissen"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.step);
@@ -572,6 +676,20 @@ TEST_F(FillDesignerTest, EachRuleIsOneNamedStepThatUndoes) {
         designer.document().redo();
         EXPECT_EQ(model(), after);
     }
+    // The rules that ask first: the answers go into one step, and a cancel changes nothing.
+    const int steps = history().count();
+    dialogs.numbers = {4, 1};
+    designer.askAdvancingThreading();
+    EXPECT_EQ(history().undoText(), QStringLiteral("voortschrijdende inrijging"));
+    EXPECT_EQ(threadingRow(model(), 0, 12), "123423413412");
+    dialogs.texts = {QStringLiteral("3/1 S")};
+    designer.askTwill();
+    EXPECT_EQ(history().undoText(), QStringLiteral("opbinding keper"));
+    EXPECT_EQ(tieUpRows(model(), 4, 4), (std::vector<std::string>{"1110", "1101", "1011", "0111"}));
+    EXPECT_EQ(history().count(), steps + 2);
+    designer.askTwill();
+    designer.askAdvancingThreading();
+    EXPECT_EQ(history().count(), steps + 2);
     // Satijn and Herhalen tot het einde need a loom and a block of their own.
     designer.sliders().aantalschachten = 5;
     designer.sliders().aantaltrappers = 5;

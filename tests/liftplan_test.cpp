@@ -1,7 +1,10 @@
+#include "core/designer/patroonvormer.h"
 #include "core/editing/liftplan.h"
 #include "core/files/liftplantext.h"
 #include "core/model/treadlingmode.h"
 #include "sampletwill.h"
+#include "scripteddialogs.h"
+#include "testaccess.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -168,6 +171,48 @@ std::string answers(TreadlingMode mode, const Settings &s) {
         .arg(mode.toggleStepName(true).arg(3).arg(2), mode.toggleStepName(false).arg(3).arg(2),
              mode.loomWords(s.aantaltrappers), QLatin1String(yesNo(mode.liftplanFlag())))
         .toStdString();
+}
+
+// A skeleton tie-up of 16 treadles, each lifting one shaft of 16, and every pick pressing two
+// neighbouring treadles: the liftplan and back keep tie-up and treadling as they were, and a shed
+// the skeleton cannot make gets a treadle that lifted nothing, the others keeping theirs.
+TEST(Liftplan, BackToTreadlesTheLoomsTieUpIsTriedFirst) {
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    designer.sliders().aantalschachten = 16;
+    designer.sliders().aantaltrappers = 18;
+    designer.kiesaantallen();
+    DraftModel &m = TestAccess::model(designer);
+    m.trapper = {};
+    for (int s = 0; s < 16; ++s) {
+        m.trapper[s + 1][s] = true;
+        m.draad[s] = {1, s};
+    }
+    for (int p = 1; p <= 32; ++p)
+        m.inslag[p] = {2, treadleBit((p - 1) % 16) | treadleBit(p % 16)};
+    const DraftModel skeleton = m;
+
+    designer.switchLiftplan();
+    ASSERT_TRUE(designer.settings().liftplan);
+    designer.switchLiftplan();
+    EXPECT_EQ(dialogs.questions, QStringList());
+    EXPECT_EQ(dialogs.errors, QStringList());
+    ASSERT_FALSE(designer.settings().liftplan);
+    EXPECT_EQ(designer.model(), skeleton);
+
+    designer.switchLiftplan();
+    const Shafts three = shafts({1, 2, 3});
+    designer.document().change(QStringLiteral("inslag 33"), [&](DraftState &state) {
+        state.model.inslag[33] = {2, three};
+    });
+    designer.switchLiftplan();
+    for (int s = 0; s < 16; ++s)
+        for (int t = 0; t < 16; ++t)
+            EXPECT_EQ(designer.model().trapper[s + 1][t], s == t) << s << ", " << t;
+    for (int p = 1; p <= 32; ++p)
+        EXPECT_EQ(designer.model().inslag[p], skeleton.inslag[p]) << p;
+    EXPECT_EQ(designer.model().inslag[33].treadles, treadleBit(16));
+    EXPECT_EQ(shedOf(designer.model().trapper, treadleBit(16), 16), three);
 }
 
 TEST(TreadlingMode, EachModeAnswersForTheGridAsTheDraftMeansIt) {

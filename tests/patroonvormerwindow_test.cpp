@@ -86,9 +86,10 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                              "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
                              "WIF importeren,WIF exporteren,-,Exit,"
                              "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
-                             "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
+                             "Rechte inrijging,Puntinrijging,Voortschrijdende inrijging,"
+                             "Gebroken inrijging,Rozenpad,Trappen zoals ingeregen,"
                              "Herhalen tot het einde,Kleurvolgorde…,Blokvolgorde…,Opbinding,"
-                             "-,Blokken vervangen…,-,Inrijging vast,"
+                             "-,Blokken vervangen…,-,Inrijging vast,Opnieuw afleiden,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
                              "-,Inzoomen,Uitzoomen,-,Liftplan,Profiel,"
                              "Kies draden:,Kies draden,Weven:,Weefhulp…,Scheerbrief…,Rietplan…,"
@@ -112,8 +113,8 @@ TEST_F(WindowTest, TieUpSubmenuEntriesInOrderWithTooltips) {
         }
     }
     EXPECT_EQ(seen.join(QLatin1Char(',')),
-              QStringLiteral("Linnen,Keper 2/2,Keper 1/3,Keper 3/1,Satijn,-,Spiegelen,Omkeren,"
-                             "Verschuiven"));
+              QStringLiteral("Linnen,Keper 2/2,Keper 1/3,Keper 3/1,Satijn,Keper…,-,Spiegelen,"
+                             "Omkeren,Verschuiven,-,Wis opbinding"));
 
     for (QAction *a : tieUp->menu()->actions())
         if (a->text() == QStringLiteral("Keper 2/2"))

@@ -59,19 +59,22 @@ TEST_F(ViewsTest, BlackWhiteShowsTheStructureWhateverTheColours) {
     const int treadles[] = {0, 1, 2, 3, 1, 0};
     for (int c = 0; c < 7; ++c)
         model().draad[c] = {1, shafts[c]};
-    model().draad[4].thread = 0; // taken out: still judged by its shaft
+    model().draad[4].thread = 0; // taken out: it weaves nothing, whatever its shaft
     for (int p = 1; p <= 6; ++p)
         model().inslag[p] = {2, treadleBit(treadles[p - 1])};
     model().inslag[5].thread = 0;
     designer.kiesaantallen();
     designer.TekenZwW();
 
-    // Ends 7 on and pick 7 on were never entered: shaft 0 and treadle 0.
-    const auto shaftOf = [&](int c) { return c < 7 ? shafts[c] : 0; };
-    const auto treadleOf = [&](int p) { return p <= 6 ? treadles[p - 1] : 0; };
+    // Ends 7 on and picks 7 on were never entered: like end 5 and pick 5 they weave nothing,
+    // though they hold shaft 1 and treadle 1.
+    const auto shaftOf = [&](int c) { return c < 7 && c != 4 ? shafts[c] : -1; };
+    const auto treadleOf = [&](int p) { return p <= 6 && p != 5 ? treadles[p - 1] : -1; };
     for (int c = 0; c < 9; ++c)
         for (int p = 1; p <= 8; ++p)
-            EXPECT_EQ(drawdownCell(c, p), shaftOf(c) == treadleOf(p) ? black : white)
+            EXPECT_EQ(drawdownCell(c, p), shaftOf(c) < 0 || treadleOf(p) < 0 ? emptyColour
+                                          : shaftOf(c) == treadleOf(p)       ? black
+                                                                             : white)
                 << "end " << c << ", pick " << p;
     for (int c = 0; c < 9; ++c)
         for (int s = 0; s < 4; ++s)
@@ -94,7 +97,7 @@ TEST_F(ViewsTest, BlackWhiteShowsTheStructureWhateverTheColours) {
     EXPECT_EQ(at(0, 0), black);                         // the background's outline
 }
 
-TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
+TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftWeavesNothing) {
     struct Case {
         const char *name;
         ScreenSize screen;
@@ -119,15 +122,16 @@ TEST_F(ViewsTest, BlackWhiteOfAnEmptyDraftIsBlackUpToPick150) {
         const int v = geo.cell;
         const auto pixel = [&](int x, int y) { return other.resultaat1().pixel(x, y); };
         const auto rowY = [&](int p) { return geo.YminInslag + (p - 1) * v + v / 2; };
+        // No end on shaft 1 weaves with the picks on treadle 1: no phantom cloth, no markers.
         int wrong = 0;
         for (int p = 1; p <= geo.shownPicks; ++p)
             for (int c = 0; c < geo.ends; ++c)
-                wrong += pixel(10 + c * v + v / 2, rowY(p)) != black;
+                wrong += pixel(10 + c * v + v / 2, rowY(p)) != emptyColour;
         EXPECT_EQ(wrong, 0);
         for (int c = 0; c < geo.ends; ++c)
-            ASSERT_EQ(pixel(10 + c * v + v / 2, 20 + v / 2), black) << "end " << c;
+            ASSERT_EQ(pixel(10 + c * v + v / 2, 20 + v / 2), emptyColour) << "end " << c;
         for (int p = 1; p <= geo.shownPicks; ++p)
-            ASSERT_EQ(pixel(geo.XminInslag + v / 2, rowY(p)), weftMarker) << "pick " << p;
+            ASSERT_EQ(pixel(geo.XminInslag + v / 2, rowY(p)), emptyColour) << "pick " << p;
         // Below the last pick offered nothing is painted.
         int painted = 0;
         for (int y = geo.YminInslag + geo.shownPicks * v + 1; y < other.hoog(); ++y)

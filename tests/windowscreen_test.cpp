@@ -197,6 +197,32 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
     EXPECT_EQ(on.designer.settings().vakgr, smallestCellSize + 1);
 }
 
+// Zwart-Wit is drawn in as the standard view is; over the impression and the back side the
+// status line says that a click in the cloth draws nothing there.
+TEST(WindowOnScreen, TheStatusLineSaysWhereAViewTakesNoClicksInTheCloth) {
+    OnScreen on(screenOfSize({1920, 1080}));
+    const DraftGeometry g = on.designer.geometry();
+    const QPoint cell(g.XminSchacht + 3 * 10 + 5, g.YminInslag + 2 * 10 + 5);
+    on.mouse(QEvent::MouseMove, cell, Qt::NoButton, Qt::NoButton);
+    const QString named = on.window.pointerText()->text();
+    EXPECT_TRUE(named.startsWith(QStringLiteral("draad 4 × inslag 3"))) << named.toStdString();
+    on.designer.impressie();
+    EXPECT_EQ(on.window.pointerText()->text(),
+              QStringLiteral("Impressie: een klik in het weefsel tekent niet; teken in Standaard "
+                             "of Zwart-Wit."));
+    on.designer.achterkant();
+    EXPECT_EQ(on.window.pointerText()->text(),
+              QStringLiteral("Achterzijde: een klik in het weefsel tekent niet; teken in "
+                             "Standaard of Zwart-Wit."));
+    on.designer.TekenZwW();
+    EXPECT_EQ(on.window.pointerText()->text(), named);
+    // A click in the cloth of Zwart-Wit draws, and the view stays.
+    on.mouse(QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
+    on.mouse(QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(on.designer.document().history().undoText(), QStringLiteral("weefsel tekenen"));
+    EXPECT_EQ(on.designer.shownView(), ShownView::BlackWhite);
+}
+
 // Counts the layout requests any widget receives.
 class LayoutRequests : public QObject {
   public:

@@ -10,6 +10,11 @@
 namespace zelk {
 
 void CellDrag::press(int x, int y, bool adding) {
+    // A press behind an open box, or in a view without cells, starts no drag.
+    if (!designer_.takesClicks()) {
+        area_ = DraftArea::None;
+        return;
+    }
     const int key = designer_.document().newMergeKey();
     const DraftSpot spot = spotAt(designer_.geometry(), x, y);
     pressing_.reset();

@@ -32,27 +32,36 @@ QString endList(const std::vector<int> &ends) {
     return list;
 }
 
-QString loomText(const ClothPlan &plan, const Settings &settings) {
-    const bool shafts = plan.shaftsNeeded > settings.aantalschachten;
+// "1 schacht", "3 trappers".
+QString counted(int n, const char *one, const char *many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+}
+
+QString loomText(int shaftsNeeded, int treadlesNeeded, const Settings &settings) {
+    const bool shafts = shaftsNeeded > settings.aantalschachten;
     const bool treadles = TreadlingMode::of(settings).treadlesLimitSheds() &&
-                          plan.treadlesNeeded > settings.aantaltrappers;
+                          treadlesNeeded > settings.aantaltrappers;
     if (shafts && treadles)
         return QStringLiteral("Dit weefsel vraagt %1 schachten en %2 trappers; het getouw heeft "
                               "er %3 en %4.")
-                   .arg(plan.shaftsNeeded)
-                   .arg(plan.treadlesNeeded)
+                   .arg(shaftsNeeded)
+                   .arg(treadlesNeeded)
                    .arg(settings.aantalschachten)
                    .arg(settings.aantaltrappers) +
                nothingChanges;
     if (shafts)
         return QStringLiteral("Dit weefsel vraagt %1 schachten; het getouw heeft er %2.")
-                   .arg(plan.shaftsNeeded)
+                   .arg(shaftsNeeded)
                    .arg(settings.aantalschachten) +
                nothingChanges;
     return QStringLiteral("Dit weefsel vraagt %1 trappers; het getouw heeft er %2.")
-               .arg(plan.treadlesNeeded)
+               .arg(treadlesNeeded)
                .arg(settings.aantaltrappers) +
            nothingChanges;
+}
+
+QString loomText(const ClothPlan &plan, const Settings &settings) {
+    return loomText(plan.shaftsNeeded, plan.treadlesNeeded, settings);
 }
 
 QString conflictText(const ThreadingConflict &conflict, int pressedEnd) {
@@ -130,70 +139,143 @@ void ClothDrawer::release() {
     if (!stroke_)
         return;
     const Stroke s = std::move(*stroke_);
+    const bool pressedRefused =
+        std::find(s.pending.begin(), s.pending.end(), s.pressed) != s.pending.end();
+    if (!s.pending.empty()) {
+        std::vector<Crossing> all = s.accepted;
+        all.insert(all.end(), s.pending.begin(), s.pending.end());
+        const Outcome<DrawnDraft> larger = draw(all);
+        if (larger.ok() && grows(larger.value())) {
+            // The question comes once the button is up: no drag goes on behind it.
+            offerLargerLoom(larger.value());
+            stroke_.reset();
+            return;
+        }
+    }
     stroke_.reset();
-    if (std::find(s.pending.begin(), s.pending.end(), s.pressed) != s.pending.end())
+    if (pressedRefused && !s.refusal.isEmpty())
         dialogs_.showError(s.refusal);
 }
 
+bool ClothDrawer::offerLargerLoom(const DrawnDraft &drawn) {
+    const Settings &settings = stroke_->before.settings;
+    const int moreShafts = std::max(0, drawn.shafts - settings.aantalschachten);
+    const int moreTreadles = TreadlingMode::of(settings).treadlesLimitSheds()
+                                 ? std::max(0, drawn.treadles - settings.aantaltrappers)
+                                 : 0;
+    QStringList more, loom;
+    if (moreShafts > 0) {
+        more << counted(moreShafts, "schacht", "schachten");
+        loom << QStringLiteral("%1 schachten in plaats van %2")
+                    .arg(drawn.shafts)
+                    .arg(settings.aantalschachten);
+    }
+    if (moreTreadles > 0) {
+        more << counted(moreTreadles, "trapper", "trappers");
+        loom << QStringLiteral("%1 trappers in plaats van %2")
+                    .arg(drawn.treadles)
+                    .arg(settings.aantaltrappers);
+    }
+    const QString question =
+        QStringLiteral("Dit weefsel vraagt %1 meer dan het getouw heeft: %2. Het getouw %1 "
+                       "erbij geven en tekenen? Dat is één stap, die Ongedaan maken terugneemt.")
+            .arg(more.join(QStringLiteral(" en ")), loom.join(QStringLiteral(" en ")));
+    if (!dialogs_.askYesNo(QStringLiteral("Weefsel tekenen"), question))
+        return false;
+    apply(drawn, true);
+    return true;
+}
+
+bool ClothDrawer::grows(const DrawnDraft &drawn) const {
+    const Settings &settings = stroke_->before.settings;
+    return drawn.shafts > settings.aantalschachten ||
+           (TreadlingMode::of(settings).treadlesLimitSheds() &&
+            drawn.treadles > settings.aantaltrappers);
+}
+
 Outcome<> ClothDrawer::tryDraw(const std::vector<Crossing> &crossings) {
-    const Outcome<DraftModel> outcome = draw(crossings);
+    const Outcome<DrawnDraft> outcome = draw(crossings);
     if (!outcome.ok())
         return Outcome<>::refused(outcome.refusal());
-    const DraftModel &drawn = outcome.value();
-    document_.rewrite(
-        QStringLiteral("weefsel tekenen"),
-        [&](DraftState &state) {
-            state.model.draad = drawn.draad;
-            state.model.inslag = drawn.inslag;
-            state.model.trapper = drawn.trapper;
-        },
-        stroke_->mergeKey);
+    if (grows(outcome.value()))
+        return Outcome<>::refused({});
+    apply(outcome.value(), false);
     return Outcome<>::done();
 }
 
-Outcome<DraftModel> ClothDrawer::draw(const std::vector<Crossing> &crossings) const {
+void ClothDrawer::apply(const DrawnDraft &drawn, bool growLoom) {
+    Settings next = stroke_->before.settings;
+    if (growLoom) {
+        next.aantalschachten = std::max(next.aantalschachten, drawn.shafts);
+        if (TreadlingMode::of(next).treadlesLimitSheds())
+            next.aantaltrappers = std::max(next.aantaltrappers, drawn.treadles);
+        next = fitLoom_(next);
+    }
+    // Entry by entry: the few cells that changed are shown, in the view that is shown.
+    document_.change(
+        QStringLiteral("weefsel tekenen"),
+        [&](DraftState &state) {
+            state.model.draad = drawn.model.draad;
+            state.model.inslag = drawn.model.inslag;
+            state.model.trapper = drawn.model.trapper;
+            if (growLoom)
+                state.settings = next;
+        },
+        stroke_->mergeKey);
+}
+
+Outcome<DrawnDraft> ClothDrawer::draw(const std::vector<Crossing> &crossings) const {
     const Stroke &s = *stroke_;
+    const DraftModel &model = s.before.model;
     const Settings &settings = s.before.settings;
-    DraftModel drawn = s.before.model;
-    Cloth cloth = Cloth::of(drawn, s.ends, s.picks);
+    std::vector<DrawnCrossing> drawn;
     for (const Crossing &c : crossings) {
-        WarpEnd &end = drawn.draad[std::size_t(c.end)];
-        WeftPick &pick = drawn.inslag[c.pick];
+        const WarpEnd &end = model.draad[std::size_t(c.end)];
+        const WeftPick &pick = model.inslag[std::size_t(c.pick)];
         // As entering a cell does, a crossing without a thread takes the active one first.
-        if ((end.thread == 0 || pick.thread == 0) && drawn.actiefdr == 0)
-            return Outcome<DraftModel>::refused(
+        if ((end.thread == 0 || pick.thread == 0) && model.actiefdr == 0)
+            return Outcome<DrawnDraft>::refused(
                 QStringLiteral("Op deze kruising ligt geen draad, en de actieve draad is leeg: "
                                "kies eerst een draad.") +
                 nothingChanges);
-        if (end.thread == 0) {
-            if (threadingFixed_)
-                return Outcome<DraftModel>::refused(
-                    QStringLiteral("Draad %1 is niet ingeregen; met Inrijging vast kan hij niet "
-                                   "meeweven.")
-                        .arg(c.end + 1) +
-                    nothingChanges);
-            end.thread = drawn.actiefdr;
-            cloth.weaveEnd(c.end);
-        }
-        if (pick.thread == 0) {
-            pick.thread = drawn.actiefdr;
-            cloth.weavePick(c.pick);
-        }
-        cloth.set(c.end, c.pick, s.onTop);
+        if (end.thread == 0 && threadingFixed_)
+            return Outcome<DrawnDraft>::refused(
+                QStringLiteral("Draad %1 is niet ingeregen; met Inrijging vast kan hij niet "
+                               "meeweven.")
+                    .arg(c.end + 1) +
+                nothingChanges);
+        drawn.push_back({c.end, c.pick, s.onTop});
     }
+    auto result = drawCrossings(model, settings, s.ends, s.picks, drawn, threadingFixed_);
+    if (const auto *conflict = std::get_if<ThreadingConflict>(&result))
+        return Outcome<DrawnDraft>::refused(conflictText(*conflict, s.pressed.end));
+    DrawnDraft &d = std::get<DrawnDraft>(result);
+    const bool limited = TreadlingMode::of(settings).treadlesLimitSheds();
+    if (d.shafts > maxShafts || (limited && d.treadles > maxTreadles))
+        return Outcome<DrawnDraft>::refused(loomText(d.shafts, limited ? d.treadles : 0, settings));
+    return Outcome<DrawnDraft>::done(std::move(d));
+}
+
+void ClothDrawer::rederive(int ends, int picks) {
+    const DraftState &state = document_.state();
+    const Cloth cloth = Cloth::of(state.model, ends, picks);
     ClothPlan plan;
     if (threadingFixed_) {
-        auto planned = planOnThreading(cloth, drawn, settings.aantalschachten);
-        if (const auto *conflict = std::get_if<ThreadingConflict>(&planned))
-            return Outcome<DraftModel>::refused(conflictText(*conflict, s.pressed.end));
+        auto planned = planOnThreading(cloth, state.model, state.settings.aantalschachten);
+        if (const auto *conflict = std::get_if<ThreadingConflict>(&planned)) {
+            dialogs_.showError(conflictText(*conflict, conflict->end));
+            return;
+        }
         plan = std::get<ClothPlan>(std::move(planned));
     } else {
         plan = planCloth(cloth);
     }
-    if (!loomFits(plan, settings))
-        return Outcome<DraftModel>::refused(loomText(plan, settings));
-    applyClothPlan(drawn, plan, settings);
-    return Outcome<DraftModel>::done(std::move(drawn));
+    if (!loomFits(plan, state.settings)) {
+        dialogs_.showError(loomText(plan, state.settings));
+        return;
+    }
+    document_.rewrite(QStringLiteral("opnieuw afleiden"),
+                      [&](DraftState &next) { applyClothPlan(next.model, plan, next.settings); });
 }
 
 } // namespace zelk

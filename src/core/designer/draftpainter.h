@@ -21,6 +21,11 @@ struct DraftChange;
 
 // What the draft canvas shows: a cell entered, and its undo, are painted in that view's style.
 enum class ShownView { Standard, BlackWhite, Impression, BackSide, Floats };
+// The views laid out on the draft's grids are drawn in; the impression and the back side are
+// pictures of the cloth alone, where no crossing lies under the pointer.
+constexpr bool clothTakesClicks(ShownView view) {
+    return view != ShownView::Impression && view != ShownView::BackSide;
+}
 
 // Paints the draft canvas and the thread palette from the document, and follows its `changed`:
 // every step done or undone is brought onto the canvases here, in the way that what changed

@@ -33,7 +33,10 @@ Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialo
               [this](const Settings &next) { return sliders_ = screenLimited(next); },
               [this](int cellSize) { return pictureSize(cellSize); },
               [this](int cellSize) { return pictureAt(cellSize); }}),
-      clothDrawer_(document_, dialogs_) {
+      clothDrawer_(document_, dialogs_, [this](const Settings &next) {
+          // A larger loom from drawing: the sliders show it, as after "Ok".
+          return sliders_ = screenLimited(next);
+      }) {
     QObject::connect(&document_, &DraftDocument::changed,
                      [this](const DraftChange &change) { followChange(change); });
 }
@@ -121,11 +124,16 @@ void Patroonvormer::switchLiftplan() {
     std::function<void(DraftModel &)> convert;
     QString name;
     if (!next.liftplan) {
+        loomTieUp_ = model().trapper;
         convert = [shafts](DraftModel &model) { makeLiftplan(model, shafts); };
         name = QStringLiteral("liftplan maken");
     } else {
         const int treadles = next.aantaltrappers;
-        std::optional<TreadlePlan> plan = oneFootPlan(model(), treadles);
+        std::optional<TreadlePlan> plan;
+        if (loomTieUp_)
+            plan = planOnTieUp(model(), *loomTieUp_, shafts, treadles);
+        if (!plan)
+            plan = oneFootPlan(model(), treadles);
         if (!plan) {
             const int sheds = int(distinctSheds(model()).size());
             const TwoFeetPlan two = twoFeetPlan(model(), treadles);
@@ -210,7 +218,14 @@ FloatReport Patroonvormer::flotteringen(int limit) {
     return painter_.flotteringen(limit);
 }
 
+void Patroonvormer::rederive() {
+    const DraftGeometry g = geometry();
+    clothDrawer_.rederive(g.ends, g.shownPicks);
+}
+
 void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
+    if (!takesClicks())
+        return;
     const DraftGeometry g = geometry();
     selection_.actie = UndoMark::None;
     // The cell under the point by the bounds the status bar and a drag use too.
@@ -252,8 +267,9 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
 bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
     const DraftGeometry g = geometry();
     const DraftSpot spot = spotAt(g, x, y);
-    // The other views show the cloth in their own way: a click there draws nothing.
-    if (spot.area != DraftArea::Drawdown || shownView() != ShownView::Standard)
+    // The impression and the back side show the cloth in their own way: a click there draws
+    // nothing.
+    if (spot.area != DraftArea::Drawdown || !takesClicks() || !clothTakesClicks(shownView()))
         return false;
     selection_.actie = UndoMark::None;
     clothDrawer_.press(spot.end, spot.pick, g.ends, g.shownPicks, mergeKey);
@@ -262,7 +278,7 @@ bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
 
 void Patroonvormer::passCloth(int x, int y) {
     const DraftSpot spot = spotAt(geometry(), x, y);
-    if (spot.area == DraftArea::Drawdown)
+    if (spot.area == DraftArea::Drawdown && takesClicks() && clothTakesClicks(shownView()))
         clothDrawer_.pass(spot.end, spot.pick);
 }
 
@@ -297,6 +313,8 @@ void Patroonvormer::enterTreadling(int p, int treadle, int mergeKey) {
 
 std::optional<bool> Patroonvormer::addTreadle(int x, int y, int mergeKey,
                                               std::optional<bool> pressing) {
+    if (!takesClicks())
+        return std::nullopt;
     const DraftSpot spot = spotAt(geometry(), x, y);
     if (spot.area != DraftArea::Treadling) {
         maakpatroon(x, y, mergeKey);
@@ -402,9 +420,34 @@ void Patroonvormer::editH() {
     blockEdit(QStringLiteral("Herstel"), [](BlockEdits &edits) { edits.editH(); });
 }
 
-void Patroonvormer::fillRule(FillRule rule) {
+void Patroonvormer::askAdvancingThreading() {
+    const int shafts = settings().aantalschachten;
+    const auto title = QStringLiteral("Voortschrijdende inrijging");
+    const std::optional<int> run =
+        dialogs_.askNumber(title, QStringLiteral("Over hoeveel schachten loopt elke loop omhoog?"),
+                           std::min(4, shafts), 2, shafts);
+    if (!run)
+        return;
+    const std::optional<int> step = dialogs_.askNumber(
+        title, QStringLiteral("Hoeveel schachten verder begint de volgende loop?"),
+        std::min(2, shafts - 1), 1, shafts - 1);
+    if (step)
+        fillRule(FillRule::AdvancingThreading, {.run = *run, .step = *step, .twill = {}});
+}
+
+void Patroonvormer::askTwill() {
+    const std::optional<QString> twill = dialogs_.askText(
+        QStringLiteral("Keper"),
+        QStringLiteral("Schachten omhoog en omlaag, om en om, zoals 2/1, 3/3 of 2/2/1/3; met Z "
+                       "of S erachter voor de richting:"),
+        QStringLiteral("2/2 Z"));
+    if (twill)
+        fillRule(FillRule::TwillTieUp, {.run = 4, .step = 2, .twill = *twill});
+}
+
+void Patroonvormer::fillRule(FillRule rule, const RuleOptions &options) {
     const std::optional<ChosenBlock> block = chosenBlock(selection_);
-    RuleResult result = applyFillRule(rule, model(), settings(), block);
+    RuleResult result = applyFillRule(rule, model(), settings(), block, options);
     if (!result.ok()) {
         dialogs_.showError(result.refusal());
         return;
@@ -415,6 +458,7 @@ void Patroonvormer::fillRule(FillRule rule) {
 
 void Patroonvormer::applyLoadedDraft(DraftModel draft, Settings next) {
     ++draftsSetInPlace_;
+    loomTieUp_.reset();
     document_.replace(std::move(draft), screenLimited(next));
 }
 

@@ -6,6 +6,7 @@
 #include "core/designer/draftdocument.h"
 #include "core/designer/draftfiles.h"
 #include "core/designer/draftpainter.h"
+#include "core/designer/guardeddialogs.h"
 #include "core/editing/fillrules.h"
 #include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
@@ -51,6 +52,7 @@ class Patroonvormer {
     ScreenSize room() const { return room_; }
     // The size the layout formulas are fed: the room, or the virtual screen the draft needs.
     ScreenSize screen() const;
+    // Every question the designer asks goes through these, which know when a box is open.
     Dialogs &dialogs() { return dialogs_; }
 
     // Says when it painted the canvases: whoever shows them follows its `painted`.
@@ -86,7 +88,9 @@ class Patroonvormer {
     // number the draft cannot hold is refused with a message.
     void setEndCount(long long ends);
     // Turns the treadling into a liftplan, or the liftplan back into tie-up and treadling on the
-    // loom's treadles; one step each, and the cloth stays the same. Where the treadles are too
+    // loom's treadles; one step each, and the cloth stays the same. Back, the tie-up the loom had
+    // is kept where one or two of its treadles make every shed, and only sheds it cannot make get
+    // treadles that lifted nothing. Otherwise the treadles are worked out anew; where they are too
     // few, it offers two feet on a pick, and otherwise says so and changes nothing.
     void switchLiftplan();
     void draadpal() { painter_.draadpal(); }
@@ -117,6 +121,12 @@ class Patroonvormer {
     bool pressCloth(int x, int y, int mergeKey = -1);
     void passCloth(int x, int y);
     void releaseCloth() { clothDrawer_.release(); }
+    // "Opnieuw afleiden": the threading (unless fixed), tie-up and treadling worked out anew from
+    // the cloth the draft weaves, as one step.
+    void rederive();
+    // Whether a click on the draft canvas is taken: never while a question or message waits for
+    // an answer, or was queued behind it.
+    bool takesClicks() const { return !dialogs_.open(); }
     // A left click on the thread palette: chooses the active thread.
     void kiesactiefdr(int x, int y);
     // True when the user agreed to close the program: with unsaved changes after saving or
@@ -173,7 +183,11 @@ class Patroonvormer {
     bool profileShown() const { return profileKept() && document_.state().blocks->profileShown; }
     // A rule of the Bewerken menu on the chosen ends or picks, or on the whole draft: one step
     // as strandEdit makes it, or a message saying why not with nothing changed.
-    void fillRule(FillRule rule);
+    void fillRule(FillRule rule, const RuleOptions &options = {});
+    // "Voortschrijdende inrijging" and "Keper…": the rule after asking for its run and step, or
+    // its twill; nothing when the weaver cancels.
+    void askAdvancingThreading();
+    void askTwill();
     void TekenZwW() { painter_.TekenZwW(); }
     void impressie() { painter_.impressie(); }
     void achterkant() { painter_.achterkant(); }
@@ -225,10 +239,13 @@ class Patroonvormer {
     void applyLoadedDraft(DraftModel model, Settings settings);
 
     DraftDocument document_;
+    // The tie-up the loom had when the treadling became a liftplan: turning it back tries it
+    // first.
+    std::optional<TieUp> loomTieUp_;
     ScreenSize room_;
     bool grows_ = false;
     int scrollBarExtent_ = 0;
-    Dialogs &dialogs_;
+    GuardedDialogs dialogs_;
     Settings sliders_;
     SelectionState selection_;
     int draftsSetInPlace_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/canvas/draftspot.h"
 #include "core/canvas/draftstyle.h"
+#include "core/designer/draftpainter.h"
 #include "core/model/draftmodel.h"
 
 namespace zelk {
@@ -45,6 +46,20 @@ QString palettePointText(const DraftModel &model, int x, int y) {
         .arg(thread)
         .arg(entry.colour)
         .arg(entry.thickness);
+}
+
+QString noDrawingText(ShownView view) {
+    switch (view) {
+    case ShownView::Impression:
+        return QStringLiteral("Impressie: een klik in het weefsel tekent niet; teken in Standaard "
+                              "of Zwart-Wit.");
+    case ShownView::BackSide:
+        return QStringLiteral("Achterzijde: een klik in het weefsel tekent niet; teken in "
+                              "Standaard of Zwart-Wit.");
+    default:
+        break;
+    }
+    return {};
 }
 
 } // namespace zelk

@@ -2,6 +2,8 @@
 
 #include "core/model/treadlingmode.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -66,21 +68,67 @@ QString ruleTitle(FillRule rule) {
         return QStringLiteral("Omkeren");
     case FillRule::ShiftTieUp:
         return QStringLiteral("Verschuiven");
+    case FillRule::AdvancingThreading:
+        return QStringLiteral("Voortschrijdende inrijging");
+    case FillRule::BrokenThreading:
+        return QStringLiteral("Gebroken inrijging");
+    case FillRule::Rosepath:
+        return QStringLiteral("Rozenpad");
+    case FillRule::TwillTieUp:
+        return QStringLiteral("Keper");
+    case FillRule::ClearTieUp:
+        return QStringLiteral("Wis opbinding");
     }
     return {};
 }
 
-// The shaft (from 0) of the i-th end of a straight or point threading on `shafts` shafts.
-int threadingShaft(FillRule rule, int i, int shafts) {
-    if (rule == FillRule::StraightThreading)
-        return i % shafts;
-    const int period = 2 * shafts - 2;
+// The shaft (from 0) of the i-th end of a threading rule on `shafts` shafts.
+int threadingShaft(FillRule rule, int i, int shafts, const RuleOptions &options) {
+    const int n = shafts;
+    switch (rule) {
+    case FillRule::StraightThreading:
+        return i % n;
+    case FillRule::AdvancingThreading:
+        // Runs of `run` shafts up, each starting `step` shafts further than the last.
+        return (i / options.run * options.step + i % options.run) % n;
+    case FillRule::BrokenThreading: {
+        // Up over all shafts, then down again from two shafts on: 1234 2143 on four.
+        const int at = i % (2 * n);
+        return at < n ? at : (2 * n - 3 - (at - n)) % n;
+    }
+    case FillRule::Rosepath: {
+        // Up to the last shaft, down to the first, then the last: 1234 3214 on four.
+        const int at = i % (2 * n);
+        return at < n ? at : at < 2 * n - 1 ? 2 * n - 2 - at : n - 1;
+    }
+    default:
+        break;
+    }
+    const int period = 2 * n - 2;
     const int at = i % period;
-    return at < shafts ? at : period - at;
+    return at < n ? at : period - at;
+}
+
+// Why a threading rule does not fit the loom or its options; empty where it does.
+QString threadingMisfit(FillRule rule, int shafts, const RuleOptions &options) {
+    if ((rule == FillRule::BrokenThreading || rule == FillRule::Rosepath) && shafts < 4)
+        return QStringLiteral("%1 vraagt 4 schachten of meer; het getouw heeft er %2.")
+            .arg(ruleTitle(rule))
+            .arg(shafts);
+    if (rule == FillRule::AdvancingThreading &&
+        (options.run < 2 || options.run > shafts || options.step < 1 || options.step >= shafts))
+        return QStringLiteral("Een voortschrijdende inrijging op %1 schachten loopt over 2 tot %1 "
+                              "schachten en schuift 1 tot %2 schachten op.")
+            .arg(shafts)
+            .arg(shafts - 1);
+    return {};
 }
 
 RuleResult fillThreading(FillRule rule, const DraftModel &model, const Settings &settings,
-                         const std::optional<ChosenBlock> &block) {
+                         const std::optional<ChosenBlock> &block, const RuleOptions &options) {
+    if (const QString misfit = threadingMisfit(rule, settings.aantalschachten, options);
+        !misfit.isEmpty())
+        return refuse(misfit);
     if (block && block->strand == Strand::Weft)
         return refuse(QStringLiteral("%1 vult kettingdraden: kies de draden in de strook boven "
                                      "de inrijging, of kies niets voor de hele inrijging.")
@@ -94,7 +142,7 @@ RuleResult fillThreading(FillRule rule, const DraftModel &model, const Settings 
         // As a click in the threading would: an end without a thread gets the pen's.
         if (end.thread == 0)
             end.thread = model.actiefdr;
-        end.shaft = threadingShaft(rule, i, settings.aantalschachten);
+        end.shaft = threadingShaft(rule, i, settings.aantalschachten, options);
     }
     return RuleResult::done(std::move(draft));
 }
@@ -113,7 +161,7 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
         return refuse(beyondLastPick);
     // Ends without a thread are not woven, so the picks follow the ends that are.
     std::vector<int> followed;
-    for (int e = ends.first; e <= ends.last && int(followed.size()) < picks.size(); ++e)
+    for (int e = ends.first; e <= ends.last; ++e)
         if (model.draad[e].thread != 0)
             followed.push_back(e);
     if (followed.empty())
@@ -136,12 +184,13 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
                 .arg(shaft + 1)
                 .arg(columns));
     DraftModel draft = model;
-    for (std::size_t k = 0; k < followed.size(); ++k) {
-        WeftPick &pick = draft.inslag[picks.first + int(k)];
+    // Past the last end the picks follow the first again, up to the last pick.
+    for (int k = 0; k < picks.size(); ++k) {
+        WeftPick &pick = draft.inslag[picks.first + k];
         if (pick.thread == 0)
             pick.thread = model.actiefdr;
         // On a liftplan the treadle of a shaft is the column that lifts it.
-        pick.treadles = treadleBit(model.draad[followed[k]].shaft);
+        pick.treadles = treadleBit(model.draad[followed[std::size_t(k) % followed.size()]].shaft);
     }
     return RuleResult::done(std::move(draft));
 }
@@ -244,6 +293,53 @@ RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &set
     return RuleResult::done(std::move(draft));
 }
 
+RuleResult twillTieUp(const DraftModel &model, const Settings &settings, const QString &text) {
+    if (!TreadlingMode::of(settings).tieUpEditable())
+        return refuse(liftplanTieUp);
+    const std::optional<TwillSpec> twill = parseTwill(text);
+    if (!twill)
+        return refuse(QStringLiteral("\"%1\" is geen keper: schrijf de schachten omhoog en "
+                                     "omlaag om en om, zoals 2/1, 3/3 of 2/2/1/3, met Z of S "
+                                     "erachter voor de richting.")
+                          .arg(text.trimmed()));
+    const int shafts = settings.aantalschachten, repeat = twill->repeat();
+    const QString name = text.trimmed();
+    if (shafts % repeat != 0)
+        return refuse(QStringLiteral("Keper %1 herhaalt zich over %2 schachten; het getouw heeft "
+                                     "er %3, geen veelvoud van %2.")
+                          .arg(name)
+                          .arg(repeat)
+                          .arg(shafts));
+    if (settings.aantaltrappers < repeat)
+        return refuse(QStringLiteral("Keper %1 vraagt %2 trappers; het getouw heeft er %3.")
+                          .arg(name)
+                          .arg(repeat)
+                          .arg(settings.aantaltrappers));
+    // Whether the k-th shaft of a repeat rises: the counts are up and down in turn.
+    std::vector<bool> up;
+    for (std::size_t i = 0; i < twill->counts.size(); ++i)
+        up.insert(up.end(), std::size_t(twill->counts[i]), i % 2 == 0);
+    DraftModel draft = model;
+    for (int s = 0; s < shafts; ++s)
+        for (int t = 0; t < settings.aantaltrappers; ++t) {
+            // Treadle 1 lifts from shaft 1 on; each next one a shaft further (Z) or back (S).
+            const int from = twill->zTwill ? t : -t;
+            draft.trapper[s + 1][t] =
+                t < repeat && up[std::size_t(((s - from) % repeat + repeat) % repeat)];
+        }
+    return RuleResult::done(std::move(draft));
+}
+
+RuleResult clearTieUp(const DraftModel &model, const Settings &settings) {
+    if (!TreadlingMode::of(settings).tieUpEditable())
+        return refuse(liftplanTieUp);
+    DraftModel draft = model;
+    for (int s = 0; s < settings.aantalschachten; ++s)
+        for (int t = 0; t < settings.aantaltrappers; ++t)
+            draft.trapper[s + 1][t] = false;
+    return RuleResult::done(std::move(draft));
+}
+
 RuleResult transformTieUp(FillRule rule, const DraftModel &model, const Settings &settings) {
     if (!TreadlingMode::of(settings).tieUpEditable())
         return refuse(liftplanTieUp);
@@ -276,11 +372,18 @@ RuleResult transformTieUp(FillRule rule, const DraftModel &model, const Settings
 } // namespace
 
 RuleResult applyFillRule(FillRule rule, const DraftModel &model, const Settings &settings,
-                         const std::optional<ChosenBlock> &block) {
+                         const std::optional<ChosenBlock> &block, const RuleOptions &options) {
     switch (rule) {
     case FillRule::StraightThreading:
     case FillRule::PointThreading:
-        return fillThreading(rule, model, settings, block);
+    case FillRule::AdvancingThreading:
+    case FillRule::BrokenThreading:
+    case FillRule::Rosepath:
+        return fillThreading(rule, model, settings, block, options);
+    case FillRule::TwillTieUp:
+        return twillTieUp(model, settings, options.twill);
+    case FillRule::ClearTieUp:
+        return clearTieUp(model, settings);
     case FillRule::TreadleAsThreaded:
         return treadleAsThreaded(model, settings, block);
     case FillRule::RepeatToEnd:
@@ -301,8 +404,13 @@ RuleResult applyFillRule(FillRule rule, const DraftModel &model, const Settings 
 
 QString fillRuleStepName(FillRule rule) {
     switch (rule) {
+    case FillRule::ClearTieUp:
+        return QStringLiteral("opbinding wissen");
     case FillRule::StraightThreading:
     case FillRule::PointThreading:
+    case FillRule::AdvancingThreading:
+    case FillRule::BrokenThreading:
+    case FillRule::Rosepath:
     case FillRule::TreadleAsThreaded:
     case FillRule::RepeatToEnd:
         return ruleTitle(rule).toLower();
@@ -331,6 +439,36 @@ int satinCounter(int shafts) {
         if (std::gcd(k, shafts) == 1)
             return k;
     return 0;
+}
+
+int TwillSpec::repeat() const {
+    int sum = 0;
+    for (const int c : counts)
+        sum += c;
+    return sum;
+}
+
+std::optional<TwillSpec> parseTwill(const QString &text) {
+    QString body = text.trimmed().toUpper();
+    TwillSpec twill;
+    if (body.endsWith(QLatin1Char('Z')) || body.endsWith(QLatin1Char('S'))) {
+        twill.zTwill = body.endsWith(QLatin1Char('Z'));
+        body.chop(1);
+    }
+    const QStringList parts = body.trimmed().split(QLatin1Char('/'));
+    // Up and down in turn: an even number of counts, each at least one shaft.
+    if (parts.size() < 2 || parts.size() % 2 != 0)
+        return std::nullopt;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int count = part.trimmed().toInt(&ok);
+        if (!ok || count < 1 || count > maxShafts)
+            return std::nullopt;
+        twill.counts.push_back(count);
+    }
+    if (twill.repeat() > maxShafts)
+        return std::nullopt;
+    return twill;
 }
 
 } // namespace zelk

@@ -135,6 +135,45 @@ TwoFeetPlan twoFeetPlan(const DraftModel &model, int treadles) {
     return result;
 }
 
+std::optional<TreadlePlan> planOnTieUp(const DraftModel &model, const TieUp &tieUp, int shafts,
+                                       int treadles) {
+    TreadlePlan plan;
+    treadles = std::min(treadles, tieUpColumns);
+    for (int t = 0; t < treadles; ++t)
+        plan.tieUp.push_back(shedOf(tieUp, treadleBit(t), shafts));
+    // Two feet only on treadles the loom had: a shed of its own is pressed alone.
+    const std::vector<Shafts> present = plan.tieUp;
+    const auto pressed = [](const Making &making) {
+        return treadleBit(making.first) | (making.second >= 0 ? treadleBit(making.second) : 0);
+    };
+    plan.picks.assign(std::size_t(lastPick), 0);
+    for (const PickShed &p : wovenSheds(model)) {
+        if (p.shed == 0)
+            continue;
+        std::optional<Making> making = makingOf(p.shed, present);
+        if (!making) {
+            // The treadle given to this shed before, or one that lifts nothing.
+            auto own = std::find(plan.tieUp.begin(), plan.tieUp.end(), p.shed);
+            if (own == plan.tieUp.end())
+                own = std::find(plan.tieUp.begin(), plan.tieUp.end(), Shafts(0));
+            if (own == plan.tieUp.end())
+                return std::nullopt;
+            *own = p.shed;
+            making = Making{int(own - plan.tieUp.begin()), -1};
+        }
+        plan.picks[std::size_t(p.pick - 1)] = pressed(*making);
+    }
+    // An empty pick keeps its shed where the treadles make it, and otherwise presses none.
+    for (int p = 1; p <= lastPick; ++p) {
+        const WeftPick &pick = model.inslag[std::size_t(p)];
+        if (pick.thread != 0 || pick.treadles == 0)
+            continue;
+        if (const std::optional<Making> making = makingOf(pick.treadles, plan.tieUp))
+            plan.picks[std::size_t(p - 1)] = pressed(*making);
+    }
+    return plan;
+}
+
 void applyTreadlePlan(DraftModel &model, const TreadlePlan &plan, int shafts) {
     model.trapper = {};
     for (int t = 0; t < int(plan.tieUp.size()) && t < tieUpColumns; ++t)

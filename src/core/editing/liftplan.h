@@ -48,6 +48,12 @@ struct TwoFeetPlan {
 };
 TwoFeetPlan twoFeetPlan(const DraftModel &model, int treadles);
 
+// Treadles on a tie-up the loom already has, its first `treadles` treadles: each pick's shed
+// made by one treadle of it or two pressed together, and a shed they cannot make given a treadle
+// of its own where the tie-up has one that lifts nothing. Nothing when those run out.
+std::optional<TreadlePlan> planOnTieUp(const DraftModel &model, const TieUp &tieUp, int shafts,
+                                       int treadles);
+
 // Writes the plan into the draft: the tie-up of `shafts` shafts and the plan's treadles cleared
 // and set, and the treadles of picks 1 to the plan's last.
 void applyTreadlePlan(DraftModel &model, const TreadlePlan &plan, int shafts);

@@ -30,7 +30,10 @@ void BlackWhiteView::TekenZwW() {
     const QRect reach = canvas.bounds();
     const auto [firstRow, lastRow] =
         cellsWithin(g.YminInslag, v, reach.top(), reach.bottom(), 0, g.shownPicks - 1);
+    // An empty end or pick weaves nothing: no marker, as in the standard view.
     for (int p = firstRow + 1; p <= lastRow + 1; ++p) {
+        if (model.inslag[p].thread == 0)
+            continue;
         const int y = g.YminInslag + (p - 1) * v;
         forEachTreadle(model.inslag[p].treadles, [&](int treadle) {
             const int x = g.XminInslag + treadle * v;
@@ -40,6 +43,8 @@ void BlackWhiteView::TekenZwW() {
     const auto [firstEnd, lastEnd] =
         cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.ends - 1);
     for (int c = firstEnd; c <= lastEnd; ++c) {
+        if (model.draad[c].thread == 0)
+            continue;
         const int x = g.XminSchacht + c * v;
         const int y = g.YminSchacht + model.draad[c].shaft * v;
         canvas.rect(x, y, x + v, y + v, namedBlack, cellOutlineColour);
@@ -52,10 +57,13 @@ void BlackWhiteView::TekenKolomZwW(int c) {
 
 void BlackWhiteView::paintCells(int firstEnd, int lastEnd) {
     // Every cell is outlined grey, black where the end lies on top and white where the pick
-    // does. Empty ends and picks are judged by the shaft or treadle they hold, like any other.
+    // does. An empty end or pick weaves nothing and is left out, whatever shaft or treadle it
+    // holds.
     DrawdownFills fills;
-    fills.ends.fill(namedBlack);
-    fills.picks.fill(namedWhite);
+    for (int c = 0; c < warpPositions; ++c)
+        fills.ends[c] = model_.draad[c].thread != 0 ? namedBlack : DrawdownFills::noCell;
+    for (int p = 0; p < weftSlots; ++p)
+        fills.picks[p] = model_.inslag[p].thread != 0 ? namedWhite : DrawdownFills::noCell;
     fills.outline = namedGrey;
     DrawdownPainter().paint(model_, g_, canvas_, fills, firstEnd, lastEnd, 1, g_.shownPicks);
 }

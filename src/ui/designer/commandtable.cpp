@@ -212,11 +212,29 @@ const Command table[] = {
      "Rijgt de gekozen draden, of alle draden, heen en terug in: van schacht 1 tot de laatste en "
      "terug tot 2",
      {.run = runRule<FillRule::PointThreading>}},
+    {Id::AdvancingThreading,
+     P::Edit,
+     "Voortschrijdende inrijging",
+     "Rijgt de gekozen draden, of alle draden, in lopen omhoog in, elke loop een vast aantal "
+     "schachten verder: 1234 3456 5678 …",
+     {.run = [](C &c) { c.designer.askAdvancingThreading(); }}},
+    {Id::BrokenThreading,
+     P::Edit,
+     "Gebroken inrijging",
+     "Rijgt de gekozen draden, of alle draden, in voor gebroken keper: omhoog over alle schachten "
+     "en dan gebroken terug, 1234 2143 op vier",
+     {.run = runRule<FillRule::BrokenThreading>}},
+    {Id::Rosepath,
+     P::Edit,
+     "Rozenpad",
+     "Rijgt de gekozen draden, of alle draden, in als rozenpad: omhoog, omlaag en de laatste "
+     "schacht, 1234 3214 op vier, zo ook op meer schachten",
+     {.run = runRule<FillRule::Rosepath>}},
     {Id::TreadleAsThreaded,
      P::Edit,
      "Trappen zoals ingeregen",
      "Vult de trapping zoals de inrijging: elke inslag trapt de trapper van de schacht van de "
-     "draad die hij volgt",
+     "draad die hij volgt, na de laatste draad weer vanaf draad 1, tot de laatste inslag",
      {.run = runRule<FillRule::TreadleAsThreaded>}},
     {Id::RepeatToEnd,
      P::Edit,
@@ -274,6 +292,12 @@ const Command table[] = {
      "Opbinding voor satijn: elke trapper heft één schacht, telkens een vast aantal schachten "
      "verder",
      {.enabled = tieUpEditable, .run = runRule<FillRule::Satin>}},
+    {Id::TwillTieUp,
+     P::TieUpMenu,
+     "Keper…",
+     "Opbinding voor elke keper die u intypt, zoals 2/1, 3/3 of 2/2/1/3, met Z of S voor de "
+     "richting",
+     {.enabled = tieUpEditable, .run = [](C &c) { c.designer.askTwill(); }}},
     {Id::MirrorTieUp,
      P::TieUpMenu,
      "Spiegelen",
@@ -290,6 +314,11 @@ const Command table[] = {
      "Schuift de opbinding van elke trapper een schacht omhoog; wat op de bovenste stond, komt "
      "onderaan",
      {.enabled = tieUpEditable, .run = runRule<FillRule::ShiftTieUp>}},
+    {Id::ClearTieUp,
+     P::TieUpMenu,
+     "Wis opbinding",
+     "Maakt de opbinding leeg: geen trapper heft nog een schacht",
+     {.separatorBefore = true, .enabled = tieUpEditable, .run = runRule<FillRule::ClearTieUp>}},
     {Id::ThreadingFixed,
      P::Edit,
      "Inrijging vast",
@@ -298,6 +327,12 @@ const Command table[] = {
      {.separatorBefore = true,
       .checked = [](Patroonvormer &d) { return d.threadingFixed(); },
       .run = toggleThreadingFixed}},
+    {Id::Rederive,
+     P::Edit,
+     "Opnieuw afleiden",
+     "Leidt inrijging, opbinding en trapping opnieuw af uit het weefsel, met zo weinig "
+     "schachten en trappers als het kan; met Inrijging vast alleen opbinding en trapping",
+     {.run = [](C &c) { c.designer.rederive(); }}},
 
     {Id::Standard,
      P::View,

@@ -315,9 +315,14 @@ void PatroonvormerWindow::zoomAtPointer(int steps) {
 }
 
 void PatroonvormerWindow::showPointerText() {
-    pointerText_->setText(pointer_ ? draftPointText(designer_.model(), designer_.geometry(),
-                                                    pointer_->x(), pointer_->y())
-                                   : QString());
+    // Over a picture of the cloth alone, no cell lies under the pointer: the line says why a
+    // click there draws nothing.
+    const QString notice = noDrawingText(designer_.shownView());
+    pointerText_->setText(!pointer_ ? QString()
+                          : !notice.isEmpty()
+                              ? notice
+                              : draftPointText(designer_.model(), designer_.geometry(),
+                                               pointer_->x(), pointer_->y()));
 }
 
 void PatroonvormerWindow::buildEditButtons() {
