@@ -9,6 +9,7 @@
 #include "ui/widgets/labeledslider.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -168,24 +169,26 @@ TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
     EXPECT_EQ(window.draftView()->size(), QSize(1620, 912));
 }
 
-// The numbers of ends and picks are typed where they are shown: Enter moves the slider to it, and
-// like a slider moved by hand it reaches the draft only through "Ok". What the field cannot hold
-// it refuses.
-TEST_F(WindowTest, EndsAndPicksAreTypedExactlyAndApplyOnlyThroughOk) {
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(window.sliders()[i]->typedValue(), nullptr) << "only the long ranges are typed";
+// The numbers of shafts, treadles, ends and picks are typed where they are shown: Enter moves the
+// slider to it, and like a slider moved by hand it reaches the draft only through "Ok". What the
+// field cannot hold it refuses.
+TEST_F(WindowTest, CountsAreTypedExactlyAndApplyOnlyThroughOk) {
+    EXPECT_EQ(window.sliders()[0]->typedValue(), nullptr) << "the cell size is only shown";
     struct Field {
         const char *name;
         int slider;
         int Settings::*setting;
     };
-    const Field fields[] = {{"aantal draden", 3, &Settings::aantaldraden},
+    const Field fields[] = {{"aantal schachten", 1, &Settings::aantalschachten},
+                            {"aantal trappers", 2, &Settings::aantaltrappers},
+                            {"aantal draden", 3, &Settings::aantaldraden},
                             {"aantal inslagen", 4, &Settings::aantalinslagen}};
     struct Case {
         const char *typed;
-        int value;
+        int long_, short_; // where the range ends at 4000, and where at 32 (which refuses "40")
     };
-    const Case cases[] = {{"275", 275}, {"2", 2}, {"4000", 4000}, {"40000", 4000}, {"150", 150}};
+    const Case cases[] = {
+        {"27", 27, 27}, {"2", 2, 2}, {"4000", 4000, 4}, {"40000", 4000, 4}, {"12", 12, 12}};
     for (const Field &f : fields) {
         SCOPED_TRACE(f.name);
         LabeledSlider *slider = window.sliders()[f.slider];
@@ -194,25 +197,52 @@ TEST_F(WindowTest, EndsAndPicksAreTypedExactlyAndApplyOnlyThroughOk) {
         EXPECT_EQ(field->value(), designer.settings().*f.setting);
         for (const Case &c : cases) {
             SCOPED_TRACE(c.typed);
+            const int value = slider->maximum() > 32 ? c.long_ : c.short_;
             const int before = designer.settings().*f.setting;
             field->setFocus();
             field->selectAll();
             QTest::keyClicks(field, QString::fromLatin1(c.typed));
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_NE(window.focusWidget(), field) << "the keys are the window's again";
-            EXPECT_EQ(slider->value(), c.value);
-            EXPECT_EQ(designer.sliders().*f.setting, c.value);
+            EXPECT_EQ(slider->value(), value);
+            EXPECT_EQ(designer.sliders().*f.setting, value);
             EXPECT_EQ(designer.settings().*f.setting, before);
             QTest::mouseClick(window.okButton(), Qt::LeftButton);
-            EXPECT_EQ(designer.settings().*f.setting, c.value);
+            EXPECT_EQ(designer.settings().*f.setting, value);
         }
         // A slider moved by hand shows its value in the field.
-        slider->slider()->setValue(123);
-        EXPECT_EQ(field->value(), 123);
+        slider->slider()->setValue(23);
+        EXPECT_EQ(field->value(), 23);
     }
     // The picks set how many rows the treadling and the cloth offer.
     QTest::mouseClick(window.okButton(), Qt::LeftButton);
-    EXPECT_EQ(designer.geometry().shownPicks, 123);
+    EXPECT_EQ(designer.geometry().shownPicks, 23);
+}
+
+// A click or Tab into a number field selects what it shows: the number typed replaces it. A
+// second click, once in the field, places the cursor.
+TEST_F(WindowTest, ClickOrTabIntoANumberSelectsIt) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QSpinBox *field = window.sliders()[i]->typedValue();
+        ASSERT_NE(field, nullptr);
+        QWidget *text = field->findChild<QLineEdit *>();
+        ASSERT_NE(text, nullptr);
+        field->setValue(24);
+        QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+        EXPECT_TRUE(field->hasFocus());
+        QTest::keyClicks(text, QStringLiteral("12"));
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_EQ(window.sliders()[i]->value(), 12) << "typed over 24, not beside it";
+
+        field->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(field->findChild<QLineEdit *>()->selectedText(), QStringLiteral("12"));
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 2, text->height() / 2));
+        EXPECT_TRUE(field->findChild<QLineEdit *>()->selectedText().isEmpty());
+        field->clearFocus();
+    }
 }
 
 TEST_F(WindowTest, ClicksReachTheDesigner) {

@@ -1,6 +1,7 @@
 #include "garenberekeningwindow.h"
 
 #include "core/model/draftmodel.h"
+#include "ui/widgets/selectonentry.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -75,6 +76,7 @@ QDoubleSpinBox *numberField(const char *key, const char *suffix, int decimals, d
     field->setRange(minimum, maximum);
     field->setSingleStep(step);
     field->setSuffix(QString::fromLatin1(suffix));
+    selectTextOnEntry(field);
     bool ok = false;
     const double stored = QSettings().value(settingsKey(key)).toDouble(&ok);
     // Set before the field is connected; the field clamps a stored value out of range.

@@ -71,10 +71,10 @@ const SliderRow sliderRows[] = {
      "Grootte van de vakjes; geldt na \"Ok\". Ctrl met het muiswiel, Ctrl++ en Ctrl+- veranderen "
      "de vakgrootte meteen",
      100, smallestCellSize, largestCellSize, 692, &Settings::vakgr},
-    {"aantal schachten", "Aantal schachten; geldt na \"Ok\"", 100, minShafts, maxShafts, 582,
-     &Settings::aantalschachten},
-    {"aantal trappers", "Aantal trappers; geldt na \"Ok\"", 100, minTreadles, maxTreadles, 472,
-     &Settings::aantaltrappers},
+    {"aantal schachten", "Aantal schachten, te schuiven of te typen; geldt na \"Ok\"", 100,
+     minShafts, maxShafts, 582, &Settings::aantalschachten, LabeledSlider::Value::Typed},
+    {"aantal trappers", "Aantal trappers, te schuiven of te typen; geldt na \"Ok\"", 100,
+     minTreadles, maxTreadles, 472, &Settings::aantaltrappers, LabeledSlider::Value::Typed},
     {"aantal draden", "Aantal kettingdraden, te schuiven of te typen; geldt na \"Ok\"", 200,
      minEnds, maxEnds, 202, &Settings::aantaldraden, LabeledSlider::Value::Typed},
     // Beside the ends, shorter, so that the row clears "Ok" on the narrowest screens; the
