@@ -175,6 +175,12 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
         QRegion allowed; // what the command may repaint on that canvas, and nothing elsewhere
     };
     const int y7 = g.YminInslag + 6 * v;
+    // The frame over the grids around a chosen block: its sides are painted anew, and those of
+    // the block chosen before.
+    const QRegion warpFrame3(QRect(QPoint(10 + 3 * v - 1, 19), QPoint(10 + 4 * v + 1, bottom + 1)));
+    const QRegion warpFrame3to9(
+        QRect(QPoint(10 + 3 * v - 1, 19), QPoint(10 + 10 * v + 1, bottom + 1)));
+    const QRegion weftFrame7(QRect(QPoint(9, y7 - 1), QPoint(g.XmaxInslag + 1, y7 + v + 1)));
     const Case cases[] = {
         {"threading click", [&] { click(draft, 10 + 5 * v + 3, 20 + 2 * v + 3); }, draft,
          column(5)},
@@ -191,10 +197,11 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
          QRegion(QRect(g.XminTrap + v, 20 + 3 * v, v + 1, v + 1)
                      .united(QRect(QPoint(10, g.YminInslag), QPoint(g.XmaxSchacht, bottom))))},
         {"first selection marker", [&] { click(draft, 10 + 3 * v + 3, 10); }, draft,
-         warpTrack + weftTrack},
-        {"second selection marker", [&] { click(draft, 10 + 9 * v + 3, 10); }, draft, warpTrack},
+         warpTrack + weftTrack + warpFrame3},
+        {"second selection marker", [&] { click(draft, 10 + 9 * v + 3, 10); }, draft,
+         warpTrack + warpFrame3to9},
         {"weft selection marker", [&] { click(draft, g.XmaxInslag + 14, y7 + 3); }, draft,
-         warpTrack + weftTrack},
+         warpTrack + weftTrack + warpFrame3to9 + weftFrame7},
         {"active thread", [&] { click(palette, 150, 60); }, palette,
          QRegion(QRect(QPoint(20, 343), QPoint(190, 377)))},
     };

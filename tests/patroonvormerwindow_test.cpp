@@ -83,16 +83,17 @@ TEST_F(WindowTest, MenusInTheirOrder) {
             seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
     EXPECT_EQ(seen.join(QLatin1Char(',')),
-              QStringLiteral("File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
-                             "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
-                             "WIF importeren,WIF exporteren,-,Exit,"
-                             "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
-                             "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
-                             "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
-                             "-,Inrijging vast,"
-                             "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
-                             "-,Inzoomen,Uitzoomen,-,Liftplan,"
-                             "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
+              QStringLiteral(
+                  "File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
+                  "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
+                  "WIF importeren,WIF exporteren,-,Exit,"
+                  "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,Keuze opheffen,-,"
+                  "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
+                  "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
+                  "-,Inrijging vast,"
+                  "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
+                  "-,Inzoomen,Uitzoomen,-,Liftplan,"
+                  "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
 
 // The tie-up rules sit in a submenu of their own; each entry says what it does and fills the
@@ -313,6 +314,15 @@ TEST_F(WindowTest, EditButtonsAndPaletteReplacementWorkOnTheSelection) {
         QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(x, 10));
     QTest::mouseClick(window.paletteCanvas(), Qt::MiddleButton, {}, QPoint(50, 120));
     EXPECT_EQ(draad[0], (WarpEnd{1, 3})) << "thread 4 became the active thread 1";
+}
+
+TEST_F(WindowTest, EscClearsTheChosenBlock) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(35, 10));
+    EXPECT_EQ(chosenBlock(designer.selection()), (ChosenBlock{Strand::Warp, 2, 2}));
+    QTest::keyClick(window.draftCanvas(), Qt::Key_Escape);
+    EXPECT_EQ(chosenBlock(designer.selection()), std::nullopt);
 }
 
 TEST_F(WindowTest, ClosingAsksAndCancelKeepsEverything) {

@@ -10,6 +10,9 @@
 #include "core/views/draftgrid.h"
 #include "core/views/impressionview.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zelk {
 
 class DraftPainter::Painting {
@@ -125,6 +128,8 @@ void DraftPainter::paintShown() {
         markFloats(floats_, geometry(), resultaat1_, floatLimit_);
         break;
     }
+    if (shown_ != ShownView::Standard) // the standard view frames the block itself
+        paintChosen();
 }
 
 bool DraftPainter::scrollTo(QPoint scroll) {
@@ -203,6 +208,63 @@ void DraftPainter::paintStandard(bool entries) {
         Herteken();
     else
         grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
+    paintChosen();
+}
+
+std::array<QRect, 4> DraftPainter::chosenFrame(const ChosenBlock &block) const {
+    const DraftGeometry g = geometry();
+    const int v = g.cell;
+    int x0 = g.XminSchacht, x1 = g.XmaxInslag, y0 = g.YminSchacht;
+    int y1 = g.YminInslag + g.shownPicks * v;
+    // Cut to the ends and picks the grids offer: a block may reach past them.
+    if (block.strand == Strand::Warp) {
+        if (block.first >= g.ends)
+            return {};
+        x0 = g.XminSchacht + block.first * v;
+        x1 = g.XminSchacht + (std::min(block.last, g.ends - 1) + 1) * v;
+    } else {
+        if (block.first > g.shownPicks)
+            return {};
+        y0 = g.YminInslag + (block.first - 1) * v;
+        y1 = g.YminInslag + std::min(block.last, g.shownPicks) * v;
+    }
+    // Two pixels wide, on the block's edge and just outside it: the cells inside stay readable.
+    return {QRect(QPoint(x0 - 1, y0 - 1), QPoint(x0, y1 + 1)),
+            QRect(QPoint(x1, y0 - 1), QPoint(x1 + 1, y1 + 1)),
+            QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1 + 1, y0)),
+            QRect(QPoint(x0 - 1, y1), QPoint(x1 + 1, y1 + 1))};
+}
+
+void DraftPainter::paintChosen() {
+    // The impression and the back side are pictures of the cloth that no grid lines up with.
+    if (!chosen_ || shown_ == ShownView::Impression || shown_ == ShownView::BackSide)
+        return;
+    for (const QRect &side : chosenFrame(*chosen_))
+        if (!side.isEmpty())
+            resultaat1_.fill(side.left(), side.top(), side.right(), side.bottom(),
+                             chosenFrameColour);
+}
+
+void DraftPainter::paintChosenWithin(const QRect &area) {
+    if (chosen_)
+        paintParts(&area, [this] { paintChosen(); });
+}
+
+void DraftPainter::showChosen(const std::optional<ChosenBlock> &block) {
+    if (block == chosen_)
+        return;
+    const Painting painting(*this);
+    const std::optional<ChosenBlock> before = std::exchange(chosen_, block);
+    if (shown_ == ShownView::Impression || shown_ == ShownView::BackSide)
+        return;
+    // Only the sides of the old frame and the new: the view painted again there, frame and all.
+    for (const std::optional<ChosenBlock> &frame : {before, block}) {
+        if (!frame)
+            continue;
+        for (const QRect &side : chosenFrame(*frame))
+            if (!side.isEmpty())
+                paintParts(&side, [this] { paintShown(); });
+    }
 }
 
 void DraftPainter::Herteken() {
@@ -263,8 +325,10 @@ void DraftPainter::TekenKolom(int c) {
     const int x = g.XminSchacht + c * g.cell;
     const QRect column(QPoint(x, g.YminInslag),
                        QPoint(x + g.cell, g.YminInslag + g.shownPicks * g.cell));
-    paintParts(&column,
-               [&] { drawdown_.paint(model(), g, resultaat1_, fills, c, c, 1, g.shownPicks); });
+    paintParts(&column, [&] {
+        drawdown_.paint(model(), g, resultaat1_, fills, c, c, 1, g.shownPicks);
+        paintChosen();
+    });
 }
 
 void DraftPainter::TekenRij(int p) {
@@ -276,7 +340,10 @@ void DraftPainter::TekenRij(int p) {
     const int ends = document_.settings().aantaldraden;
     const int y = g.YminInslag + (p - 1) * g.cell;
     const QRect row(QPoint(g.XminSchacht, y), QPoint(g.XminSchacht + ends * g.cell, y + g.cell));
-    paintParts(&row, [&] { drawdown_.paint(model(), g, resultaat1_, fills, 0, ends - 1, p, p); });
+    paintParts(&row, [&] {
+        drawdown_.paint(model(), g, resultaat1_, fills, 0, ends - 1, p, p);
+        paintChosen();
+    });
 }
 
 void DraftPainter::fullRedraw() {
@@ -295,6 +362,7 @@ void DraftPainter::paintThreadingColumn(int c) {
     for (int k = 0; k < g.shafts; ++k)
         resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
                          k == end.shaft ? colour : backgroundColour, cellOutlineColour);
+    paintChosenWithin(QRect(QPoint(x0 + c * v, y0), QPoint(x0 + (c + 1) * v, y0 + g.shafts * v)));
 }
 
 void DraftPainter::paintTreadlingRow(int p) {
@@ -306,6 +374,7 @@ void DraftPainter::paintTreadlingRow(int p) {
     for (int k = 0; k < g.columns; ++k)
         resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
                          presses(pick.treadles, k) ? colour : backgroundColour, cellOutlineColour);
+    paintChosenWithin(QRect(QPoint(x0, y0 + r * v), QPoint(x0 + g.columns * v, y0 + (r + 1) * v)));
 }
 
 void DraftPainter::showChange(const DraftChange &change) {

@@ -3,6 +3,7 @@
 #include "core/canvas/draftgeometry.h"
 #include "core/canvas/panelayout.h"
 #include "core/canvas/rastercanvas.h"
+#include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
 #include "core/views/drawdownpainter.h"
 #include "core/views/floatcheck.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zelk {
 
@@ -71,6 +73,9 @@ class DraftPainter : public QObject {
     // Paints what the painter keeps no record of, such as the selection's markers, onto the
     // draft canvas.
     void paintOn(const std::function<void(RasterCanvas &)> &paint);
+    // The block chosen in a selection strip, framed over the grids and the cloth wherever they
+    // are painted from now on; none takes the frame away.
+    void showChosen(const std::optional<ChosenBlock> &block);
 
   signals:
     // The canvases were painted, or laid out anew: once for each painting asked for, however
@@ -109,6 +114,11 @@ class DraftPainter : public QObject {
     // Brings the canvases up to date with a step done or undone.
     void showChange(const DraftChange &change);
     void showCells(const DraftChange &change);
+    // The four sides of the chosen block's frame, each with the pixels it covers.
+    std::array<QRect, 4> chosenFrame(const ChosenBlock &block) const;
+    // The frame, inside the clip, in the views that show the grids; and inside `area` alone.
+    void paintChosen();
+    void paintChosenWithin(const QRect &area);
 
     DraftDocument &document_;
     std::function<ScreenSize()> screen_;
@@ -120,6 +130,7 @@ class DraftPainter : public QObject {
     int floatLimit_ = 0;
     FloatReport floats_; // of the draft the float view shows
     bool activeBarShown_ = false;
+    std::optional<ChosenBlock> chosen_;
     int painting_ = 0;
     RasterCanvas resultaat1_;
     RasterCanvas kleurpal2_;

@@ -174,6 +174,13 @@ const Command table[] = {
      "van wat daar stond",
      {.keys = {.first = Qt::CTRL | Qt::Key_V},
       .run = [](C &c) { pasteText(c.designer, QGuiApplication::clipboard()->text()); }}},
+    {Id::ClearChoice,
+     P::Edit,
+     "Keuze opheffen",
+     "Heft de keuze van draden of inslagen op: de regels en bewerkingen gelden dan weer voor "
+     "het hele patroon",
+     {.keys = {.first = QKeyCombination(Qt::Key_Escape)},
+      .run = [](C &c) { c.designer.clearChoice(); }}},
     {Id::StraightThreading,
      P::Edit,
      "Rechte inrijging",

@@ -34,6 +34,7 @@ enum class CommandId {
     Cut,
     Copy,
     Paste,
+    ClearChoice,
     StraightThreading,
     PointThreading,
     TreadleAsThreaded,
