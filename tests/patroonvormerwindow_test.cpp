@@ -91,7 +91,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                   "Rechte inrijging,Puntinrijging,Trappen zoals ingeregen,"
                   "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
                   "-,Inrijging vast,"
-                  "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
+                  "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,Zwarte tekens,"
                   "-,Inzoomen,Uitzoomen,-,Liftplan,"
                   "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
@@ -314,6 +314,30 @@ TEST_F(WindowTest, EditButtonsAndPaletteReplacementWorkOnTheSelection) {
         QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(x, 10));
     QTest::mouseClick(window.paletteCanvas(), Qt::MiddleButton, {}, QPoint(50, 120));
     EXPECT_EQ(draad[0], (WarpEnd{1, 3})) << "thread 4 became the active thread 1";
+}
+
+// "Zwarte tekens" is a tick the next window starts with; not a step of the draft.
+TEST_F(WindowTest, BlackMarksAreATickRemembered) {
+    QAction *marks =
+        menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Zwarte tekens"));
+    ASSERT_NE(marks, nullptr);
+    ASSERT_TRUE(marks->isCheckable());
+    EXPECT_FALSE(marks->isChecked());
+    const int steps = designer.document().history().count();
+    marks->trigger();
+    EXPECT_TRUE(designer.blackMarks());
+    EXPECT_TRUE(marks->isChecked());
+    EXPECT_EQ(designer.document().history().count(), steps);
+    {
+        ScriptedDialogs otherDialogs;
+        Patroonvormer other(startupModel(), {1920, 1080}, otherDialogs);
+        PatroonvormerWindow second(other);
+        EXPECT_TRUE(other.blackMarks());
+        EXPECT_TRUE(second.commandAction(CommandId::BlackMarks)->isChecked());
+    }
+    marks->trigger();
+    EXPECT_FALSE(designer.blackMarks());
+    EXPECT_FALSE(marks->isChecked());
 }
 
 TEST_F(WindowTest, EscClearsTheChosenBlock) {

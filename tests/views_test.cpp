@@ -532,5 +532,45 @@ TEST(ViewMenus, EntriesShowTheirViewInTheWindow) {
     }
 }
 
+// "Zwarte tekens": a white yarn's marks are black in the threading, tie-up and treadling, and its
+// colour shows in the strips beside them; the cloth keeps the threads' colours, and switched off
+// the view is as before to the pixel.
+TEST_F(ViewsTest, BlackMarksShowWhiteYarnsWithTheirColoursInStrips) {
+    thread(1, "#FFFFFF", "#808080");
+    model().draad[2] = {1, 1};
+    model().inslag[4] = {1, treadleBit(0)};
+    model().trapper[2][0] = true;
+    designer.kiesaantallen();
+    const QImage before = designer.resultaat1().image();
+    const QPoint endStrip(g().XminSchacht + 2 * g().cell + g().cell / 2, g().YmaxSchacht + 7);
+    const QPoint pickStrip(g().XmaxSchacht + 8, g().YminInslag + 3 * g().cell + g().cell / 2);
+    const QPoint emptyStrip(endStrip.x() + g().cell, endStrip.y());
+    const auto seen = [&] {
+        return std::vector<QRgb>{threadingCell(2, 1), tieUpCell(0, 1), treadlingCell(0, 4),
+                                 at(endStrip),        at(pickStrip),   at(emptyStrip),
+                                 drawdownCell(2, 4)};
+    };
+    const QRgb cloth = drawdownCell(2, 4);
+    EXPECT_EQ(seen(), (std::vector<QRgb>{white, tieUpOn, white, emptyColour, emptyColour,
+                                         emptyColour, cloth}));
+    designer.setBlackMarks(true);
+    EXPECT_EQ(seen(), (std::vector<QRgb>{black, black, black, white, white, emptyColour, cloth}));
+    // A cell entered paints its mark and its strip the same way.
+    model().draadEigensch[2].colour = QStringLiteral("#0000FF");
+    designer.kiesactiefdr(50, 60);
+    clickThreading(designer, 3, 0);
+    EXPECT_EQ(threadingCell(3, 0), black);
+    EXPECT_EQ(at(emptyStrip), blue);
+    designer.document().undo();
+    // In black and white the treadling is black too, not lilac.
+    designer.TekenZwW();
+    EXPECT_EQ(treadlingCell(0, 4), black);
+    EXPECT_EQ(tieUpCell(0, 1), black);
+    designer.setBlackMarks(false);
+    EXPECT_EQ(treadlingCell(0, 4), weftMarker);
+    designer.standaard();
+    EXPECT_EQ(designer.resultaat1().image(), before);
+}
+
 } // namespace
 } // namespace zelk

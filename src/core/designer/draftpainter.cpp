@@ -51,6 +51,47 @@ QRgb DraftPainter::threadColour(int thread) const {
     return canvasColour(model().draadEigensch[thread].colour);
 }
 
+std::array<QRgb, threadCount> DraftPainter::markColours() const {
+    std::array<QRgb, threadCount> colours = threadColours();
+    // The empty thread keeps its colour: an empty end is no mark.
+    if (blackMarks_)
+        std::fill(colours.begin() + 1, colours.end(), namedBlack);
+    return colours;
+}
+
+QRgb DraftPainter::tieUpMark() const {
+    return blackMarks_ ? namedBlack : tieUpOnColour;
+}
+
+void DraftPainter::setBlackMarks(bool on) {
+    if (on == blackMarks_)
+        return;
+    blackMarks_ = on;
+    // Before the first draw there is nothing to paint again.
+    if (gevuld_)
+        repaintView();
+}
+
+void DraftPainter::paintEndStrip(int c) {
+    if (!blackMarks_)
+        return;
+    const DraftGeometry g = geometry();
+    const int thread = model().draad[c].thread;
+    const int x = g.XminSchacht + c * g.cell, y = g.YmaxSchacht + 4;
+    resultaat1_.rect(x, y, x + g.cell, y + 7, thread ? threadColour(thread) : backgroundColour,
+                     cellOutlineColour);
+}
+
+void DraftPainter::paintPickStrip(int p) {
+    if (!blackMarks_)
+        return;
+    const DraftGeometry g = geometry();
+    const int thread = model().inslag[p].thread;
+    const int y = g.YminInslag + (p - 1) * g.cell;
+    resultaat1_.rect(g.XmaxSchacht + 4, y, g.XminInslag - 4, y + g.cell,
+                     thread ? threadColour(thread) : backgroundColour, cellOutlineColour);
+}
+
 std::array<QRgb, threadCount> DraftPainter::threadColours() const {
     std::array<QRgb, threadCount> colours;
     for (int k = 0; k < threadCount; ++k)
@@ -115,7 +156,7 @@ void DraftPainter::paintShown() {
         paintStandard(entriesShown_);
         break;
     case ShownView::BlackWhite:
-        BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
+        BlackWhiteView(model(), geometry(), resultaat1_, blackMarks_).TekenZwW();
         break;
     case ShownView::Impression:
         ImpressionView(model(), resultaat1_).impressie();
@@ -124,7 +165,7 @@ void DraftPainter::paintShown() {
         ImpressionView(model(), resultaat1_).achterkant();
         break;
     case ShownView::Floats:
-        BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
+        BlackWhiteView(model(), geometry(), resultaat1_, blackMarks_).TekenZwW();
         markFloats(floats_, geometry(), resultaat1_, floatLimit_);
         break;
     }
@@ -201,7 +242,7 @@ void DraftPainter::patroonbasis() {
 
 void DraftPainter::paintStandard(bool entries) {
     const DraftGeometry g = geometry();
-    DraftGrid grid(g, resultaat1_);
+    DraftGrid grid(g, resultaat1_, tieUpMark());
     DraftGrid::background(resultaat1_);
     grid.gridLines();
     if (entries)
@@ -273,8 +314,8 @@ void DraftPainter::Herteken() {
     const DraftModel &m = model();
     const int v = g.cell;
     drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.ends - 1, 1, g.shownPicks);
-    DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
-    const auto colours = threadColours();
+    DraftGrid(g, resultaat1_, tieUpMark()).tieUp(m.trapper, g.XminTrap, g.YminTrap);
+    const auto colours = markColours();
     const QRect reach = resultaat1_.bounds();
     const auto [firstRow, lastRow] =
         cellsWithin(g.YminInslag, v, reach.top(), reach.bottom(), 0, g.shownPicks - 1);
@@ -288,6 +329,7 @@ void DraftPainter::Herteken() {
             const int x = g.XminInslag + treadle * v;
             resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
         });
+        paintPickStrip(p);
     }
     const auto [firstEnd, lastEnd] =
         cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.ends - 1);
@@ -296,6 +338,7 @@ void DraftPainter::Herteken() {
         const int x = g.XminSchacht + c * v;
         const int y = g.YminSchacht + end.shaft * v;
         resultaat1_.rect(x, y, x + v, y + v, colours[end.thread], cellOutlineColour);
+        paintEndStrip(c);
     }
 }
 
@@ -357,11 +400,12 @@ void DraftPainter::paintThreadingColumn(int c) {
     const Painting painting(*this);
     const DraftGeometry g = geometry();
     const WarpEnd &end = model().draad[c];
-    const QRgb colour = threadColour(end.thread);
+    const QRgb colour = markColours()[end.thread];
     const int x0 = g.XminSchacht, y0 = g.YminSchacht, v = g.cell;
     for (int k = 0; k < g.shafts; ++k)
         resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
                          k == end.shaft ? colour : backgroundColour, cellOutlineColour);
+    paintEndStrip(c);
     paintChosenWithin(QRect(QPoint(x0 + c * v, y0), QPoint(x0 + (c + 1) * v, y0 + g.shafts * v)));
 }
 
@@ -369,11 +413,12 @@ void DraftPainter::paintTreadlingRow(int p) {
     const Painting painting(*this);
     const DraftGeometry g = geometry();
     const WeftPick &pick = model().inslag[p];
-    const QRgb colour = threadColour(pick.thread);
+    const QRgb colour = markColours()[pick.thread];
     const int x0 = g.XminInslag, y0 = g.YminInslag, v = g.cell, r = p - 1;
     for (int k = 0; k < g.columns; ++k)
         resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
                          presses(pick.treadles, k) ? colour : backgroundColour, cellOutlineColour);
+    paintPickStrip(p);
     paintChosenWithin(QRect(QPoint(x0, y0 + r * v), QPoint(x0 + g.columns * v, y0 + (r + 1) * v)));
 }
 
@@ -426,7 +471,7 @@ void DraftPainter::showCells(const DraftChange &change) {
         paintTreadlingRow(p);
         TekenRij(p);
     }
-    DraftGrid grid(g, resultaat1_);
+    DraftGrid grid(g, resultaat1_, tieUpMark());
     bool tieUpChanged = false;
     for (const auto &[row, treadle] : change.tieUpCells) {
         if (row < 1 || row > g.shafts || treadle >= g.columns)

@@ -48,6 +48,10 @@ class DraftPainter : public QObject {
     // The whole canvas as a canvas holding all of it shows it, however little the panes hold; a
     // null image when there is no memory for it.
     QImage wholePicture();
+    // "Zwarte tekens": the threading, tie-up and treadling marked black, and each end's and
+    // pick's thread shown in a strip beside its grid instead; the view shown is painted again.
+    void setBlackMarks(bool on);
+    bool blackMarks() const { return blackMarks_; }
     // The limit of the float view, when it is shown.
     int floatLimit() const { return floatLimit_; }
 
@@ -90,6 +94,13 @@ class DraftPainter : public QObject {
     DraftGeometry geometry() const;
     std::array<QRgb, threadCount> threadColours() const;
     QRgb threadColour(int thread) const;
+    // What marks an end or pick of each thread in the grids, and a tied cell of the tie-up.
+    std::array<QRgb, threadCount> markColours() const;
+    QRgb tieUpMark() const;
+    // With black marks, the thread of end c below the threading, and of pick p left of the
+    // treadling.
+    void paintEndStrip(int c);
+    void paintPickStrip(int p);
     // The threads' colours in the drawdown; with acrossEmptyEnds, empty ends and picks show
     // thread 0's colour instead of being left out.
     DrawdownFills drawdownFills(bool acrossEmptyEnds) const;
@@ -130,6 +141,7 @@ class DraftPainter : public QObject {
     int floatLimit_ = 0;
     FloatReport floats_; // of the draft the float view shows
     bool activeBarShown_ = false;
+    bool blackMarks_ = false;
     std::optional<ChosenBlock> chosen_;
     int painting_ = 0;
     RasterCanvas resultaat1_;

@@ -165,6 +165,9 @@ class Patroonvormer {
     // alone or all of them.
     void fillRule(FillRule rule);
     void TekenZwW() { painter_.TekenZwW(); }
+    // "Zwarte tekens": an editor preference, not part of the draft.
+    void setBlackMarks(bool on) { painter_.setBlackMarks(on); }
+    bool blackMarks() const { return painter_.blackMarks(); }
     void impressie() { painter_.impressie(); }
     void achterkant() { painter_.achterkant(); }
     // The black-and-white view with every float longer than `limit` marked.

@@ -56,7 +56,7 @@ void DraftGrid::gridLines() {
 void DraftGrid::tieUpCell(const TieUp &trapper, int s, int t, int x0, int y0) {
     const int v = g_.cell;
     canvas_.rect(x0 + t * v, y0 + s * v, x0 + (t + 1) * v, y0 + (s + 1) * v,
-                 trapper[s + 1][t] ? tieUpOnColour : backgroundColour, cellOutlineColour);
+                 trapper[s + 1][t] ? tieUpMark_ : backgroundColour, cellOutlineColour);
 }
 
 void DraftGrid::tieUp(const TieUp &trapper, int x0, int y0) {

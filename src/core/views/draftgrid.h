@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/canvas/draftgeometry.h"
+#include "core/canvas/draftstyle.h"
 
 namespace zelk {
 
@@ -9,8 +10,9 @@ class RasterCanvas;
 // The parts every view of the draft canvas shares: the empty grids and the tie-up.
 class DraftGrid {
   public:
-    DraftGrid(const DraftGeometry &geometry, RasterCanvas &canvas)
-        : g_(geometry), canvas_(canvas) {}
+    // `tieUpMark` fills the tied cells.
+    DraftGrid(const DraftGeometry &geometry, RasterCanvas &canvas, QRgb tieUpMark = tieUpOnColour)
+        : g_(geometry), canvas_(canvas), tieUpMark_(tieUpMark) {}
 
     // The rectangle over the whole canvas that removes everything painted before.
     static void background(RasterCanvas &canvas);
@@ -23,6 +25,7 @@ class DraftGrid {
   private:
     const DraftGeometry &g_;
     RasterCanvas &canvas_;
+    QRgb tieUpMark_;
 };
 
 } // namespace zelk

@@ -61,6 +61,11 @@ void toggleThreadingFixed(C &c) {
     QSettings().setValue(QString::fromLatin1(threadingFixedSetting), c.designer.threadingFixed());
 }
 
+void toggleBlackMarks(C &c) {
+    c.designer.setBlackMarks(!c.designer.blackMarks());
+    QSettings().setValue(QString::fromLatin1(blackMarksSetting), c.designer.blackMarks());
+}
+
 const Command table[] = {
     {Id::New,
      P::File,
@@ -292,6 +297,12 @@ const Command table[] = {
      "Flotteringen",
      "Markeert de flotteringen die langer zijn dan een grens die u opgeeft",
      {.run = showFloats}},
+    {Id::BlackMarks,
+     P::View,
+     "Zwarte tekens",
+     "Tekent inrijging, opbinding en trapping in zwart, met de kleur van elke draad en inslag in "
+     "een strook ernaast; ook witte en naturel garens blijven zo zichtbaar",
+     {.checked = [](Patroonvormer &d) { return d.blackMarks(); }, .run = toggleBlackMarks}},
     {Id::ZoomIn,
      P::View,
      "Inzoomen",

@@ -14,6 +14,8 @@ class PatroonvormerWindow;
 
 // Where "Inrijging vast" is remembered across runs.
 inline constexpr auto threadingFixedSetting = "tekenen/inrijgingVast";
+// Where "Zwarte tekens" is remembered across runs.
+inline constexpr auto blackMarksSetting = "weergave/zwarteTekens";
 
 // Every command of the designer window, by a name that stays when its text changes.
 enum class CommandId {
@@ -55,6 +57,7 @@ enum class CommandId {
     Impression,
     BackSide,
     Floats,
+    BlackMarks,
     ZoomIn,
     ZoomOut,
     Liftplan,

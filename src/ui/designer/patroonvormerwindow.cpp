@@ -141,6 +141,8 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     // Kept across runs, as the entry is.
     designer_.setThreadingFixed(
         QSettings().value(QString::fromLatin1(threadingFixedSetting), false).toBool());
+    designer_.setBlackMarks(
+        QSettings().value(QString::fromLatin1(blackMarksSetting), false).toBool());
     buildMenus();
     followDesigner();
     designer_.kiesaantallen();
