@@ -168,7 +168,7 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
     ASSERT_EQ(on.inView(cell), QPoint(500, 300));
     on.mouse(QEvent::MouseMove, cell, Qt::NoButton, Qt::NoButton);
     const QString text =
-        QStringLiteral("draad 61 × inslag 80 · schering boven · draad 0 over draad 0");
+        QStringLiteral("draad 61 × inslag 80 · kleur draad 0 · schering boven, over kleur draad 0");
     EXPECT_EQ(on.window.pointerText()->text(), text);
 
     on.ctrlWheel(cell, 2 * QWheelEvent::DefaultDeltasPerStep);
