@@ -572,5 +572,53 @@ TEST_F(ViewsTest, BlackMarksShowWhiteYarnsWithTheirColoursInStrips) {
     EXPECT_EQ(designer.resultaat1().image(), before);
 }
 
+// Every tenth end, pick, shaft and treadle is numbered beside its ruler, and no other.
+TEST_F(ViewsTest, RulersNumberEveryTenth) {
+    designer.sliders().aantalschachten = 12;
+    designer.sliders().aantaltrappers = 12;
+    designer.kiesaantallen();
+    const int v = g().cell;
+    // Whether a number's ink lies in the box.
+    const auto inked = [&](QRect box) {
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (at(x, y) == 0xff404040)
+                    return true;
+        return false;
+    };
+    const auto endNumber = [&](int k) {
+        return inked(QRect(QPoint(10 + k * v - 4 * v, 10), QPoint(10 + k * v - 1, 19)));
+    };
+    const auto pickNumber = [&](int k) {
+        const int y = g().YminInslag + k * v;
+        return inked(
+            QRect(QPoint(g().XmaxInslag + 18, y - 10), QPoint(g().XmaxInslag + 40, y - 1)));
+    };
+    const auto shaftNumber = [&](int k) {
+        const int y = g().YminTrap + k * v;
+        return inked(QRect(QPoint(g().XmaxTrap + 4, y - 10), QPoint(g().XmaxTrap + 30, y - 1)));
+    };
+    const auto treadleNumber = [&](int k) {
+        const int x = g().XminTrap + k * v;
+        return inked(QRect(QPoint(x - 4 * v, g().YmaxTrap + 2), QPoint(x - 1, g().YminInslag - 2)));
+    };
+    for (int k : {10, 20, 140})
+        EXPECT_TRUE(endNumber(k)) << "end " << k;
+    for (int k : {5, 15, 145})
+        EXPECT_FALSE(endNumber(k)) << "end " << k;
+    for (int k : {10, 20, 60})
+        EXPECT_TRUE(pickNumber(k)) << "pick " << k;
+    for (int k : {5, 15})
+        EXPECT_FALSE(pickNumber(k)) << "pick " << k;
+    EXPECT_TRUE(shaftNumber(10));
+    EXPECT_FALSE(shaftNumber(5));
+    EXPECT_TRUE(treadleNumber(10));
+    EXPECT_FALSE(treadleNumber(5));
+    // The structure view keeps them.
+    designer.TekenZwW();
+    EXPECT_TRUE(endNumber(10));
+    EXPECT_TRUE(pickNumber(10));
+}
+
 } // namespace
 } // namespace zelk

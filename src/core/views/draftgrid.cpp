@@ -4,7 +4,13 @@
 #include "core/canvas/draftstyle.h"
 #include "core/canvas/rastercanvas.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace zelk {
@@ -23,7 +29,63 @@ std::pair<int, int> linesWithin(int origin, int v, int low, int high, int first,
             std::min(last, floorDiv(high - origin, v) + 1)};
 }
 
+constexpr QRgb numberColour = 0xff404040;
+constexpr int numberHeight = 10;
+
+QFont numberFont() {
+    QFont font;
+    font.setPixelSize(numberHeight - 1);
+    font.setStyleStrategy(QFont::NoAntialias); // the canvas's own lines are not smoothed either
+    return font;
+}
+
+// A number's picture, on a clear ground: made once, as a large draft shows hundreds of them.
+const QImage &numberPicture(int number) {
+    static std::map<int, QImage> pictures;
+    QImage &picture = pictures[number];
+    if (picture.isNull()) {
+        const QFont font = numberFont();
+        const QString text = QString::number(number);
+        picture = QImage(QFontMetrics(font).horizontalAdvance(text) + 1, numberHeight,
+                         QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(numberColour));
+        painter.drawText(picture.rect(), Qt::AlignRight | Qt::AlignBottom, text);
+    }
+    return picture;
+}
+
 } // namespace
+
+void DraftGrid::rulerNumbers() {
+    const DraftGeometry &g = g_;
+    const int v = g.cell;
+    const QRect reach = canvas_.bounds();
+    const auto [firstEnd, lastEnd] =
+        linesWithin(10, v, reach.left(), reach.right() + 40, 0, g.ends);
+    for (int k = std::max(10, firstEnd + 9 - (firstEnd + 9) % 10); k <= lastEnd; k += 10) {
+        const QImage &n = numberPicture(k);
+        canvas_.picture(10 + k * v - n.width(), g.YminSchacht - numberHeight, n);
+    }
+    const auto [firstRow, lastRow] =
+        linesWithin(g.YminInslag, v, reach.top(), reach.bottom() + numberHeight, 0, g.shownPicks);
+    for (int k = std::max(10, firstRow + 9 - (firstRow + 9) % 10); k <= lastRow; k += 10) {
+        const QImage &n = numberPicture(k);
+        if (g.XmaxInslag + 18 + n.width() <= canvas_.width())
+            canvas_.picture(g.XmaxInslag + 18, g.YminInslag + k * v - numberHeight, n);
+    }
+    for (int k = 10; k <= g.shafts; k += 10) {
+        const QImage &n = numberPicture(k);
+        if (g.XmaxTrap + 4 + n.width() <= canvas_.width())
+            canvas_.picture(g.XmaxTrap + 4, g.YminTrap + k * v - numberHeight, n);
+    }
+    for (int k = 10; k <= g.columns; k += 10) {
+        const QImage &n = numberPicture(k);
+        canvas_.picture(g.XminTrap + k * v - n.width(), g.YmaxTrap + 2, n);
+    }
+}
 
 void DraftGrid::background(RasterCanvas &canvas) {
     canvas.rect(0, 0, canvas.width(), canvas.height(), backgroundColour, namedBlack);
@@ -51,6 +113,7 @@ void DraftGrid::gridLines() {
         canvas_.line(g.XminTrap, 20 + k * v, g.XmaxTrap, 20 + k * v, 1, gridLineColour);
     for (int k = 1; k <= T + 1; ++k)
         canvas_.line((N + k) * v + 20, 20, (N + k) * v + 20, 20 + S * v, 1, gridLineColour);
+    rulerNumbers();
 }
 
 void DraftGrid::tieUpCell(const TieUp &trapper, int s, int t, int x0, int y0) {

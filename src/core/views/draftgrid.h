@@ -16,8 +16,13 @@ class DraftGrid {
 
     // The rectangle over the whole canvas that removes everything painted before.
     static void background(RasterCanvas &canvas);
-    // The six families of grid lines, with a long tick on every fifth line.
+    // The six families of grid lines, with a long tick on every fifth line, and the rulers'
+    // numbers.
     void gridLines();
+    // Every tenth end, pick, shaft and treadle numbered where there is room: the ends above the
+    // threading and the treadles below the tie-up, left of their line; the picks and the shafts
+    // right of the treadling and the tie-up, above theirs.
+    void rulerNumbers();
     // Every tie-up cell, with (x0, y0) its top left corner.
     void tieUp(const TieUp &trapper, int x0, int y0);
     void tieUpCell(const TieUp &trapper, int shaft, int treadle, int x0, int y0);
