@@ -92,7 +92,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                   "Herhalen tot het einde,Kleurvolgorde…,Opbinding,"
                   "-,Inrijging vast,"
                   "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,Zwarte tekens,"
-                  "-,Inzoomen,Uitzoomen,-,Liftplan,"
+                  "-,Inzoomen,Uitzoomen,Passend,-,Liftplan,"
                   "Kies draden:,Kies draden,Extra:,Garenberekening…,Help:,help,over"));
 }
 
@@ -338,6 +338,17 @@ TEST_F(WindowTest, BlackMarksAreATickRemembered) {
     marks->trigger();
     EXPECT_FALSE(designer.blackMarks());
     EXPECT_FALSE(marks->isChecked());
+}
+
+// "Passend" shows the whole draft without scrolling, as one step; "Uitzoomen" goes no further
+// than it.
+TEST_F(WindowTest, PassendShowsTheWholeDraft) {
+    EXPECT_FALSE(designer.paneLayout().whole()) << "150 picks need more than the window's height";
+    menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Passend"))->trigger();
+    EXPECT_EQ(designer.settings().vakgr, 5);
+    EXPECT_TRUE(designer.paneLayout().whole());
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("vakgrootte 5"));
+    EXPECT_EQ(window.sliders()[0]->value(), 5);
 }
 
 TEST_F(WindowTest, EscClearsTheChosenBlock) {

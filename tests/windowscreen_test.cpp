@@ -171,9 +171,10 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
         QStringLiteral("draad 61 × inslag 80 · kleur draad 0 · schering boven, over kleur draad 0");
     EXPECT_EQ(on.window.pointerText()->text(), text);
 
+    // Among the large cells a step is two pixels.
     on.ctrlWheel(cell, 2 * QWheelEvent::DefaultDeltasPerStep);
-    EXPECT_EQ(on.designer.settings().vakgr, 12);
-    EXPECT_EQ(on.window.sliders()[0]->value(), 12);
+    EXPECT_EQ(on.designer.settings().vakgr, 14);
+    EXPECT_EQ(on.window.sliders()[0]->value(), 14);
     g = on.designer.geometry();
     QPoint under = on.window.draftView()->canvasPointAt({500, 300});
     EXPECT_EQ(spotAt(g, under.x(), under.y()), (DraftSpot{DraftArea::Drawdown, 60, -1, -1, 80}));
@@ -183,7 +184,7 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
     on.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&on.window));
     QTest::keyClick(&on.window, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(on.designer.settings().vakgr, 11);
+    EXPECT_EQ(on.designer.settings().vakgr, 12);
     g = on.designer.geometry();
     under = on.window.draftView()->canvasPointAt({500, 300});
     EXPECT_EQ(spotAt(g, under.x(), under.y()), (DraftSpot{DraftArea::Drawdown, 60, -1, -1, 80}));
@@ -192,7 +193,7 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
     for (int k = 0; k < 10; ++k)
         QTest::keyClick(&on.window, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(on.designer.settings().vakgr, smallestCellSize);
-    EXPECT_EQ(on.designer.document().history().count(), 1 + 8);
+    EXPECT_EQ(on.designer.document().history().count(), 1 + 7); // 12, 10, 8, 7, 6, 5, 4
     QTest::keyClick(&on.window, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(on.designer.settings().vakgr, smallestCellSize + 1);
 }

@@ -316,6 +316,12 @@ const Command table[] = {
      "Kleinere vakjes; het vakje onder de muis blijft staan",
      {.keys = {.standard = QKeySequence::ZoomOut},
       .run = [](C &c) { c.window.zoomAtPointer(-1); }}},
+    {Id::ZoomToFit,
+     P::View,
+     "Passend",
+     "Kiest de grootste vakjes waarbij het hele patroon in het venster past; past het ook met de "
+     "kleinste niet, dan die",
+     {.keys = {.first = Qt::CTRL | Qt::Key_0}, .run = [](C &c) { c.window.zoomToFit(); }}},
     {Id::Liftplan,
      P::View,
      "Liftplan",

@@ -60,6 +60,7 @@ enum class CommandId {
     BlackMarks,
     ZoomIn,
     ZoomOut,
+    ZoomToFit,
     Liftplan,
     ChooseThreads,
     YarnCalculation,

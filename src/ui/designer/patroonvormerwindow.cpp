@@ -298,12 +298,21 @@ void PatroonvormerWindow::changeEvent(QEvent *event) {
 }
 
 void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
+    zoomTo(zoomedCellSize(designer_.settings().vakgr, steps), canvasPoint);
+}
+
+void PatroonvormerWindow::zoomToFit() {
+    zoomTo(fittingCellSize(designer_.settings(), designer_.room()), QPoint());
+    designer_.scrollTo(QPoint(0, 0));
+}
+
+void PatroonvormerWindow::zoomTo(int cellSize, QPoint canvasPoint) {
     const int size = designer_.settings().vakgr;
-    if (std::clamp(size + steps, smallestCellSize, largestCellSize) == size)
+    if (cellSize == size)
         return;
     const QPoint inView = draftView_->viewPointOf(canvasPoint);
     const DraftGeometry before = designer_.geometry();
-    designer_.zoom(size + steps);
+    designer_.zoom(cellSize);
     draftView_->showAt(zoomedPoint(before, designer_.geometry(), canvasPoint), inView);
     if (pointer_) {
         pointer_ = draftView_->canvasPointAt(inView);
