@@ -8,15 +8,20 @@
 #include "screensizes.h"
 #include "scripteddialogs.h"
 #include "ui/canvas/canvaswidget.h"
+#include "ui/chooser/kleurkiezerwindow.h"
 #include "ui/designer/draftview.h"
+#include "ui/designer/garenberekeningwindow.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/designer/startup.h"
 #include "ui/designer/statusline.h"
+#include "ui/help/helpned.h"
+#include "ui/help/overned.h"
 #include "ui/widgets/labeledslider.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -110,6 +115,40 @@ TEST(WindowOnScreen, TheWindowWithItsFrameFitsTheAvailableArea) {
         EXPECT_LT(on.window.okButton()->geometry().right(), on.window.sliders()[0]->x());
         // On a low screen the buttons and the palette still lie one above the other.
         EXPECT_GT(on.window.paletteCanvas()->y(), on.window.editButtonField()->geometry().bottom());
+    }
+}
+
+// The help, about, chooser and yarn windows open inside the screen they open on, frame and all;
+// the help's text follows its window.
+TEST(WindowOnScreen, EveryWindowFitsTheScreenItOpensOn) {
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    for (const QSize size : screenSizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        QScreen *screen = screenOfSize(size);
+        ASSERT_NE(screen, nullptr);
+        HelpNed help;
+        OverNed about;
+        KleurkiezerWindow chooser(designer.document(), dialogs);
+        GarenberekeningWindow yarn(designer.model());
+        const std::pair<const char *, QWidget *> windows[] = {
+            {"help", &help}, {"about", &about}, {"chooser", &chooser}, {"yarn", &yarn}};
+        for (const auto &[name, window] : windows) {
+            SCOPED_TRACE(name);
+            // Where a window manager may put it: well down the screen.
+            window->setScreen(screen);
+            window->move(screen->availableGeometry().topLeft() + QPoint(40, 200));
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(screen->availableGeometry().contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        }
+        // Where the screen has room, the help shows its 40 lines; made larger, it shows more.
+        const QSize area = help.helptext()->size();
+        help.resize(help.width() + 100, help.height() - 50);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(help.helptext()->size(), area + QSize(100, -50));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/designer/draftdocument.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/widgets/labeledslider.h"
+#include "ui/widgets/screenfit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -71,6 +72,7 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
     makeWidgets();
     layOut();
     connectWidgets(document);
+    keepOnScreen(this);
 }
 
 void KleurkiezerWindow::makeWidgets() {

@@ -1,6 +1,7 @@
 #include "garenberekeningwindow.h"
 
 #include "core/model/draftmodel.h"
+#include "ui/widgets/screenfit.h"
 #include "ui/widgets/selectonentry.h"
 
 #include <QButtonGroup>
@@ -168,6 +169,7 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
             [this] { QGuiApplication::clipboard()->setText(yarnText(result_, inputs())); });
 
     resize(800, 680);
+    keepOnScreen(this);
     recalculate();
 }
 
