@@ -6,6 +6,7 @@
 #include "ui/canvas/canvaswidget.h"
 #include "ui/designer/draftview.h"
 #include "ui/designer/patroonvormerwindow.h"
+#include "ui/designer/statusline.h"
 #include "ui/widgets/labeledslider.h"
 
 #include <QAction>
@@ -208,8 +209,13 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const auto paints = paintsOf(c.command);
+        // The status line names the cell clicked, and what it holds now.
+        const QWidget *statusBar = window.pointerText()->parentWidget();
+        const QRect statusLine(statusBar->mapTo(&window, QPoint()), statusBar->size());
         for (const auto &[widget, region] : paints)
-            if (widget != c.canvas)
+            if (widget != c.canvas &&
+                !statusLine.contains(QRect(widget->mapTo(&window, region.boundingRect().topLeft()),
+                                           region.boundingRect().size())))
                 ADD_FAILURE() << "also repainted " << widget->metaObject()->className() << ":"
                               << describe(region);
         const QRegion region = paints.count(c.canvas) ? paints.at(c.canvas) : QRegion();
@@ -285,14 +291,14 @@ TEST_F(CanvasRepaintTest, TheScreenFollowsChangesMadeOutsideItsCommands) {
          true},
         {"its undo", [&] { designer.document().undo(); }, true},
         {"a rule over the whole draft", [&] { designer.fillRule(FillRule::PointThreading); }, true},
-        // A thread's colour reaches the canvas only at the next full redraw.
+        // A thread's colour shows at once, as the weaver chooses it.
         {"a thread's colour",
          [&] {
              designer.document().change(QStringLiteral("kleur draad 3"), [](DraftState &s) {
                  s.model.draadEigensch[3].colour = QStringLiteral("#ff0000");
              });
          },
-         false},
+         true},
         {"another number of ends", [&] { designer.setEndCount(120); }, true},
         {"another project name",
          [&] { designer.document().setProjectName(QStringLiteral("sjaal")); }, false},

@@ -430,7 +430,13 @@ void DraftPainter::showChange(const DraftChange &change) {
         fullRedraw();
         return;
     }
-    // A thread's colour or thickness alone reaches the canvases at the next full redraw.
+    // A thread's colour or thickness shows at once, in the view shown and on the palette, while
+    // the weaver chooses it.
+    if (change.threads) {
+        repaintView();
+        draadpal();
+        return;
+    }
     if (change.ends.empty() && change.picks.empty() && change.tieUpCells.empty())
         return;
     if (shown_ != ShownView::Standard)

@@ -4,13 +4,9 @@
 #include "core/canvas/draftstyle.h"
 #include "core/canvas/rastercanvas.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
+#include "core/canvas/numberpicture.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace zelk {
@@ -30,31 +26,9 @@ std::pair<int, int> linesWithin(int origin, int v, int low, int high, int first,
 }
 
 constexpr QRgb numberColour = 0xff404040;
-constexpr int numberHeight = 10;
 
-QFont numberFont() {
-    QFont font;
-    font.setPixelSize(numberHeight - 1);
-    font.setStyleStrategy(QFont::NoAntialias); // the canvas's own lines are not smoothed either
-    return font;
-}
-
-// A number's picture, on a clear ground: made once, as a large draft shows hundreds of them.
 const QImage &numberPicture(int number) {
-    static std::map<int, QImage> pictures;
-    QImage &picture = pictures[number];
-    if (picture.isNull()) {
-        const QFont font = numberFont();
-        const QString text = QString::number(number);
-        picture = QImage(QFontMetrics(font).horizontalAdvance(text) + 1, numberHeight,
-                         QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setFont(font);
-        painter.setPen(QColor::fromRgb(numberColour));
-        painter.drawText(picture.rect(), Qt::AlignRight | Qt::AlignBottom, text);
-    }
-    return picture;
+    return zelk::numberPicture(number, numberColour);
 }
 
 } // namespace
