@@ -6,6 +6,7 @@
 #include "ui/canvas/canvaswidget.h"
 #include "ui/designer/draftview.h"
 #include "ui/designer/patroonvormerwindow.h"
+#include "ui/designer/statusline.h"
 #include "ui/widgets/labeledslider.h"
 
 #include <QAction>
@@ -175,6 +176,12 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
         QRegion allowed; // what the command may repaint on that canvas, and nothing elsewhere
     };
     const int y7 = g.YminInslag + 6 * v;
+    // The frame over the grids around a chosen block: its sides are painted anew, and those of
+    // the block chosen before.
+    const QRegion warpFrame3(QRect(QPoint(10 + 3 * v - 1, 19), QPoint(10 + 4 * v + 1, bottom + 1)));
+    const QRegion warpFrame3to9(
+        QRect(QPoint(10 + 3 * v - 1, 19), QPoint(10 + 10 * v + 1, bottom + 1)));
+    const QRegion weftFrame7(QRect(QPoint(9, y7 - 1), QPoint(g.XmaxInslag + 1, y7 + v + 1)));
     const Case cases[] = {
         {"threading click", [&] { click(draft, 10 + 5 * v + 3, 20 + 2 * v + 3); }, draft,
          column(5)},
@@ -191,18 +198,24 @@ TEST_F(CanvasRepaintTest, ACommandRepaintsOnlyTheCellsItChanged) {
          QRegion(QRect(g.XminTrap + v, 20 + 3 * v, v + 1, v + 1)
                      .united(QRect(QPoint(10, g.YminInslag), QPoint(g.XmaxSchacht, bottom))))},
         {"first selection marker", [&] { click(draft, 10 + 3 * v + 3, 10); }, draft,
-         warpTrack + weftTrack},
-        {"second selection marker", [&] { click(draft, 10 + 9 * v + 3, 10); }, draft, warpTrack},
+         warpTrack + weftTrack + warpFrame3},
+        {"second selection marker", [&] { click(draft, 10 + 9 * v + 3, 10); }, draft,
+         warpTrack + warpFrame3to9},
         {"weft selection marker", [&] { click(draft, g.XmaxInslag + 14, y7 + 3); }, draft,
-         warpTrack + weftTrack},
+         warpTrack + weftTrack + warpFrame3to9 + weftFrame7},
         {"active thread", [&] { click(palette, 150, 60); }, palette,
          QRegion(QRect(QPoint(20, 343), QPoint(190, 377)))},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const auto paints = paintsOf(c.command);
+        // The status line names the cell clicked, and what it holds now.
+        const QWidget *statusBar = window.pointerText()->parentWidget();
+        const QRect statusLine(statusBar->mapTo(&window, QPoint()), statusBar->size());
         for (const auto &[widget, region] : paints)
-            if (widget != c.canvas)
+            if (widget != c.canvas &&
+                !statusLine.contains(QRect(widget->mapTo(&window, region.boundingRect().topLeft()),
+                                           region.boundingRect().size())))
                 ADD_FAILURE() << "also repainted " << widget->metaObject()->className() << ":"
                               << describe(region);
         const QRegion region = paints.count(c.canvas) ? paints.at(c.canvas) : QRegion();
@@ -278,14 +291,14 @@ TEST_F(CanvasRepaintTest, TheScreenFollowsChangesMadeOutsideItsCommands) {
          true},
         {"its undo", [&] { designer.document().undo(); }, true},
         {"a rule over the whole draft", [&] { designer.fillRule(FillRule::PointThreading); }, true},
-        // A thread's colour reaches the canvas only at the next full redraw.
+        // A thread's colour shows at once, as the weaver chooses it.
         {"a thread's colour",
          [&] {
              designer.document().change(QStringLiteral("kleur draad 3"), [](DraftState &s) {
                  s.model.draadEigensch[3].colour = QStringLiteral("#ff0000");
              });
          },
-         false},
+         true},
         {"another number of ends", [&] { designer.setEndCount(120); }, true},
         {"another project name",
          [&] { designer.document().setProjectName(QStringLiteral("sjaal")); }, false},

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -388,7 +389,9 @@ TEST_F(ChooserWindowTest, TroughClickStepsByOneAndOnlyTheButtonConfirms) {
     EXPECT_EQ(hex(c->chooser().colourField().pixel(498, 248)), QStringLiteral("#f8f8fc"));
 }
 
-TEST_F(ChooserWindowTest, AssignmentShowsInTheDesignerAfterOkOnly) {
+// What the weaver gives a thread shows in the designer at once; "Annuleren" takes it all back,
+// and "Ok" keeps it as one step.
+TEST_F(ChooserWindowTest, AssignmentShowsInTheDesignerAtOnceUntilOkOrAnnuleren) {
     // Thread 1 on end 0 and pick 1, so the drawdown's first cell is thread 1.
     const DraftGeometry g = designer.geometry();
     QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(15, 25));
@@ -396,30 +399,44 @@ TEST_F(ChooserWindowTest, AssignmentShowsInTheDesignerAfterOkOnly) {
                       QPoint(g.XminInslag + 5, g.YminInslag + 5));
     const QPoint drawdown(15, g.YminInslag + 5);
     ASSERT_EQ(designer.resultaat1().pixel(drawdown.x(), drawdown.y()), startThread);
+    const int steps = designer.document().history().count();
+    const ThreadTable before = designer.model().draadEigensch;
 
     kiesDraden();
     KleurkiezerWindow *c = window.chooser();
-    QTest::mouseMove(c->colourField(), QPoint(200, 100));
-    QTest::mouseClick(c->colourField(), Qt::LeftButton, {}, QPoint(200, 100));
-    QTest::mouseClick(c->kleurpal(), Qt::LeftButton, {}, QPoint(215, 30));
-    QTest::mouseClick(c->kleurpal(), Qt::LeftButton, {}, QPoint(420, 90));
-    QTest::mouseClick(c->kleurpal(), Qt::LeftButton, {}, QPoint(262, 30));
-    EXPECT_EQ(designer.model().draadEigensch[1].colour, QStringLiteral("#6464a0"));
-    EXPECT_EQ(designer.model().draadEigensch[1].shade, QStringLiteral("#323250"));
-    EXPECT_EQ(designer.model().draadEigensch[1].thickness, 3);
-    EXPECT_EQ(hex(c->chooser().kleurpal().pixel(215, 30)), QStringLiteral("#6464a0"));
-
-    // The designer does not redraw by itself.
+    EXPECT_EQ(c->colourLabel()->text(), QStringLiteral("Kleur:"));
+    const auto assign = [&] {
+        QTest::mouseMove(c->colourField(), QPoint(200, 100));
+        QTest::mouseClick(c->colourField(), Qt::LeftButton, {}, QPoint(200, 100));
+        QTest::mouseClick(c->kleurpal(), Qt::LeftButton, {}, QPoint(215, 30));
+        QTest::mouseClick(c->kleurpal(), Qt::LeftButton, {}, QPoint(420, 90));
+        QTest::mouseClick(c->kleurpal(), Qt::LeftButton, {}, QPoint(262, 30));
+        EXPECT_EQ(designer.model().draadEigensch[1].colour, QStringLiteral("#6464a0"));
+        EXPECT_EQ(designer.model().draadEigensch[1].shade, QStringLiteral("#323250"));
+        EXPECT_EQ(designer.model().draadEigensch[1].thickness, 3);
+        EXPECT_EQ(hex(c->chooser().kleurpal().pixel(215, 30)), QStringLiteral("#6464a0"));
+        EXPECT_EQ(c->colourLabel()->text(), QStringLiteral("kleur voor draad 1"));
+        // At once in the designer, its palette and its cloth.
+        EXPECT_EQ(hex(designer.kleurpal2().pixel(55, 30)), QStringLiteral("#6464a0"));
+        EXPECT_EQ(hex(designer.resultaat1().pixel(drawdown.x(), drawdown.y())),
+                  QStringLiteral("#6464a0"));
+    };
+    assign();
+    QTest::mouseClick(c->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(designer.model().draadEigensch, before);
     EXPECT_EQ(designer.kleurpal2().pixel(55, 30), startThread);
     EXPECT_EQ(designer.resultaat1().pixel(drawdown.x(), drawdown.y()), startThread);
-    QTest::mouseClick(c->closeButton(), Qt::LeftButton);
-    EXPECT_EQ(designer.kleurpal2().pixel(55, 30), startThread);
-    QTest::mouseClick(window.okButton(), Qt::LeftButton);
-    EXPECT_EQ(hex(designer.kleurpal2().pixel(55, 30)), QStringLiteral("#6464a0"));
-    EXPECT_EQ(hex(designer.resultaat1().pixel(drawdown.x(), drawdown.y())),
-              QStringLiteral("#6464a0"));
-    EXPECT_EQ(designer.kleurpal2().pixel(96, 30), 0xffeeeeeeu); // the mark is 3 wide now
-    EXPECT_EQ(designer.kleurpal2().pixel(99, 30), 0xff101010u);
+    EXPECT_EQ(designer.document().history().count(), steps) << "nothing left to undo";
+
+    assign();
+    QTest::mouseClick(c->okButton(), Qt::LeftButton);
+    EXPECT_EQ(designer.document().history().count(), steps + 1) << "one step for all of it";
+    QTest::mouseClick(c->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(designer.model().draadEigensch[1].colour, QStringLiteral("#6464a0")) << "kept by Ok";
+    designer.document().undo();
+    EXPECT_EQ(designer.model().draadEigensch, before);
+    EXPECT_EQ(designer.resultaat1().pixel(drawdown.x(), drawdown.y()), startThread);
+    c->sluitvenster();
 }
 
 TEST_F(ChooserWindowTest, SecondKiesDradenRaisesTheOpenChooser) {
@@ -467,6 +484,32 @@ TEST_F(ChooserWindowTest, ClosingTheProgramTakesTheChooserWithoutItsQuestion) {
     window.close();
     EXPECT_EQ(dialogs.questions, QStringList(QStringLiteral("Quit|programma sluiten?")));
     EXPECT_TRUE(openChoosers().isEmpty());
+}
+
+// Each bar carries its thread's number, light on a dark thread and dark on a light one, on the
+// chooser's palette as on the designer's.
+TEST(ThreadBars, AreNumbered) {
+    DraftModel model = startupModel();
+    model.draadEigensch[2].colour = QStringLiteral("#FFFFFF");
+    model.draadEigensch[12].colour = QStringLiteral("#000000");
+    DraftDocument document(model);
+    ScriptedDialogs dialogs;
+    Kleurkiezer chooser(document, dialogs);
+    // The pixels of a colour in the bar's first part, where its number stands.
+    const auto inBar = [&](int thread, QRgb colour) {
+        const int x0 = 160 + (thread > 10 ? 120 : 20),
+                  y = 30 * (thread > 10 ? thread - 10 : thread);
+        int count = 0;
+        for (int x = x0; x < x0 + 20; ++x)
+            for (int dy = -5; dy <= 5; ++dy)
+                count += chooser.kleurpal().pixel(x, y + dy) == colour;
+        return count;
+    };
+    EXPECT_GT(inBar(2, 0xff000000), 0) << "dark on white";
+    EXPECT_GT(inBar(12, 0xffffffff), 0) << "light on black";
+    EXPECT_EQ(inBar(2, 0xffffffff) + inBar(2, 0xff000000), 11 * 20) << "bar and number alone";
+    for (int thread : {1, 10, 11, 20})
+        EXPECT_GT(inBar(thread, 0xff000000) + inBar(thread, 0xffffffff), 0) << thread;
 }
 
 } // namespace

@@ -201,6 +201,55 @@ TEST_F(GrowingDesigner, ZoomChangesTheCellSizeAloneAsOneStep) {
     EXPECT_EQ(designer.sliders().vakgr, 10);
 }
 
+// A zoom step grows with the cell: a pixel among the small cells, two among the large, and
+// nothing past either end of the range.
+TEST(DraftZoom, StepsGrowWithTheCell) {
+    struct Case {
+        int cell, steps, zoomed;
+    };
+    const Case cases[] = {{4, 1, 5},   {7, 1, 8},    {8, 1, 10},  {10, 1, 12}, {12, 1, 14},
+                          {14, 1, 14}, {14, -1, 12}, {10, -1, 8}, {8, -1, 7},  {4, -1, 4},
+                          {9, 1, 10},  {9, -1, 8},   {11, 1, 12}, {4, 3, 7},   {14, -9, 4}};
+    for (const Case &c : cases)
+        EXPECT_EQ(zoomedCellSize(c.cell, c.steps), c.zoomed) << c.cell << " by " << c.steps;
+}
+
+// "Passend" takes the largest cell at which the whole draft needs no more than the room.
+TEST(DraftZoom, TheFittingCellShowsTheWholeDraft) {
+    struct Case {
+        const char *name;
+        Settings settings;
+        ScreenSize room;
+        int cell;
+    };
+    const Case cases[] = {
+        {"start-up draft, wide room", {}, {1866, 1080}, 5},
+        {"small draft, large cells", {.aantaldraden = 40, .aantalinslagen = 40}, {1866, 1080}, 14},
+        {"32 shafts",
+         {.aantalschachten = 32, .aantaltrappers = 32, .aantaldraden = 96, .aantalinslagen = 64},
+         {1312, 768},
+         5},
+        {"too large even for the smallest cell",
+         {.aantaldraden = 4000, .aantalinslagen = 4000},
+         {1866, 1080},
+         smallestCellSize},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int cell = fittingCellSize(c.settings, c.room);
+        EXPECT_EQ(cell, c.cell);
+        Settings fitted = c.settings;
+        fitted.vakgr = cell;
+        if (cell > smallestCellSize) {
+            EXPECT_EQ(screenFor(fitted, c.room), c.room) << "no scrolling";
+            fitted.vakgr = cell + 1;
+            if (cell < largestCellSize) {
+                EXPECT_NE(screenFor(fitted, c.room), c.room) << "one larger scrolls";
+            }
+        }
+    }
+}
+
 // Zooming keeps the point in the same cell, at the same place inside it as far as pixels allow.
 TEST(DraftZoom, EveryPointStaysInItsCell) {
     const Settings s{.aantalschachten = 6, .aantaltrappers = 5, .aantaldraden = 40, .vakgr = 10};

@@ -1,7 +1,9 @@
+#include "core/canvas/draftstyle.h"
 #include "core/designer/patroonvormer.h"
 #include "core/editing/fillrules.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -739,6 +741,58 @@ TEST_F(FillDesignerTest, ARefusalOrNoChangeLeavesNoStep) {
     EXPECT_EQ(model(), before);
     EXPECT_EQ(history().count(), steps);
     EXPECT_EQ(chosenBlock(designer.selection()), (ChosenBlock{Strand::Warp, 1, lastEnd - 1}));
+}
+
+// The block chosen in the strip is framed over the threading and the cloth, a cell entered inside
+// it keeps the frame, and Esc takes the frame, the marker and the choice away.
+TEST_F(FillDesignerTest, TheChosenBlockIsFramedUntilEsc) {
+    const DraftGeometry g = designer.geometry();
+    const RasterCanvas &canvas = designer.resultaat1();
+    const int left = g.XminSchacht + 4 * g.cell, right = g.XminSchacht + 7 * g.cell;
+    const int inThreading = g.YminSchacht + g.cell / 2, inCloth = g.YminInslag + 20 * g.cell;
+    const auto framed = [&] {
+        QStringList seen;
+        for (const QPoint at :
+             {QPoint(left, inThreading), QPoint(left - 1, inCloth), QPoint(right, inCloth),
+              QPoint(right + 1, inThreading), QPoint(left + g.cell / 2, g.YminSchacht - 1)})
+            seen << hex(canvas.pixel(at.x(), at.y()));
+        return seen.join(u' ');
+    };
+    const QString frame = QStringList(5, hex(chosenFrameColour)).join(u' ');
+    EXPECT_NE(framed(), frame);
+    clickWarpStrip(5);
+    clickWarpStrip(7);
+    EXPECT_EQ(framed(), frame);
+    EXPECT_NE(hex(canvas.pixel(left + g.cell / 2, inCloth)), hex(chosenFrameColour));
+    // A cell entered on the frame's edge.
+    designer.maakpatroon(left + g.cell / 2, g.YminSchacht + g.cell / 2);
+    EXPECT_EQ(framed(), frame);
+    designer.clearChoice();
+    EXPECT_EQ(chosenBlock(designer.selection()), std::nullopt);
+    EXPECT_NE(hex(canvas.pixel(left, inThreading)), hex(chosenFrameColour));
+    EXPECT_EQ(hex(canvas.pixel(left + g.cell / 2, 6)), hex(backgroundColour)) << "the marker";
+    designer.fillRule(FillRule::StraightThreading);
+    EXPECT_EQ(threadingRow(model(), 0, 10), "1234123412") << "the whole threading";
+}
+
+// A rule over a single chosen end or pick asks whether it fills that one or all of them.
+TEST_F(FillDesignerTest, ARuleOverOneEndAsksForThatEndOrAll) {
+    clickWarpStrip(3);
+    dialogs.answers = {true};
+    designer.fillRule(FillRule::PointThreading);
+    EXPECT_EQ(dialogs.questions,
+              QStringList(QStringLiteral("Puntinrijging|Alleen draad 3 is gekozen. Alleen die "
+                                         "draad vullen?\n\n\"Nee\" vult alle draden.")));
+    EXPECT_EQ(threadingRow(model(), 0, 6), "..1...");
+    clickWarpStrip(5);
+    dialogs.answers = {false};
+    designer.fillRule(FillRule::StraightThreading);
+    EXPECT_EQ(threadingRow(model(), 0, 6), "123412");
+    // Repeating one end goes on without a question.
+    clickWarpStrip(2);
+    designer.fillRule(FillRule::RepeatToEnd);
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_EQ(threadingRow(model(), 0, 6), "122222");
 }
 
 } // namespace

@@ -420,7 +420,7 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
     QPlainTextEdit *area = help->helptext();
     EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));
     EXPECT_TRUE(area->isReadOnly());
-    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
     OverNed::open();
     const QList<OverNed *> abouts = openWindows<OverNed>();

@@ -9,6 +9,7 @@
 #include "ui/widgets/labeledslider.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -85,13 +86,13 @@ TEST_F(WindowTest, MenusInTheirOrder) {
               QStringLiteral("File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
                              "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
                              "WIF importeren,WIF exporteren,-,Exit,"
-                             "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,-,"
+                             "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,Keuze opheffen,-,"
                              "Rechte inrijging,Puntinrijging,Voortschrijdende inrijging,"
                              "Gebroken inrijging,Rozenpad,Trappen zoals ingeregen,"
                              "Herhalen tot het einde,Kleurvolgorde…,Blokvolgorde…,Opbinding,"
                              "-,Blokken vervangen…,-,Inrijging vast,Opnieuw afleiden,"
                              "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
-                             "-,Inzoomen,Uitzoomen,-,Liftplan,Profiel,"
+                             "Zwarte tekens,-,Inzoomen,Uitzoomen,Passend,-,Liftplan,Profiel,"
                              "Kies draden:,Kies draden,Weven:,Weefhulp…,Scheerbrief…,Rietplan…,"
                              "Trapkaart…,Extra:,Garenberekening…,Help:,help,over"));
 }
@@ -170,24 +171,26 @@ TEST_F(WindowTest, SlidersApplyOnlyThroughOkOrStandaard) {
     EXPECT_EQ(window.draftView()->size(), QSize(1620, 912));
 }
 
-// The numbers of ends and picks are typed where they are shown: Enter moves the slider to it, and
-// like a slider moved by hand it reaches the draft only through "Ok". What the field cannot hold
-// it refuses.
-TEST_F(WindowTest, EndsAndPicksAreTypedExactlyAndApplyOnlyThroughOk) {
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(window.sliders()[i]->typedValue(), nullptr) << "only the long ranges are typed";
+// The numbers of shafts, treadles, ends and picks are typed where they are shown: Enter moves the
+// slider to it, and like a slider moved by hand it reaches the draft only through "Ok". What the
+// field cannot hold it refuses.
+TEST_F(WindowTest, CountsAreTypedExactlyAndApplyOnlyThroughOk) {
+    EXPECT_EQ(window.sliders()[0]->typedValue(), nullptr) << "the cell size is only shown";
     struct Field {
         const char *name;
         int slider;
         int Settings::*setting;
     };
-    const Field fields[] = {{"aantal draden", 3, &Settings::aantaldraden},
+    const Field fields[] = {{"aantal schachten", 1, &Settings::aantalschachten},
+                            {"aantal trappers", 2, &Settings::aantaltrappers},
+                            {"aantal draden", 3, &Settings::aantaldraden},
                             {"aantal inslagen", 4, &Settings::aantalinslagen}};
     struct Case {
         const char *typed;
-        int value;
+        int long_, short_; // where the range ends at 4000, and where at 32 (which refuses "40")
     };
-    const Case cases[] = {{"275", 275}, {"2", 2}, {"4000", 4000}, {"40000", 4000}, {"150", 150}};
+    const Case cases[] = {
+        {"27", 27, 27}, {"2", 2, 2}, {"4000", 4000, 4}, {"40000", 4000, 4}, {"12", 12, 12}};
     for (const Field &f : fields) {
         SCOPED_TRACE(f.name);
         LabeledSlider *slider = window.sliders()[f.slider];
@@ -196,25 +199,52 @@ TEST_F(WindowTest, EndsAndPicksAreTypedExactlyAndApplyOnlyThroughOk) {
         EXPECT_EQ(field->value(), designer.settings().*f.setting);
         for (const Case &c : cases) {
             SCOPED_TRACE(c.typed);
+            const int value = slider->maximum() > 32 ? c.long_ : c.short_;
             const int before = designer.settings().*f.setting;
             field->setFocus();
             field->selectAll();
             QTest::keyClicks(field, QString::fromLatin1(c.typed));
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_NE(window.focusWidget(), field) << "the keys are the window's again";
-            EXPECT_EQ(slider->value(), c.value);
-            EXPECT_EQ(designer.sliders().*f.setting, c.value);
+            EXPECT_EQ(slider->value(), value);
+            EXPECT_EQ(designer.sliders().*f.setting, value);
             EXPECT_EQ(designer.settings().*f.setting, before);
             QTest::mouseClick(window.okButton(), Qt::LeftButton);
-            EXPECT_EQ(designer.settings().*f.setting, c.value);
+            EXPECT_EQ(designer.settings().*f.setting, value);
         }
         // A slider moved by hand shows its value in the field.
-        slider->slider()->setValue(123);
-        EXPECT_EQ(field->value(), 123);
+        slider->slider()->setValue(23);
+        EXPECT_EQ(field->value(), 23);
     }
     // The picks set how many rows the treadling and the cloth offer.
     QTest::mouseClick(window.okButton(), Qt::LeftButton);
-    EXPECT_EQ(designer.geometry().shownPicks, 123);
+    EXPECT_EQ(designer.geometry().shownPicks, 23);
+}
+
+// A click or Tab into a number field selects what it shows: the number typed replaces it. A
+// second click, once in the field, places the cursor.
+TEST_F(WindowTest, ClickOrTabIntoANumberSelectsIt) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QSpinBox *field = window.sliders()[i]->typedValue();
+        ASSERT_NE(field, nullptr);
+        QWidget *text = field->findChild<QLineEdit *>();
+        ASSERT_NE(text, nullptr);
+        field->setValue(24);
+        QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+        EXPECT_TRUE(field->hasFocus());
+        QTest::keyClicks(text, QStringLiteral("12"));
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_EQ(window.sliders()[i]->value(), 12) << "typed over 24, not beside it";
+
+        field->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(field->findChild<QLineEdit *>()->selectedText(), QStringLiteral("12"));
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 2, text->height() / 2));
+        EXPECT_TRUE(field->findChild<QLineEdit *>()->selectedText().isEmpty());
+        field->clearFocus();
+    }
 }
 
 TEST_F(WindowTest, ClicksReachTheDesigner) {
@@ -285,6 +315,50 @@ TEST_F(WindowTest, EditButtonsAndPaletteReplacementWorkOnTheSelection) {
         QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(x, 10));
     QTest::mouseClick(window.paletteCanvas(), Qt::MiddleButton, {}, QPoint(50, 120));
     EXPECT_EQ(draad[0], (WarpEnd{1, 3})) << "thread 4 became the active thread 1";
+}
+
+// "Zwarte tekens" is a tick the next window starts with; not a step of the draft.
+TEST_F(WindowTest, BlackMarksAreATickRemembered) {
+    QAction *marks =
+        menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Zwarte tekens"));
+    ASSERT_NE(marks, nullptr);
+    ASSERT_TRUE(marks->isCheckable());
+    EXPECT_FALSE(marks->isChecked());
+    const int steps = designer.document().history().count();
+    marks->trigger();
+    EXPECT_TRUE(designer.blackMarks());
+    EXPECT_TRUE(marks->isChecked());
+    EXPECT_EQ(designer.document().history().count(), steps);
+    {
+        ScriptedDialogs otherDialogs;
+        Patroonvormer other(startupModel(), {1920, 1080}, otherDialogs);
+        PatroonvormerWindow second(other);
+        EXPECT_TRUE(other.blackMarks());
+        EXPECT_TRUE(second.commandAction(CommandId::BlackMarks)->isChecked());
+    }
+    marks->trigger();
+    EXPECT_FALSE(designer.blackMarks());
+    EXPECT_FALSE(marks->isChecked());
+}
+
+// "Passend" shows the whole draft without scrolling, as one step; "Uitzoomen" goes no further
+// than it.
+TEST_F(WindowTest, PassendShowsTheWholeDraft) {
+    EXPECT_FALSE(designer.paneLayout().whole()) << "150 picks need more than the window's height";
+    menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Passend"))->trigger();
+    EXPECT_EQ(designer.settings().vakgr, 5);
+    EXPECT_TRUE(designer.paneLayout().whole());
+    EXPECT_EQ(designer.document().history().undoText(), QStringLiteral("vakgrootte 5"));
+    EXPECT_EQ(window.sliders()[0]->value(), 5);
+}
+
+TEST_F(WindowTest, EscClearsTheChosenBlock) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.draftCanvas(), Qt::LeftButton, {}, QPoint(35, 10));
+    EXPECT_EQ(chosenBlock(designer.selection()), (ChosenBlock{Strand::Warp, 2, 2}));
+    QTest::keyClick(window.draftCanvas(), Qt::Key_Escape);
+    EXPECT_EQ(chosenBlock(designer.selection()), std::nullopt);
 }
 
 TEST_F(WindowTest, ClosingAsksAndCancelKeepsEverything) {

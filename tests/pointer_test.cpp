@@ -22,6 +22,7 @@ class PointerTest : public testing::Test {
         m.draad[36] = {5, 2};
         m.inslag[12] = {3, treadleBit(1)}; // shaft 3 is not tied to treadle 2: the pick lies on top
         m.inslag[13] = {4, treadleBit(2)}; // but to treadle 3
+        m.inslag[14] = {2, treadleBit(0) | treadleBit(2)};
         designer.kiesaantallen();
     }
 
@@ -36,17 +37,24 @@ TEST_F(PointerTest, TheStatusBarNamesTheCellUnderThePointer) {
         const char *text;
     };
     const Case cases[] = {
-        {"threading", 375, 45, "draad 37 · schacht 3"},
-        {"threading, on the line left of the cell", 370, 45, "draad 37 · schacht 3"},
+        {"threading", 375, 45, "draad 37 · schacht 3 · kleur draad 5"},
+        {"threading, on the line left of the cell", 370, 45,
+         "draad 37 · schacht 3 · kleur draad 5"},
+        {"threading, an empty end", 385, 45, "draad 38 · schacht 3"},
         {"threading, on its outer edge", 10, 45, ""},
         {"tie-up", 1545, 45, "schacht 3 · trapper 2"},
-        {"treadling", 1545, 190, "inslag 12 · trapper 2"},
+        {"treadling", 1545, 190, "inslag 12 · trapper 2 · kleur draad 3"},
+        {"treadling, a pick on two treadles", 1535, 210,
+         "inslag 14 · trapper 1 · trappers 1+3 · kleur draad 2"},
         {"drawdown, pick on top", 375, 190,
-         "draad 37 × inslag 12 · inslag boven · draad 3 over draad 5"},
+         "draad 37 × inslag 12 · kleur draad 3 · inslag boven, over kleur draad 5"},
         {"drawdown, end on top", 375, 200,
-         "draad 37 × inslag 13 · schering boven · draad 5 over draad 4"},
+         "draad 37 × inslag 13 · kleur draad 5 · schering boven, over kleur draad 4"},
+        {"drawdown, a pick on two treadles", 375, 210,
+         "draad 37 × inslag 14 · kleur draad 5 · schering boven, over kleur draad 2 · trappers "
+         "1+3"},
         {"drawdown, empty end and pick", 15, 80,
-         "draad 1 × inslag 1 · schering boven · draad 0 over draad 0"},
+         "draad 1 × inslag 1 · kleur draad 0 · schering boven, over kleur draad 0"},
         {"warp selection strip", 375, 10, ""},
         {"between threading and drawdown", 375, 65, ""},
         {"treadling below the last pick that takes a click", 1545, 860, ""},

@@ -9,8 +9,10 @@
 #include "ui/designer/patroonvormerwindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,7 @@ TEST(TypedColour, TakenExactlyOrRefusedWithNothingChanged) {
         chooser.kleurmotion(200, 100);
         chooser.klikvoorkleur();
         chooser.kleurbinden(bar3.x(), bar3.y()); // thread 3 is chosen, and #6464a0
+        chooser.keepChanges();                   // "Ok": what follows is a step of its own
         ASSERT_EQ(chooser.chosenThread(), 3) << c.name;
         ASSERT_EQ(chooser.shownColour(), QStringLiteral("#6464A0")) << c.name;
         const ThreadTable before = document.model().draadEigensch;
@@ -140,6 +143,8 @@ TEST(TypedColour, TheChooserWindowTakesItWithEnter) {
     QTest::mouseClick(c->kleurpal(), Qt::LeftButton, {}, bar3);
     EXPECT_EQ(designer.model().draadEigensch[3].colour, QStringLiteral("#a0b0c0"));
     EXPECT_EQ(field->text(), QStringLiteral("#A0B0C0"));
+    EXPECT_EQ(c->colourLabel()->text(), QStringLiteral("kleur voor draad 3"));
+    QTest::mouseClick(c->okButton(), Qt::LeftButton);
 
     type(QStringLiteral("#102030"));
     EXPECT_EQ(designer.model().draadEigensch[3].colour, QStringLiteral("#102030"));

@@ -536,5 +536,93 @@ TEST(ViewMenus, EntriesShowTheirViewInTheWindow) {
     }
 }
 
+// "Zwarte tekens": a white yarn's marks are black in the threading, tie-up and treadling, and its
+// colour shows in the strips beside them; the cloth keeps the threads' colours, and switched off
+// the view is as before to the pixel.
+TEST_F(ViewsTest, BlackMarksShowWhiteYarnsWithTheirColoursInStrips) {
+    thread(1, "#FFFFFF", "#808080");
+    model().draad[2] = {1, 1};
+    model().inslag[4] = {1, treadleBit(0)};
+    model().trapper[2][0] = true;
+    designer.kiesaantallen();
+    const QImage before = designer.resultaat1().image();
+    const QPoint endStrip(g().XminSchacht + 2 * g().cell + g().cell / 2, g().YmaxSchacht + 7);
+    const QPoint pickStrip(g().XmaxSchacht + 8, g().YminInslag + 3 * g().cell + g().cell / 2);
+    const QPoint emptyStrip(endStrip.x() + g().cell, endStrip.y());
+    const auto seen = [&] {
+        return std::vector<QRgb>{threadingCell(2, 1), tieUpCell(0, 1), treadlingCell(0, 4),
+                                 at(endStrip),        at(pickStrip),   at(emptyStrip),
+                                 drawdownCell(2, 4)};
+    };
+    const QRgb cloth = drawdownCell(2, 4);
+    EXPECT_EQ(seen(), (std::vector<QRgb>{white, tieUpOn, white, emptyColour, emptyColour,
+                                         emptyColour, cloth}));
+    designer.setBlackMarks(true);
+    EXPECT_EQ(seen(), (std::vector<QRgb>{black, black, black, white, white, emptyColour, cloth}));
+    // A cell entered paints its mark and its strip the same way.
+    model().draadEigensch[2].colour = QStringLiteral("#0000FF");
+    designer.kiesactiefdr(50, 60);
+    clickThreading(designer, 3, 0);
+    EXPECT_EQ(threadingCell(3, 0), black);
+    EXPECT_EQ(at(emptyStrip), blue);
+    designer.document().undo();
+    // In black and white the treadling is black too, not lilac.
+    designer.TekenZwW();
+    EXPECT_EQ(treadlingCell(0, 4), black);
+    EXPECT_EQ(tieUpCell(0, 1), black);
+    designer.setBlackMarks(false);
+    EXPECT_EQ(treadlingCell(0, 4), weftMarker);
+    designer.standaard();
+    EXPECT_EQ(designer.resultaat1().image(), before);
+}
+
+// Every tenth end, pick, shaft and treadle is numbered beside its ruler, and no other.
+TEST_F(ViewsTest, RulersNumberEveryTenth) {
+    designer.sliders().aantalschachten = 12;
+    designer.sliders().aantaltrappers = 12;
+    designer.kiesaantallen();
+    const int v = g().cell;
+    // Whether a number's ink lies in the box.
+    const auto inked = [&](QRect box) {
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (at(x, y) == 0xff404040)
+                    return true;
+        return false;
+    };
+    const auto endNumber = [&](int k) {
+        return inked(QRect(QPoint(10 + k * v - 4 * v, 10), QPoint(10 + k * v - 1, 19)));
+    };
+    const auto pickNumber = [&](int k) {
+        const int y = g().YminInslag + k * v;
+        return inked(
+            QRect(QPoint(g().XmaxInslag + 18, y - 10), QPoint(g().XmaxInslag + 40, y - 1)));
+    };
+    const auto shaftNumber = [&](int k) {
+        const int y = g().YminTrap + k * v;
+        return inked(QRect(QPoint(g().XmaxTrap + 4, y - 10), QPoint(g().XmaxTrap + 30, y - 1)));
+    };
+    const auto treadleNumber = [&](int k) {
+        const int x = g().XminTrap + k * v;
+        return inked(QRect(QPoint(x - 4 * v, g().YmaxTrap + 2), QPoint(x - 1, g().YminInslag - 2)));
+    };
+    for (int k : {10, 20, 140})
+        EXPECT_TRUE(endNumber(k)) << "end " << k;
+    for (int k : {5, 15, 145})
+        EXPECT_FALSE(endNumber(k)) << "end " << k;
+    for (int k : {10, 20, 60})
+        EXPECT_TRUE(pickNumber(k)) << "pick " << k;
+    for (int k : {5, 15})
+        EXPECT_FALSE(pickNumber(k)) << "pick " << k;
+    EXPECT_TRUE(shaftNumber(10));
+    EXPECT_FALSE(shaftNumber(5));
+    EXPECT_TRUE(treadleNumber(10));
+    EXPECT_FALSE(treadleNumber(5));
+    // The structure view keeps them.
+    designer.TekenZwW();
+    EXPECT_TRUE(endNumber(10));
+    EXPECT_TRUE(pickNumber(10));
+}
+
 } // namespace
 } // namespace zelk

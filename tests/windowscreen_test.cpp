@@ -8,15 +8,20 @@
 #include "screensizes.h"
 #include "scripteddialogs.h"
 #include "ui/canvas/canvaswidget.h"
+#include "ui/chooser/kleurkiezerwindow.h"
 #include "ui/designer/draftview.h"
+#include "ui/designer/garenberekeningwindow.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/designer/startup.h"
 #include "ui/designer/statusline.h"
+#include "ui/help/helpned.h"
+#include "ui/help/overned.h"
 #include "ui/widgets/labeledslider.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -113,6 +118,40 @@ TEST(WindowOnScreen, TheWindowWithItsFrameFitsTheAvailableArea) {
     }
 }
 
+// The help, about, chooser and yarn windows open inside the screen they open on, frame and all;
+// the help's text follows its window.
+TEST(WindowOnScreen, EveryWindowFitsTheScreenItOpensOn) {
+    ScriptedDialogs dialogs;
+    Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);
+    for (const QSize size : screenSizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        QScreen *screen = screenOfSize(size);
+        ASSERT_NE(screen, nullptr);
+        HelpNed help;
+        OverNed about;
+        KleurkiezerWindow chooser(designer.document(), dialogs);
+        GarenberekeningWindow yarn(designer.model());
+        const std::pair<const char *, QWidget *> windows[] = {
+            {"help", &help}, {"about", &about}, {"chooser", &chooser}, {"yarn", &yarn}};
+        for (const auto &[name, window] : windows) {
+            SCOPED_TRACE(name);
+            // Where a window manager may put it: well down the screen.
+            window->setScreen(screen);
+            window->move(screen->availableGeometry().topLeft() + QPoint(40, 200));
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(screen->availableGeometry().contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        }
+        // Where the screen has room, the help shows its 40 lines; made larger, it shows more.
+        const QSize area = help.helptext()->size();
+        help.resize(help.width() + 100, help.height() - 50);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(help.helptext()->size(), area + QSize(100, -50));
+    }
+}
+
 TEST(WindowOnScreen, LastEndAndLastPickAreEnteredAtTheSmallestAndLargestCells) {
     for (const QSize size : screenSizes)
         for (int v : {smallestCellSize, largestCellSize}) {
@@ -168,12 +207,13 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
     ASSERT_EQ(on.inView(cell), QPoint(500, 300));
     on.mouse(QEvent::MouseMove, cell, Qt::NoButton, Qt::NoButton);
     const QString text =
-        QStringLiteral("draad 61 × inslag 80 · schering boven · draad 0 over draad 0");
+        QStringLiteral("draad 61 × inslag 80 · kleur draad 0 · schering boven, over kleur draad 0");
     EXPECT_EQ(on.window.pointerText()->text(), text);
 
+    // Among the large cells a step is two pixels.
     on.ctrlWheel(cell, 2 * QWheelEvent::DefaultDeltasPerStep);
-    EXPECT_EQ(on.designer.settings().vakgr, 12);
-    EXPECT_EQ(on.window.sliders()[0]->value(), 12);
+    EXPECT_EQ(on.designer.settings().vakgr, 14);
+    EXPECT_EQ(on.window.sliders()[0]->value(), 14);
     g = on.designer.geometry();
     QPoint under = on.window.draftView()->canvasPointAt({500, 300});
     EXPECT_EQ(spotAt(g, under.x(), under.y()), (DraftSpot{DraftArea::Drawdown, 60, -1, -1, 80}));
@@ -183,7 +223,7 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
     on.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&on.window));
     QTest::keyClick(&on.window, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(on.designer.settings().vakgr, 11);
+    EXPECT_EQ(on.designer.settings().vakgr, 12);
     g = on.designer.geometry();
     under = on.window.draftView()->canvasPointAt({500, 300});
     EXPECT_EQ(spotAt(g, under.x(), under.y()), (DraftSpot{DraftArea::Drawdown, 60, -1, -1, 80}));
@@ -192,7 +232,7 @@ TEST(WindowOnScreen, ZoomKeepsTheCellUnderThePointer) {
     for (int k = 0; k < 10; ++k)
         QTest::keyClick(&on.window, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(on.designer.settings().vakgr, smallestCellSize);
-    EXPECT_EQ(on.designer.document().history().count(), 1 + 8);
+    EXPECT_EQ(on.designer.document().history().count(), 1 + 7); // 12, 10, 8, 7, 6, 5, 4
     QTest::keyClick(&on.window, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(on.designer.settings().vakgr, smallestCellSize + 1);
 }

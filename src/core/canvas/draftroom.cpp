@@ -1,9 +1,11 @@
 #include "draftroom.h"
 
 #include "core/model/draftmodel.h"
+#include "core/model/loomlimits.h"
 #include "core/model/treadlingmode.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zelk {
 
@@ -40,6 +42,31 @@ ScreenSize screenFor(const Settings &s, ScreenSize room, int scrollBarExtent) {
     const auto [across, down] = barsFor(width, height, room.width, room.height, e);
     return {std::max(room.width - (down ? e : 0), width),
             std::max(room.height - (across ? e : 0), height)};
+}
+
+int zoomedCellSize(int cell, int steps) {
+    static constexpr int ladder[] = {4, 5, 6, 7, 8, 10, 12, 14};
+    static_assert(ladder[0] == smallestCellSize && std::size(ladder) > 0 &&
+                  ladder[std::size(ladder) - 1] == largestCellSize);
+    for (; steps > 0; --steps) {
+        const auto next = std::upper_bound(std::begin(ladder), std::end(ladder), cell);
+        cell = next == std::end(ladder) ? cell : *next;
+    }
+    for (; steps < 0; ++steps) {
+        const auto next = std::lower_bound(std::begin(ladder), std::end(ladder), cell);
+        cell = next == std::begin(ladder) ? cell : *(next - 1);
+    }
+    return std::clamp(cell, smallestCellSize, largestCellSize);
+}
+
+int fittingCellSize(const Settings &s, ScreenSize room) {
+    // As screenFor reckons the room a draft needs: 314 + (ends + columns)·v across, and
+    // 263 + (shafts + picks)·v down.
+    const int across = s.aantaldraden + TreadlingMode::of(s).columns(s);
+    const int down = s.aantalschachten + s.aantalinslagen;
+    const int cell =
+        std::min((room.width - 314) / std::max(across, 1), (room.height - 263) / std::max(down, 1));
+    return std::clamp(cell, smallestCellSize, largestCellSize);
 }
 
 QSize shownPart(QSize canvas, ScreenSize room, int scrollBarExtent) {

@@ -24,6 +24,14 @@ ScreenSize screenFor(const Settings &settings, ScreenSize room, int scrollBarExt
 // room's own canvas, less a bar's breadth each way the canvas runs past it.
 QSize shownPart(QSize canvas, ScreenSize room, int scrollBarExtent);
 
+// The cell size `steps` zoom steps away, within the slider's range: the steps grow with the cell,
+// some fifth of it each, so that a large cell does not creep by a pixel a step.
+int zoomedCellSize(int cell, int steps);
+
+// The largest cell size at which the whole draft fits the room without scrolling; the smallest
+// cell size where even that does not fit.
+int fittingCellSize(const Settings &settings, ScreenSize room);
+
 // The draft canvas that the formulas lay out on a screen: `breed` × `hoog`.
 constexpr int canvasWidth(ScreenSize screen) {
     return screen.width - 246;

@@ -17,6 +17,8 @@ inline constexpr QRgb thicknessMarkColour = 0xff101010;
 // The selection strips' markers.
 inline constexpr QRgb blockMarkerColour = 0xff44aa44;
 inline constexpr QRgb targetMarkerColour = 0xffff0000;
+// The frame over the grids around the block chosen in a strip.
+inline constexpr QRgb chosenFrameColour = 0xffff7f00;
 
 inline constexpr int paletteWidth = 200;
 inline constexpr int paletteHeight = 430;

@@ -38,6 +38,7 @@ Kleurkiezer::Kleurkiezer(DraftDocument &document, Dialogs &dialogs, QRgb emptyBa
       colourField_(colourFieldWidth, colourFieldHeight, emptyBackground),
       kleurpal_(kleurpalWidth, kleurpalHeight, kleurpalBackground),
       kleurvak_(kleurvakSize, kleurvakSize, emptyBackground) {
+    startChanges();
     draadpal();
     drawColourField();
 }
@@ -107,20 +108,44 @@ bool Kleurkiezer::typeColour(const QString &text) {
     return true;
 }
 
+void Kleurkiezer::startChanges() {
+    before_ = document_.model().draadEigensch;
+    changesKey_ = document_.newMergeKey();
+}
+
+void Kleurkiezer::keepChanges() {
+    startChanges();
+}
+
+void Kleurkiezer::takeBackChanges() {
+    // Folded into the changes' own step where that is still the last: it then ends where it
+    // began, and the history drops it.
+    document_.change(
+        QStringLiteral("draadkeuze terug"),
+        [&](DraftState &state) { state.model.draadEigensch = before_; }, changesKey_);
+    startChanges();
+    draadpal();
+}
+
 void Kleurkiezer::assignKept(int thread) {
-    document_.change(QStringLiteral("kleur draad %1").arg(thread), [&](DraftState &state) {
-        ThreadEntry &entry = state.model.draadEigensch[thread];
-        entry.colour = RGBnaarstr(kept_.red, kept_.green, kept_.blue);
-        // Halve the kept components, not the packed colour: they may lie
-        // outside 0 to 255.
-        entry.shade = shadeColour(kept_);
-    });
+    // Every change until "Ok" or "Annuleren" folds into one step.
+    document_.change(
+        QStringLiteral("kleur draad %1").arg(thread),
+        [&](DraftState &state) {
+            ThreadEntry &entry = state.model.draadEigensch[thread];
+            entry.colour = RGBnaarstr(kept_.red, kept_.green, kept_.blue);
+            // Halve the kept components, not the packed colour: they may lie
+            // outside 0 to 255.
+            entry.shade = shadeColour(kept_);
+        },
+        changesKey_);
 }
 
 void Kleurkiezer::assignThickness(int thread) {
-    document_.change(QStringLiteral("dikte draad %1").arg(thread), [&](DraftState &state) {
-        state.model.draadEigensch[thread].thickness = dikte_;
-    });
+    document_.change(
+        QStringLiteral("dikte draad %1").arg(thread),
+        [&](DraftState &state) { state.model.draadEigensch[thread].thickness = dikte_; },
+        changesKey_);
 }
 
 void Kleurkiezer::kleurbinden(int x, int y) {

@@ -66,6 +66,11 @@ class Kleurkiezer {
     // given to the chosen thread as one step, as a click on its bar gives it. Anything else is
     // refused with a message, and nothing changes. True when the colour was taken.
     bool typeColour(const QString &text);
+    // "Ok": the colours and thicknesses given since the chooser opened, or since the last "Ok" or
+    // "Annuleren", stay as the one step they make together; what comes next is another.
+    void keepChanges();
+    // "Annuleren": the thread table back as it was then; no step is left where none came between.
+    void takeBackChanges();
     // Confirms the brightness slider's value and redraws the colour field.
     void show_values(int sliderValue);
     // True when the user agreed to close the chooser.
@@ -75,6 +80,8 @@ class Kleurkiezer {
     void keep(Rgb colour);
     void assignKept(int thread);
     void assignThickness(int thread);
+    // Begins the changes that "Ok" keeps and "Annuleren" takes back.
+    void startChanges();
 
     DraftDocument &document_;
     Dialogs &dialogs_;
@@ -84,6 +91,8 @@ class Kleurkiezer {
     Rgb kept_;
     int dikte_ = startDikte;
     std::optional<int> chosen_;
+    ThreadTable before_; // as the changes began
+    int changesKey_ = -1;
     bool keptAny_ = false;
     bool showsThread_ = false; // the field shows the chosen thread, not the kept colour
     RasterCanvas colourField_;

@@ -10,6 +10,9 @@
 #include "core/views/draftgrid.h"
 #include "core/views/impressionview.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zelk {
 
 class DraftPainter::Painting {
@@ -46,6 +49,47 @@ DraftGeometry DraftPainter::geometry() const {
 
 QRgb DraftPainter::threadColour(int thread) const {
     return canvasColour(model().draadEigensch[thread].colour);
+}
+
+std::array<QRgb, threadCount> DraftPainter::markColours() const {
+    std::array<QRgb, threadCount> colours = threadColours();
+    // The empty thread keeps its colour: an empty end is no mark.
+    if (blackMarks_)
+        std::fill(colours.begin() + 1, colours.end(), namedBlack);
+    return colours;
+}
+
+QRgb DraftPainter::tieUpMark() const {
+    return blackMarks_ ? namedBlack : tieUpOnColour;
+}
+
+void DraftPainter::setBlackMarks(bool on) {
+    if (on == blackMarks_)
+        return;
+    blackMarks_ = on;
+    // Before the first draw there is nothing to paint again.
+    if (gevuld_)
+        repaintView();
+}
+
+void DraftPainter::paintEndStrip(int c) {
+    if (!blackMarks_)
+        return;
+    const DraftGeometry g = geometry();
+    const int thread = model().draad[c].thread;
+    const int x = g.XminSchacht + c * g.cell, y = g.YmaxSchacht + 4;
+    resultaat1_.rect(x, y, x + g.cell, y + 7, thread ? threadColour(thread) : backgroundColour,
+                     cellOutlineColour);
+}
+
+void DraftPainter::paintPickStrip(int p) {
+    if (!blackMarks_)
+        return;
+    const DraftGeometry g = geometry();
+    const int thread = model().inslag[p].thread;
+    const int y = g.YminInslag + (p - 1) * g.cell;
+    resultaat1_.rect(g.XmaxSchacht + 4, y, g.XminInslag - 4, y + g.cell,
+                     thread ? threadColour(thread) : backgroundColour, cellOutlineColour);
 }
 
 std::array<QRgb, threadCount> DraftPainter::threadColours() const {
@@ -112,7 +156,7 @@ void DraftPainter::paintShown() {
         paintStandard(entriesShown_);
         break;
     case ShownView::BlackWhite:
-        BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
+        BlackWhiteView(model(), geometry(), resultaat1_, blackMarks_).TekenZwW();
         break;
     case ShownView::Impression:
         ImpressionView(model(), resultaat1_).impressie();
@@ -121,10 +165,12 @@ void DraftPainter::paintShown() {
         ImpressionView(model(), resultaat1_).achterkant();
         break;
     case ShownView::Floats:
-        BlackWhiteView(model(), geometry(), resultaat1_).TekenZwW();
+        BlackWhiteView(model(), geometry(), resultaat1_, blackMarks_).TekenZwW();
         markFloats(floats_, geometry(), resultaat1_, floatLimit_);
         break;
     }
+    if (shown_ != ShownView::Standard) // the standard view frames the block itself
+        paintChosen();
 }
 
 bool DraftPainter::scrollTo(QPoint scroll) {
@@ -196,13 +242,70 @@ void DraftPainter::patroonbasis() {
 
 void DraftPainter::paintStandard(bool entries) {
     const DraftGeometry g = geometry();
-    DraftGrid grid(g, resultaat1_);
+    DraftGrid grid(g, resultaat1_, tieUpMark());
     DraftGrid::background(resultaat1_);
     grid.gridLines();
     if (entries)
         Herteken();
     else
         grid.tieUp(model().trapper, g.XminTrap, g.YminTrap);
+    paintChosen();
+}
+
+std::array<QRect, 4> DraftPainter::chosenFrame(const ChosenBlock &block) const {
+    const DraftGeometry g = geometry();
+    const int v = g.cell;
+    int x0 = g.XminSchacht, x1 = g.XmaxInslag, y0 = g.YminSchacht;
+    int y1 = g.YminInslag + g.shownPicks * v;
+    // Cut to the ends and picks the grids offer: a block may reach past them.
+    if (block.strand == Strand::Warp) {
+        if (block.first >= g.ends)
+            return {};
+        x0 = g.XminSchacht + block.first * v;
+        x1 = g.XminSchacht + (std::min(block.last, g.ends - 1) + 1) * v;
+    } else {
+        if (block.first > g.shownPicks)
+            return {};
+        y0 = g.YminInslag + (block.first - 1) * v;
+        y1 = g.YminInslag + std::min(block.last, g.shownPicks) * v;
+    }
+    // Two pixels wide, on the block's edge and just outside it: the cells inside stay readable.
+    return {QRect(QPoint(x0 - 1, y0 - 1), QPoint(x0, y1 + 1)),
+            QRect(QPoint(x1, y0 - 1), QPoint(x1 + 1, y1 + 1)),
+            QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1 + 1, y0)),
+            QRect(QPoint(x0 - 1, y1), QPoint(x1 + 1, y1 + 1))};
+}
+
+void DraftPainter::paintChosen() {
+    // The impression and the back side are pictures of the cloth that no grid lines up with.
+    if (!chosen_ || shown_ == ShownView::Impression || shown_ == ShownView::BackSide)
+        return;
+    for (const QRect &side : chosenFrame(*chosen_))
+        if (!side.isEmpty())
+            resultaat1_.fill(side.left(), side.top(), side.right(), side.bottom(),
+                             chosenFrameColour);
+}
+
+void DraftPainter::paintChosenWithin(const QRect &area) {
+    if (chosen_)
+        paintParts(&area, [this] { paintChosen(); });
+}
+
+void DraftPainter::showChosen(const std::optional<ChosenBlock> &block) {
+    if (block == chosen_)
+        return;
+    const Painting painting(*this);
+    const std::optional<ChosenBlock> before = std::exchange(chosen_, block);
+    if (shown_ == ShownView::Impression || shown_ == ShownView::BackSide)
+        return;
+    // Only the sides of the old frame and the new: the view painted again there, frame and all.
+    for (const std::optional<ChosenBlock> &frame : {before, block}) {
+        if (!frame)
+            continue;
+        for (const QRect &side : chosenFrame(*frame))
+            if (!side.isEmpty())
+                paintParts(&side, [this] { paintShown(); });
+    }
 }
 
 void DraftPainter::Herteken() {
@@ -211,8 +314,8 @@ void DraftPainter::Herteken() {
     const DraftModel &m = model();
     const int v = g.cell;
     drawdown_.paint(m, g, resultaat1_, drawdownFills(false), 0, g.ends - 1, 1, g.shownPicks);
-    DraftGrid(g, resultaat1_).tieUp(m.trapper, g.XminTrap, g.YminTrap);
-    const auto colours = threadColours();
+    DraftGrid(g, resultaat1_, tieUpMark()).tieUp(m.trapper, g.XminTrap, g.YminTrap);
+    const auto colours = markColours();
     const QRect reach = resultaat1_.bounds();
     const auto [firstRow, lastRow] =
         cellsWithin(g.YminInslag, v, reach.top(), reach.bottom(), 0, g.shownPicks - 1);
@@ -226,6 +329,7 @@ void DraftPainter::Herteken() {
             const int x = g.XminInslag + treadle * v;
             resultaat1_.rect(x, y, x + v, y + v, colours[pick.thread], cellOutlineColour);
         });
+        paintPickStrip(p);
     }
     const auto [firstEnd, lastEnd] =
         cellsWithin(g.XminSchacht, v, reach.left(), reach.right(), 0, g.ends - 1);
@@ -234,6 +338,7 @@ void DraftPainter::Herteken() {
         const int x = g.XminSchacht + c * v;
         const int y = g.YminSchacht + end.shaft * v;
         resultaat1_.rect(x, y, x + v, y + v, colours[end.thread], cellOutlineColour);
+        paintEndStrip(c);
     }
 }
 
@@ -263,8 +368,10 @@ void DraftPainter::TekenKolom(int c) {
     const int x = g.XminSchacht + c * g.cell;
     const QRect column(QPoint(x, g.YminInslag),
                        QPoint(x + g.cell, g.YminInslag + g.shownPicks * g.cell));
-    paintParts(&column,
-               [&] { drawdown_.paint(model(), g, resultaat1_, fills, c, c, 1, g.shownPicks); });
+    paintParts(&column, [&] {
+        drawdown_.paint(model(), g, resultaat1_, fills, c, c, 1, g.shownPicks);
+        paintChosen();
+    });
 }
 
 void DraftPainter::TekenRij(int p) {
@@ -276,7 +383,10 @@ void DraftPainter::TekenRij(int p) {
     const int ends = document_.settings().aantaldraden;
     const int y = g.YminInslag + (p - 1) * g.cell;
     const QRect row(QPoint(g.XminSchacht, y), QPoint(g.XminSchacht + ends * g.cell, y + g.cell));
-    paintParts(&row, [&] { drawdown_.paint(model(), g, resultaat1_, fills, 0, ends - 1, p, p); });
+    paintParts(&row, [&] {
+        drawdown_.paint(model(), g, resultaat1_, fills, 0, ends - 1, p, p);
+        paintChosen();
+    });
 }
 
 void DraftPainter::fullRedraw() {
@@ -290,22 +400,26 @@ void DraftPainter::paintThreadingColumn(int c) {
     const Painting painting(*this);
     const DraftGeometry g = geometry();
     const WarpEnd &end = model().draad[c];
-    const QRgb colour = threadColour(end.thread);
+    const QRgb colour = markColours()[end.thread];
     const int x0 = g.XminSchacht, y0 = g.YminSchacht, v = g.cell;
     for (int k = 0; k < g.shafts; ++k)
         resultaat1_.rect(x0 + c * v, y0 + k * v, x0 + (c + 1) * v, y0 + (k + 1) * v,
                          k == end.shaft ? colour : backgroundColour, cellOutlineColour);
+    paintEndStrip(c);
+    paintChosenWithin(QRect(QPoint(x0 + c * v, y0), QPoint(x0 + (c + 1) * v, y0 + g.shafts * v)));
 }
 
 void DraftPainter::paintTreadlingRow(int p) {
     const Painting painting(*this);
     const DraftGeometry g = geometry();
     const WeftPick &pick = model().inslag[p];
-    const QRgb colour = threadColour(pick.thread);
+    const QRgb colour = markColours()[pick.thread];
     const int x0 = g.XminInslag, y0 = g.YminInslag, v = g.cell, r = p - 1;
     for (int k = 0; k < g.columns; ++k)
         resultaat1_.rect(x0 + k * v, y0 + r * v, x0 + (k + 1) * v, y0 + (r + 1) * v,
                          presses(pick.treadles, k) ? colour : backgroundColour, cellOutlineColour);
+    paintPickStrip(p);
+    paintChosenWithin(QRect(QPoint(x0, y0 + r * v), QPoint(x0 + g.columns * v, y0 + (r + 1) * v)));
 }
 
 void DraftPainter::showChange(const DraftChange &change) {
@@ -316,7 +430,13 @@ void DraftPainter::showChange(const DraftChange &change) {
         fullRedraw();
         return;
     }
-    // A thread's colour or thickness alone reaches the canvases at the next full redraw.
+    // A thread's colour or thickness shows at once, in the view shown and on the palette, while
+    // the weaver chooses it.
+    if (change.threads) {
+        repaintView();
+        draadpal();
+        return;
+    }
     if (change.ends.empty() && change.picks.empty() && change.tieUpCells.empty())
         return;
     if (shown_ != ShownView::Standard)
@@ -357,7 +477,7 @@ void DraftPainter::showCells(const DraftChange &change) {
         paintTreadlingRow(p);
         TekenRij(p);
     }
-    DraftGrid grid(g, resultaat1_);
+    DraftGrid grid(g, resultaat1_, tieUpMark());
     bool tieUpChanged = false;
     for (const auto &[row, treadle] : change.tieUpCells) {
         if (row < 1 || row > g.shafts || treadle >= g.columns)

@@ -3,6 +3,7 @@
 #include "core/canvas/draftgeometry.h"
 #include "core/canvas/panelayout.h"
 #include "core/canvas/rastercanvas.h"
+#include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
 #include "core/views/drawdownpainter.h"
 #include "core/views/floatcheck.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zelk {
 
@@ -51,6 +53,10 @@ class DraftPainter : public QObject {
     // The whole canvas as a canvas holding all of it shows it, however little the panes hold; a
     // null image when there is no memory for it.
     QImage wholePicture();
+    // "Zwarte tekens": the threading, tie-up and treadling marked black, and each end's and
+    // pick's thread shown in a strip beside its grid instead; the view shown is painted again.
+    void setBlackMarks(bool on);
+    bool blackMarks() const { return blackMarks_; }
     // The limit of the float view, when it is shown.
     int floatLimit() const { return floatLimit_; }
 
@@ -76,6 +82,9 @@ class DraftPainter : public QObject {
     // Paints what the painter keeps no record of, such as the selection's markers, onto the
     // draft canvas.
     void paintOn(const std::function<void(RasterCanvas &)> &paint);
+    // The block chosen in a selection strip, framed over the grids and the cloth wherever they
+    // are painted from now on; none takes the frame away.
+    void showChosen(const std::optional<ChosenBlock> &block);
 
   signals:
     // The canvases were painted, or laid out anew: once for each painting asked for, however
@@ -90,6 +99,13 @@ class DraftPainter : public QObject {
     DraftGeometry geometry() const;
     std::array<QRgb, threadCount> threadColours() const;
     QRgb threadColour(int thread) const;
+    // What marks an end or pick of each thread in the grids, and a tied cell of the tie-up.
+    std::array<QRgb, threadCount> markColours() const;
+    QRgb tieUpMark() const;
+    // With black marks, the thread of end c below the threading, and of pick p left of the
+    // treadling.
+    void paintEndStrip(int c);
+    void paintPickStrip(int p);
     // The threads' colours in the drawdown; with acrossEmptyEnds, empty ends and picks show
     // thread 0's colour instead of being left out.
     DrawdownFills drawdownFills(bool acrossEmptyEnds) const;
@@ -114,6 +130,11 @@ class DraftPainter : public QObject {
     // Brings the canvases up to date with a step done or undone.
     void showChange(const DraftChange &change);
     void showCells(const DraftChange &change);
+    // The four sides of the chosen block's frame, each with the pixels it covers.
+    std::array<QRect, 4> chosenFrame(const ChosenBlock &block) const;
+    // The frame, inside the clip, in the views that show the grids; and inside `area` alone.
+    void paintChosen();
+    void paintChosenWithin(const QRect &area);
 
     DraftDocument &document_;
     std::function<ScreenSize()> screen_;
@@ -125,6 +146,8 @@ class DraftPainter : public QObject {
     int floatLimit_ = 0;
     FloatReport floats_; // of the draft the float view shows
     bool activeBarShown_ = false;
+    bool blackMarks_ = false;
+    std::optional<ChosenBlock> chosen_;
     int painting_ = 0;
     RasterCanvas resultaat1_;
     RasterCanvas kleurpal2_;

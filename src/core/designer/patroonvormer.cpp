@@ -252,13 +252,15 @@ void Patroonvormer::maakpatroon(int x, int y, int mergeKey) {
     }
     switch (stripAt(g, x, y)) {
     case SelectionStrip::Warp:
-        return painter_.paintOn([&](RasterCanvas &canvas) {
+        painter_.paintOn([&](RasterCanvas &canvas) {
             BlockSelection(model(), g, selection_, canvas).warpStep(x, y);
         });
+        return showChoice();
     case SelectionStrip::Weft:
-        return painter_.paintOn([&](RasterCanvas &canvas) {
+        painter_.paintOn([&](RasterCanvas &canvas) {
             BlockSelection(model(), g, selection_, canvas).weftStep(x, y);
         });
+        return showChoice();
     case SelectionStrip::None:
         break;
     }
@@ -363,6 +365,7 @@ void Patroonvormer::nieuw() {
     DraftModel fresh = startupModel();
     files_.forgetFile();
     selection_ = SelectionState();
+    showChoice();
     applyLoadedDraft(std::move(fresh), Settings());
 }
 
@@ -378,6 +381,7 @@ void Patroonvormer::blockEdit(const QString &name, const std::function<void(Bloc
     // Every edit ends with the full redraw, also when there was nothing to do.
     if (!changed)
         painter_.fullRedraw();
+    showChoice();
 }
 
 void Patroonvormer::strandEdit(const QString &name, Strand strand,
@@ -389,6 +393,14 @@ void Patroonvormer::strandEdit(const QString &name, Strand strand,
     selection_.actie = UndoMark::None;
     if (!changed)
         painter_.fullRedraw();
+    showChoice();
+}
+
+void Patroonvormer::clearChoice() {
+    const DraftGeometry g = geometry();
+    painter_.paintOn(
+        [&](RasterCanvas &canvas) { BlockSelection(model(), g, selection_, canvas).clear(); });
+    showChoice();
 }
 
 void Patroonvormer::veranderkleur(int x, int y) {
@@ -445,8 +457,24 @@ void Patroonvormer::askTwill() {
         fillRule(FillRule::TwillTieUp, {.run = 4, .step = 2, .twill = *twill});
 }
 
-void Patroonvormer::fillRule(FillRule rule, const RuleOptions &options) {
+std::optional<ChosenBlock> Patroonvormer::ruleBlock(FillRule rule) {
     const std::optional<ChosenBlock> block = chosenBlock(selection_);
+    if (!block || block->first != block->last || !fillsStrands(rule))
+        return block;
+    const bool warp = block->strand == Strand::Warp;
+    const int number = warp ? block->first + 1 : block->first;
+    const QString question =
+        warp ? QStringLiteral("Alleen draad %1 is gekozen. Alleen die draad vullen?\n\n"
+                              "\"Nee\" vult alle draden.")
+             : QStringLiteral("Alleen inslag %1 is gekozen. Alleen die inslag vullen?\n\n"
+                              "\"Nee\" vult alle inslagen.");
+    if (dialogs_.askYesNo(fillRuleTitle(rule), question.arg(number)))
+        return block;
+    return std::nullopt;
+}
+
+void Patroonvormer::fillRule(FillRule rule, const RuleOptions &options) {
+    const std::optional<ChosenBlock> block = ruleBlock(rule);
     RuleResult result = applyFillRule(rule, model(), settings(), block, options);
     if (!result.ok()) {
         dialogs_.showError(result.refusal());

@@ -154,6 +154,9 @@ class Patroonvormer {
     // when unknown. "Bewaar" asks before it overwrites a file that holds something else now.
     QByteArray fileDigest() const { return files_.fileDigest(); }
 
+    // Esc: no block chosen any more, and its markers and frame gone. Not a step: the selection is
+    // no part of the draft.
+    void clearChoice();
     // A middle or right click on the thread palette: the thread clicked is replaced inside the
     // block.
     void veranderkleur(int x, int y);
@@ -182,13 +185,18 @@ class Patroonvormer {
     bool profileKept() const { return bool(document_.state().blocks); }
     bool profileShown() const { return profileKept() && document_.state().blocks->profileShown; }
     // A rule of the Bewerken menu on the chosen ends or picks, or on the whole draft: one step
-    // as strandEdit makes it, or a message saying why not with nothing changed.
+    // as strandEdit makes it, or a message saying why not with nothing changed. Where a single
+    // end or pick is chosen, a rule that fills ends or picks first asks whether it fills that one
+    // alone or all of them.
     void fillRule(FillRule rule, const RuleOptions &options = {});
     // "Voortschrijdende inrijging" and "Keper…": the rule after asking for its run and step, or
     // its twill; nothing when the weaver cancels.
     void askAdvancingThreading();
     void askTwill();
     void TekenZwW() { painter_.TekenZwW(); }
+    // "Zwarte tekens": an editor preference, not part of the draft.
+    void setBlackMarks(bool on) { painter_.setBlackMarks(on); }
+    bool blackMarks() const { return painter_.blackMarks(); }
     void impressie() { painter_.impressie(); }
     void achterkant() { painter_.achterkant(); }
     // The black-and-white view with every float longer than `limit` marked.
@@ -234,6 +242,11 @@ class Patroonvormer {
     void enterTreadling(int p, int treadle, int mergeKey);
     void enterTreadles(int p, const WeftPick &entry, const QString &name, int mergeKey);
     void blockEdit(const QString &name, const std::function<void(BlockEdits &)> &edit);
+    // The painter frames the block the selection now chooses.
+    void showChoice() { painter_.showChosen(chosenBlock(selection_)); }
+    // The block a rule fills: the one chosen, or none for the whole draft where the weaver says
+    // so of a single end or pick.
+    std::optional<ChosenBlock> ruleBlock(FillRule rule);
     // A loaded draft replaces the one in hand: its settings with the screen's limit, a fresh
     // history, and the full redraw.
     void applyLoadedDraft(DraftModel model, Settings settings);

@@ -45,6 +45,16 @@ void BlockSelection::weftMarker(int first, int last, QRgb colour) {
                  (last + 1) * g_.cell + g_.YminInslag, colour, colour);
 }
 
+void BlockSelection::clear() {
+    eraseMarkerTracks();
+    SelectionState &s = selection_;
+    if (s.kliknr == ClickStep::WarpSecond || s.kliknr == ClickStep::WarpTarget)
+        s.kliknr = ClickStep::WarpFirst;
+    else if (s.kliknr == ClickStep::WeftSecond || s.kliknr == ClickStep::WeftTarget)
+        s.kliknr = ClickStep::WeftFirst;
+    s.Xkopie = s.Ykopie = false;
+}
+
 void BlockSelection::warpStep(int x, int) {
     const DraftGeometry &g = g_;
     SelectionState &s = selection_;

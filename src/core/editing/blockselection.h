@@ -27,6 +27,8 @@ class BlockSelection {
     void warpStep(int x, int y);
     // (x, y) lies in the weft strip; the row it names is the pick minus one.
     void weftStep(int x, int y);
+    // Nothing chosen any more: the markers go, and the next click in either strip starts a block.
+    void clear();
 
   private:
     void takeWarpSnapshot();

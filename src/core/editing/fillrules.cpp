@@ -419,6 +419,24 @@ QString fillRuleStepName(FillRule rule) {
     }
 }
 
+QString fillRuleTitle(FillRule rule) {
+    return ruleTitle(rule);
+}
+
+bool fillsStrands(FillRule rule) {
+    switch (rule) {
+    case FillRule::StraightThreading:
+    case FillRule::PointThreading:
+    case FillRule::TreadleAsThreaded:
+    case FillRule::AdvancingThreading:
+    case FillRule::BrokenThreading:
+    case FillRule::Rosepath:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int usedTreadles(const DraftModel &model, const Settings &settings) {
     const int treadles = std::min(settings.aantaltrappers, tieUpColumns);
     Treadles used = 0;

@@ -61,6 +61,11 @@ RuleResult applyFillRule(FillRule rule, const DraftModel &model, const Settings 
 
 // The name of the rule's step in the history, as "Ongedaan maken" shows it.
 QString fillRuleStepName(FillRule rule);
+// The rule's name as its menu entry shows it, for the title of a question about it.
+QString fillRuleTitle(FillRule rule);
+// Whether the rule fills the chosen ends or picks one by one, rather than repeating them or
+// reworking the tie-up.
+bool fillsStrands(FillRule rule);
 
 // The treadles the tie-up transforms work on: 1 up to the last of the loom's treadles that is
 // tied to one of its shafts or pressed by a pick that is woven; 0 when none is.

@@ -20,7 +20,8 @@ void BlackWhiteView::TekenZwW() {
     RasterCanvas &canvas = canvas_;
     const int v = g.cell;
 
-    DraftGrid grid(g, canvas);
+    DraftGrid grid(g, canvas, blackMarks_ ? namedBlack : tieUpOnColour);
+    const QRgb weftMark = blackMarks_ ? namedBlack : weftMarkerColour;
     DraftGrid::background(canvas);
     // aantaldraden already obeys the screen limit, so the grid is drawn for exactly N ends and
     // nothing is stored.
@@ -37,7 +38,7 @@ void BlackWhiteView::TekenZwW() {
         const int y = g.YminInslag + (p - 1) * v;
         forEachTreadle(model.inslag[p].treadles, [&](int treadle) {
             const int x = g.XminInslag + treadle * v;
-            canvas.rect(x, y, x + v, y + v, weftMarkerColour, cellOutlineColour);
+            canvas.rect(x, y, x + v, y + v, weftMark, cellOutlineColour);
         });
     }
     const auto [firstEnd, lastEnd] =

@@ -11,8 +11,10 @@ class RasterCanvas;
 // markers for every end and pick. A picture only: it keeps nothing and changes no data.
 class BlackWhiteView {
   public:
-    BlackWhiteView(const DraftModel &model, const DraftGeometry &geometry, RasterCanvas &canvas)
-        : model_(model), g_(geometry), canvas_(canvas) {}
+    // With blackMarks the treadling and the tie-up are marked black as well.
+    BlackWhiteView(const DraftModel &model, const DraftGeometry &geometry, RasterCanvas &canvas,
+                   bool blackMarks = false)
+        : model_(model), g_(geometry), canvas_(canvas), blackMarks_(blackMarks) {}
 
     void TekenZwW();
     void TekenKolomZwW(int c);
@@ -23,6 +25,7 @@ class BlackWhiteView {
     const DraftModel &model_;
     const DraftGeometry &g_;
     RasterCanvas &canvas_;
+    bool blackMarks_;
 };
 
 } // namespace zelk

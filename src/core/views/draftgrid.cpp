@@ -4,6 +4,8 @@
 #include "core/canvas/draftstyle.h"
 #include "core/canvas/rastercanvas.h"
 
+#include "core/canvas/numberpicture.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -23,7 +25,41 @@ std::pair<int, int> linesWithin(int origin, int v, int low, int high, int first,
             std::min(last, floorDiv(high - origin, v) + 1)};
 }
 
+constexpr QRgb numberColour = 0xff404040;
+
+const QImage &numberPicture(int number) {
+    return zelk::numberPicture(number, numberColour);
+}
+
 } // namespace
+
+void DraftGrid::rulerNumbers() {
+    const DraftGeometry &g = g_;
+    const int v = g.cell;
+    const QRect reach = canvas_.bounds();
+    const auto [firstEnd, lastEnd] =
+        linesWithin(10, v, reach.left(), reach.right() + 40, 0, g.ends);
+    for (int k = std::max(10, firstEnd + 9 - (firstEnd + 9) % 10); k <= lastEnd; k += 10) {
+        const QImage &n = numberPicture(k);
+        canvas_.picture(10 + k * v - n.width(), g.YminSchacht - numberHeight, n);
+    }
+    const auto [firstRow, lastRow] =
+        linesWithin(g.YminInslag, v, reach.top(), reach.bottom() + numberHeight, 0, g.shownPicks);
+    for (int k = std::max(10, firstRow + 9 - (firstRow + 9) % 10); k <= lastRow; k += 10) {
+        const QImage &n = numberPicture(k);
+        if (g.XmaxInslag + 18 + n.width() <= canvas_.width())
+            canvas_.picture(g.XmaxInslag + 18, g.YminInslag + k * v - numberHeight, n);
+    }
+    for (int k = 10; k <= g.shafts; k += 10) {
+        const QImage &n = numberPicture(k);
+        if (g.XmaxTrap + 4 + n.width() <= canvas_.width())
+            canvas_.picture(g.XmaxTrap + 4, g.YminTrap + k * v - numberHeight, n);
+    }
+    for (int k = 10; k <= g.columns; k += 10) {
+        const QImage &n = numberPicture(k);
+        canvas_.picture(g.XminTrap + k * v - n.width(), g.YmaxTrap + 2, n);
+    }
+}
 
 void DraftGrid::background(RasterCanvas &canvas) {
     canvas.rect(0, 0, canvas.width(), canvas.height(), backgroundColour, namedBlack);
@@ -51,12 +87,13 @@ void DraftGrid::gridLines() {
         canvas_.line(g.XminTrap, 20 + k * v, g.XmaxTrap, 20 + k * v, 1, gridLineColour);
     for (int k = 1; k <= T + 1; ++k)
         canvas_.line((N + k) * v + 20, 20, (N + k) * v + 20, 20 + S * v, 1, gridLineColour);
+    rulerNumbers();
 }
 
 void DraftGrid::tieUpCell(const TieUp &trapper, int s, int t, int x0, int y0) {
     const int v = g_.cell;
     canvas_.rect(x0 + t * v, y0 + s * v, x0 + (t + 1) * v, y0 + (s + 1) * v,
-                 trapper[s + 1][t] ? tieUpOnColour : backgroundColour, cellOutlineColour);
+                 trapper[s + 1][t] ? tieUpMark_ : backgroundColour, cellOutlineColour);
 }
 
 void DraftGrid::tieUp(const TieUp &trapper, int x0, int y0) {

@@ -5,6 +5,8 @@
 #include "core/designer/draftdocument.h"
 #include "ui/canvas/canvaswidget.h"
 #include "ui/widgets/labeledslider.h"
+#include "ui/widgets/screenfit.h"
+#include "ui/widgets/selectonentry.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -71,6 +73,7 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
     makeWidgets();
     layOut();
     connectWidgets(document);
+    keepOnScreen(this);
 }
 
 void KleurkiezerWindow::makeWidgets() {
@@ -90,8 +93,15 @@ void KleurkiezerWindow::makeWidgets() {
     colourText_ = new QLineEdit;
     colourText_->setPlaceholderText(QStringLiteral("#RRGGBB"));
     colourText_->setToolTip(QStringLiteral(
-        "Typ een kleur als #RRGGBB en druk op Enter: die kleur wordt bewaard, en de draad die u "
-        "het laatst op het palet koos krijgt hem meteen"));
+        "Typ een kleur als #RRGGBB en druk op Enter: die kleur wordt bewaard, en de draad die "
+        "ernaast staat, de draad die u het laatst op het palet koos, krijgt hem meteen"));
+    selectTextOnEntry(colourText_);
+    okButton_ = new QPushButton(QStringLiteral("Ok"));
+    okButton_->setToolTip(QStringLiteral(
+        "Houdt de gekozen kleuren en dikten, als één stap die ongedaan te maken is"));
+    cancelButton_ = new QPushButton(QStringLiteral("Annuleren"));
+    cancelButton_->setToolTip(QStringLiteral(
+        "Zet de kleuren en dikten terug zoals ze waren bij het openen of de laatste \"Ok\""));
     colourText_->setFixedWidth(
         colourText_->fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWWWW")) + 12);
 }
@@ -100,10 +110,14 @@ void KleurkiezerWindow::layOut() {
     auto *typed = new QWidget;
     auto *typedRow = new QHBoxLayout(typed);
     typedRow->setContentsMargins(6, 6, 6, 6);
-    auto *typedLabel = new QLabel(QStringLiteral("Kleur:"));
-    typedLabel->setBuddy(colourText_);
-    typedRow->addWidget(typedLabel);
+    colourLabel_ = new QLabel;
+    colourLabel_->setBuddy(colourText_);
+    typedRow->addWidget(colourLabel_);
     typedRow->addWidget(colourText_);
+    typedRow->addSpacing(12);
+    typedRow->addWidget(okButton_);
+    typedRow->addWidget(cancelButton_);
+    showColourText();
 
     // Row 0 holds nothing.
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -152,6 +166,11 @@ void KleurkiezerWindow::connectWidgets(DraftDocument &document) {
     connect(confirmButton_, &QPushButton::clicked, this,
             [this] { run([this] { chooser_->show_values(w1_->value()); }); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { sluitvenster(); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { chooser_->keepChanges(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
+        run([this] { chooser_->takeBackChanges(); });
+        showColourText();
+    });
     // An undo or redo of the threads shows on the palette at once.
     connect(&document, &DraftDocument::changed, this, [this](const DraftChange &change) {
         if (change.threads) {
@@ -163,6 +182,9 @@ void KleurkiezerWindow::connectWidgets(DraftDocument &document) {
 
 void KleurkiezerWindow::showColourText() {
     colourText_->setText(chooser_->shownColour());
+    const std::optional<int> thread = chooser_->chosenThread();
+    colourLabel_->setText(thread ? QStringLiteral("kleur voor draad %1").arg(*thread)
+                                 : QStringLiteral("Kleur:"));
 }
 
 KleurkiezerWindow::~KleurkiezerWindow() = default;

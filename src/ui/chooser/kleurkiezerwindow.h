@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -33,8 +34,12 @@ class KleurkiezerWindow : public QWidget {
     CanvasWidget *colourField() const { return colourField_; }
     CanvasWidget *kleurpal() const { return kleurpal_; }
     CanvasWidget *kleurvak() const { return kleurvak_; }
-    // A colour typed as "#RRGGBB"; Enter takes it.
+    // A colour typed as "#RRGGBB"; Enter takes it. Its label names the thread it colours.
     QLineEdit *colourText() const { return colourText_; }
+    QLabel *colourLabel() const { return colourLabel_; }
+    // "Ok" keeps the changes as one step, "Annuleren" takes them back.
+    QPushButton *okButton() const { return okButton_; }
+    QPushButton *cancelButton() const { return cancelButton_; }
 
     // Closes at once, without the question.
     void sluitvenster();
@@ -59,6 +64,9 @@ class KleurkiezerWindow : public QWidget {
     CanvasWidget *kleurpal_ = nullptr;
     CanvasWidget *kleurvak_ = nullptr;
     QLineEdit *colourText_ = nullptr;
+    QLabel *colourLabel_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
     bool closeQuietly_ = false;
 };
 

@@ -89,6 +89,11 @@ void toggleThreadingFixed(C &c) {
     QSettings().setValue(QString::fromLatin1(threadingFixedSetting), c.designer.threadingFixed());
 }
 
+void toggleBlackMarks(C &c) {
+    c.designer.setBlackMarks(!c.designer.blackMarks());
+    QSettings().setValue(QString::fromLatin1(blackMarksSetting), c.designer.blackMarks());
+}
+
 const Command table[] = {
     {Id::New,
      P::File,
@@ -201,6 +206,13 @@ const Command table[] = {
      "Zet de draden of inslagen van het klembord vanaf de gekozen draad of inslag in de plaats "
      "van wat daar stond",
      {.keys = {.first = Qt::CTRL | Qt::Key_V}, .run = [](C &c) { pasteFromClipboard(c); }}},
+    {Id::ClearChoice,
+     P::Edit,
+     "Keuze opheffen",
+     "Heft de keuze van draden of inslagen op: de regels en bewerkingen gelden dan weer voor "
+     "het hele patroon",
+     {.keys = {.first = QKeyCombination(Qt::Key_Escape)},
+      .run = [](C &c) { c.designer.clearChoice(); }}},
     {Id::StraightThreading,
      P::Edit,
      "Rechte inrijging",
@@ -359,6 +371,12 @@ const Command table[] = {
      "Flotteringen",
      "Markeert de flotteringen die langer zijn dan een grens die u opgeeft",
      {.run = showFloats}},
+    {Id::BlackMarks,
+     P::View,
+     "Zwarte tekens",
+     "Tekent inrijging, opbinding en trapping in zwart, met de kleur van elke draad en inslag in "
+     "een strook ernaast; ook witte en naturel garens blijven zo zichtbaar",
+     {.checked = [](Patroonvormer &d) { return d.blackMarks(); }, .run = toggleBlackMarks}},
     {Id::ZoomIn,
      P::View,
      "Inzoomen",
@@ -372,6 +390,12 @@ const Command table[] = {
      "Kleinere vakjes; het vakje onder de muis blijft staan",
      {.keys = {.standard = QKeySequence::ZoomOut},
       .run = [](C &c) { c.window.zoomAtPointer(-1); }}},
+    {Id::ZoomToFit,
+     P::View,
+     "Passend",
+     "Kiest de grootste vakjes waarbij het hele patroon in het venster past; past het ook met de "
+     "kleinste niet, dan die",
+     {.keys = {.first = Qt::CTRL | Qt::Key_0}, .run = [](C &c) { c.window.zoomToFit(); }}},
     {Id::Liftplan,
      P::View,
      "Liftplan",

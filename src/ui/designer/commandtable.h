@@ -14,6 +14,8 @@ class PatroonvormerWindow;
 
 // Where "Inrijging vast" is remembered across runs.
 inline constexpr auto threadingFixedSetting = "tekenen/inrijgingVast";
+// Where "Zwarte tekens" is remembered across runs.
+inline constexpr auto blackMarksSetting = "weergave/zwarteTekens";
 
 // Every command of the designer window, by a name that stays when its text changes.
 enum class CommandId {
@@ -34,6 +36,7 @@ enum class CommandId {
     Cut,
     Copy,
     Paste,
+    ClearChoice,
     StraightThreading,
     PointThreading,
     AdvancingThreading,
@@ -62,8 +65,10 @@ enum class CommandId {
     Impression,
     BackSide,
     Floats,
+    BlackMarks,
     ZoomIn,
     ZoomOut,
+    ZoomToFit,
     Liftplan,
     Profile,
     ChooseThreads,

@@ -1,6 +1,8 @@
 #include "garenberekeningwindow.h"
 
 #include "core/model/draftmodel.h"
+#include "ui/widgets/screenfit.h"
+#include "ui/widgets/selectonentry.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -75,6 +77,7 @@ QDoubleSpinBox *numberField(const char *key, const char *suffix, int decimals, d
     field->setRange(minimum, maximum);
     field->setSingleStep(step);
     field->setSuffix(QString::fromLatin1(suffix));
+    selectTextOnEntry(field);
     bool ok = false;
     const double stored = QSettings().value(settingsKey(key)).toDouble(&ok);
     // Set before the field is connected; the field clamps a stored value out of range.
@@ -166,6 +169,7 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
             [this] { QGuiApplication::clipboard()->setText(yarnText(result_, inputs())); });
 
     resize(800, 680);
+    keepOnScreen(this);
     recalculate();
 }
 

@@ -71,10 +71,10 @@ const SliderRow sliderRows[] = {
      "Grootte van de vakjes; geldt na \"Ok\". Ctrl met het muiswiel, Ctrl++ en Ctrl+- veranderen "
      "de vakgrootte meteen",
      100, smallestCellSize, largestCellSize, 692, &Settings::vakgr},
-    {"aantal schachten", "Aantal schachten; geldt na \"Ok\"", 100, minShafts, maxShafts, 582,
-     &Settings::aantalschachten},
-    {"aantal trappers", "Aantal trappers; geldt na \"Ok\"", 100, minTreadles, maxTreadles, 472,
-     &Settings::aantaltrappers},
+    {"aantal schachten", "Aantal schachten, te schuiven of te typen; geldt na \"Ok\"", 100,
+     minShafts, maxShafts, 582, &Settings::aantalschachten, LabeledSlider::Value::Typed},
+    {"aantal trappers", "Aantal trappers, te schuiven of te typen; geldt na \"Ok\"", 100,
+     minTreadles, maxTreadles, 472, &Settings::aantaltrappers, LabeledSlider::Value::Typed},
     {"aantal draden", "Aantal kettingdraden, te schuiven of te typen; geldt na \"Ok\"", 200,
      minEnds, maxEnds, 202, &Settings::aantaldraden, LabeledSlider::Value::Typed},
     // Beside the ends, shorter, so that the row clears "Ok" on the narrowest screens; the
@@ -141,6 +141,8 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     // Kept across runs, as the entry is.
     designer_.setThreadingFixed(
         QSettings().value(QString::fromLatin1(threadingFixedSetting), false).toBool());
+    designer_.setBlackMarks(
+        QSettings().value(QString::fromLatin1(blackMarksSetting), false).toBool());
     buildMenus();
     followDesigner();
     designer_.kiesaantallen();
@@ -296,12 +298,21 @@ void PatroonvormerWindow::changeEvent(QEvent *event) {
 }
 
 void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
+    zoomTo(zoomedCellSize(designer_.settings().vakgr, steps), canvasPoint);
+}
+
+void PatroonvormerWindow::zoomToFit() {
+    zoomTo(fittingCellSize(designer_.settings(), designer_.room()), QPoint());
+    designer_.scrollTo(QPoint(0, 0));
+}
+
+void PatroonvormerWindow::zoomTo(int cellSize, QPoint canvasPoint) {
     const int size = designer_.settings().vakgr;
-    if (std::clamp(size + steps, smallestCellSize, largestCellSize) == size)
+    if (cellSize == size)
         return;
     const QPoint inView = draftView_->viewPointOf(canvasPoint);
     const DraftGeometry before = designer_.geometry();
-    designer_.zoom(size + steps);
+    designer_.zoom(cellSize);
     draftView_->showAt(zoomedPoint(before, designer_.geometry(), canvasPoint), inView);
     if (pointer_) {
         pointer_ = draftView_->canvasPointAt(inView);

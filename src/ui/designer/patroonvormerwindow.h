@@ -64,6 +64,8 @@ class PatroonvormerWindow : public QMainWindow {
     void zoom(int steps, QPoint canvasPoint);
     // Zooms around the pointer on the draft canvas, or around the middle of what shows of it.
     void zoomAtPointer(int steps);
+    // "Passend": the largest cell at which the whole draft shows in the window, from its top left.
+    void zoomToFit();
     // "Garenberekening…": the yarn window on this draft, or the open one to the front.
     void openYarnCalculation();
     // The menu entry of a command, or null for a button.
@@ -83,6 +85,8 @@ class PatroonvormerWindow : public QMainWindow {
     // sliders and "Ok", and the scroll area around the draft canvas.
     void layoutForRoom();
     void showPointerText();
+    // Another cell size, keeping the canvas pixel where it is on the screen as far as it can.
+    void zoomTo(int cellSize, QPoint canvasPoint);
     // The view moved under a pointer that stayed where it was: it now points at another cell.
     void buildSettingsBar();
     void buildEditButtons();

@@ -2,6 +2,7 @@
 
 #include "core/canvas/resourcepictures.h"
 #include "ui/help/helptextarea.h"
+#include "ui/widgets/screenfit.h"
 
 #include <QGridLayout>
 #include <QMenuBar>
@@ -23,6 +24,9 @@ HelpNed::HelpNed(QWidget *parent) : QMainWindow(parent) {
     helptext_ = makeHelpTextArea();
     grid->addWidget(helptext_, 0, 0);
     setCentralWidget(central);
+    const QSize area = helpAreaSize(helptext_);
+    resize(area.width(), area.height() + menuBar()->sizeHint().height());
+    keepOnScreen(this);
 
     Inhoudsopgave();
 }

@@ -3,12 +3,15 @@
 #include "core/canvas/resourcepictures.h"
 #include "core/help/helptexts.h"
 #include "ui/help/helptextarea.h"
+#include "ui/widgets/screenfit.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace zelk {
 
@@ -29,6 +32,10 @@ OverNed::OverNed(QWidget *parent) : QWidget(parent, Qt::Window) {
                        QFontMetrics(text_->font()).horizontalAdvance(QStringLiteral("    "));
     version_->setContentsMargins(indent, 2, 0, 4);
     grid->addWidget(version_, 1, 0);
+    const QSize area = helpAreaSize(text_);
+    resize(area.width(),
+           area.height() + std::max(grid->verticalSpacing(), 0) + version_->sizeHint().height());
+    keepOnScreen(this);
 }
 
 OverNed *OverNed::open() {

@@ -1,5 +1,7 @@
 #include "labeledslider.h"
 
+#include "ui/widgets/selectonentry.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -39,6 +41,7 @@ LabeledSlider::LabeledSlider(const QString &label, int length, int minimum, int 
         typed_->setKeyboardTracking(false);
         typed_->setFont(small);
         typed_->setFixedHeight(QFontMetrics(small).height());
+        selectTextOnEntry(typed_);
         column->addWidget(typed_);
         connect(typed_, &QSpinBox::valueChanged, slider_, &QSlider::setValue);
         // Typed in, the number lets the keys go again: Ctrl+Z is the draft's undo, not the
