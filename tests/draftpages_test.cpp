@@ -681,14 +681,15 @@ TEST_F(PrintWindowTest, PdfEntryNamesThePatternFileOfTheDraft) {
         const char *name;
         std::function<void()> before;
         const char *fileLine; // nullptr: no "Bestand:" line
+        const char *title;    // the name heading the page, without the stored name's dot
     };
     const auto save = [this](const char *name) {
         dialogs.fileNames.push_back(path(name));
         designer.savefile();
     };
     const Row rows[] = {
-        {"never saved", [] {}, nullptr},
-        {"saved as a pattern file", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp"},
+        {"never saved", [] {}, nullptr, "test"},
+        {"saved as a pattern file", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp", "werk"},
         {"a picture, a palette and a printout exported since",
          [&] {
              save("plaatje.png");
@@ -696,22 +697,23 @@ TEST_F(PrintWindowTest, PdfEntryNamesThePatternFileOfTheDraft) {
              dialogs.fileNames.push_back(path("binding.txt"));
              designer.printbinding();
          },
-         "Bestand: werk.kzpp"},
+         "Bestand: werk.kzpp", "werk"},
         {"a WIF exported since",
          [&] {
              dialogs.fileNames.push_back(path("werk.wif"));
              designer.wifexporteren();
          },
-         "Bestand: werk.kzpp"},
+         "Bestand: werk.kzpp", "werk"},
         {"opened again from another pattern file",
          [&] {
              QFile::copy(path("werk.kzpp"), path("ander.kzpp"));
              designer.openNamedFile(path("ander.kzpp"));
          },
-         "Bestand: ander.kzpp"},
-        {"imported from a WIF file", [&] { designer.openNamedFile(path("werk.wif")); }, nullptr},
-        {"saved again", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp"},
-        {"Nieuw", [&] { designer.nieuw(); }, nullptr},
+         "Bestand: ander.kzpp", "ander"},
+        {"imported from a WIF file", [&] { designer.openNamedFile(path("werk.wif")); }, nullptr,
+         "werk"},
+        {"saved again", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp", "werk"},
+        {"Nieuw", [&] { designer.nieuw(); }, nullptr, "nieuw"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -723,12 +725,17 @@ TEST_F(PrintWindowTest, PdfEntryNamesThePatternFileOfTheDraft) {
         fileEntry(QStringLiteral("PDF maken…"))->trigger();
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(designer.filename(), before);
-        const QString text = RenderedPdf(path("werk.pdf")).text(0).join(QLatin1Char('\n'));
+        const QStringList lines = RenderedPdf(path("werk.pdf")).text(0);
+        const QString text = lines.join(QLatin1Char('\n'));
+        EXPECT_EQ(lines.first().trimmed(), QLatin1String(row.title));
+        EXPECT_TRUE(lines.filter(QStringLiteral("blad 1 van"))
+                        .first()
+                        .trimmed()
+                        .startsWith(QLatin1String(row.title) + QLatin1Char(' ')));
         if (row.fileLine)
             EXPECT_TRUE(text.contains(QLatin1String(row.fileLine))) << text.toStdString();
         else
             EXPECT_FALSE(text.contains(QStringLiteral("Bestand"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(designer.model().projnaam));
     }
 }
 

@@ -50,8 +50,9 @@ const auto exportTitle = QStringLiteral("+Zelk   WIF exporteren");
 const auto importedWithNotices = QStringLiteral("Het %1 %2 is ingelezen, met deze aanpassingen:");
 
 // The dialog of a command that lists kinds of files; it starts beside the current file.
-FileDialogRequest kindsRequest(const QString &title, FileCommand command) {
-    return {title, dialogRows(command), QString()};
+FileDialogRequest kindsRequest(const QString &title, FileCommand command,
+                               const QString &suggested = QString()) {
+    return {title, dialogRows(command), suggested};
 }
 
 } // namespace
@@ -82,7 +83,7 @@ bool DraftFiles::on_totclosing() {
 bool DraftFiles::maySetAside() {
     if (!document_.isModified())
         return true;
-    switch (dialogs_.askSaveChanges(saveChangesQuestion.arg(model().projnaam))) {
+    switch (dialogs_.askSaveChanges(saveChangesQuestion.arg(shownProjectName(model().projnaam)))) {
     case SaveChoice::Save:
         // Only a saved pattern file holds the draft: anything short of that stops the command.
         savefileas();
@@ -134,8 +135,9 @@ QString DraftFiles::chooseFileToSave(FileDialogRequest request, FileType *chosen
     return name;
 }
 
-QString DraftFiles::writeChosenFile(const QString &title, FileCommand command) {
-    const QString name = chooseFileToSave(kindsRequest(title, command));
+QString DraftFiles::writeChosenFile(const QString &title, FileCommand command,
+                                    const QString &suggested) {
+    const QString name = chooseFileToSave(kindsRequest(title, command, suggested));
     if (name.isEmpty())
         return {};
     const FileKind *kind = kindFor(command, name);
@@ -384,7 +386,9 @@ bool DraftFiles::importDraft(const FileKind &kind, const QString &name) {
 }
 
 void DraftFiles::wifexporteren() {
-    const QString name = writeChosenFile(exportTitle, FileCommand::Export);
+    const QString name = writeChosenFile(
+        exportTitle, FileCommand::Export,
+        besidePatternFile(patternFile_, fileKind(FileKindId::Wif).extensions.first()));
     if (name.isEmpty())
         return;
     filename_ = name;

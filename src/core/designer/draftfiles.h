@@ -97,7 +97,8 @@ class DraftFiles {
     bool importDraft(const FileKind &kind, const QString &fileName);
     // Asks for a name with the command's dialog and writes the draft there as the kind the name
     // asks for; the name written, else empty after cancelling or showing the failure.
-    QString writeChosenFile(const QString &title, FileCommand command);
+    QString writeChosenFile(const QString &title, FileCommand command,
+                            const QString &suggested = QString());
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
     // Too large a picture at the draft's cell size: the cell size the weaver chooses for the

@@ -3,11 +3,9 @@
 #include "core/designer/dialogfolders.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/filefailure.h"
+#include "core/files/draftfile.h"
 #include "core/files/draftpdf.h"
 #include "core/files/filekinds.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace zelk {
 
@@ -15,27 +13,20 @@ namespace {
 
 const auto dialogTitle = QStringLiteral("+Zelk   PDF maken");
 
-bool hasFile(const QString &filename) {
-    return !filename.isEmpty() && filename != QLatin1String("/");
-}
-
 } // namespace
 
 void makeDraftPdf(Dialogs &dialogs, const DraftModel &model, const Settings &settings,
                   const QString &patternFile, const QString &currentFile, QDate date) {
-    QString suggested;
-    if (hasFile(patternFile)) {
-        const QFileInfo draftFile(patternFile);
-        suggested = draftFile.dir().filePath(draftFile.completeBaseName() +
-                                             fileKind(FileKindId::Pdf).extensions.first());
-    }
+    const QString suggested =
+        besidePatternFile(patternFile, fileKind(FileKindId::Pdf).extensions.first());
     const QString chosen = dialogs.chooseFileToSave(
         {dialogTitle, dialogRows(FileCommand::Pdf), dialogStartPath(suggested, currentFile)});
     if (chosen.isEmpty())
         return;
     rememberDialogFolder(chosen);
     DraftPdfWriter writer;
-    if (!writer.write(chosen, model, settings, {model.projnaam, patternFile, date}))
+    if (!writer.write(chosen, model, settings,
+                      {shownProjectName(model.projnaam), patternFile, date}))
         showFileFailure(dialogs, FileAction::Write, writer.errorString());
 }
 

@@ -6,6 +6,7 @@
 #include "core/editing/blockedits.h"
 #include "core/editing/blockselection.h"
 #include "core/editing/liftplan.h"
+#include "core/files/draftfile.h"
 #include "core/model/treadlingmode.h"
 #include "core/views/floatcheck.h"
 
@@ -48,7 +49,7 @@ void Patroonvormer::followChange(const DraftChange &change) {
 }
 
 QString Patroonvormer::windowTitle() const {
-    return titlePrefix + model().projnaam;
+    return titlePrefix + shownProjectName(model().projnaam);
 }
 
 ScreenSize Patroonvormer::screenFor(const Settings &s) const {

@@ -117,6 +117,10 @@ inline bool isDraftFileName(const QString &fileName) {
 // gives "test.". A name without any "/" is taken whole.
 QString projectNameOf(const QString &fileName);
 
+// The project name as titles, pages and other programs' files show it: without the dot that
+// the name rule leaves at its end ("test." shows as "test"). The stored name keeps it.
+QString shownProjectName(const QString &projnaam);
+
 // Overwrites the settings-free part of the draft in place: the threads, and for a pattern file
 // the threading, treadling and tie-up. The containers stay the same objects.
 void applyDraftFile(const DraftFileContent &content, DraftModel &model);

@@ -1,6 +1,7 @@
 #include "draftprinting.h"
 
 #include "core/designer/filefailure.h"
+#include "core/files/draftfile.h"
 
 #include <QDate>
 #include <QPrintPreviewDialog>
@@ -27,8 +28,9 @@ bool paintDraftOnPrinter(QPrinter &printer, const DraftModel &model, const Setti
 void printDraft(QWidget *parent, Dialogs &dialogs, const DraftModel &model,
                 const Settings &settings, const QString &patternFile) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(model.projnaam);
-    const DraftPageInfo info{model.projnaam, patternFile, QDate::currentDate()};
+    const QString name = shownProjectName(model.projnaam);
+    printer.setDocName(name);
+    const DraftPageInfo info{name, patternFile, QDate::currentDate()};
     bool printed = true;
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(previewTitle);
@@ -38,9 +40,9 @@ void printDraft(QWidget *parent, Dialogs &dialogs, const DraftModel &model,
     if (preview.exec() == QDialog::Accepted &&
         (!printed || printer.printerState() == QPrinter::Error))
         showFileFailure(dialogs, FileAction::Write,
-                        printFailed.arg(model.projnaam, printer.outputFileName().isEmpty()
-                                                            ? printer.printerName()
-                                                            : printer.outputFileName()));
+                        printFailed.arg(name, printer.outputFileName().isEmpty()
+                                                  ? printer.printerName()
+                                                  : printer.outputFileName()));
 }
 
 } // namespace zelk
