@@ -176,6 +176,48 @@ TEST(ThreadUsageTest, CountsEndsAndPicksPerThreadUpToTheLastPick) {
     EXPECT_EQ(sparse.picks[0], 149);
 }
 
+// The repeat is the shortest run of ends and of picks that, laid again and again, gives the
+// draft: shafts, treadles and colours alike.
+TEST(ThreadUsageTest, RepeatIsTheShortestRunThatGivesTheDraft) {
+    struct Row {
+        const char *name;
+        std::vector<WarpEnd> ends;
+        std::vector<WeftPick> picks;
+        DraftRepeat repeat;
+    };
+    const WeftPick none{0, treadleBit(0)};
+    const Row rows[] = {
+        {"a straight draw, its last repeat cut short",
+         {{1, 0}, {1, 1}, {1, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 0}},
+         {{2, treadleBit(0)}, {2, treadleBit(1)}, {2, treadleBit(0)}, {2, treadleBit(1)}},
+         {3, 2}},
+        {"colours repeat later than shafts",
+         {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {1, 0}, {1, 1}},
+         {{2, treadleBit(0)}, {2, treadleBit(0)}, {2, treadleBit(0)}},
+         {4, 1}},
+        {"empty ends and picks are alike on any shaft or treadle",
+         {{1, 3}, {0, 0}, {1, 3}, {0, 2}},
+         {{2, treadleBit(0)}, none, {2, treadleBit(0)}, {0, treadleBit(4)}},
+         {2, 2}},
+        {"nothing shorter repeats",
+         {{1, 0}, {1, 1}, {1, 2}, {1, 1}},
+         {{2, treadleBit(0)}, {2, treadleBit(0) | treadleBit(1)}},
+         {4, 2}},
+        {"no ends, no picks", {}, {}, {0, 0}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        DraftModel m = startupModel();
+        for (std::size_t c = 0; c < row.ends.size(); ++c)
+            m.draad[c] = row.ends[c];
+        for (std::size_t p = 0; p < row.picks.size(); ++p)
+            m.inslag[p + 1] = row.picks[p];
+        const DraftRepeat got = draftRepeat(m, int(row.ends.size()), int(row.picks.size()));
+        EXPECT_EQ(got.ends, row.repeat.ends);
+        EXPECT_EQ(got.picks, row.repeat.picks);
+    }
+}
+
 // --- the pages, rendered ---
 
 bool havePoppler() {
@@ -274,9 +316,10 @@ struct DraftCase {
     int pages;
 };
 
-// A4 holds 60 ends and 90 picks beside 4 shafts and 4 treadles, 50 ends beside 10 treadles, 30
-// ends and 60 picks beside 32 shafts and 32 treadles; the first page names the draft, and holds
-// a draft that fits below its tables.
+// Upright A4 holds 60 ends and 90 picks of 2.5 mm beside 4 shafts and 4 treadles, lying A4 90
+// ends; at 2 mm, 70 ends and 110 picks beside 8 shafts and 10 treadles upright, and 90 ends and
+// 50 picks beside 32 shafts and 32 treadles lying. The first page names the draft, and holds a
+// draft that fits below its tables.
 std::vector<DraftCase> draftCases() {
     return {
         {"worked example, 8 ends",
@@ -290,11 +333,11 @@ std::vector<DraftCase> draftCases() {
         {"worked example on 150 ends",
          blueWeftExample(),
          {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10},
-         1 + 3},
+         1 + 2},
         {"400 ends, 150 picks",
          fullDraft(),
          {.aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4},
-         1 + 8 * 2},
+         1 + 6 * 2},
         {"32 shafts and 32 treadles, two feet",
          skeletonDraft(60, 100),
          {.aantalschachten = 32,
@@ -302,7 +345,7 @@ std::vector<DraftCase> draftCases() {
           .aantaldraden = 60,
           .vakgr = 4,
           .aantalinslagen = 100},
-         1 + 2 * 2},
+         1 + 1 * 2},
         {"the same as a liftplan, for a loom of 10 treadles",
          [] {
              DraftModel m = skeletonDraft(60, 100);
@@ -315,7 +358,7 @@ std::vector<DraftCase> draftCases() {
           .vakgr = 4,
           .aantalinslagen = 100,
           .liftplan = true},
-         1 + 2 * 2},
+         1 + 1 * 2},
     };
 }
 
@@ -329,9 +372,8 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
         DraftPdfWriter writer;
         ASSERT_TRUE(writer.write(file, draft.model, draft.settings, info))
             << writer.errorString().toStdString();
-        const QPageLayout layout = draftPdfPageLayout();
-        const DraftPages pages(draft.model, draft.settings, info,
-                               layout.paintRect(QPageLayout::Millimeter).size());
+        const DraftPdfLayout layout = draftPdfLayout(draft.model, draft.settings, info);
+        const DraftPages &pages = layout.pages;
         RenderedPdf pdf(file);
         EXPECT_EQ(pages.pageCount(), draft.pages);
         EXPECT_EQ(pdf.info("Pages"), QString::number(draft.pages));
@@ -363,7 +405,7 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
             EXPECT_FALSE(places.isEmpty())
                 << "grid " << int(grid) << " cell " << column << "," << row;
             for (const DraftPages::Place &place : places)
-                EXPECT_EQ(hex(pdf.colourAt(place, layout.margins())), hex(want))
+                EXPECT_EQ(hex(pdf.colourAt(place, layout.page.margins())), hex(want))
                     << "grid " << int(grid) << " cell " << column << "," << row << " on page "
                     << place.page + 1;
         };
@@ -433,6 +475,77 @@ TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 400, 1).isEmpty());
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 0, 0).isEmpty());
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Threading, 0, 8).isEmpty());
+}
+
+// A straight draw over `shafts` shafts, treadled as drawn on as many treadles with a twill
+// tie-up, warp and weft in two colours each that change every `stripe` ends and picks.
+DraftModel straightDraw(int ends, int picks, int shafts, int stripe) {
+    DraftModel m = startupModel();
+    m.projnaam = QStringLiteral("recht");
+    m.trapper = {};
+    for (int s = 1; s <= shafts; ++s)
+        for (int t = 0; t < shafts; ++t)
+            m.trapper[s][t] = (s - 1 + t) % shafts < shafts / 2;
+    for (int c = 0; c < ends; ++c)
+        m.draad[c] = {1 + c / stripe % 2, c % shafts};
+    for (int p = 1; p <= picks; ++p)
+        m.inslag[p] = {3 + (p - 1) / stripe % 2, treadleBit((p - 1) % shafts)};
+    return m;
+}
+
+// The PDF lies or stands and takes cells from 2.5 mm down to 2 mm so that a repeat fits a page,
+// then so that the draft takes the fewest pages; each page says which ends and picks it holds.
+TEST_F(DraftPdfTest, PageAndCellAreChosenToKeepARepeatOnAPage) {
+    struct Row {
+        const char *name;
+        DraftModel model;
+        Settings settings;
+        QPageLayout::Orientation orientation;
+        int cellTenths, pages;
+        QStringList footers; // page by page, from the first page with a part of the draft
+    };
+    const Row rows[] = {
+        {"60 ends: one page, not 50 + 10",
+         straightDraw(60, 48, 8, 4),
+         {.aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 60, .vakgr = 10},
+         QPageLayout::Portrait,
+         23,
+         1,
+         {QStringLiteral("kettingdraden 1–60 van 60, inslagen 1–48 van 48")}},
+        {"a repeat of 80 ends lies at 2.2 mm, 100 ends a page",
+         straightDraw(400, 40, 8, 40),
+         {.aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4},
+         QPageLayout::Landscape,
+         22,
+         1 + 4,
+         {QStringLiteral("kettingdraden 1–100 van 400, inslagen 1–40 van 40"),
+          QStringLiteral("kettingdraden 101–200 van 400, inslagen 1–40 van 40"),
+          QStringLiteral("kettingdraden 201–300 van 400, inslagen 1–40 van 40"),
+          QStringLiteral("kettingdraden 301–400 van 400, inslagen 1–40 van 40")}},
+        {"the worked example stands at 2.5 mm",
+         blueWeftExample(),
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+         QPageLayout::Portrait,
+         25,
+         1,
+         {QStringLiteral("kettingdraden 1–8 van 8, inslagen 1–7 van 7")}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const DraftPageInfo info{row.model.projnaam, QStringLiteral("/"), printDate};
+        const DraftPdfLayout layout = draftPdfLayout(row.model, row.settings, info);
+        EXPECT_EQ(layout.page.orientation(), row.orientation);
+        EXPECT_EQ(layout.pages.cellTenths(), row.cellTenths);
+        EXPECT_TRUE(layout.pages.holdsRepeat());
+        const QString file = path("keuze.pdf");
+        ASSERT_TRUE(DraftPdfWriter().write(file, row.model, row.settings, info));
+        RenderedPdf pdf(file);
+        ASSERT_EQ(pdf.info("Pages"), QString::number(row.pages));
+        const int first = row.pages - int(row.footers.size());
+        for (int page = first; page < row.pages; ++page)
+            EXPECT_TRUE(pdf.text(page).join(QLatin1Char('\n')).contains(row.footers[page - first]))
+                << pdf.text(page).join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The largest draft on the largest loom: 30 ends and 60 picks a page beside 32 shafts and 32
@@ -745,7 +858,7 @@ TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
         if (!preview)
             return;
-        const DraftPages pages(
+        const DraftPages pages = DraftPages::fitted(
             designer.model(), designer.settings(), {},
             preview->printer()->pageLayout().paintRect(QPageLayout::Millimeter).size());
         expectedPages = pages.pageCount();
@@ -775,8 +888,8 @@ TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
     EXPECT_EQ(pdf.info("Pages"), QStringLiteral("3"));
     EXPECT_TRUE(pdf.info("Page size").startsWith(QStringLiteral("792 x 612")))
         << pdf.info("Page size").toStdString();
-    const DraftPages pages(model, settings, info,
-                           printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    const DraftPages pages = DraftPages::fitted(
+        model, settings, info, printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
     const QString footer = QStringLiteral("blad 3 van %1").arg(pages.pageCount());
     EXPECT_TRUE(pdf.text(1).join(QLatin1Char('\n')).contains(footer));
     // Landscape Letter lays out more ends per page than upright A4.

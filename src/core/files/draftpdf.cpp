@@ -17,9 +17,22 @@ const auto renderFailed = QStringLiteral(
 
 } // namespace
 
-QPageLayout draftPdfPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+QPageLayout draftPdfPageLayout(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 15, 15, 15),
                        QPageLayout::Millimeter);
+}
+
+DraftPdfLayout draftPdfLayout(const DraftModel &model, const Settings &settings,
+                              const DraftPageInfo &info) {
+    const auto on = [&](QPageLayout::Orientation orientation) {
+        const QPageLayout page = draftPdfPageLayout(orientation);
+        return DraftPdfLayout{page,
+                              DraftPages::fitted(model, settings, info,
+                                                 page.paintRect(QPageLayout::Millimeter).size())};
+    };
+    DraftPdfLayout upright = on(QPageLayout::Portrait);
+    DraftPdfLayout lying = on(QPageLayout::Landscape);
+    return DraftPages::fitsBetter(lying.pages, upright.pages) ? lying : upright;
 }
 
 QByteArray draftPdf(const DraftModel &model, const Settings &settings, const DraftPageInfo &info) {
@@ -30,12 +43,11 @@ QByteArray draftPdf(const DraftModel &model, const Settings &settings, const Dra
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("+Zelk"));
     writer.setTitle(info.projectName);
-    if (!writer.setPageLayout(draftPdfPageLayout()))
+    const DraftPdfLayout layout = draftPdfLayout(model, settings, info);
+    if (!writer.setPageLayout(layout.page))
         return {};
-    const DraftPages pages(model, settings, info,
-                           writer.pageLayout().paintRect(QPageLayout::Millimeter).size());
     // The painter's end writes the document's last bytes.
-    return paintDraftPages(writer, pages) ? bytes : QByteArray();
+    return paintDraftPages(writer, layout.pages) ? bytes : QByteArray();
 }
 
 bool DraftPdfWriter::write(const QString &fileName, const DraftModel &model,

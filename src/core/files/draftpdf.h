@@ -11,8 +11,17 @@
 
 namespace zelk {
 
-// A4 upright with 15 mm margins: the page every PDF of a draft is laid out on.
-QPageLayout draftPdfPageLayout();
+// A4 with 15 mm margins, upright or lying: the page every PDF of a draft is laid out on.
+QPageLayout draftPdfPageLayout(QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+// The draft's pages in a PDF: upright or lying and the cell size chosen as DraftPages::fitsBetter
+// says, upright where both fit alike.
+struct DraftPdfLayout {
+    QPageLayout page;
+    DraftPages pages;
+};
+DraftPdfLayout draftPdfLayout(const DraftModel &model, const Settings &settings,
+                              const DraftPageInfo &info);
 
 // The whole PDF document of the draft, or nothing when it could not be made.
 QByteArray draftPdf(const DraftModel &model, const Settings &settings, const DraftPageInfo &info);

@@ -18,8 +18,8 @@ const auto printFailed = QStringLiteral("Het patroon \"%1\" kon niet afgedrukt w
 
 bool paintDraftOnPrinter(QPrinter &printer, const DraftModel &model, const Settings &settings,
                          const DraftPageInfo &info) {
-    const DraftPages pages(model, settings, info,
-                           printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    const DraftPages pages = DraftPages::fitted(
+        model, settings, info, printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
     const bool range = printer.printRange() == QPrinter::PageRange;
     return paintDraftPages(printer, pages, range ? printer.fromPage() : 0,
                            range ? printer.toPage() : 0);
@@ -31,6 +31,15 @@ void printDraft(QWidget *parent, Dialogs &dialogs, const DraftModel &model,
     const QString name = shownProjectName(model.projnaam);
     printer.setDocName(name);
     const DraftPageInfo info{name, patternFile, QDate::currentDate()};
+    // The preview opens upright or lying, as the draft fits best; the weaver may turn it.
+    const auto fittedOn = [&](QPageLayout::Orientation orientation) {
+        QPageLayout page = printer.pageLayout();
+        page.setOrientation(orientation);
+        return DraftPages::fitted(model, settings, info,
+                                  page.paintRect(QPageLayout::Millimeter).size());
+    };
+    if (DraftPages::fitsBetter(fittedOn(QPageLayout::Landscape), fittedOn(QPageLayout::Portrait)))
+        printer.setPageOrientation(QPageLayout::Landscape);
     bool printed = true;
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(previewTitle);
