@@ -1,6 +1,7 @@
 #include "core/designer/draftpdfcommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/editing/liftplan.h"
+#include "core/files/draftfile.h"
 #include "core/files/draftpages.h"
 #include "core/files/draftpdf.h"
 #include "core/model/threadusage.h"
@@ -546,6 +547,68 @@ TEST_F(DraftPdfTest, PageAndCellAreChosenToKeepARepeatOnAPage) {
             EXPECT_TRUE(pdf.text(page).join(QLatin1Char('\n')).contains(row.footers[page - first]))
                 << pdf.text(page).join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A 4,000 × 4,000 draft asks before it makes thousands of pages: one repeat takes a page, and
+// the whole draft shows its work going on, where "Annuleren" leaves the old file as it was.
+TEST_F(DraftPdfTest, ManyPagesAskFirstAndTheWorkCanBeStopped) {
+    const DraftModel model = straightDraw(maxEnds, maxPicks, maxShafts, 4);
+    const Settings settings{.aantalschachten = maxShafts,
+                            .aantaltrappers = maxTreadles,
+                            .aantaldraden = maxEnds,
+                            .vakgr = 4,
+                            .aantalinslagen = maxPicks};
+    const int wholePages =
+        draftPdfLayout(model, settings, {shownProjectName(model.projnaam), {}, printDate})
+            .pages.pageCount();
+    ASSERT_GT(wholePages, 1000);
+    const QString file = path("groot.pdf");
+    const QByteArray old("oude pdf\n");
+    writeBytes(file, old);
+    ScriptedDialogs dialogs;
+    const auto make = [&] { makeDraftPdf(dialogs, model, settings, QString(), file, printDate); };
+
+    make(); // "Annuleren": no file dialog, no work
+    EXPECT_EQ(dialogs.questions,
+              QStringList{QStringLiteral("+Zelk   PDF maken|Het patroon beslaat %1 bladzijden. Eén "
+                                         "herhaling van inrijging en trapping (32 kettingdraden, "
+                                         "32 inslagen) past op één bladzijde.")
+                              .arg(wholePages)});
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_TRUE(dialogs.works.isEmpty());
+
+    dialogs.pagesChoices = {PagesChoice::OneRepeat};
+    dialogs.fileNames = {file};
+    make();
+    RenderedPdf repeat(file);
+    EXPECT_EQ(repeat.info("Pages"), QStringLiteral("1"));
+    const QString text = repeat.text(0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("Eén herhaling: kettingdraden 1–32, inslagen 1–32")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("kettingdraden 1–32 van 4000, inslagen 1–32 van 4000")))
+        << text.toStdString();
+    EXPECT_EQ(dialogs.works, QStringList{QStringLiteral(
+                                 "+Zelk   PDF maken|De PDF van één bladzijde wordt gemaakt…")});
+
+    writeBytes(file, old);
+    dialogs.works.clear();
+    dialogs.workSteps.clear();
+    dialogs.pagesChoices = {PagesChoice::Whole};
+    dialogs.fileNames = {file};
+    dialogs.stopWorkAfter = 3;
+    make();
+    EXPECT_EQ(dialogs.works, QStringList{QStringLiteral("+Zelk   PDF maken|De PDF van %1 "
+                                                        "bladzijden wordt gemaakt…")
+                                             .arg(wholePages)});
+    const QString total = QString::number(wholePages);
+    EXPECT_EQ(dialogs.workSteps,
+              (QStringList{QStringLiteral("0/") + total, QStringLiteral("1/") + total,
+                           QStringLiteral("2/") + total}));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contentsOf(file), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("groot.pdf")});
 }
 
 // The largest draft on the largest loom: 30 ends and 60 picks a page beside 32 shafts and 32

@@ -1,6 +1,7 @@
 #include "draftpages.h"
 
 #include "core/canvas/canvascolour.h"
+#include "core/files/workprogress.h"
 #include "core/model/threadusage.h"
 #include "core/model/treadlingmode.h"
 
@@ -557,7 +558,8 @@ void DraftPages::paintFooter(QPainter &painter, int page) const {
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, range);
 }
 
-bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage, int toPage) {
+bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage, int toPage,
+                     WorkProgress *progress) {
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? std::min(toPage, pages.pageCount()) - 1 : pages.pageCount() - 1;
     if (pages.pageCount() == 0)
@@ -566,7 +568,8 @@ bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fro
     if (!painter.begin(&device))
         return false;
     for (int page = first; page <= last; ++page) {
-        if (page > first && !device.newPage()) {
+        if ((progress && !progress->advance(page - first, last - first + 1)) ||
+            (page > first && !device.newPage())) {
             painter.end();
             return false;
         }

@@ -19,6 +19,8 @@ class QPainter;
 
 namespace zelk {
 
+class WorkProgress;
+
 // What the first page says about the draft besides the draft itself.
 struct DraftPageInfo {
     QString projectName;
@@ -129,8 +131,8 @@ class DraftPages {
 
 // The pages first to last (1-based, as a print dialog gives them; 0 for all) on a printer or
 // PDF writer whose page layout the pages were laid out for. False when the device cannot be
-// painted on or its page holds no draft.
+// painted on or its page holds no draft, or when the progress, given, was stopped.
 bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage = 0,
-                     int toPage = 0);
+                     int toPage = 0, WorkProgress *progress = nullptr);
 
 } // namespace zelk

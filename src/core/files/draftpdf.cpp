@@ -1,6 +1,7 @@
 #include "draftpdf.h"
 
 #include "core/files/savefile.h"
+#include "core/files/workprogress.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,7 +36,8 @@ DraftPdfLayout draftPdfLayout(const DraftModel &model, const Settings &settings,
     return DraftPages::fitsBetter(lying.pages, upright.pages) ? lying : upright;
 }
 
-QByteArray draftPdf(const DraftModel &model, const Settings &settings, const DraftPageInfo &info) {
+QByteArray draftPdf(const DraftModel &model, const Settings &settings, const DraftPageInfo &info,
+                    WorkProgress *progress) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
@@ -47,14 +49,15 @@ QByteArray draftPdf(const DraftModel &model, const Settings &settings, const Dra
     if (!writer.setPageLayout(layout.page))
         return {};
     // The painter's end writes the document's last bytes.
-    return paintDraftPages(writer, layout.pages) ? bytes : QByteArray();
+    return paintDraftPages(writer, layout.pages, 0, 0, progress) ? bytes : QByteArray();
 }
 
 bool DraftPdfWriter::write(const QString &fileName, const DraftModel &model,
-                           const Settings &settings, const DraftPageInfo &info) {
-    const QByteArray bytes = draftPdf(model, settings, info);
+                           const Settings &settings, const DraftPageInfo &info,
+                           WorkProgress *progress) {
+    const QByteArray bytes = draftPdf(model, settings, info, progress);
     if (bytes.isEmpty()) {
-        error_ = renderFailed.arg(fileName);
+        error_ = progress && progress->stopped() ? QString() : renderFailed.arg(fileName);
         return false;
     }
     SaveFile file(QStringLiteral("De PDF"));
