@@ -911,6 +911,27 @@ TEST_F(WifCommands, NameShowsWithoutItsTrailingDotAndExportOffersIt) {
     EXPECT_TRUE(QFileInfo(dialogs.requests.last().initialPath).isDir());
 }
 
+// An import shows its work going on; "Annuleren" while the file is read leaves the draft, its
+// name and the file "Bewaar" writes to as they were.
+TEST_F(WifCommands, AStoppedImportLeavesTheDraft) {
+    twill(TestAccess::model(designer), 20, 20, 4, 4);
+    dialogs.fileNames = {path("keper.wif")};
+    designer.wifexporteren();
+    TestAccess::model(designer).draad[0].shaft = 3;
+    const DraftModel before = designer.model();
+    const QString file = designer.filename();
+    dialogs.saveChoices = {SaveChoice::Discard};
+    dialogs.fileNames = {path("keper.wif")};
+    dialogs.stopWorkAfter = 2;
+    designer.wifimporteren();
+    EXPECT_EQ(dialogs.works, QStringList{QStringLiteral("+Zelk   WIF importeren|Het WIF bestand "
+                                                        "\"%1\" wordt ingelezen…")
+                                             .arg(path("keper.wif"))});
+    EXPECT_EQ(designer.model(), before);
+    EXPECT_EQ(designer.filename(), file);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 struct Refusal {
     const char *file;
     const char *message;
