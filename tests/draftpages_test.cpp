@@ -933,6 +933,34 @@ TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+// Printing a draft of thousands of pages asks first, as the PDF does; "Annuleren" opens no
+// preview.
+TEST_F(PrintWindowTest, ManyPagesAskBeforeThePreview) {
+    TestAccess::model(designer) = straightDraw(maxEnds, maxPicks, 16, 4);
+    designer.sliders() = {.aantalschachten = 16,
+                          .aantaltrappers = 16,
+                          .aantaldraden = maxEnds,
+                          .vakgr = 4,
+                          .aantalinslagen = maxPicks};
+    designer.kiesaantallen();
+    bool previewed = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (auto *preview =
+                qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            previewed = true;
+            preview->reject();
+        }
+    });
+    fileEntry(QStringLiteral("Afdrukken…"))->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions.first().startsWith(
+        QStringLiteral("+Zelk   afdrukvoorbeeld|Het patroon beslaat ")))
+        << dialogs.questions.first().toStdString();
+    EXPECT_TRUE(
+        dialogs.questions.first().contains(QStringLiteral("(16 kettingdraden, 16 inslagen)")));
+    EXPECT_FALSE(previewed);
+}
+
 TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
     const DraftModel model = fullDraft();
     const Settings settings{
