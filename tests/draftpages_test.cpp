@@ -1,6 +1,7 @@
 #include "core/designer/draftpdfcommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/editing/liftplan.h"
+#include "core/files/draftfile.h"
 #include "core/files/draftpages.h"
 #include "core/files/draftpdf.h"
 #include "core/model/threadusage.h"
@@ -176,6 +177,48 @@ TEST(ThreadUsageTest, CountsEndsAndPicksPerThreadUpToTheLastPick) {
     EXPECT_EQ(sparse.picks[0], 149);
 }
 
+// The repeat is the shortest run of ends and of picks that, laid again and again, gives the
+// draft: shafts, treadles and colours alike.
+TEST(ThreadUsageTest, RepeatIsTheShortestRunThatGivesTheDraft) {
+    struct Row {
+        const char *name;
+        std::vector<WarpEnd> ends;
+        std::vector<WeftPick> picks;
+        DraftRepeat repeat;
+    };
+    const WeftPick none{0, treadleBit(0)};
+    const Row rows[] = {
+        {"a straight draw, its last repeat cut short",
+         {{1, 0}, {1, 1}, {1, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 0}},
+         {{2, treadleBit(0)}, {2, treadleBit(1)}, {2, treadleBit(0)}, {2, treadleBit(1)}},
+         {3, 2}},
+        {"colours repeat later than shafts",
+         {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {1, 0}, {1, 1}},
+         {{2, treadleBit(0)}, {2, treadleBit(0)}, {2, treadleBit(0)}},
+         {4, 1}},
+        {"empty ends and picks are alike on any shaft or treadle",
+         {{1, 3}, {0, 0}, {1, 3}, {0, 2}},
+         {{2, treadleBit(0)}, none, {2, treadleBit(0)}, {0, treadleBit(4)}},
+         {2, 2}},
+        {"nothing shorter repeats",
+         {{1, 0}, {1, 1}, {1, 2}, {1, 1}},
+         {{2, treadleBit(0)}, {2, treadleBit(0) | treadleBit(1)}},
+         {4, 2}},
+        {"no ends, no picks", {}, {}, {0, 0}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        DraftModel m = startupModel();
+        for (std::size_t c = 0; c < row.ends.size(); ++c)
+            m.draad[c] = row.ends[c];
+        for (std::size_t p = 0; p < row.picks.size(); ++p)
+            m.inslag[p + 1] = row.picks[p];
+        const DraftRepeat got = draftRepeat(m, int(row.ends.size()), int(row.picks.size()));
+        EXPECT_EQ(got.ends, row.repeat.ends);
+        EXPECT_EQ(got.picks, row.repeat.picks);
+    }
+}
+
 // --- the pages, rendered ---
 
 bool havePoppler() {
@@ -274,9 +317,10 @@ struct DraftCase {
     int pages;
 };
 
-// A4 holds 60 ends and 90 picks beside 4 shafts and 4 treadles, 50 ends beside 10 treadles, 30
-// ends and 60 picks beside 32 shafts and 32 treadles; the first page names the draft, and holds
-// a draft that fits below its tables.
+// Upright A4 holds 60 ends and 90 picks of 2.5 mm beside 4 shafts and 4 treadles, lying A4 90
+// ends; at 2 mm, 70 ends and 110 picks beside 8 shafts and 10 treadles upright, and 90 ends and
+// 50 picks beside 32 shafts and 32 treadles lying. The first page names the draft, and holds a
+// draft that fits below its tables.
 std::vector<DraftCase> draftCases() {
     return {
         {"worked example, 8 ends",
@@ -290,11 +334,11 @@ std::vector<DraftCase> draftCases() {
         {"worked example on 150 ends",
          blueWeftExample(),
          {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 150, .vakgr = 10},
-         1 + 3},
+         1 + 2},
         {"400 ends, 150 picks",
          fullDraft(),
          {.aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4},
-         1 + 8 * 2},
+         1 + 6 * 2},
         {"32 shafts and 32 treadles, two feet",
          skeletonDraft(60, 100),
          {.aantalschachten = 32,
@@ -302,7 +346,7 @@ std::vector<DraftCase> draftCases() {
           .aantaldraden = 60,
           .vakgr = 4,
           .aantalinslagen = 100},
-         1 + 2 * 2},
+         1 + 1 * 2},
         {"the same as a liftplan, for a loom of 10 treadles",
          [] {
              DraftModel m = skeletonDraft(60, 100);
@@ -315,7 +359,7 @@ std::vector<DraftCase> draftCases() {
           .vakgr = 4,
           .aantalinslagen = 100,
           .liftplan = true},
-         1 + 2 * 2},
+         1 + 1 * 2},
     };
 }
 
@@ -329,9 +373,8 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
         DraftPdfWriter writer;
         ASSERT_TRUE(writer.write(file, draft.model, draft.settings, info))
             << writer.errorString().toStdString();
-        const QPageLayout layout = draftPdfPageLayout();
-        const DraftPages pages(draft.model, draft.settings, info,
-                               layout.paintRect(QPageLayout::Millimeter).size());
+        const DraftPdfLayout layout = draftPdfLayout(draft.model, draft.settings, info);
+        const DraftPages &pages = layout.pages;
         RenderedPdf pdf(file);
         EXPECT_EQ(pages.pageCount(), draft.pages);
         EXPECT_EQ(pdf.info("Pages"), QString::number(draft.pages));
@@ -363,7 +406,7 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
             EXPECT_FALSE(places.isEmpty())
                 << "grid " << int(grid) << " cell " << column << "," << row;
             for (const DraftPages::Place &place : places)
-                EXPECT_EQ(hex(pdf.colourAt(place, layout.margins())), hex(want))
+                EXPECT_EQ(hex(pdf.colourAt(place, layout.page.margins())), hex(want))
                     << "grid " << int(grid) << " cell " << column << "," << row << " on page "
                     << place.page + 1;
         };
@@ -433,6 +476,139 @@ TEST_F(DraftPdfTest, PagesLieSideBySideWithEveryEndAndPickOnceInTheDrawdown) {
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 400, 1).isEmpty());
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Drawdown, 0, 0).isEmpty());
     EXPECT_TRUE(pages.cellCentres(DraftPages::Grid::Threading, 0, 8).isEmpty());
+}
+
+// A straight draw over `shafts` shafts, treadled as drawn on as many treadles with a twill
+// tie-up, warp and weft in two colours each that change every `stripe` ends and picks.
+DraftModel straightDraw(int ends, int picks, int shafts, int stripe) {
+    DraftModel m = startupModel();
+    m.projnaam = QStringLiteral("recht");
+    m.trapper = {};
+    for (int s = 1; s <= shafts; ++s)
+        for (int t = 0; t < shafts; ++t)
+            m.trapper[s][t] = (s - 1 + t) % shafts < shafts / 2;
+    for (int c = 0; c < ends; ++c)
+        m.draad[c] = {1 + c / stripe % 2, c % shafts};
+    for (int p = 1; p <= picks; ++p)
+        m.inslag[p] = {3 + (p - 1) / stripe % 2, treadleBit((p - 1) % shafts)};
+    return m;
+}
+
+// The PDF lies or stands and takes cells from 2.5 mm down to 2 mm so that a repeat fits a page,
+// then so that the draft takes the fewest pages; each page says which ends and picks it holds.
+TEST_F(DraftPdfTest, PageAndCellAreChosenToKeepARepeatOnAPage) {
+    struct Row {
+        const char *name;
+        DraftModel model;
+        Settings settings;
+        QPageLayout::Orientation orientation;
+        int cellTenths, pages;
+        QStringList footers; // page by page, from the first page with a part of the draft
+    };
+    const Row rows[] = {
+        {"60 ends: one page, not 50 + 10",
+         straightDraw(60, 48, 8, 4),
+         {.aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 60, .vakgr = 10},
+         QPageLayout::Portrait,
+         23,
+         1,
+         {QStringLiteral("kettingdraden 1–60 van 60, inslagen 1–48 van 48")}},
+        {"a repeat of 80 ends lies at 2.2 mm, 100 ends a page",
+         straightDraw(400, 40, 8, 40),
+         {.aantalschachten = 8, .aantaltrappers = 10, .aantaldraden = 400, .vakgr = 4},
+         QPageLayout::Landscape,
+         22,
+         1 + 4,
+         {QStringLiteral("kettingdraden 1–100 van 400, inslagen 1–40 van 40"),
+          QStringLiteral("kettingdraden 101–200 van 400, inslagen 1–40 van 40"),
+          QStringLiteral("kettingdraden 201–300 van 400, inslagen 1–40 van 40"),
+          QStringLiteral("kettingdraden 301–400 van 400, inslagen 1–40 van 40")}},
+        {"the worked example stands at 2.5 mm",
+         blueWeftExample(),
+         {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 8, .vakgr = 10},
+         QPageLayout::Portrait,
+         25,
+         1,
+         {QStringLiteral("kettingdraden 1–8 van 8, inslagen 1–7 van 7")}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const DraftPageInfo info{row.model.projnaam, QStringLiteral("/"), printDate};
+        const DraftPdfLayout layout = draftPdfLayout(row.model, row.settings, info);
+        EXPECT_EQ(layout.page.orientation(), row.orientation);
+        EXPECT_EQ(layout.pages.cellTenths(), row.cellTenths);
+        EXPECT_TRUE(layout.pages.holdsRepeat());
+        const QString file = path("keuze.pdf");
+        ASSERT_TRUE(DraftPdfWriter().write(file, row.model, row.settings, info));
+        RenderedPdf pdf(file);
+        ASSERT_EQ(pdf.info("Pages"), QString::number(row.pages));
+        const int first = row.pages - int(row.footers.size());
+        for (int page = first; page < row.pages; ++page)
+            EXPECT_TRUE(pdf.text(page).join(QLatin1Char('\n')).contains(row.footers[page - first]))
+                << pdf.text(page).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A 4,000 × 4,000 draft asks before it makes thousands of pages: one repeat takes a page, and
+// the whole draft shows its work going on, where "Annuleren" leaves the old file as it was.
+TEST_F(DraftPdfTest, ManyPagesAskFirstAndTheWorkCanBeStopped) {
+    const DraftModel model = straightDraw(maxEnds, maxPicks, maxShafts, 4);
+    const Settings settings{.aantalschachten = maxShafts,
+                            .aantaltrappers = maxTreadles,
+                            .aantaldraden = maxEnds,
+                            .vakgr = 4,
+                            .aantalinslagen = maxPicks};
+    const int wholePages =
+        draftPdfLayout(model, settings, {shownProjectName(model.projnaam), {}, printDate})
+            .pages.pageCount();
+    ASSERT_GT(wholePages, 1000);
+    const QString file = path("groot.pdf");
+    const QByteArray old("oude pdf\n");
+    writeBytes(file, old);
+    ScriptedDialogs dialogs;
+    const auto make = [&] { makeDraftPdf(dialogs, model, settings, QString(), file, printDate); };
+
+    make(); // "Annuleren": no file dialog, no work
+    EXPECT_EQ(dialogs.questions,
+              QStringList{QStringLiteral("+Zelk   PDF maken|Het patroon beslaat %1 bladzijden. Eén "
+                                         "herhaling van inrijging en trapping (32 kettingdraden, "
+                                         "32 inslagen) past op één bladzijde.")
+                              .arg(wholePages)});
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_TRUE(dialogs.works.isEmpty());
+
+    dialogs.pagesChoices = {PagesChoice::OneRepeat};
+    dialogs.fileNames = {file};
+    make();
+    RenderedPdf repeat(file);
+    EXPECT_EQ(repeat.info("Pages"), QStringLiteral("1"));
+    const QString text = repeat.text(0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("Eén herhaling: kettingdraden 1–32, inslagen 1–32")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("kettingdraden 1–32 van 4000, inslagen 1–32 van 4000")))
+        << text.toStdString();
+    EXPECT_EQ(dialogs.works, QStringList{QStringLiteral(
+                                 "+Zelk   PDF maken|De PDF van één bladzijde wordt gemaakt…")});
+
+    writeBytes(file, old);
+    dialogs.works.clear();
+    dialogs.workSteps.clear();
+    dialogs.pagesChoices = {PagesChoice::Whole};
+    dialogs.fileNames = {file};
+    dialogs.stopWorkAfter = 3;
+    make();
+    EXPECT_EQ(dialogs.works, QStringList{QStringLiteral("+Zelk   PDF maken|De PDF van %1 "
+                                                        "bladzijden wordt gemaakt…")
+                                             .arg(wholePages)});
+    const QString total = QString::number(wholePages);
+    EXPECT_EQ(dialogs.workSteps,
+              (QStringList{QStringLiteral("0/") + total, QStringLiteral("1/") + total,
+                           QStringLiteral("2/") + total}));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contentsOf(file), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("groot.pdf")});
 }
 
 // The largest draft on the largest loom: 30 ends and 60 picks a page beside 32 shafts and 32
@@ -681,14 +857,15 @@ TEST_F(PrintWindowTest, PdfEntryNamesThePatternFileOfTheDraft) {
         const char *name;
         std::function<void()> before;
         const char *fileLine; // nullptr: no "Bestand:" line
+        const char *title;    // the name heading the page, without the stored name's dot
     };
     const auto save = [this](const char *name) {
         dialogs.fileNames.push_back(path(name));
         designer.savefile();
     };
     const Row rows[] = {
-        {"never saved", [] {}, nullptr},
-        {"saved as a pattern file", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp"},
+        {"never saved", [] {}, nullptr, "test"},
+        {"saved as a pattern file", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp", "werk"},
         {"a picture, a palette and a printout exported since",
          [&] {
              save("plaatje.png");
@@ -696,22 +873,23 @@ TEST_F(PrintWindowTest, PdfEntryNamesThePatternFileOfTheDraft) {
              dialogs.fileNames.push_back(path("binding.txt"));
              designer.printbinding();
          },
-         "Bestand: werk.kzpp"},
+         "Bestand: werk.kzpp", "werk"},
         {"a WIF exported since",
          [&] {
              dialogs.fileNames.push_back(path("werk.wif"));
              designer.wifexporteren();
          },
-         "Bestand: werk.kzpp"},
+         "Bestand: werk.kzpp", "werk"},
         {"opened again from another pattern file",
          [&] {
              QFile::copy(path("werk.kzpp"), path("ander.kzpp"));
              designer.openNamedFile(path("ander.kzpp"));
          },
-         "Bestand: ander.kzpp"},
-        {"imported from a WIF file", [&] { designer.openNamedFile(path("werk.wif")); }, nullptr},
-        {"saved again", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp"},
-        {"Nieuw", [&] { designer.nieuw(); }, nullptr},
+         "Bestand: ander.kzpp", "ander"},
+        {"imported from a WIF file", [&] { designer.openNamedFile(path("werk.wif")); }, nullptr,
+         "werk"},
+        {"saved again", [&] { save("werk.kzpp"); }, "Bestand: werk.kzpp", "werk"},
+        {"Nieuw", [&] { designer.nieuw(); }, nullptr, "nieuw"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -723,12 +901,17 @@ TEST_F(PrintWindowTest, PdfEntryNamesThePatternFileOfTheDraft) {
         fileEntry(QStringLiteral("PDF maken…"))->trigger();
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(designer.filename(), before);
-        const QString text = RenderedPdf(path("werk.pdf")).text(0).join(QLatin1Char('\n'));
+        const QStringList lines = RenderedPdf(path("werk.pdf")).text(0);
+        const QString text = lines.join(QLatin1Char('\n'));
+        EXPECT_EQ(lines.first().trimmed(), QLatin1String(row.title));
+        EXPECT_TRUE(lines.filter(QStringLiteral("blad 1 van"))
+                        .first()
+                        .trimmed()
+                        .startsWith(QLatin1String(row.title) + QLatin1Char(' ')));
         if (row.fileLine)
             EXPECT_TRUE(text.contains(QLatin1String(row.fileLine))) << text.toStdString();
         else
             EXPECT_FALSE(text.contains(QStringLiteral("Bestand"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(designer.model().projnaam));
     }
 }
 
@@ -738,7 +921,7 @@ TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
         if (!preview)
             return;
-        const DraftPages pages(
+        const DraftPages pages = DraftPages::fitted(
             designer.model(), designer.settings(), {},
             preview->printer()->pageLayout().paintRect(QPageLayout::Millimeter).size());
         expectedPages = pages.pageCount();
@@ -748,6 +931,34 @@ TEST_F(PrintWindowTest, PrintEntryShowsThePagesInAPreview) {
     fileEntry(QStringLiteral("Afdrukken…"))->trigger();
     EXPECT_EQ(previewPages, expectedPages);
     EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// Printing a draft of thousands of pages asks first, as the PDF does; "Annuleren" opens no
+// preview.
+TEST_F(PrintWindowTest, ManyPagesAskBeforeThePreview) {
+    TestAccess::model(designer) = straightDraw(maxEnds, maxPicks, 16, 4);
+    designer.sliders() = {.aantalschachten = 16,
+                          .aantaltrappers = 16,
+                          .aantaldraden = maxEnds,
+                          .vakgr = 4,
+                          .aantalinslagen = maxPicks};
+    designer.kiesaantallen();
+    bool previewed = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (auto *preview =
+                qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            previewed = true;
+            preview->reject();
+        }
+    });
+    fileEntry(QStringLiteral("Afdrukken…"))->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions.first().startsWith(
+        QStringLiteral("+Zelk   afdrukvoorbeeld|Het patroon beslaat ")))
+        << dialogs.questions.first().toStdString();
+    EXPECT_TRUE(
+        dialogs.questions.first().contains(QStringLiteral("(16 kettingdraden, 16 inslagen)")));
+    EXPECT_FALSE(previewed);
 }
 
 TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
@@ -768,8 +979,8 @@ TEST_F(PrintWindowTest, PrinterGetsItsOwnPageSizeAndTheChosenPages) {
     EXPECT_EQ(pdf.info("Pages"), QStringLiteral("3"));
     EXPECT_TRUE(pdf.info("Page size").startsWith(QStringLiteral("792 x 612")))
         << pdf.info("Page size").toStdString();
-    const DraftPages pages(model, settings, info,
-                           printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    const DraftPages pages = DraftPages::fitted(
+        model, settings, info, printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
     const QString footer = QStringLiteral("blad 3 van %1").arg(pages.pageCount());
     EXPECT_TRUE(pdf.text(1).join(QLatin1Char('\n')).contains(footer));
     // Landscape Letter lays out more ends per page than upright A4.

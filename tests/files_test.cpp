@@ -226,7 +226,7 @@ TEST_F(FilesTest, SavedDraftOpensAgainExactlyWithShadesByTheRule) {
     EXPECT_EQ(other.settings(), richSettings);
     EXPECT_EQ(other.sliders(), richSettings);
     EXPECT_EQ(other.windowTitle(), designer.windowTitle());
-    EXPECT_TRUE(other.windowTitle().endsWith(QStringLiteral("                    test.")));
+    EXPECT_TRUE(other.windowTitle().endsWith(QStringLiteral("                    test")));
     // Start-up colours in either case and thread 0 all get their shade by the rule.
     EXPECT_EQ(other.model().draadEigensch[1].colour, QStringLiteral("#BBBB01"));
     EXPECT_EQ(other.model().draadEigensch[1].shade, QStringLiteral("#5d5d00"));
@@ -326,7 +326,9 @@ TEST_F(FilesTest, KindWrittenFollowsTheExactNameEnding) {
         saveAs(name);
         EXPECT_EQ(designer.filename(), name);
         EXPECT_EQ(designer.model().projnaam, QString::fromLatin1(row.projnaam));
-        EXPECT_TRUE(designer.windowTitle().endsWith(QString::fromLatin1(row.projnaam)));
+        // The title shows the name without the dot the name rule leaves.
+        EXPECT_TRUE(designer.windowTitle().endsWith(
+            QLatin1Char(' ') + QString::fromLatin1(row.projnaam).remove(QLatin1Char('.'))));
         if (row.lines == 0) {
             EXPECT_EQ(QImage(name).size(), designer.resultaat1().image().size());
             continue;
@@ -1221,7 +1223,7 @@ TEST_F(FilesTest, DraftDrawnInTheWindowSurvivesSaveAndOpen) {
         dialogs.fileNames.push_back(name);
         menuEntry(window.menuBar(), QStringLiteral("File"), QStringLiteral("Bewaar als"))
             ->trigger();
-        EXPECT_TRUE(shownTitle(window).endsWith(QStringLiteral(" venster.")));
+        EXPECT_TRUE(shownTitle(window).endsWith(QStringLiteral(" venster")));
     }
     ASSERT_EQ(designer.model().draad[0], (WarpEnd{1, 5}));
 

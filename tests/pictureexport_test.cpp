@@ -92,6 +92,30 @@ TEST_F(PictureExportDesignerTest, APictureHoldsTheCanvasPixelsInEveryView) {
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+// A picture shows its work going on; "Annuleren" before it is written leaves the old file as it
+// was and the designer's file name too, and a picture left to finish is written.
+TEST_F(PictureExportDesignerTest, AStoppedPictureLeavesTheOldFile) {
+    const QByteArray old("oud plaatje\n");
+    ASSERT_TRUE(writeAll(path("rok.png"), old));
+    const QString before = designer.filename();
+    dialogs.fileNames = {path("rok.png")};
+    dialogs.stopWorkAfter = 2; // after painting, before writing
+    designer.savefile();
+    EXPECT_EQ(dialogs.works, QStringList{QStringLiteral("+Zelk   kies file|Het plaatje \"%1\" "
+                                                        "wordt gemaakt…")
+                                             .arg(path("rok.png"))});
+    EXPECT_EQ(dialogs.workSteps, (QStringList{QStringLiteral("0/2"), QStringLiteral("1/2")}));
+    EXPECT_EQ(contentsOf(path("rok.png")), old);
+    EXPECT_EQ(designer.filename(), before);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+
+    dialogs.stopWorkAfter.reset();
+    dialogs.fileNames = {path("rok.png")};
+    designer.savefile();
+    EXPECT_EQ(QImage(path("rok.png")).size(), designer.resultaat1().image().size());
+    EXPECT_EQ(designer.filename(), path("rok.png"));
+}
+
 TEST(PictureExportTest, AFailedExportLeavesTheOldFileWholeAndSaysWhyInDutch) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("oud.jpg"));

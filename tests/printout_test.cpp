@@ -478,7 +478,7 @@ TEST_F(PrintbindingTest, AsksForANameAndWritesTheFormItsEndingAsksFor) {
     EXPECT_EQ(request.types[1].extension, QStringLiteral(".txt"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(designer.model(), workedExample());
-    EXPECT_EQ(designer.windowTitle().right(5), QStringLiteral("test."));
+    EXPECT_EQ(designer.windowTitle().right(5), QStringLiteral(" test"));
 }
 
 TEST_F(PrintbindingTest, CancelKeepsTheFileNameAndWritesNothing) {

@@ -113,8 +113,10 @@ TEST_F(Safekeeping, EveryGuardedCommandAsksAndObeysTheAnswer) {
 
             const bool wentOn = command.run(t);
 
+            // The question names the draft as the title does, without the name's last dot.
             EXPECT_EQ(t.dialogs.questions.value(0),
-                      QStringLiteral("+Zelk|Wijzigingen in %1 bewaren?").arg(before.projnaam));
+                      QStringLiteral("+Zelk|Wijzigingen in %1 bewaren?")
+                          .arg(QString(before.projnaam).remove(QLatin1Char('.'))));
             EXPECT_EQ(t.dialogs.questions.size(), 1); // never also "programma sluiten?"
             EXPECT_EQ(wentOn, answer.goesOn);
             if (answer.saved == Saved::ToItsFile || answer.saved == Saved::ThroughBewaarAls) {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zelk {
@@ -34,6 +35,12 @@ class ScriptedDialogs : public Dialogs {
     std::deque<ChangedFileChoice> changedFileChoices; // an empty script answers "Annuleren"
     // Labels of the type rows chosen in save dialogs; an empty script tells no type.
     std::deque<QString> chosenTypes;
+    std::deque<PagesChoice> pagesChoices; // an empty script answers "Annuleren"
+    // Long work shown: "title|label", and each step as "done/total".
+    QStringList works;
+    QStringList workSteps;
+    // The weaver presses "Annuleren" when this many steps have been shown; never when empty.
+    std::optional<int> stopWorkAfter;
     // Runs as each question or message comes, before it is answered.
     std::function<void()> whenAsked;
 
@@ -107,7 +114,36 @@ class ScriptedDialogs : public Dialogs {
         messages << title + QLatin1Char('|') + message;
     }
 
+    PagesChoice askPagesChoice(const QString &title, const QString &question,
+                               bool repeatOffered) override {
+        asked();
+        questions << title + QLatin1Char('|') + question;
+        if (pagesChoices.empty())
+            return PagesChoice::Cancel;
+        PagesChoice choice = pagesChoices.front();
+        pagesChoices.pop_front();
+        return choice == PagesChoice::OneRepeat && !repeatOffered ? PagesChoice::Cancel : choice;
+    }
+    std::unique_ptr<WorkProgress> startWork(const QString &title, const QString &label) override {
+        works << title + QLatin1Char('|') + label;
+        return std::make_unique<Work>(*this);
+    }
+
   private:
+    class Work : public WorkProgress {
+      public:
+        explicit Work(ScriptedDialogs &dialogs) : dialogs_(dialogs) {}
+
+      protected:
+        bool show(int done, int total) override {
+            dialogs_.workSteps << QStringLiteral("%1/%2").arg(done).arg(total);
+            return !dialogs_.stopWorkAfter || dialogs_.workSteps.size() < *dialogs_.stopWorkAfter;
+        }
+
+      private:
+        ScriptedDialogs &dialogs_;
+    };
+
     void asked() const {
         if (whenAsked)
             whenAsked();

@@ -234,7 +234,7 @@ TEST_F(StartupTest, ADraftTakenBackIsNotThrownAwayByTheFileNamedOnTheCommandLine
 
         QStringList asked{program.dialogs.questions.value(0)};
         if (row.choice)
-            asked << QStringLiteral("+Zelk|Wijzigingen in crash. bewaren?");
+            asked << QStringLiteral("+Zelk|Wijzigingen in crash bewaren?");
         EXPECT_EQ(program.dialogs.questions, asked);
         EXPECT_EQ(program.dialogs.errors, QStringList());
         EXPECT_EQ(designer.model().draad, (row.recoveredInHand ? changed : onDisk).draad);
@@ -243,7 +243,7 @@ TEST_F(StartupTest, ADraftTakenBackIsNotThrownAwayByTheFileNamedOnTheCommandLine
                   designer.windowTitle() + (row.recoveredInHand && !row.savedToTheFile
                                                 ? QStringLiteral("*")
                                                 : QString()));
-        EXPECT_EQ(designer.windowTitle().endsWith(QStringLiteral("crash.")), true);
+        EXPECT_EQ(designer.windowTitle().endsWith(QStringLiteral(" crash")), true);
         if (row.savedToTheFile)
             EXPECT_EQ(contentsOf(file),
                       DraftFileWriter::text(DraftFileKind::Pattern, designer.settings(), changed));

@@ -1,3 +1,4 @@
+#include "core/chooser/kleurkiezer.h"
 #include "core/designer/patroonvormer.h"
 #include "core/editing/liftplan.h"
 #include "core/files/wifreader.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -1040,6 +1042,59 @@ TEST_F(WifCommands, ExportThatCannotBeWrittenSaysSo) {
             .arg(path("geen/map/x.wif"))))
         << dialogs.errors[0].toStdString();
     EXPECT_EQ(designer.filename(), QStringLiteral("/"));
+}
+
+// A draft saved as "keper16.kzpp" keeps "keper16." as its stored name; the window's and the
+// chooser's titles, the save question and the WIF file's title show "keper16", and the export
+// dialog offers the draft's name beside its pattern file, as the PDF's does.
+TEST_F(WifCommands, NameShowsWithoutItsTrailingDotAndExportOffersIt) {
+    twill(TestAccess::model(designer), 20, 20, 4, 4);
+    dialogs.fileNames = {path("keper16.kzpp")};
+    designer.savefile();
+    EXPECT_EQ(designer.model().projnaam, QStringLiteral("keper16."));
+    EXPECT_TRUE(designer.windowTitle().endsWith(QStringLiteral(" keper16")))
+        << designer.windowTitle().toStdString();
+    EXPECT_TRUE(Kleurkiezer(designer.document(), dialogs, 0)
+                    .windowTitle()
+                    .endsWith(QStringLiteral(" keper16")));
+
+    dialogs.fileNames = {path("uit.wif")};
+    designer.wifexporteren();
+    EXPECT_EQ(dialogs.requests.last().initialPath, path("keper16.wif"));
+    const QList<QByteArray> lines = readAll(path("uit.wif")).split('\n');
+    EXPECT_TRUE(lines.contains("Title=keper16") || lines.contains("Title=keper16\r"));
+
+    TestAccess::model(designer).draad[0].shaft = 3;
+    designer.document().markUnsaved();
+    EXPECT_FALSE(designer.maySetAside());
+    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("+Zelk|Wijzigingen in keper16 bewaren?"));
+
+    // Without a pattern file the dialog starts in a folder, offering no name.
+    dialogs.saveChoices = {SaveChoice::Discard};
+    designer.nieuw();
+    designer.wifexporteren();
+    EXPECT_TRUE(QFileInfo(dialogs.requests.last().initialPath).isDir());
+}
+
+// An import shows its work going on; "Annuleren" while the file is read leaves the draft, its
+// name and the file "Bewaar" writes to as they were.
+TEST_F(WifCommands, AStoppedImportLeavesTheDraft) {
+    twill(TestAccess::model(designer), 20, 20, 4, 4);
+    dialogs.fileNames = {path("keper.wif")};
+    designer.wifexporteren();
+    TestAccess::model(designer).draad[0].shaft = 3;
+    const DraftModel before = designer.model();
+    const QString file = designer.filename();
+    dialogs.saveChoices = {SaveChoice::Discard};
+    dialogs.fileNames = {path("keper.wif")};
+    dialogs.stopWorkAfter = 2;
+    designer.wifimporteren();
+    EXPECT_EQ(dialogs.works, QStringList{QStringLiteral("+Zelk   WIF importeren|Het WIF bestand "
+                                                        "\"%1\" wordt ingelezen…")
+                                             .arg(path("keper.wif"))});
+    EXPECT_EQ(designer.model(), before);
+    EXPECT_EQ(designer.filename(), file);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 struct Refusal {

@@ -170,9 +170,10 @@ const char *const assumptionLines =
     "Per kettingdraad: kettinglengte × (1 + inweving) + verlies.\n"
     "Inslagen: inslagdichtheid × kettinglengte; de getekende inslagen worden in volgorde "
     "herhaald.\n"
-    "Per inslag: breedte in het riet × (1 + inweving).\n"
+    "Per inslag: breedte in het riet × (1 + inweving inslag) × (1 + inslagafval).\n"
     "Lege draden en inslagen tellen niet mee. Krimp verandert het garenverbruik niet, alleen de "
-    "maten na het wassen: × (1 − krimp).\n";
+    "maten na het wassen: lengte × (1 − krimp), breedte × (1 − inweving in de breedte) × (1 − "
+    "krimp in de breedte).\n";
 
 TEST(YarnCalculation, TextForCopyingHoldsInputsTableAndFormulas) {
     DraftModel model = draft(std::vector<int>(10, 1), {2, 2, 3});
@@ -185,6 +186,10 @@ TEST(YarnCalculation, TextForCopyingHoldsInputsTableAndFormulas) {
                                              "Verlies\t0,25 m\n"
                                              "Inweving\t5,0 %\n"
                                              "Krimp\t4,0 %\n"
+                                             "Inweving inslag\t5,0 %\n"
+                                             "Krimp in de breedte\t4,0 %\n"
+                                             "Inweving in de breedte\t0,0 %\n"
+                                             "Inslagafval\t0,0 %\n"
                                              "Kettingdichtheid\t5,0 draden per cm\n"
                                              "Inslagdichtheid\t10,0 inslagen per cm\n"
                                              "Breedte in het riet\t2,0 cm\n"
@@ -219,6 +224,16 @@ class YarnWindowTest : public testing::Test {
                                  in.krimp,         in.kettingdichtheid, in.inslagdichtheid};
         for (int i = 0; i < 6; ++i)
             window.fields()[i]->setValue(values[i]);
+        const double weft[] = {in.weftTakeUp(), in.widthShrinkage(), in.inwevingBreedte,
+                               in.inslagafval};
+        for (int i = 0; i < 4; ++i)
+            window.weftFields()[i]->setValue(weft[i]);
+    }
+    // The window gives the weft's own take-up and krimp, also where they are the warp's.
+    static YarnInputs weftOwn(YarnInputs in) {
+        in.inwevingInslag = in.weftTakeUp();
+        in.krimpBreedte = in.widthShrinkage();
+        return in;
     }
 };
 
@@ -228,7 +243,7 @@ TEST_F(YarnWindowTest, TableFollowsTheInputsAndCopiesAsText) {
     window.setDraft(150, 150);
     const YarnInputs in{2, 0.5, 10, 5, 10, 10};
     enter(window, in);
-    EXPECT_EQ(window.inputs(), in);
+    EXPECT_EQ(window.inputs(), weftOwn(in));
 
     const QTableWidget *table = window.table();
     ASSERT_EQ(table->rowCount(), 3);
@@ -252,11 +267,11 @@ TEST_F(YarnWindowTest, ValuesAreKeptForTheNextWindow) {
     const YarnInputs in{4.5, 0.8, 12, 7, 9.5, 11};
     {
         GarenberekeningWindow window(model);
-        EXPECT_EQ(window.inputs(), YarnInputs{}); // the first time
+        EXPECT_EQ(window.inputs(), weftOwn(YarnInputs{})); // the first time
         enter(window, in);
     }
     GarenberekeningWindow again(model);
-    EXPECT_EQ(again.inputs(), in);
+    EXPECT_EQ(again.inputs(), weftOwn(in));
 
     // Stored values that are no measure: the start value, or the nearest the field allows.
     QSettings().setValue(QStringLiteral("garenberekening/kettinglengte"), QStringLiteral("lang"));
@@ -266,6 +281,30 @@ TEST_F(YarnWindowTest, ValuesAreKeptForTheNextWindow) {
     EXPECT_EQ(read.kettinglengte, YarnInputs{}.kettinglengte);
     EXPECT_EQ(read.kettingdichtheid, 0.1);
     EXPECT_EQ(read.krimp, 99);
+}
+
+// Values kept before the weft had its own take-up and krimp still read, and give the numbers
+// they gave: the weft starts from the warp's.
+TEST_F(YarnWindowTest, ValuesKeptBeforeTheWeftHadItsOwnGiveTheSameNumbers) {
+    const DraftModel model = draft(std::vector<int>(20, 1), {2, 2, 2, 2});
+    const YarnInputs kept{2.5, 0.6, 12, 7, 9, 11};
+    const char *const keys[] = {"kettinglengte", "verlies",          "inweving",
+                                "krimp",         "kettingdichtheid", "inslagdichtheid"};
+    const double values[] = {2.5, 0.6, 12, 7, 9, 11};
+    for (int i = 0; i < 6; ++i)
+        QSettings().setValue(QStringLiteral("garenberekening/") + QLatin1String(keys[i]),
+                             values[i]);
+    GarenberekeningWindow window(model);
+    window.setDraft(20, 4);
+    EXPECT_EQ(window.weftFields()[0]->value(), 12);
+    EXPECT_EQ(window.weftFields()[1]->value(), 7);
+    EXPECT_EQ(window.weftFields()[2]->value(), 0);
+    EXPECT_EQ(window.weftFields()[3]->value(), 0);
+    const YarnCalculation before = calculateYarn(model, 20, 4, kept);
+    const YarnCalculation now = calculateYarn(model, 20, 4, window.inputs());
+    EXPECT_EQ(now.weftPerPick, before.weftPerPick);
+    EXPECT_EQ(now.finishedWidthCm, before.finishedWidthCm);
+    EXPECT_EQ(now.total.metres(), before.total.metres());
 }
 
 TEST_F(YarnWindowTest, ExtraMenuOpensOneCalculatorThatFollowsTheDraft) {

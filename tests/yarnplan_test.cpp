@@ -47,6 +47,41 @@ std::string planText(const std::optional<YarnPlan> &plan) {
         .toStdString();
 }
 
+// Worked by hand, 2 m × 40 cm after washing at 8 ends a cm, the warp taking up 10 % and
+// shrinking 5 % in length, the weft taking up 12 % and wasting 3 %, the cloth drawing in 6 %
+// and shrinking 8 % in width:
+//   kettinglengte = 2 ÷ 0,95 = 2,105263 m
+//   in the reed 40 ÷ 0,94 ÷ 0,92 = 46,2535 cm, × 8 = 370,03 → 370 ends = 46,25 cm
+//   finished 46,25 × 0,94 × 0,92 = 39,997 cm
+//   per end 2,105263 × 1,10 + 0,5 = 2,815789 m; per pick 0,4625 × 1,12 × 1,03 = 0,533540 m.
+// With one krimp for both and no draw-in, as before, 40 cm came out as 337 ends: 40,0 cm by
+// those formulas, but some 37,6 cm once the cloth draws in.
+TEST(YarnPlan, WarpAndWeftEachTakeUpAndShrinkWithDrawInAndWaste) {
+    YarnInputs in{0, 0.5, 10, 5, 8, 10};
+    in.inwevingInslag = 12;
+    in.krimpBreedte = 8;
+    in.inwevingBreedte = 6;
+    in.inslagafval = 3;
+    const std::optional<YarnPlan> plan = planForFinishedSize({2, 40}, in);
+    ASSERT_TRUE(plan);
+    EXPECT_NEAR(plan->kettinglengte, 2.105263, 1e-6);
+    EXPECT_NEAR(plan->reedWidthCm, 46.2535, 1e-4);
+    EXPECT_EQ(plan->ends, 370);
+    EXPECT_NEAR(plan->finishedWidthCm, 39.997, 1e-3);
+
+    in.kettinglengte = plan->kettinglengte;
+    const YarnCalculation result = calculateYarn(fullWarp(), 370, 4, in);
+    EXPECT_DOUBLE_EQ(result.widthCm, 46.25);
+    EXPECT_NEAR(result.finishedWidthCm, 39.997, 1e-3);
+    EXPECT_NEAR(result.finishedLength, 2.0, 1e-9);
+    EXPECT_NEAR(result.warpPerEnd, 2.815789, 1e-6);
+    EXPECT_NEAR(result.weftPerPick, 0.533540, 1e-6);
+
+    // A draw-in of all the width leaves no cloth to plan.
+    in.inwevingBreedte = 100;
+    EXPECT_FALSE(planForFinishedSize({2, 40}, in));
+}
+
 // Worked by hand: kettinglengte = lengte ÷ (1 − krimp), ends = breedte ÷ (1 − krimp) ×
 // kettingdichtheid rounded, the finished width again from the whole ends; per end =
 // kettinglengte × (1 + inweving) + verlies.
@@ -167,8 +202,8 @@ TEST(YarnPlan, TextForCopyingHoldsCountsAndWeights) {
     const YarnCalculation result = calculateYarn(threeYarns(), 150, 150, threeYarnInputs,
                                                  countsIn(CountUnit::Nm, {4, 0.7, 0}));
     const QStringList lines = yarnText(result, threeYarnInputs).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 15);
-    EXPECT_EQ(lines.mid(10, 5).join(QLatin1Char('\n')).toStdString(),
+    ASSERT_GE(lines.size(), 19);
+    EXPECT_EQ(lines.mid(14, 5).join(QLatin1Char('\n')).toStdString(),
               "Draad\tKleur\tKettingdraden\tInslagen\tKetting (m)\tInslag (m)\tTotaal (m)\t"
               "Garennummer (Nm)\tGewicht (g)\n"
               "1\t#BBBB01\t10\t0\t13,00\t0,00\t13,00\t4\t3\n"
@@ -207,6 +242,10 @@ class YarnPlanWindowTest : public testing::Test {
                                  in.inslagdichtheid};
         for (int i = 0; i < 5; ++i)
             calculator->fields()[i + 1]->setValue(values[i]);
+        const double weft[] = {in.weftTakeUp(), in.widthShrinkage(), in.inwevingBreedte,
+                               in.inslagafval};
+        for (int i = 0; i < 4; ++i)
+            calculator->weftFields()[i]->setValue(weft[i]);
     }
 
     ScriptedDialogs dialogs;
@@ -246,6 +285,49 @@ TEST_F(YarnPlanWindowTest, FinishedSizeSetsTheEndsAsOneStep) {
     designer.document().history().undo();
     EXPECT_EQ(designer.settings().aantaldraden, 150);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The new ends go on with the threading's repeat, in the same step as their number, and the
+// table counts them at once; without a threading the weaver hears that the new ends stay empty.
+TEST_F(YarnPlanWindowTest, MoreEndsRepeatTheThreadingAndTheTableFollows) {
+    DraftModel &m = TestAccess::model(designer);
+    // A straight draw on 4 shafts, the colours in pairs, 150 ends; nothing past them.
+    for (int c = 0; c < maxEnds; ++c)
+        m.draad[c] = c < 150 ? WarpEnd{1 + c / 2 % 2, c % 4} : WarpEnd{};
+    menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Standaard"))->trigger();
+    // 40 cm ÷ 0,94 ÷ 0,92 = 46,25 cm in the reed, × 8 = 370 ends.
+    YarnInputs in{0, 0.5, 10, 5, 8, 10};
+    in.krimpBreedte = 8;
+    in.inwevingBreedte = 6;
+    plan({2, 40}, in);
+    ASSERT_EQ(calculator->plan()->ends, 370);
+    const int steps = designer.document().history().count();
+    QTest::mouseClick(calculator->setEndsButton(), Qt::LeftButton);
+    EXPECT_EQ(designer.settings().aantaldraden, 370);
+    EXPECT_EQ(designer.document().history().count(), steps + 1);
+    for (int c = 0; c < 370; ++c)
+        ASSERT_EQ(designer.model().draad[c], designer.model().draad[c % 4]) << c;
+    EXPECT_EQ(designer.model().draad[370], WarpEnd{});
+    const QTableWidget *table = calculator->table();
+    EXPECT_EQ(tableRow(table, table->rowCount() - 1)[2], QStringLiteral("370"));
+    EXPECT_TRUE(calculator->summary()->text().startsWith(
+        QStringLiteral("Breedte in het riet 46,3 cm (370 kettingdraden)")))
+        << calculator->summary()->text().toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    designer.document().history().undo();
+    EXPECT_EQ(designer.settings().aantaldraden, 150);
+    EXPECT_EQ(designer.model().draad[150], WarpEnd{});
+    EXPECT_EQ(tableRow(table, table->rowCount() - 1)[2], QStringLiteral("150"));
+
+    for (int c = 0; c < 150; ++c)
+        m.draad[c] = {};
+    menuEntry(window.menuBar(), QStringLiteral("Weergave"), QStringLiteral("Standaard"))->trigger();
+    QTest::mouseClick(calculator->setEndsButton(), Qt::LeftButton);
+    EXPECT_EQ(designer.settings().aantaldraden, 370);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("+Zelk|Er is nog geen inrijging om te herhalen: de nieuwe "
+                                         "draden 151 tot 370 blijven leeg.")});
 }
 
 // Empty ends are no width, so the plan says how many there are.

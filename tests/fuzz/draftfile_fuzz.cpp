@@ -38,6 +38,9 @@ class OpenOneFile : public Dialogs {
         return {};
     }
     void showError(const QString &message) override { error = message; }
+    PagesChoice askPagesChoice(const QString &, const QString &, bool) override {
+        return PagesChoice::Cancel;
+    }
     std::optional<int> askNumber(const QString &, const QString &, int, int, int) override {
         return {};
     }

@@ -5,6 +5,7 @@
 #include "core/canvas/threadbars.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/draftdocument.h"
+#include "core/files/draftfile.h"
 
 #include <algorithm>
 
@@ -34,7 +35,8 @@ QString upperHex(Rgb c) {
 } // namespace
 
 Kleurkiezer::Kleurkiezer(DraftDocument &document, Dialogs &dialogs, QRgb emptyBackground)
-    : document_(document), dialogs_(dialogs), title_(titlePrefix + document.model().projnaam),
+    : document_(document), dialogs_(dialogs),
+      title_(titlePrefix + shownProjectName(document.model().projnaam)),
       colourField_(colourFieldWidth, colourFieldHeight, emptyBackground),
       kleurpal_(kleurpalWidth, kleurpalHeight, kleurpalBackground),
       kleurvak_(kleurvakSize, kleurvakSize, emptyBackground) {

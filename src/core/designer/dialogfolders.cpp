@@ -38,6 +38,13 @@ QString dialogStartPath(const QString &suggested, const QString &currentFile) {
     return isFolder(documents) ? documents : QDir::homePath();
 }
 
+QString besidePatternFile(const QString &patternFile, const QString &extension) {
+    if (!namesFile(patternFile))
+        return {};
+    const QFileInfo draftFile(patternFile);
+    return draftFile.dir().filePath(draftFile.completeBaseName() + extension);
+}
+
 void rememberDialogFolder(const QString &chosenFile) {
     if (chosenFile.isEmpty())
         return;

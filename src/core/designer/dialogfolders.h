@@ -10,6 +10,10 @@ namespace zelk {
 // write to.
 QString dialogStartPath(const QString &suggested, const QString &currentFile);
 
+// The name a save dialog offers for what is made of the draft: the pattern file's, with the
+// extension given, in its folder; empty while no pattern file holds the draft.
+QString besidePatternFile(const QString &patternFile, const QString &extension);
+
 // Remembers the folder of a chosen file, between runs, for the next dialog without a current
 // file. A cancelled dialog (the empty text) changes nothing.
 void rememberDialogFolder(const QString &chosenFile);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/files/filetype.h"
+#include "core/files/workprogress.h"
 
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace zelk {
@@ -20,6 +22,10 @@ enum class SaveChoice { Save, Discard, Cancel };
 
 // The answers to "Het bestand ... is intussen buiten +Zelk veranderd. Toch bewaren?".
 enum class ChangedFileChoice { Save, SaveAs, Cancel };
+
+// The answers to "Het patroon beslaat ... bladzijden": one repeat of threading and treadling,
+// the whole draft, or nothing.
+enum class PagesChoice { OneRepeat, Whole, Cancel };
 
 // Every question and file dialog goes through here: the windows answer with message boxes and
 // file dialogs, tests with scripted answers. The core never opens a dialog itself.
@@ -46,6 +52,16 @@ class Dialogs {
                                            const QString &value) = 0;
     // A result to read, not a fault.
     virtual void showInformation(const QString &title, const QString &message) = 0;
+    // "één herhaling" (when `repeatOffered`), "hele patroon" or "Annuleren".
+    virtual PagesChoice askPagesChoice(const QString &title, const QString &question,
+                                       bool repeatOffered) = 0;
+    // Shows long work going on, with "Annuleren", until the progress is destroyed; null where
+    // nobody watches.
+    virtual std::unique_ptr<WorkProgress> startWork(const QString &title, const QString &label) {
+        Q_UNUSED(title);
+        Q_UNUSED(label);
+        return nullptr;
+    }
 };
 
 } // namespace zelk

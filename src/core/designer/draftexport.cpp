@@ -46,6 +46,10 @@ class TerminalDialogs : public Dialogs {
         return std::nullopt;
     }
     void showInformation(const QString &, const QString &message) override { reports << message; }
+    // The command line asks for the whole draft.
+    PagesChoice askPagesChoice(const QString &, const QString &, bool) override {
+        return PagesChoice::Whole;
+    }
 };
 
 // Whether both names lead to one file, by whatever path or link.

@@ -50,10 +50,29 @@ const auto pictureQuestion = QStringLiteral(
 const auto importTitle = QStringLiteral("+Zelk   WIF importeren");
 const auto exportTitle = QStringLiteral("+Zelk   WIF exporteren");
 const auto importedWithNotices = QStringLiteral("Het %1 %2 is ingelezen, met deze aanpassingen:");
+const auto pictureWork = QStringLiteral("Het plaatje \"%1\" wordt gemaakt…");
+const auto importWork = QStringLiteral("Het %1 \"%2\" wordt ingelezen…");
+
+// Long work in two halves, the second done only when the weaver did not stop the first: the
+// progress shows once the first takes long, with "Annuleren".
+template <typename First, typename Second>
+void inTwoSteps(Dialogs &dialogs, const QString &title, const QString &label, First first,
+                Second second) {
+    const std::unique_ptr<WorkProgress> progress = dialogs.startWork(title, label);
+    if (progress && !progress->advance(0, 2))
+        return;
+    auto done = first();
+    if (progress && !progress->advance(1, 2))
+        return;
+    second(std::move(done));
+    if (progress)
+        progress->advance(2, 2);
+}
 
 // The dialog of a command that lists kinds of files; it starts beside the current file.
-FileDialogRequest kindsRequest(const QString &title, FileCommand command) {
-    return {title, dialogRows(command), QString()};
+FileDialogRequest kindsRequest(const QString &title, FileCommand command,
+                               const QString &suggested = QString()) {
+    return {title, dialogRows(command), suggested};
 }
 
 } // namespace
@@ -84,7 +103,7 @@ bool DraftFiles::on_totclosing() {
 bool DraftFiles::maySetAside() {
     if (!document_.isModified())
         return true;
-    switch (dialogs_.askSaveChanges(saveChangesQuestion.arg(model().projnaam))) {
+    switch (dialogs_.askSaveChanges(saveChangesQuestion.arg(shownProjectName(model().projnaam)))) {
     case SaveChoice::Save:
         // Only a saved pattern file holds the draft: anything short of that stops the command.
         savefileas();
@@ -139,8 +158,9 @@ QString DraftFiles::chooseFileToSave(FileDialogRequest request, FileType *chosen
     return name;
 }
 
-QString DraftFiles::writeChosenFile(const QString &title, FileCommand command) {
-    const QString name = chooseFileToSave(kindsRequest(title, command));
+QString DraftFiles::writeChosenFile(const QString &title, FileCommand command,
+                                    const QString &suggested) {
+    const QString name = chooseFileToSave(kindsRequest(title, command, suggested));
     if (name.isEmpty())
         return {};
     const FileKind *kind = kindFor(command, name);
@@ -318,14 +338,18 @@ void DraftFiles::exportPicture(const QString &fileName) {
         cellSize = *chosen;
     }
     // The whole draft, however little of it the window holds; the memory for so large an image
-    // may be short.
-    const QImage picture = placement_.picture(cellSize);
-    if (picture.isNull() ? !writer.noMemoryFor(fileName, placement_.pictureSize(cellSize))
-                         : !writer.write(fileName, picture)) {
-        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
-        return;
-    }
-    filename_ = fileName;
+    // may be short. Stopped before it is written, no file changes.
+    inTwoSteps(
+        dialogs_, saveDialogTitle, pictureWork.arg(fileName),
+        [&] { return placement_.picture(cellSize); },
+        [&](const QImage &picture) {
+            if (picture.isNull() ? !writer.noMemoryFor(fileName, placement_.pictureSize(cellSize))
+                                 : !writer.write(fileName, picture)) {
+                showFileFailure(dialogs_, FileAction::Write, writer.errorString());
+                return;
+            }
+            filename_ = fileName;
+        });
 }
 
 std::optional<int> DraftFiles::pictureCellSize(const QString &fileName, const QString &problem) {
@@ -364,7 +388,16 @@ bool DraftFiles::importWif(const QString &name) {
 }
 
 bool DraftFiles::importDraft(const FileKind &kind, const QString &name) {
-    const ReadResult<WifDraft> result = kind.importer(name);
+    // Stopped while the file is read, the draft stays as it was.
+    bool imported = false;
+    inTwoSteps(
+        dialogs_, importTitle, importWork.arg(kind.name, name), [&] { return kind.importer(name); },
+        [&](const ReadResult<WifDraft> &result) { imported = applyImported(kind, name, result); });
+    return imported;
+}
+
+bool DraftFiles::applyImported(const FileKind &kind, const QString &name,
+                               const ReadResult<WifDraft> &result) {
     // Nothing changes, and "Bewaar" keeps writing where it did, not over this file.
     if (!result.ok())
         return showFileFailure(dialogs_, FileAction::Read, result.errorString());
@@ -392,7 +425,9 @@ bool DraftFiles::importDraft(const FileKind &kind, const QString &name) {
 }
 
 void DraftFiles::wifexporteren() {
-    const QString name = writeChosenFile(exportTitle, FileCommand::Export);
+    const QString name = writeChosenFile(
+        exportTitle, FileCommand::Export,
+        besidePatternFile(patternFile_, fileKind(FileKindId::Wif).extensions.first()));
     if (name.isEmpty())
         return;
     filename_ = name;

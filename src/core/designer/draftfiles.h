@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/designer/recentfiles.h"
+#include "core/files/readresult.h"
+#include "core/files/wifreader.h"
 #include "core/model/draftmodel.h"
 #include "core/model/settings.h"
 
@@ -95,9 +97,12 @@ class DraftFiles {
     QString chooseFileToSave(FileDialogRequest request, FileType *chosenType = nullptr);
     // Another program's draft, read by the kind's importer, in place of the draft in hand.
     bool importDraft(const FileKind &kind, const QString &fileName);
+    bool applyImported(const FileKind &kind, const QString &fileName,
+                       const ReadResult<WifDraft> &result);
     // Asks for a name with the command's dialog and writes the draft there as the kind the name
     // asks for; the name written, else empty after cancelling or showing the failure.
-    QString writeChosenFile(const QString &title, FileCommand command);
+    QString writeChosenFile(const QString &title, FileCommand command,
+                            const QString &suggested = QString());
     // "Bewaar als" to a ".jpg" or ".png" name: the draft canvas as it shows now.
     void exportPicture(const QString &fileName);
     // Too large a picture at the draft's cell size: the cell size the weaver chooses for the

@@ -3,39 +3,77 @@
 #include "core/designer/dialogfolders.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/filefailure.h"
+#include "core/files/draftfile.h"
 #include "core/files/draftpdf.h"
 #include "core/files/filekinds.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace zelk {
 
 namespace {
 
 const auto dialogTitle = QStringLiteral("+Zelk   PDF maken");
+const auto workLabel = QStringLiteral("De PDF van %1 wordt gemaakt…");
+const auto manyPages =
+    QStringLiteral("Het patroon beslaat %1 bladzijden. Eén herhaling van inrijging en trapping (%2 "
+                   "kettingdraden, %3 inslagen) past op %4.");
+const auto manyPagesNoRepeat = QStringLiteral(
+    "Het patroon beslaat %1 bladzijden en herhaalt zich niet. Toch het hele patroon maken?");
 
-bool hasFile(const QString &filename) {
-    return !filename.isEmpty() && filename != QLatin1String("/");
+QString pagesText(int pages) {
+    return pages == 1 ? QStringLiteral("één bladzijde")
+                      : QStringLiteral("%1 bladzijden").arg(pages);
 }
 
 } // namespace
 
+bool choosePagesToMake(Dialogs &dialogs, const QString &title, DraftPageInfo &info,
+                       const std::function<DraftPages(const DraftPageInfo &)> &pagesFor) {
+    info.oneRepeat = false;
+    const DraftPages whole = pagesFor(info);
+    if (whole.pageCount() <= pagesWithoutAsking)
+        return true;
+    const DraftRepeat &repeat = whole.repeat();
+    const bool repeats = repeat.ends < whole.ends() || repeat.picks < whole.picks();
+    DraftPageInfo oneRepeat = info;
+    oneRepeat.oneRepeat = true;
+    const QString question = repeats ? manyPages.arg(whole.pageCount())
+                                           .arg(repeat.ends)
+                                           .arg(repeat.picks)
+                                           .arg(pagesText(pagesFor(oneRepeat).pageCount()))
+                                     : manyPagesNoRepeat.arg(whole.pageCount());
+    switch (dialogs.askPagesChoice(title, question, repeats)) {
+    case PagesChoice::OneRepeat:
+        info.oneRepeat = true;
+        return true;
+    case PagesChoice::Whole:
+        return true;
+    case PagesChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void makeDraftPdf(Dialogs &dialogs, const DraftModel &model, const Settings &settings,
                   const QString &patternFile, const QString &currentFile, QDate date) {
-    QString suggested;
-    if (hasFile(patternFile)) {
-        const QFileInfo draftFile(patternFile);
-        suggested = draftFile.dir().filePath(draftFile.completeBaseName() +
-                                             fileKind(FileKindId::Pdf).extensions.first());
-    }
+    DraftPageInfo info{shownProjectName(model.projnaam), patternFile, date};
+    if (!choosePagesToMake(dialogs, dialogTitle, info, [&](const DraftPageInfo &i) {
+            return draftPdfLayout(model, settings, i).pages;
+        }))
+        return;
+    const QString suggested =
+        besidePatternFile(patternFile, fileKind(FileKindId::Pdf).extensions.first());
     const QString chosen = dialogs.chooseFileToSave(
         {dialogTitle, dialogRows(FileCommand::Pdf), dialogStartPath(suggested, currentFile)});
     if (chosen.isEmpty())
         return;
     rememberDialogFolder(chosen);
+    const std::unique_ptr<WorkProgress> progress = dialogs.startWork(
+        dialogTitle,
+        workLabel.arg(pagesText(draftPdfLayout(model, settings, info).pages.pageCount())));
     DraftPdfWriter writer;
-    if (!writer.write(chosen, model, settings, {model.projnaam, patternFile, date}))
+    // Stopped by the weaver, nothing is written and nothing is wrong.
+    if (!writer.write(chosen, model, settings, info, progress.get()) &&
+        !writer.errorString().isEmpty())
         showFileFailure(dialogs, FileAction::Write, writer.errorString());
 }
 

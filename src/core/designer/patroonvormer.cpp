@@ -6,6 +6,8 @@
 #include "core/editing/blockedits.h"
 #include "core/editing/blockselection.h"
 #include "core/editing/liftplan.h"
+#include "core/files/draftfile.h"
+#include "core/model/threadusage.h"
 #include "core/model/treadlingmode.h"
 #include "core/views/floatcheck.h"
 
@@ -51,7 +53,7 @@ void Patroonvormer::followChange(const DraftChange &change) {
 }
 
 QString Patroonvormer::windowTitle() const {
-    return titlePrefix + model().projnaam;
+    return titlePrefix + shownProjectName(model().projnaam);
 }
 
 ScreenSize Patroonvormer::screenFor(const Settings &s) const {
@@ -185,6 +187,28 @@ void Patroonvormer::zoom(int cellSize) {
     applySettings(next, QStringLiteral("vakgrootte %1").arg(next.vakgr));
 }
 
+namespace {
+
+const auto nothingToRepeat = QStringLiteral(
+    "Er is nog geen inrijging om te herhalen: de nieuwe draden %1 tot %2 blijven leeg.");
+
+// Ends past the last one entered of the `before` ends, up to `ends`, repeat the threading's own
+// repeat, so that the pattern goes on across the new width; false when no end is entered.
+bool repeatThreading(DraftModel &model, int before, int ends) {
+    int entered = 0;
+    for (int c = 0; c < std::min(before, warpPositions); ++c)
+        if (model.draad[c].thread != 0)
+            entered = c + 1;
+    if (entered == 0)
+        return false;
+    const int period = draftRepeat(model, entered, 0).ends;
+    for (int c = entered; c < std::min(ends, warpPositions); ++c)
+        model.draad[c] = model.draad[c - period];
+    return true;
+}
+
+} // namespace
+
 void Patroonvormer::setEndCount(long long ends) {
     if (ends < minEnds || ends > maxEnds) {
         dialogs_.showError(QStringLiteral("Een patroon heeft %1 tot %2 draden, geen %3. Het aantal "
@@ -200,7 +224,21 @@ void Patroonvormer::setEndCount(long long ends) {
     if (next == settings())
         return;
     sliders_.aantaldraden = next.aantaldraden;
-    applySettings(next, QStringLiteral("aantal draden %1").arg(ends));
+    next = screenLimited(next);
+    const int before = settings().aantaldraden;
+    DraftModel repeated = model();
+    const bool filled =
+        next.aantaldraden <= before || repeatThreading(repeated, before, next.aantaldraden);
+    if (!document_.change(QStringLiteral("aantal draden %1").arg(ends), [&](DraftState &state) {
+            state.settings = next;
+            state.model.draad = repeated.draad;
+        })) {
+        painter_.draadpal();
+        painter_.patroonbasis();
+    }
+    if (!filled)
+        dialogs_.showInformation(QStringLiteral("+Zelk"),
+                                 nothingToRepeat.arg(before + 1).arg(next.aantaldraden));
 }
 
 void Patroonvormer::applySettings(Settings next, const QString &stepName) {

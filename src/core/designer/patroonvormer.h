@@ -84,8 +84,9 @@ class Patroonvormer {
     // Another cell size, within the slider's range, drawn as "Ok" draws it; the other settings
     // stay as they are in force.
     void zoom(int cellSize);
-    // Another "aantal draden", as "Ok" sets it from the slider, for the yarn plan's ends; a
-    // number the draft cannot hold is refused with a message.
+    // Another "aantal draden" for the yarn plan's ends, as one step: more ends repeat the
+    // threading entered over them (or say that there is none to repeat), fewer cut it. A number
+    // the draft cannot hold is refused with a message.
     void setEndCount(long long ends);
     // Turns the treadling into a liftplan, or the liftplan back into tie-up and treadling on the
     // loom's treadles; one step each, and the cloth stays the same. Back, the tie-up the loom had

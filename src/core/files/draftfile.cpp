@@ -8,6 +8,12 @@ QString projectNameOf(const QString &fileName) {
     return name;
 }
 
+QString shownProjectName(const QString &projnaam) {
+    if (projnaam.size() > 1 && projnaam.endsWith(QLatin1Char('.')))
+        return projnaam.chopped(1);
+    return projnaam;
+}
+
 bool fitsVersion1(const Settings &settings, const DraftModel &model) {
     namespace v1 = version1;
     if (settings.liftplan || settings.aantalschachten > v1::shafts ||

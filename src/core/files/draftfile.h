@@ -144,6 +144,9 @@ QString projectNameOf(const QString &fileName);
 
 // The profile a file keeps, with the threads of the draft it goes with; the full draft shown.
 BlockDesign blockDesignOf(const ProfileContent &profile, const DraftModel &draft);
+// The project name as titles, pages and other programs' files show it: without the dot that
+// the name rule leaves at its end ("test." shows as "test"). The stored name keeps it.
+QString shownProjectName(const QString &projnaam);
 
 // Overwrites the settings-free part of the draft in place: the threads, and for a pattern file
 // the threading, treadling and tie-up. The containers stay the same objects.

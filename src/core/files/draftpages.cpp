@@ -1,6 +1,7 @@
 #include "draftpages.h"
 
 #include "core/canvas/canvascolour.h"
+#include "core/files/workprogress.h"
 #include "core/model/threadusage.h"
 #include "core/model/treadlingmode.h"
 
@@ -12,20 +13,24 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace zelk {
 
 namespace {
 
 // Lengths are in tenths of a millimetre: whole numbers that the painter scales to the device.
-constexpr int cell = 25;
+// A cell's side: 2.5 mm where the page has room, down to 2 mm to fit a repeat or the whole
+// draft on fewer pages.
+constexpr int largestCell = 25;
+constexpr int smallestCell = 20;
 constexpr int shaftLabelWidth = 45;
 constexpr int numbersHeight = 50;
-constexpr int gap = cell; // between threading and tie-up, and above the drawdown
 constexpr int pickLabelWidth = 80;
-// The threads' colours run in a strip above the threading and beside the treadling, a little
-// apart from the grids, whose marks are black.
-constexpr int strip = cell;
+// The threads' colours run in a strip a cell wide above the threading and beside the treadling,
+// a little apart from the grids, whose marks are black; a cell's width also parts the threading
+// from the tie-up and the threading from the drawdown.
 constexpr int stripGap = 10;
 constexpr int tickLength = 15;
 constexpr int staggerHeight = 20; // how much higher every other treadle number stands
@@ -97,38 +102,43 @@ QString fileText(const QString &fileName) {
 } // namespace
 
 DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftPageInfo info,
-                       QSizeF printableMillimetres)
+                       QSizeF printableMillimetres, int cellTenths)
     : model_(model), settings_(settings), info_(std::move(info)),
       width_(int(printableMillimetres.width() * 10)),
-      height_(int(printableMillimetres.height() * 10)) {
+      height_(int(printableMillimetres.height() * 10)),
+      cell_(std::clamp(cellTenths, smallestCell, largestCell)) {
     settings_.aantalschachten = std::clamp(settings_.aantalschachten, 1, tieUpRows - 1);
     // A liftplan's grid has a column per shaft where the treadles stand, and no tie-up above.
     settings_.aantaltrappers =
         std::clamp(TreadlingMode::of(settings_).columns(settings_), 1, tieUpColumns);
-    ends_ = std::clamp(settings_.aantaldraden, 0, warpPositions);
-    picks_ = lastEnteredPick(model_);
-    usage_ = threadUsage(model_, ends_, picks_);
-    heddles_ = heddlesPerShaft(model_, ends_, settings_.aantalschachten);
+    // The legend and the heddles count the whole draft, also when one repeat is shown.
+    wholeEnds_ = std::clamp(settings_.aantaldraden, 0, warpPositions);
+    wholePicks_ = lastEnteredPick(model_);
+    repeat_ = draftRepeat(model_, wholeEnds_, wholePicks_);
+    ends_ = info_.oneRepeat ? repeat_.ends : wholeEnds_;
+    picks_ = info_.oneRepeat ? repeat_.picks : wholePicks_;
+    usage_ = threadUsage(model_, wholeEnds_, wholePicks_);
+    heddles_ = heddlesPerShaft(model_, wholeEnds_, settings_.aantalschachten);
     for (int k = 1; k < threadCount; ++k)
         usedThreads_ += usage_.ends[k] + usage_.picks[k] > 0;
-    const int infoLines = fileText(info_.fileName).isEmpty() ? 2 : 3;
+    const int lineCount = int(infoLines().size());
     // The heddle table takes as many shafts a row as the width holds, in rows of equal length.
     const int shafts = int(heddles_.size());
     const int fitting =
         std::max(1, (width_ - heddleLabelWidth - heddleTotalWidth) / heddleColumnWidth);
     const int heddleRows = std::max(1, (shafts + fitting - 1) / fitting);
     heddlesPerRow_ = std::max(1, (shafts + heddleRows - 1) / heddleRows);
-    headerHeight_ = titleHeight + infoLines * infoLineHeight + sectionGap + headingHeight +
+    headerHeight_ = titleHeight + lineCount * infoLineHeight + sectionGap + headingHeight +
                     rowHeight * (1 + std::max(usedThreads_, 1)) + sectionGap + headingHeight +
                     heddleRows * 2 * rowHeight + (heddleRows - 1) * heddleRowGap + headerBottomGap;
 
     const int S = settings_.aantalschachten;
     const int T = settings_.aantaltrappers;
-    const int fixedWidth = shaftLabelWidth + gap + T * cell + stripGap + strip + pickLabelWidth;
-    const int fixedHeight = numbersHeight + strip + stripGap + S * cell + gap + footerHeight;
-    fits_ = width_ - fixedWidth >= cell && height_ - fixedHeight >= cell;
-    endsPerTile_ = roundedToTens((width_ - fixedWidth) / cell);
-    picksPerTile_ = roundedToTens((height_ - fixedHeight) / cell);
+    const int fixedWidth = shaftLabelWidth + cell_ + T * cell_ + stripGap + cell_ + pickLabelWidth;
+    const int fixedHeight = numbersHeight + cell_ + stripGap + S * cell_ + cell_ + footerHeight;
+    fits_ = width_ - fixedWidth >= cell_ && height_ - fixedHeight >= cell_;
+    endsPerTile_ = roundedToTens((width_ - fixedWidth) / cell_);
+    picksPerTile_ = roundedToTens((height_ - fixedHeight) / cell_);
     endBands_ = bandsOf(ends_, endsPerTile_);
     pickBands_ = bandsOf(picks_, picksPerTile_);
 
@@ -137,13 +147,39 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
     firstTilePage_ = fitsBelowHeader ? 0 : 1;
 }
 
+DraftPages DraftPages::fitted(const DraftModel &model, const Settings &settings,
+                              const DraftPageInfo &info, QSizeF printableMillimetres) {
+    std::optional<DraftPages> best;
+    for (int cell = largestCell; cell >= smallestCell; --cell) {
+        DraftPages candidate(model, settings, info, printableMillimetres, cell);
+        if (!best || fitsBetter(candidate, *best))
+            best.emplace(std::move(candidate));
+    }
+    return std::move(*best);
+}
+
+bool DraftPages::fitsBetter(const DraftPages &a, const DraftPages &b) {
+    // The draft's own pages count before the page of tables it may share.
+    const auto rank = [](const DraftPages &p) {
+        const bool fits = p.pageCount() > 0;
+        return std::tuple(fits, p.holdsRepeat(), fits ? -p.endBands_ * p.pickBands_ : 0,
+                          -p.pageCount(), p.cell_);
+    };
+    return rank(a) > rank(b);
+}
+
+bool DraftPages::holdsRepeat() const {
+    return fits_ && endsPerTile_ >= std::min(repeat_.ends, ends_) &&
+           picksPerTile_ >= std::min(repeat_.picks, picks_);
+}
+
 int DraftPages::pageCount() const {
     return fits_ ? firstTilePage_ + endBands_ * pickBands_ : 0;
 }
 
 int DraftPages::tileHeight(int pickCount) const {
-    return numbersHeight + strip + stripGap + settings_.aantalschachten * cell + gap +
-           pickCount * cell;
+    return numbersHeight + cell_ + stripGap + settings_.aantalschachten * cell_ + cell_ +
+           pickCount * cell_;
 }
 
 DraftPages::Tile DraftPages::tile(int index) const {
@@ -161,11 +197,11 @@ DraftPages::Tile DraftPages::tile(int index) const {
 DraftPages::TileFrame DraftPages::frame(const Tile &t) const {
     TileFrame f;
     f.stripTop = t.top + numbersHeight;
-    f.threadingTop = f.stripTop + strip + stripGap;
-    f.drawdownTop = f.threadingTop + settings_.aantalschachten * cell + gap;
-    f.tieUpLeft = shaftLabelWidth + t.endCount * cell + gap;
-    f.stripLeft = f.tieUpLeft + settings_.aantaltrappers * cell + stripGap;
-    f.pickTicksLeft = f.stripLeft + strip;
+    f.threadingTop = f.stripTop + cell_ + stripGap;
+    f.drawdownTop = f.threadingTop + settings_.aantalschachten * cell_ + cell_;
+    f.tieUpLeft = shaftLabelWidth + t.endCount * cell_ + cell_;
+    f.stripLeft = f.tieUpLeft + settings_.aantaltrappers * cell_ + stripGap;
+    f.pickTicksLeft = f.stripLeft + cell_;
     return f;
 }
 
@@ -196,37 +232,37 @@ QList<DraftPages::Place> DraftPages::cellCentres(Grid grid, int column, int row)
         switch (grid) {
         case Grid::Threading:
             shown = inEnds && row >= 0 && row < S;
-            x = shaftLabelWidth + (column - t.firstEnd) * cell;
-            y = f.threadingTop + row * cell;
+            x = shaftLabelWidth + (column - t.firstEnd) * cell_;
+            y = f.threadingTop + row * cell_;
             break;
         case Grid::TieUp:
             shown = column >= 0 && column < T && row >= 0 && row < S;
-            x = f.tieUpLeft + column * cell;
-            y = f.threadingTop + row * cell;
+            x = f.tieUpLeft + column * cell_;
+            y = f.threadingTop + row * cell_;
             break;
         case Grid::Treadling:
             shown = column >= 0 && column < T && inPicks;
-            x = f.tieUpLeft + column * cell;
-            y = f.drawdownTop + (row - t.firstPick) * cell;
+            x = f.tieUpLeft + column * cell_;
+            y = f.drawdownTop + (row - t.firstPick) * cell_;
             break;
         case Grid::Drawdown:
             shown = inEnds && inPicks;
-            x = shaftLabelWidth + (column - t.firstEnd) * cell;
-            y = f.drawdownTop + (row - t.firstPick) * cell;
+            x = shaftLabelWidth + (column - t.firstEnd) * cell_;
+            y = f.drawdownTop + (row - t.firstPick) * cell_;
             break;
         case Grid::WarpColours:
             shown = inEnds && row == 0;
-            x = shaftLabelWidth + (column - t.firstEnd) * cell;
+            x = shaftLabelWidth + (column - t.firstEnd) * cell_;
             y = f.stripTop;
             break;
         case Grid::WeftColours:
             shown = column == 0 && inPicks;
             x = f.stripLeft;
-            y = f.drawdownTop + (row - t.firstPick) * cell;
+            y = f.drawdownTop + (row - t.firstPick) * cell_;
             break;
         }
         if (shown)
-            places.append({tilePage(index), QPointF(x + cell / 2.0, y + cell / 2.0) / 10.0});
+            places.append({tilePage(index), QPointF(x + cell_ / 2.0, y + cell_ / 2.0) / 10.0});
     }
     return places;
 }
@@ -248,20 +284,8 @@ int DraftPages::paintTitle(QPainter &painter) const {
     y += titleHeight;
 
     setPixels(painter, infoPixels);
-    const QString file = fileText(info_.fileName);
-    const QString dateLine =
-        QStringLiteral("Datum: ") + QLocale(QLocale::Dutch, QLocale::Netherlands)
-                                        .toString(info_.date, QStringLiteral("d MMMM yyyy"));
-    const QString sizeLine =
-        QStringLiteral("%1 kettingdraden, %2 schachten, %3, %4 inslagen")
-            .arg(ends_)
-            .arg(settings_.aantalschachten)
-            .arg(TreadlingMode::of(settings_).loomWords(settings_.aantaltrappers))
-            .arg(picks_);
-    QStringList lines{dateLine, sizeLine};
-    if (!file.isEmpty())
-        lines.prepend(QStringLiteral("Bestand: ") + file);
-    for (const QString &line : std::as_const(lines)) {
+    const QStringList lines = infoLines();
+    for (const QString &line : lines) {
         const QString shown = painter.fontMetrics().elidedText(line, Qt::ElideMiddle, width_);
         painter.drawText(QRect(0, y, width_, infoLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          shown);
@@ -269,6 +293,30 @@ int DraftPages::paintTitle(QPainter &painter) const {
     }
     y += sectionGap;
     return y;
+}
+
+// The file, the date, the draft's size and its repeat, as the first page lists them.
+QStringList DraftPages::infoLines() const {
+    const QString file = fileText(info_.fileName);
+    QStringList lines;
+    if (!file.isEmpty())
+        lines << QStringLiteral("Bestand: ") + file;
+    lines << QStringLiteral("Datum: ") + QLocale(QLocale::Dutch, QLocale::Netherlands)
+                                             .toString(info_.date, QStringLiteral("d MMMM yyyy"));
+    lines << QStringLiteral("%1 kettingdraden, %2 schachten, %3, %4 inslagen")
+                 .arg(wholeEnds_)
+                 .arg(settings_.aantalschachten)
+                 .arg(TreadlingMode::of(settings_).loomWords(settings_.aantaltrappers))
+                 .arg(wholePicks_);
+    if (info_.oneRepeat)
+        lines << QStringLiteral("Eén herhaling: kettingdraden 1–%1, inslagen 1–%2")
+                     .arg(ends_)
+                     .arg(picks_);
+    else if (repeat_.ends < wholeEnds_ || repeat_.picks < wholePicks_)
+        lines << QStringLiteral("Herhaling: %1 kettingdraden, %2 inslagen")
+                     .arg(repeat_.ends)
+                     .arg(repeat_.picks);
+    return lines;
 }
 
 // The threads in use with their colour, thickness and counts, from y down; gives the top of
@@ -374,10 +422,10 @@ void DraftPages::paintThreadingAndTieUp(QPainter &painter, const Tile &t, const 
         const WarpEnd &end = model_.draad[t.firstEnd + i];
         if (end.thread == 0)
             continue;
-        painter.fillRect(QRect(left + i * cell, f.stripTop, cell, strip), colours[end.thread]);
+        painter.fillRect(QRect(left + i * cell_, f.stripTop, cell_, cell_), colours[end.thread]);
         if (end.shaft >= 0 && end.shaft < S)
-            painter.fillRect(QRect(left + i * cell, f.threadingTop + end.shaft * cell, cell, cell),
-                             mark);
+            painter.fillRect(
+                QRect(left + i * cell_, f.threadingTop + end.shaft * cell_, cell_, cell_), mark);
     }
     if (!TreadlingMode::of(settings_).tieUpShown())
         return;
@@ -385,7 +433,7 @@ void DraftPages::paintThreadingAndTieUp(QPainter &painter, const Tile &t, const 
         for (int k = 0; k < T; ++k)
             if (model_.trapper[s + 1][k])
                 painter.fillRect(
-                    QRect(f.tieUpLeft + k * cell, f.threadingTop + s * cell, cell, cell), mark);
+                    QRect(f.tieUpLeft + k * cell_, f.threadingTop + s * cell_, cell_, cell_), mark);
 }
 
 void DraftPages::paintTreadlingAndCloth(QPainter &painter, const Tile &t, const TileFrame &f,
@@ -397,19 +445,20 @@ void DraftPages::paintTreadlingAndCloth(QPainter &painter, const Tile &t, const 
         const WeftPick &pick = model_.inslag[t.firstPick + j];
         if (pick.thread == 0)
             continue;
-        const int y = f.drawdownTop + j * cell;
-        painter.fillRect(QRect(f.stripLeft, y, strip, cell), colours[pick.thread]);
+        const int y = f.drawdownTop + j * cell_;
+        painter.fillRect(QRect(f.stripLeft, y, cell_, cell_), colours[pick.thread]);
         forEachTreadle(pick.treadles, [&](int treadle) {
             if (treadle < T)
-                painter.fillRect(QRect(f.tieUpLeft + treadle * cell, y, cell, cell), mark);
+                painter.fillRect(QRect(f.tieUpLeft + treadle * cell_, y, cell_, cell_), mark);
         });
         // As the screen shows the cloth after a redraw: an empty end shows nothing. Runs of
         // one colour are filled at once, which keeps a large draft's file small.
         int runStart = 0, runThread = -1;
         const auto closeRun = [&](int until) {
             if (runThread > 0)
-                painter.fillRect(QRect(left + runStart * cell, y, (until - runStart) * cell, cell),
-                                 colours[runThread]);
+                painter.fillRect(
+                    QRect(left + runStart * cell_, y, (until - runStart) * cell_, cell_),
+                    colours[runThread]);
         };
         for (int i = 0; i < t.endCount; ++i) {
             const WarpEnd &end = model_.draad[t.firstEnd + i];
@@ -434,9 +483,9 @@ void DraftPages::paintGrids(QPainter &painter, const Tile &t, const TileFrame &f
         if (columns <= 0 || rows <= 0)
             return;
         for (int k = 0; k <= rows; ++k)
-            painter.drawLine(QLineF(x0, y0 + k * cell, x0 + columns * cell, y0 + k * cell));
+            painter.drawLine(QLineF(x0, y0 + k * cell_, x0 + columns * cell_, y0 + k * cell_));
         for (int k = 0; k <= columns; ++k)
-            painter.drawLine(QLineF(x0 + k * cell, y0, x0 + k * cell, y0 + rows * cell));
+            painter.drawLine(QLineF(x0 + k * cell_, y0, x0 + k * cell_, y0 + rows * cell_));
     };
     grid(left, f.threadingTop, t.endCount, S);
     if (TreadlingMode::of(settings_).tieUpShown())
@@ -457,7 +506,7 @@ void DraftPages::paintNumbers(QPainter &painter, const Tile &t, const TileFrame 
     for (int k = t.firstEnd; k <= t.firstEnd + t.endCount; ++k) {
         if (k == 0 || k % 10 != 0)
             continue;
-        const int x = left + (k - t.firstEnd) * cell;
+        const int x = left + (k - t.firstEnd) * cell_;
         painter.drawLine(QLineF(x, f.stripTop - tickLength, x, f.stripTop));
         painter.drawText(
             QRect(x - 50, f.stripTop - numbersHeight, 100, numbersHeight - tickLength - 3),
@@ -466,21 +515,21 @@ void DraftPages::paintNumbers(QPainter &painter, const Tile &t, const TileFrame 
     for (int k = t.firstPick - 1; k <= t.firstPick - 1 + t.pickCount; ++k) {
         if (k == 0 || k % 10 != 0)
             continue;
-        const int y = f.drawdownTop + (k - t.firstPick + 1) * cell;
+        const int y = f.drawdownTop + (k - t.firstPick + 1) * cell_;
         painter.drawLine(QLineF(f.pickTicksLeft, y, f.pickTicksLeft + tickLength, y));
         painter.drawText(
-            QRect(f.pickTicksLeft + tickLength + 5, y - cell, pickLabelWidth, 2 * cell),
+            QRect(f.pickTicksLeft + tickLength + 5, y - cell_, pickLabelWidth, 2 * cell_),
             Qt::AlignLeft | Qt::AlignVCenter, QString::number(k));
     }
     setPixels(painter, smallNumberPixels);
     for (int s = 0; s < S; ++s)
-        painter.drawText(QRect(0, f.threadingTop + s * cell, shaftLabelWidth - 8, cell),
+        painter.drawText(QRect(0, f.threadingTop + s * cell_, shaftLabelWidth - 8, cell_),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(s + 1));
     // Two digits fill a cell's width: from treadle 10 on, every other number stands higher, so
     // that neighbours do not run together.
     for (int k = 0; k < T; ++k) {
         const int raised = T >= 10 && k % 2 == 1 ? staggerHeight : 0;
-        painter.drawText(QRect(f.tieUpLeft + k * cell, f.stripTop - numbersHeight, cell,
+        painter.drawText(QRect(f.tieUpLeft + k * cell_, f.stripTop - numbersHeight, cell_,
                                numbersHeight - 5 - raised),
                          Qt::AlignHCenter | Qt::AlignBottom, QString::number(k + 1));
     }
@@ -496,16 +545,21 @@ void DraftPages::paintFooter(QPainter &painter, int page) const {
     if (tileOfPage(page) < 0)
         return;
     const Tile t = tile(tileOfPage(page));
-    QString range =
-        QStringLiteral("kettingdraden %1–%2").arg(t.firstEnd + 1).arg(t.firstEnd + t.endCount);
-    range +=
-        t.pickCount > 0
-            ? QStringLiteral(", inslagen %1–%2").arg(t.firstPick).arg(t.firstPick + t.pickCount - 1)
-            : QStringLiteral(", nog geen inslagen");
+    // Which part of the draft the page holds, out of how much.
+    QString range = QStringLiteral("kettingdraden %1–%2 van %3")
+                        .arg(t.firstEnd + 1)
+                        .arg(t.firstEnd + t.endCount)
+                        .arg(wholeEnds_);
+    range += t.pickCount > 0 ? QStringLiteral(", inslagen %1–%2 van %3")
+                                   .arg(t.firstPick)
+                                   .arg(t.firstPick + t.pickCount - 1)
+                                   .arg(wholePicks_)
+                             : QStringLiteral(", nog geen inslagen");
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, range);
 }
 
-bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage, int toPage) {
+bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage, int toPage,
+                     WorkProgress *progress) {
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? std::min(toPage, pages.pageCount()) - 1 : pages.pageCount() - 1;
     if (pages.pageCount() == 0)
@@ -514,7 +568,8 @@ bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fro
     if (!painter.begin(&device))
         return false;
     for (int page = first; page <= last; ++page) {
-        if (page > first && !device.newPage()) {
+        if ((progress && !progress->advance(page - first, last - first + 1)) ||
+            (page > first && !device.newPage())) {
             painter.end();
             return false;
         }

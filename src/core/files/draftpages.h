@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -18,11 +19,15 @@ class QPainter;
 
 namespace zelk {
 
+class WorkProgress;
+
 // What the first page says about the draft besides the draft itself.
 struct DraftPageInfo {
     QString projectName;
     QString fileName; // the pattern file; "/" or empty while the draft has none
     QDate date;
+    // Only the draft's first repeat of threading and treadling, for a draft too big to print.
+    bool oneRepeat = false;
 };
 
 // The draft on paper: threading, tie-up and treadling in black, the threads' colours in a strip
@@ -42,14 +47,28 @@ class DraftPages {
         QPointF centre;
     };
 
-    // The draft holds ends 0 to aantaldraden - 1 and picks 1 to the last pick entered.
+    // The draft holds ends 0 to aantaldraden - 1 and picks 1 to the last pick entered; cells are
+    // `cellTenths` tenths of a millimetre square.
     DraftPages(const DraftModel &model, const Settings &settings, DraftPageInfo info,
-               QSizeF printableMillimetres);
+               QSizeF printableMillimetres, int cellTenths = 25);
+    // The cell, 2.5 mm down to 2 mm, that fits the draft best on pages of this size: see
+    // fitsBetter.
+    static DraftPages fitted(const DraftModel &model, const Settings &settings,
+                             const DraftPageInfo &info, QSizeF printableMillimetres);
+    // Whether `a` fits the draft better than `b`: one repeat on a page first, then fewer pages
+    // of the draft, then fewer pages in all, then larger cells. A page without room for the
+    // draft fits worst.
+    static bool fitsBetter(const DraftPages &a, const DraftPages &b);
 
     // None when the page has no room for the grids' frames and one cell.
     int pageCount() const;
+    // The ends and picks on the pages: the whole draft, or its first repeat alone.
     int ends() const { return ends_; }
     int picks() const { return picks_; }
+    int cellTenths() const { return cell_; }
+    const DraftRepeat &repeat() const { return repeat_; }
+    // Whether a whole repeat of the draft fits on one page.
+    bool holdsRepeat() const;
 
     // Paints page 0 to pageCount() - 1 on a painter whose origin is the printable area's top
     // left corner and whose device has the given resolution in dots per inch.
@@ -77,6 +96,7 @@ class DraftPages {
     int tileOfPage(int page) const { return page - firstTilePage_; }
     int tileHeight(int pickCount) const;
 
+    QStringList infoLines() const;
     void paintHeader(QPainter &painter) const;
     int paintTitle(QPainter &painter) const;
     int paintLegend(QPainter &painter, int y) const;
@@ -95,6 +115,9 @@ class DraftPages {
     DraftPageInfo info_;
     int width_ = 0, height_ = 0; // printable area in tenths of a millimetre
     bool fits_ = false;
+    int cell_ = 25; // in tenths of a millimetre
+    int wholeEnds_ = 0, wholePicks_ = 0;
+    DraftRepeat repeat_;
     int ends_ = 0, picks_ = 0;
     int endsPerTile_ = 1, picksPerTile_ = 1;
     int endBands_ = 1, pickBands_ = 1;
@@ -108,8 +131,8 @@ class DraftPages {
 
 // The pages first to last (1-based, as a print dialog gives them; 0 for all) on a printer or
 // PDF writer whose page layout the pages were laid out for. False when the device cannot be
-// painted on or its page holds no draft.
+// painted on or its page holds no draft, or when the progress, given, was stopped.
 bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage = 0,
-                     int toPage = 0);
+                     int toPage = 0, WorkProgress *progress = nullptr);
 
 } // namespace zelk

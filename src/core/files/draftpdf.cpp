@@ -1,6 +1,7 @@
 #include "draftpdf.h"
 
 #include "core/files/savefile.h"
+#include "core/files/workprogress.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,12 +18,26 @@ const auto renderFailed = QStringLiteral(
 
 } // namespace
 
-QPageLayout draftPdfPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+QPageLayout draftPdfPageLayout(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 15, 15, 15),
                        QPageLayout::Millimeter);
 }
 
-QByteArray draftPdf(const DraftModel &model, const Settings &settings, const DraftPageInfo &info) {
+DraftPdfLayout draftPdfLayout(const DraftModel &model, const Settings &settings,
+                              const DraftPageInfo &info) {
+    const auto on = [&](QPageLayout::Orientation orientation) {
+        const QPageLayout page = draftPdfPageLayout(orientation);
+        return DraftPdfLayout{page,
+                              DraftPages::fitted(model, settings, info,
+                                                 page.paintRect(QPageLayout::Millimeter).size())};
+    };
+    DraftPdfLayout upright = on(QPageLayout::Portrait);
+    DraftPdfLayout lying = on(QPageLayout::Landscape);
+    return DraftPages::fitsBetter(lying.pages, upright.pages) ? lying : upright;
+}
+
+QByteArray draftPdf(const DraftModel &model, const Settings &settings, const DraftPageInfo &info,
+                    WorkProgress *progress) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
@@ -30,19 +45,19 @@ QByteArray draftPdf(const DraftModel &model, const Settings &settings, const Dra
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("+Zelk"));
     writer.setTitle(info.projectName);
-    if (!writer.setPageLayout(draftPdfPageLayout()))
+    const DraftPdfLayout layout = draftPdfLayout(model, settings, info);
+    if (!writer.setPageLayout(layout.page))
         return {};
-    const DraftPages pages(model, settings, info,
-                           writer.pageLayout().paintRect(QPageLayout::Millimeter).size());
     // The painter's end writes the document's last bytes.
-    return paintDraftPages(writer, pages) ? bytes : QByteArray();
+    return paintDraftPages(writer, layout.pages, 0, 0, progress) ? bytes : QByteArray();
 }
 
 bool DraftPdfWriter::write(const QString &fileName, const DraftModel &model,
-                           const Settings &settings, const DraftPageInfo &info) {
-    const QByteArray bytes = draftPdf(model, settings, info);
+                           const Settings &settings, const DraftPageInfo &info,
+                           WorkProgress *progress) {
+    const QByteArray bytes = draftPdf(model, settings, info, progress);
     if (bytes.isEmpty()) {
-        error_ = renderFailed.arg(fileName);
+        error_ = progress && progress->stopped() ? QString() : renderFailed.arg(fileName);
         return false;
     }
     SaveFile file(QStringLiteral("De PDF"));

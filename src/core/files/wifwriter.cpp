@@ -1,5 +1,6 @@
 #include "wifwriter.h"
 
+#include "core/files/draftfile.h"
 #include "core/files/savefile.h"
 #include "core/model/colourstring.h"
 #include "core/model/loomlimits.h"
@@ -122,7 +123,7 @@ void writeHeading(Lines &out, const DraftModel &model, const Extent &e) {
             out.line(name, QStringLiteral("true"));
 
     out.section("TEXT");
-    QString title = model.projnaam;
+    QString title = shownProjectName(model.projnaam);
     title.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     out.line("Title", title);
 

@@ -17,8 +17,18 @@ double sane(double value) {
     return std::isfinite(value) && value > 0 ? std::min(value, largestInput) : 0.0;
 }
 
+// A percentage as a fraction, 0 to 1.
+double fraction(double percent) {
+    return std::min(sane(percent), 100.0) / 100;
+}
+
 double shrinkageOf(const YarnInputs &inputs) {
-    return std::min(sane(inputs.krimp), 100.0) / 100;
+    return fraction(inputs.krimp);
+}
+
+// What is left of the reed's width after washing.
+double widthKept(const YarnInputs &inputs) {
+    return (1 - fraction(inputs.inwevingBreedte)) * (1 - fraction(inputs.widthShrinkage()));
 }
 
 void add(YarnRow &total, const YarnRow &row) {
@@ -87,9 +97,10 @@ YarnCalculation calculateYarn(const DraftModel &model, int ends, int picks,
         allEnds += row.ends;
     result.widthCm = sett > 0 ? allEnds / sett : 0.0;
     result.warpPerEnd = length * (1 + takeUp) + sane(inputs.verlies);
-    result.weftPerPick = result.widthCm / 100 * (1 + takeUp);
+    result.weftPerPick = result.widthCm / 100 * (1 + sane(inputs.weftTakeUp()) / 100) *
+                         (1 + sane(inputs.inslagafval) / 100);
     result.finishedLength = length * (1 - shrinkage);
-    result.finishedWidthCm = result.widthCm * (1 - shrinkage);
+    result.finishedWidthCm = result.widthCm * widthKept(inputs);
 
     if (!repeat.empty()) {
         const long long allPicks = std::llround(sane(inputs.inslagdichtheid) * 100 * length);
@@ -125,13 +136,15 @@ std::optional<YarnPlan> planForFinishedSize(const FinishedSize &size, const Yarn
     const double width = sane(size.widthCm);
     const double shrinkage = shrinkageOf(inputs);
     const double sett = sane(inputs.kettingdichtheid);
-    if (length <= 0 || width <= 0 || sett <= 0 || shrinkage >= 1)
+    const double kept = widthKept(inputs);
+    if (length <= 0 || width <= 0 || sett <= 0 || shrinkage >= 1 || kept <= 0)
         return std::nullopt;
     YarnPlan plan;
     plan.kettinglengte = length / (1 - shrinkage);
-    plan.exactEnds = width / (1 - shrinkage) * sett;
+    plan.reedWidthCm = width / kept;
+    plan.exactEnds = plan.reedWidthCm * sett;
     plan.ends = std::llround(plan.exactEnds);
-    plan.finishedWidthCm = double(plan.ends) / sett * (1 - shrinkage);
+    plan.finishedWidthCm = double(plan.ends) / sett * kept;
     return plan;
 }
 
@@ -141,9 +154,11 @@ QStringList yarnAssumptions() {
         QStringLiteral("Per kettingdraad: kettinglengte × (1 + inweving) + verlies."),
         QStringLiteral("Inslagen: inslagdichtheid × kettinglengte; de getekende inslagen worden in "
                        "volgorde herhaald."),
-        QStringLiteral("Per inslag: breedte in het riet × (1 + inweving)."),
+        QStringLiteral("Per inslag: breedte in het riet × (1 + inweving inslag) × (1 + "
+                       "inslagafval)."),
         QStringLiteral("Lege draden en inslagen tellen niet mee. Krimp verandert het "
-                       "garenverbruik niet, alleen de maten na het wassen: × (1 − krimp)."),
+                       "garenverbruik niet, alleen de maten na het wassen: lengte × (1 − krimp), "
+                       "breedte × (1 − inweving in de breedte) × (1 − krimp in de breedte)."),
     };
 }
 
@@ -185,6 +200,12 @@ QString yarnText(const YarnCalculation &result, const YarnInputs &inputs) {
     lines << QStringLiteral("Verlies\t%1 m").arg(yarnNumber(inputs.verlies, 2));
     lines << QStringLiteral("Inweving\t%1 %").arg(yarnNumber(inputs.inweving, 1));
     lines << QStringLiteral("Krimp\t%1 %").arg(yarnNumber(inputs.krimp, 1));
+    lines << QStringLiteral("Inweving inslag\t%1 %").arg(yarnNumber(inputs.weftTakeUp(), 1));
+    lines
+        << QStringLiteral("Krimp in de breedte\t%1 %").arg(yarnNumber(inputs.widthShrinkage(), 1));
+    lines << QStringLiteral("Inweving in de breedte\t%1 %")
+                 .arg(yarnNumber(inputs.inwevingBreedte, 1));
+    lines << QStringLiteral("Inslagafval\t%1 %").arg(yarnNumber(inputs.inslagafval, 1));
     lines << QStringLiteral("Kettingdichtheid\t%1 draden per cm")
                  .arg(yarnNumber(inputs.kettingdichtheid, 1));
     lines << QStringLiteral("Inslagdichtheid\t%1 inslagen per cm")

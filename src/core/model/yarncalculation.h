@@ -16,11 +16,20 @@ namespace zelk {
 struct YarnInputs {
     double kettinglengte = 3.0;    // m
     double verlies = 0.7;          // m
-    double inweving = 10.0;        // %, in length and in width
-    double krimp = 5.0;            // %, after washing
+    double inweving = 10.0;        // %, of the warp, in length
+    double krimp = 5.0;            // %, after washing, in length
     double kettingdichtheid = 8.0; // ends per cm
     double inslagdichtheid = 8.0;  // picks per cm
+    // The weft's own take-up and shrinkage (in width); without them the warp's count for both,
+    // as before the weft had its own.
+    std::optional<double> inwevingInslag{}; // %, the weft a pick needs beyond the reed's width
+    std::optional<double> krimpBreedte{};   // %, after washing, in width
+    double inwevingBreedte = 0.0;           // %, draw-in: the cloth narrows from the reed's width
+    double inslagafval = 0.0;               // %, weft waste: bobbin ends, selvedges, fringes
     bool operator==(const YarnInputs &) const = default;
+
+    double weftTakeUp() const { return inwevingInslag.value_or(inweving); }
+    double widthShrinkage() const { return krimpBreedte.value_or(krimp); }
 };
 
 // How a yarn's count is written on its label. Nm n is n km per kg.
@@ -70,6 +79,7 @@ struct FinishedSize {
 // What the warp must be for a finished size: the formulas below run backwards.
 struct YarnPlan {
     double kettinglengte = 0;   // m, to be woven
+    double reedWidthCm = 0;     // before rounding to whole ends
     double exactEnds = 0;       // before rounding
     long long ends = 0;         // whole ends
     double finishedWidthCm = 0; // with the whole ends
@@ -82,9 +92,10 @@ struct YarnPlan {
 //   breedte in het riet  = ends / kettingdichtheid
 //   per end              = kettinglengte × (1 + inweving) + verlies
 //   picks                = inslagdichtheid × kettinglengte, rounded to whole picks
-//   per pick             = breedte in het riet × (1 + inweving)
+//   per pick             = breedte in het riet × (1 + inweving inslag) × (1 + inslagafval)
 // Take-up is an allowance on the woven length and width; the verlies is not woven, so it takes
-// none. Krimp changes no yarn, only the size after washing: length and width × (1 − krimp).
+// none. Krimp changes no yarn, only the size after washing: the length × (1 − krimp), the
+// width × (1 − inweving in de breedte) × (1 − krimp in de breedte).
 // With a count, a thread's metres weigh metres ÷ (metres per kg) × 1000 grams.
 YarnCalculation calculateYarn(const DraftModel &model, int ends, int picks,
                               const YarnInputs &inputs, const YarnCounts &counts = {},
@@ -92,9 +103,11 @@ YarnCalculation calculateYarn(const DraftModel &model, int ends, int picks,
 
 // The kettinglengte and the ends whose finished size, by the formulas above, is the one asked:
 //   kettinglengte = afgewerkte lengte ÷ (1 − krimp)
-//   kettingdraden = afgewerkte breedte ÷ (1 − krimp) × kettingdichtheid, to whole ends
+//   breedte in het riet = afgewerkte breedte ÷ (1 − inweving in de breedte)
+//                         ÷ (1 − krimp in de breedte)
+//   kettingdraden = breedte in het riet × kettingdichtheid, to whole ends
 // The inweving and the verlies change no finished size there, only the yarn per end. Nothing
-// when the size or the sett is no measure, or the krimp leaves no cloth.
+// when the size or the sett is no measure, or the draw-in or the krimp leaves no cloth.
 std::optional<YarnPlan> planForFinishedSize(const FinishedSize &size, const YarnInputs &inputs);
 
 // The formulas above in the window's words, one per line.

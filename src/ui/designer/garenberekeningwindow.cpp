@@ -47,12 +47,27 @@ using FinishedField = FieldRow<FinishedSize>;
 const Field fieldRows[] = {
     {"kettinglengte", "Kettinglengte, te weven", " m", 2, 0, 1000, 0.1, &YarnInputs::kettinglengte},
     {"verlies", "Verlies, aanknopen en afval", " m", 2, 0, 100, 0.1, &YarnInputs::verlies},
-    {"inweving", "Inweving", " %", 1, 0, 100, 1, &YarnInputs::inweving},
-    {"krimp", "Krimp", " %", 1, 0, 99, 1, &YarnInputs::krimp},
+    {"inweving", "Inweving ketting", " %", 1, 0, 100, 1, &YarnInputs::inweving},
+    {"krimp", "Krimp in de lengte", " %", 1, 0, 99, 1, &YarnInputs::krimp},
     {"kettingdichtheid", "Kettingdichtheid", " draden per cm", 1, 0.1, 200, 0.5,
      &YarnInputs::kettingdichtheid},
     {"inslagdichtheid", "Inslagdichtheid", " inslagen per cm", 1, 0.1, 200, 0.5,
      &YarnInputs::inslagdichtheid},
+};
+
+// The weft's own numbers; the first two start from the warp's where none were kept before.
+struct WeftValues {
+    double inwevingInslag = YarnInputs{}.inweving;
+    double krimpBreedte = YarnInputs{}.krimp;
+    double inwevingBreedte = YarnInputs{}.inwevingBreedte;
+    double inslagafval = YarnInputs{}.inslagafval;
+};
+using WeftField = FieldRow<WeftValues>;
+const WeftField weftRows[] = {
+    {"inwevinginslag", "Inweving inslag", " %", 1, 0, 100, 1, &WeftValues::inwevingInslag},
+    {"krimpbreedte", "Krimp in de breedte", " %", 1, 0, 99, 1, &WeftValues::krimpBreedte},
+    {"inwevingbreedte", "Inweving in de breedte", " %", 1, 0, 99, 1, &WeftValues::inwevingBreedte},
+    {"inslagafval", "Inslagafval", " %", 1, 0, 100, 1, &WeftValues::inslagafval},
 };
 
 const FinishedField finishedRows[] = {
@@ -124,8 +139,8 @@ std::optional<double> readCount(const QString &typed) {
 // formOf(i) gives, and every change is stored and then reported.
 template <typename Values, std::size_t N, typename FormOf>
 void addFields(const FieldRow<Values> (&rows)[N], std::array<QDoubleSpinBox *, N> &fields,
-               FormOf &&formOf, QObject *context, const std::function<void()> &changed) {
-    const Values start;
+               FormOf &&formOf, QObject *context, const std::function<void()> &changed,
+               const Values &start = Values{}) {
     for (std::size_t i = 0; i < N; ++i) {
         const FieldRow<Values> &row = rows[i];
         auto *field = numberField(row.key, row.suffix, row.decimals, row.minimum, row.maximum,
@@ -138,6 +153,15 @@ void addFields(const FieldRow<Values> (&rows)[N], std::array<QDoubleSpinBox *, N
                              changed();
                          });
     }
+}
+
+// A weaver who kept a take-up and a krimp before the weft had its own keeps them for the weft.
+WeftValues weftStart() {
+    WeftValues start;
+    QSettings stored;
+    start.inwevingInslag = stored.value(settingsKey("inweving"), start.inwevingInslag).toDouble();
+    start.krimpBreedte = stored.value(settingsKey("krimp"), start.krimpBreedte).toDouble();
+    return start;
 }
 
 } // namespace
@@ -199,14 +223,19 @@ void GarenberekeningWindow::addNumberFields(QVBoxLayout &layout) {
     layout.addLayout(columns);
     auto *sizes = new QFormLayout;
     auto *cloth = new QFormLayout;
+    auto *weft = new QFormLayout;
     columns->addLayout(sizes);
     columns->addSpacing(16);
     columns->addLayout(cloth);
+    columns->addSpacing(16);
+    columns->addLayout(weft);
     const auto changed = [this] { recalculate(); };
     addFields(
         finishedRows, finishedFields_, [&](std::size_t) { return sizes; }, this, changed);
     addFields(
         fieldRows, fields_, [&](std::size_t i) { return i < 2 ? sizes : cloth; }, this, changed);
+    addFields(
+        weftRows, weftFields_, [&](std::size_t) { return weft; }, this, changed, weftStart());
     for (QRadioButton *choice : {fromLength_, fromFinished_})
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
@@ -314,6 +343,10 @@ YarnInputs GarenberekeningWindow::inputs() const {
     YarnInputs values;
     for (std::size_t i = 0; i < fields_.size(); ++i)
         values.*fieldRows[i].value = fields_[i]->value();
+    values.inwevingInslag = weftFields_[0]->value();
+    values.krimpBreedte = weftFields_[1]->value();
+    values.inwevingBreedte = weftFields_[2]->value();
+    values.inslagafval = weftFields_[3]->value();
     // The field shows the kettinglengte rounded; the finished size comes from the exact one.
     if (fromFinished_->isChecked() && plan_)
         values.kettinglengte = plan_->kettinglengte;

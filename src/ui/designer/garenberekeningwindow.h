@@ -51,6 +51,8 @@ class GarenberekeningWindow : public QWidget {
     YarnInputs inputs() const;
     // kettinglengte, verlies, inweving, krimp, kettingdichtheid, inslagdichtheid
     const std::array<QDoubleSpinBox *, 6> &fields() const { return fields_; }
+    // inweving inslag, krimp in de breedte, inweving in de breedte, inslagafval
+    const std::array<QDoubleSpinBox *, 4> &weftFields() const { return weftFields_; }
     QTableWidget *table() const { return table_; }
     QLabel *summary() const { return summary_; }
     QPushButton *copyButton() const { return copyButton_; }
@@ -88,6 +90,7 @@ class GarenberekeningWindow : public QWidget {
     std::optional<YarnPlan> plan_;
     std::array<QDoubleSpinBox *, 6> fields_{};
     std::array<QDoubleSpinBox *, 2> finishedFields_{};
+    std::array<QDoubleSpinBox *, 4> weftFields_{};
     QRadioButton *fromLength_ = nullptr;
     QRadioButton *fromFinished_ = nullptr;
     QLabel *planText_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
 
@@ -19,6 +20,32 @@ QStringList filtersOf(const FileDialogRequest &request) {
         rows << QStringLiteral("%1 (*%2)").arg(type.label, type.extension);
     return rows;
 }
+
+// A progress dialog over the window that started the work; it keeps the window from taking
+// clicks meanwhile, and lets the screen repaint as the work goes.
+class ProgressDialogWork : public WorkProgress {
+  public:
+    ProgressDialogWork(QWidget *owner, const QString &title, const QString &label)
+        : dialog_(label, QStringLiteral("Annuleren"), 0, 0, owner) {
+        dialog_.setWindowTitle(title);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(400);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+    }
+
+  protected:
+    bool show(int done, int total) override {
+        if (dialog_.maximum() != total)
+            dialog_.setMaximum(total);
+        // A modal dialog takes the events waiting, its "Annuleren" among them.
+        dialog_.setValue(done);
+        return !dialog_.wasCanceled();
+    }
+
+  private:
+    QProgressDialog dialog_;
+};
 
 } // namespace
 
@@ -136,6 +163,25 @@ std::optional<QString> QtDialogs::askText(const QString &title, const QString &q
 
 void QtDialogs::showInformation(const QString &title, const QString &message) {
     QMessageBox::information(owner_, title, message);
+}
+
+PagesChoice QtDialogs::askPagesChoice(const QString &title, const QString &question,
+                                      bool repeatOffered) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, owner_);
+    QPushButton *repeat =
+        repeatOffered ? box.addButton(QStringLiteral("één herhaling"), QMessageBox::AcceptRole)
+                      : nullptr;
+    QPushButton *whole = box.addButton(QStringLiteral("hele patroon"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(repeat ? repeat : whole);
+    box.exec();
+    if (repeat && box.clickedButton() == repeat)
+        return PagesChoice::OneRepeat;
+    return box.clickedButton() == whole ? PagesChoice::Whole : PagesChoice::Cancel;
+}
+
+std::unique_ptr<WorkProgress> QtDialogs::startWork(const QString &title, const QString &label) {
+    return std::make_unique<ProgressDialogWork>(owner_.data(), title, label);
 }
 
 } // namespace zelk

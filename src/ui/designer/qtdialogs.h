@@ -29,6 +29,9 @@ class QtDialogs : public Dialogs {
     std::optional<QString> askText(const QString &title, const QString &question,
                                    const QString &value) override;
     void showInformation(const QString &title, const QString &message) override;
+    PagesChoice askPagesChoice(const QString &title, const QString &question,
+                               bool repeatOffered) override;
+    std::unique_ptr<WorkProgress> startWork(const QString &title, const QString &label) override;
 
   private:
     QPointer<QWidget> owner_;
