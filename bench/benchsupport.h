@@ -26,6 +26,10 @@ class NoDialogs : public Dialogs {
         return {};
     }
     void showInformation(const QString &, const QString &) override {}
+    // The whole draft, so that a long document is timed as it was before the question.
+    PagesChoice askPagesChoice(const QString &, const QString &, bool) override {
+        return PagesChoice::Whole;
+    }
 };
 
 // Every end and pick entered in twenty distinct colours, shafts and treadles cycling, so that

@@ -219,10 +219,15 @@ TEST_F(FloatViewTest, MarksLieOnTheFloatsAndLeaveTheCellsReadable) {
                 const QRgb centre = at(cellX(c) + v / 2, cellY(p) + v / 2);
                 centres += centre == red ? 'R' : centre == blue ? 'B' : centre == black ? 'X' : '.';
                 const QRgb corner = at(cellX(c) + 1, cellY(p) + 1);
-                corners += corner == black ? 'X' : corner == white ? '.' : '?';
+                corners += corner == black ? 'X' : corner == white ? '.' : ' ';
             }
-            EXPECT_EQ(centres, marked[p - 1]) << "pick " << p;
-            EXPECT_EQ(corners, cloth[p - 1]) << "pick " << p;
+            // The empty end weaves nothing: only a float's mark crosses it.
+            std::string wantCentres = marked[p - 1], wantCorners = cloth[p - 1];
+            if (wantCentres[emptyEnd] == 'X')
+                wantCentres[emptyEnd] = '.';
+            wantCorners[emptyEnd] = ' ';
+            EXPECT_EQ(centres, wantCentres) << "pick " << p;
+            EXPECT_EQ(corners, wantCorners) << "pick " << p;
         }
         // A float's mark runs on across the grid line between its cells.
         EXPECT_EQ(at(cellX(0) + v / 2, cellY(2)), red);

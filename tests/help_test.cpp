@@ -122,7 +122,7 @@ const std::vector<PageCase> pageCases = {
      {"        Inrijging", "        Trappen zoals ingeregen", "        Herhalen tot het einde",
       "        Opbinding"},
      {8, 12},
-     false},
+     true},
     {HelpPage::tekenen,
      "Tekenen in het weefsel",
      "",
@@ -139,6 +139,13 @@ const std::vector<PageCase> pageCases = {
       "        De eenheden"},
      {8, 12},
      true},
+    {HelpPage::weven,
+     "Aan het getouw",
+     "",
+     "        Aan het getouw",
+     {"        Weefhulp", "        Scheerbrief", "        Rietplan", "        Trapkaart"},
+     {8, 12},
+     false},
     {HelpPage::index,
      "Hulpindex",
      "   ",
@@ -148,7 +155,7 @@ const std::vector<PageCase> pageCases = {
       "                    Kopiëren, Spiegelen", "                5 Weergave mogelijkheden",
       "                6 Kopiëren en kleurvolgorde", "                7 Vullen volgens een regel",
       "                8 Tekenen in het weefsel", "                9 Blokken en profielen",
-      "                10 Hulponderwerpen",
+      "                10 Aan het getouw", "                11 Hulponderwerpen",
       "        Kies links boven een onderwerp, in het menu \"helpitems\".",
       "        Lange pagina's zijn te scrollen met het muiswieltje."},
      {8, 16, 20, 24},
@@ -263,6 +270,7 @@ const std::vector<IndexCase> indexCases = {
     {HelpPage::tekenen, "        Inrijging vast", nullptr, "Inrijging vast"},
     {HelpPage::blokken, "        Blokvolgorde", nullptr,
      "Blokvolgorde, Blokken vervangen, Profiel, De eenheden"},
+    {HelpPage::weven, "        Weefhulp", nullptr, "Weefhulp, Scheerbrief, Rietplan, Trapkaart"},
 };
 
 TEST(HelpPages, IndexListsEveryAddedSectionInPageOrder) {
@@ -415,7 +423,7 @@ TEST_F(HelpWindowTest, HelpWindowShowsTheIndexUnderItsMenu) {
         labels.join(QLatin1Char(',')),
         QStringLiteral("Draad eigenschappen,File handling,Maak patroon,Edit,Weergave,"
                        "Kopiëren en kleurvolgorde,Vullen volgens een regel,Tekenen in het weefsel,"
-                       "Blokken en profielen,Hulpindex"));
+                       "Blokken en profielen,Aan het getouw,Hulpindex"));
 
     QPlainTextEdit *area = help->helptext();
     EXPECT_EQ(area->toPlainText(), helpPageText(HelpPage::index));

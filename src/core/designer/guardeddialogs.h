@@ -55,6 +55,14 @@ class GuardedDialogs : public Dialogs {
         const Open box(*this);
         dialogs_.showInformation(title, message);
     }
+    PagesChoice askPagesChoice(const QString &title, const QString &question,
+                               bool repeatOffered) override {
+        const Open box(*this);
+        return dialogs_.askPagesChoice(title, question, repeatOffered);
+    }
+    std::unique_ptr<WorkProgress> startWork(const QString &title, const QString &label) override {
+        return dialogs_.startWork(title, label);
+    }
 
   private:
     class Open {

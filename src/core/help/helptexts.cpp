@@ -61,6 +61,8 @@ QString helpMenuLabel(HelpPage page) {
         return QStringLiteral("Tekenen in het weefsel");
     case HelpPage::blokken:
         return QStringLiteral("Blokken en profielen");
+    case HelpPage::weven:
+        return QStringLiteral("Aan het getouw");
     case HelpPage::index:
         return QStringLiteral("Hulpindex");
     }
@@ -87,6 +89,8 @@ QString helpPageId(HelpPage page) {
         return QStringLiteral("tekenen");
     case HelpPage::blokken:
         return QStringLiteral("blokken");
+    case HelpPage::weven:
+        return QStringLiteral("weven");
     case HelpPage::index:
         return QStringLiteral("index");
     }

@@ -18,12 +18,14 @@ enum class HelpPage {
     regels,
     tekenen,
     blokken,
+    weven,
     index
 };
 
-inline constexpr std::array<HelpPage, 10> helpPagesInMenuOrder{
-    HelpPage::draad,    HelpPage::file,   HelpPage::patroon, HelpPage::edit,    HelpPage::weergave,
-    HelpPage::kopieren, HelpPage::regels, HelpPage::tekenen, HelpPage::blokken, HelpPage::index};
+inline constexpr std::array<HelpPage, 11> helpPagesInMenuOrder{
+    HelpPage::draad,    HelpPage::file,     HelpPage::patroon, HelpPage::edit,
+    HelpPage::weergave, HelpPage::kopieren, HelpPage::regels,  HelpPage::tekenen,
+    HelpPage::blokken,  HelpPage::weven,    HelpPage::index};
 
 // The help and about texts are shown in an area of this many characters and lines; no line
 // of them is longer than helpLineLimit, so that none wraps.
