@@ -6,6 +6,7 @@
 #include "core/canvas/rastercanvas.h"
 #include "core/designer/patroonvormer.h"
 #include "core/views/blackwhiteview.h"
+#include "core/views/draftgrid.h"
 #include "core/views/drawdownpainter.h"
 #include "core/views/impressionview.h"
 #include "scripteddialogs.h"
@@ -75,6 +76,8 @@ void referenceGrids(RasterCanvas &canvas, const DraftGeometry &g) {
     referenceGrid(canvas, g.XminSchacht, g.YminSchacht, g.ends, g.shafts, g.cell, true, false);
     referenceGrid(canvas, g.XminTrap, g.YminTrap, g.columns, g.shafts, g.cell, false, false);
     referenceGrid(canvas, g.XminInslag, g.YminInslag, g.columns, g.shownPicks, g.cell, false, true);
+    // The rulers' numbers have tests of their own.
+    DraftGrid(g, canvas).rulerNumbers();
 }
 
 void referenceTieUp(RasterCanvas &canvas, const DraftModel &m, const DraftGeometry &g) {
@@ -131,11 +134,18 @@ void referenceStandard(RasterCanvas &canvas, const DraftModel &m, const DraftGeo
 void referenceBlackWhite(RasterCanvas &canvas, const DraftModel &m, const DraftGeometry &g) {
     referenceGrids(canvas, g);
     const int v = g.cell;
+    // An empty end or pick weaves nothing and has no mark.
+    const auto empty = [&](int c, int p) {
+        return m.draad[c].thread == 0 || m.inslag[p].thread == 0;
+    };
     for (int c = 0; c < g.ends; ++c)
         for (int p = 1; p <= g.shownPicks; ++p)
-            referenceCell(canvas, g, c, p, onTop(m, c, p) ? namedBlack : namedWhite, namedGrey);
+            if (!empty(c, p))
+                referenceCell(canvas, g, c, p, onTop(m, c, p) ? namedBlack : namedWhite, namedGrey);
     referenceTieUp(canvas, m, g);
     for (int p = 1; p <= g.shownPicks; ++p) {
+        if (m.inslag[p].thread == 0)
+            continue;
         const int y = g.YminInslag + (p - 1) * v;
         forEachTreadle(m.inslag[p].treadles, [&](int t) {
             const int x = g.XminInslag + t * v;
@@ -143,6 +153,8 @@ void referenceBlackWhite(RasterCanvas &canvas, const DraftModel &m, const DraftG
         });
     }
     for (int c = 0; c < g.ends; ++c) {
+        if (m.draad[c].thread == 0)
+            continue;
         const int x = g.XminSchacht + c * v, y = g.YminSchacht + m.draad[c].shaft * v;
         canvas.rect(x, y, x + v, y + v, namedBlack, cellOutlineColour);
     }
