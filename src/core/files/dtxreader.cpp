@@ -2,11 +2,11 @@
 
 #include "core/files/foreigndraft.h"
 #include "core/files/regularfile.h"
+#include "core/files/wiffitter.h"
 #include "core/model/loomlimits.h"
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <map>
 #include <optional>
@@ -36,16 +36,6 @@ std::optional<int> whole(const QString &text) {
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     return text.toInt();
-}
-
-QString decoded(const QByteArray &bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    if (text.startsWith(QChar(0xfeff)))
-        text.remove(0, 1);
-    return text;
 }
 
 class DtxParser {
@@ -364,7 +354,7 @@ ReadResult<WifDraft> DtxReader::read(const QByteArray &bytes, const QString &fil
         return refuseForeign(dtxKind, fileName,
                              QStringLiteral("dit is geen Fiberworks bestand maar een binair "
                                             "bestand."));
-    DtxParser parser(decoded(bytes));
+    DtxParser parser(wif::decode(bytes));
     ForeignDraft draft;
     if (!parser.parse() || !parser.fill(draft))
         return refuseForeign(dtxKind, fileName, parser.reason, parser.badLine);

@@ -55,6 +55,9 @@ struct Value {
     int line = 0;
 };
 
+// A file's text: UTF-8, or Latin-1 where it is not UTF-8, without a byte-order mark.
+QString decode(const QByteArray &bytes);
+
 // What the file says, section by section; the views point into the decoded text.
 struct Parsed {
     bool sawWif = false;

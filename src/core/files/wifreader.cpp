@@ -145,6 +145,8 @@ Parsed parse(QStringView text) {
     return p;
 }
 
+} // namespace
+
 QString decode(const QByteArray &bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
@@ -154,8 +156,6 @@ QString decode(const QByteArray &bytes) {
         text.remove(0, 1);
     return text;
 }
-
-} // namespace
 
 bool Fitter::readCounts() {
     struct Count {
