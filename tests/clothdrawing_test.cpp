@@ -380,6 +380,20 @@ TEST_F(ClothTest, AMotifThatNeedsALargerLoomIsOfferedOneAndNoClickIsTakenBehindT
     EXPECT_EQ(designer.settings(), settingsBefore);
 }
 
+TEST_F(ClothTest, ALargerLoomKeepsTheViewTheWeaverDrewIn) {
+    model() = colouredTwill();
+    loom(4, 4);
+    designer.TekenZwW();
+    CellDrag drag(designer);
+    const QPoint from = crossing(2, 1), to = crossing(3, 1);
+    dialogs.answers = {true};
+    drag.press(from.x(), from.y());
+    drag.move(to.x(), to.y());
+    drag.release();
+    EXPECT_EQ(designer.settings().aantalschachten, 6);
+    EXPECT_EQ(designer.shownView(), ShownView::BlackWhite);
+}
+
 // A draft for one click: the loom, the threading, the tie-up (treadle t lifts the shafts of
 // sheds[t]) and the treadle of each pick, all counted from 0.
 struct ClickedDraft {

@@ -316,6 +316,20 @@ bool Patroonvormer::pressCloth(int x, int y, int mergeKey) {
     return true;
 }
 
+void Patroonvormer::releaseCloth() {
+    // A stroke that grew the loom lays the grids out anew, in the standard view; the weaver drew
+    // in the view shown and goes on seeing it.
+    const ShownView shown = shownView();
+    const int limit = painter_.floatLimit();
+    clothDrawer_.release();
+    if (shownView() == shown)
+        return;
+    if (shown == ShownView::BlackWhite)
+        painter_.TekenZwW();
+    else if (shown == ShownView::Floats)
+        painter_.flotteringen(limit);
+}
+
 void Patroonvormer::passCloth(int x, int y) {
     const DraftSpot spot = spotAt(geometry(), x, y);
     if (spot.area == DraftArea::Drawdown && takesClicks() && clothTakesClicks(shownView()))

@@ -121,7 +121,7 @@ class Patroonvormer {
     // that the drag goes on with and the release ends. False, and nothing done, elsewhere.
     bool pressCloth(int x, int y, int mergeKey = -1);
     void passCloth(int x, int y);
-    void releaseCloth() { clothDrawer_.release(); }
+    void releaseCloth();
     // "Opnieuw afleiden": the threading (unless fixed), tie-up and treadling worked out anew from
     // the cloth the draft weaves, as one step.
     void rederive();
