@@ -1,6 +1,9 @@
 #include "core/designer/patroonvormer.h"
 #include "core/editing/liftplan.h"
+#include "core/files/draftpdf.h"
 #include "core/files/draftprintout.h"
+#include "core/loom/sleyingplan.h"
+#include "core/loom/warpingplan.h"
 #include "filebytes.h"
 #include "scripteddialogs.h"
 #include "testaccess.h"
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,11 +56,24 @@ bool bracesBalanced(const QByteArray &rtf) {
     return depth == 0;
 }
 
+// The draft's own parts: the items before the warping plan that closes the printout, with the
+// RTF's closing brace.
+QStringList draftParts(const QStringList &items) {
+    qsizetype plans = items.indexOf(QStringLiteral("Scheerbrief:"));
+    if (plans < 0)
+        plans = items.indexOf(QStringLiteral("\\line Scheerbrief:"));
+    EXPECT_GT(plans, 0);
+    QStringList parts = items.mid(0, plans - 1);
+    if (items.last() == QStringLiteral("  } "))
+        parts << items.last();
+    return parts;
+}
+
 TEST(PrintoutTest, WorkedExampleAsPlainTextMatchesTheGoldenFileLineForLine) {
     const DraftModel model = workedExample();
     const QByteArray text = DraftPrintout(model, 4, 4).document(Form::PlainText);
     const QByteArray golden = contentsOf(dataFile("printout_worked_example.txt"));
-    ASSERT_EQ(linesOf(golden).size(), 56);
+    ASSERT_EQ(linesOf(golden).size(), 61);
     expectSameLines(text, golden);
     EXPECT_EQ(text, golden);
 }
@@ -172,7 +189,8 @@ TEST(PrintoutTest, BlocksOfTwentyFiveEndAtTheLastThread) {
             else
                 model.inslag[n] = {2, treadleBit(0)};
         }
-        const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
+        const QStringList items =
+            draftParts(DraftPrintout(model, 4, 4).tekstregel(Form::PlainText));
         const QStringList blocks =
             c.warp ? section(items, warpHeading, QStringLiteral("Trapper binding:"))
                    : section(items, weftHeading, QStringLiteral("Inslag met optillen schachten "))
@@ -202,7 +220,7 @@ TEST(PrintoutTest, EmptyEndsAndPicksBeforeTheLastAreListedWithAnUnderscore) {
     model.draad[2] = {3, 1};
     model.inslag[1] = {0, treadleBit(3)};
     model.inslag[2] = {20, treadleBit(3)};
-    const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
+    const QStringList items = draftParts(DraftPrintout(model, 4, 4).tekstregel(Form::PlainText));
     const QStringList warp = section(items, warpHeading, QStringLiteral("Trapper binding:"));
     EXPECT_EQ(warp.mid(1, 3),
               (QStringList{QStringLiteral("    1              "), QStringLiteral("    _  _  2 "),
@@ -218,7 +236,7 @@ TEST(PrintoutTest, TwelveShaftsAndTenTreadlesKeepTheirColumns) {
     model.draad[0] = {1, 11};
     model.inslag[1] = {1, treadleBit(9)};
     const DraftPrintout printout(model, 12, 10);
-    const QStringList items = printout.tekstregel(Form::PlainText);
+    const QStringList items = draftParts(printout.tekstregel(Form::PlainText));
 
     const QStringList tieUp = section(items, QStringLiteral("aantalschachten:12"),
                                       QStringLiteral("Inslag met gebruik trappers "));
@@ -244,7 +262,7 @@ TEST(PrintoutTest, TwelveShaftsAndTenTreadlesKeepTheirColumns) {
     EXPECT_TRUE(items.contains(QStringLiteral("    10")));
     EXPECT_EQ(items.last(), QStringLiteral("1   A  , 10, 12"));
 
-    const QStringList rtf = printout.tekstregel(Form::Rtf);
+    const QStringList rtf = draftParts(printout.tekstregel(Form::Rtf));
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\line aantal trappers : 10")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\line aantal schachten:12")));
     EXPECT_TRUE(
@@ -256,7 +274,7 @@ TEST(PrintoutTest, TwelveShaftsAndTenTreadlesKeepTheirColumns) {
 TEST(PrintoutTest, AThreadAtTheLastWarpPositionIsEnd401) {
     DraftModel model = startupModel();
     model.draad[400] = {4, 2};
-    const QStringList items = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
+    const QStringList items = draftParts(DraftPrintout(model, 4, 4).tekstregel(Form::PlainText));
     const QStringList warp = section(items, warpHeading, QStringLiteral("Trapper binding:"));
     ASSERT_EQ(warp.size(), 16 * 4 + 5);
     EXPECT_EQ(warp.mid(16 * 4 + 1, 3),
@@ -283,7 +301,7 @@ TEST(PrintoutTest, PicksWithSeveralTreadlesOrNoneAreMarkedAndListed) {
     model.inslag[6] = {2, treadleBit(3)};
     const DraftPrintout printout(model, 4, 6);
 
-    const QStringList items = printout.tekstregel(Form::PlainText);
+    const QStringList items = draftParts(printout.tekstregel(Form::PlainText));
     const QStringList weft =
         section(items, weftHeading, QStringLiteral("Inslag met optillen schachten "));
     EXPECT_EQ(weft,
@@ -306,7 +324,7 @@ TEST(PrintoutTest, PicksWithSeveralTreadlesOrNoneAreMarkedAndListed) {
                            QStringLiteral("    B  , 1, 2, 3, 4"), QStringLiteral("    _  "),
                            QStringLiteral("\n"), QStringLiteral("6   B  , 4")}));
 
-    const QStringList rtf = printout.tekstregel(Form::Rtf);
+    const QStringList rtf = draftParts(printout.tekstregel(Form::Rtf));
     const qsizetype list = rtf.indexOf(
         QStringLiteral("\\line Inslagen met meer trappers tegelijk (+) of zonder trapper (-):"));
     ASSERT_GT(list, 0);
@@ -330,7 +348,7 @@ TEST(PrintoutTest, ThirtyTwoShaftsAndFourThousandEndsAndPicksKeepTheirColumns) {
     model.inslag[1] = {1, treadleBit(0)};
     model.inslag[1001] = {2, treadleBit(0) | treadleBit(31)};
     model.inslag[maxPicks] = {3, treadleBit(31)};
-    const QStringList items = DraftPrintout(model, 32, 32).tekstregel(Form::PlainText);
+    const QStringList items = draftParts(DraftPrintout(model, 32, 32).tekstregel(Form::PlainText));
 
     const QStringList warp = section(items, warpHeading, QStringLiteral("Trapper binding:"));
     ASSERT_EQ(warp.size(), 160 * 4 + 1);
@@ -390,12 +408,13 @@ struct NameCase {
 // threading stays as it was.
 TEST(PrintoutTest, ALiftplanListsTheShaftsOfEachPick) {
     DraftModel m = workedExample();
-    const QStringList plain = DraftPrintout(m, 4, 4).tekstregel(Form::PlainText);
+    const QStringList plain = draftParts(DraftPrintout(m, 4, 4).tekstregel(Form::PlainText));
     m.inslag[5].treadles |= treadleBit(3);
     makeLiftplan(m, 4);
     m.inslag[2].treadles = 0;
-    const QStringList items = DraftPrintout(m, 4, 4, TreadlingMode(TreadlingMode::Kind::Liftplan))
-                                  .tekstregel(Form::PlainText);
+    const QStringList items =
+        draftParts(DraftPrintout(m, 4, 4, TreadlingMode(TreadlingMode::Kind::Liftplan))
+                       .tekstregel(Form::PlainText));
     const qsizetype threadingEnd = plain.indexOf(QStringLiteral("Trapper binding:"));
     ASSERT_GT(threadingEnd, 0);
     EXPECT_EQ(items.mid(0, threadingEnd), plain.mid(0, threadingEnd));
@@ -408,8 +427,8 @@ TEST(PrintoutTest, ALiftplanListsTheShaftsOfEachPick) {
           "inslag 6   B  schachten 1+2", "inslag 7   B  schachten 3", "\n"})
         expected << QString::fromLatin1(line);
     EXPECT_EQ(items.mid(threadingEnd), expected);
-    const QStringList rtf =
-        DraftPrintout(m, 4, 4, TreadlingMode(TreadlingMode::Kind::Liftplan)).tekstregel(Form::Rtf);
+    const QStringList rtf = draftParts(
+        DraftPrintout(m, 4, 4, TreadlingMode(TreadlingMode::Kind::Liftplan)).tekstregel(Form::Rtf));
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\line inslag 5   B  schachten 1+4")));
     EXPECT_FALSE(rtf.join(QString()).contains(QStringLiteral("Trapper binding")));
 }
@@ -516,6 +535,61 @@ TEST_F(PrintbindingTest, TheMenuEntryOfTheWindowWritesThePrintout) {
     entry->trigger();
     EXPECT_EQ(contentsOf(path("venster.rtf")), contentsOf(dataFile("printout_worked_example.rtf")));
     EXPECT_EQ(shownTitle(window), designer.windowTitle());
+}
+
+// A warp of 40 × (4 × draad 3, 2 × draad 7): 240 ends.
+DraftModel stripedWarp() {
+    DraftModel model = startupModel();
+    for (int end = 0; end < 240; ++end)
+        model.draad[std::size_t(end)] = {end % 6 < 4 ? 3 : 7, end % 4};
+    return model;
+}
+
+const QStringList stripedPlan{QStringLiteral("Scheerbrief:"), QStringLiteral("draad 3: 160 draden"),
+                              QStringLiteral("draad 7: 80 draden"),
+                              QStringLiteral("totaal: 240 draden")};
+
+TEST(PrintoutTest, TheWarpingPlanClosesThePrintoutWithTheEndsOfEachThread) {
+    const DraftModel model = stripedWarp();
+    const QStringList text = DraftPrintout(model, 4, 4).tekstregel(Form::PlainText);
+    EXPECT_EQ(text.mid(text.size() - 5), QStringList{QStringLiteral("\n")} + stripedPlan);
+
+    const QStringList rtf = DraftPrintout(model, 4, 4).tekstregel(Form::Rtf);
+    QStringList rtfPlan{QStringLiteral("\\page")};
+    for (const QString &line : stripedPlan)
+        rtfPlan << QStringLiteral("\\line ") + line;
+    EXPECT_EQ(rtf.mid(rtf.size() - 6), rtfPlan + QStringList{QStringLiteral("  } ")});
+}
+
+TEST(PrintoutTest, TheWarpingPlanHasTheYarnAndTheSleyingPlanWhereTheyAreAtHand) {
+    const DraftModel model = stripedWarp();
+    const YarnInputs yarn;
+    const auto sleying = sleyingPlan(8, 50, 240);
+    ASSERT_TRUE(sleying);
+    const QStringList text =
+        DraftPrintout(model, 4, 4, {}, {yarn, sleying->lines()}).tekstregel(Form::PlainText);
+    const QStringList part = text.mid(text.indexOf(QStringLiteral("Scheerbrief:")));
+    // The yarn per thread is the warping plan's own.
+    const QStringList sheet = warpingPlan(model, 240, yarn).lines();
+    ASSERT_EQ(part.size(), 4 + 1 + sleying->lines().size());
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(part[i].startsWith(stripedPlan[i] + QStringLiteral(", ")))
+            << qPrintable(part[i]);
+        EXPECT_TRUE(sheet.contains(part[i])) << qPrintable(part[i]);
+    }
+    EXPECT_EQ(part.mid(4), QStringList{QString()} + sleying->lines());
+}
+
+TEST(PrintoutTest, ThePdfClosesWithTheWarpingPlanOnAPageOfItsOwn) {
+    const DraftModel model = stripedWarp();
+    Settings settings;
+    settings.aantaldraden = 240;
+    const DraftPageInfo info{QStringLiteral("streep"), QString(), QDate(2026, 1, 1)};
+    EXPECT_EQ(loomPlanPart(model, settings.aantaldraden, info.loom), stripedPlan);
+    const QByteArray pdf = draftPdf(model, settings, info);
+    const auto pages =
+        QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type /Page\\b")));
+    EXPECT_EQ(pages, draftPdfLayout(model, settings, info).pages.pageCount() + 1);
 }
 
 } // namespace

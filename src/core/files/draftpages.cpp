@@ -558,8 +558,32 @@ void DraftPages::paintFooter(QPainter &painter, int page) const {
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, range);
 }
 
+namespace {
+
+// Lines in a monospaced font down the page, on as many pages as they need, after a new page.
+bool paintClosingLines(QPainter &painter, QPagedPaintDevice &device, const QStringList &lines) {
+    QFont font(QStringLiteral("Monospace"), 11);
+    font.setStyleHint(QFont::TypeWriter);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &device);
+    const double step = metrics.lineSpacing();
+    double y = device.height();
+    for (const QString &line : lines) {
+        if (y + step > device.height()) {
+            if (!device.newPage())
+                return false;
+            y = 0;
+        }
+        painter.drawText(QPointF(0, y + metrics.ascent()), line);
+        y += step;
+    }
+    return true;
+}
+
+} // namespace
+
 bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage, int toPage,
-                     WorkProgress *progress) {
+                     WorkProgress *progress, const QStringList &closingLines) {
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? std::min(toPage, pages.pageCount()) - 1 : pages.pageCount() - 1;
     if (pages.pageCount() == 0)
@@ -574,6 +598,10 @@ bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fro
             return false;
         }
         pages.paintPage(painter, page, device.logicalDpiX());
+    }
+    if (!closingLines.isEmpty() && !paintClosingLines(painter, device, closingLines)) {
+        painter.end();
+        return false;
     }
     return painter.end();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/canvas/draftgeometry.h"
+#include "core/files/loomplanpart.h"
 #include "core/model/draftmodel.h"
 #include "core/model/threadusage.h"
 
@@ -28,6 +29,8 @@ struct DraftPageInfo {
     QDate date;
     // Only the draft's first repeat of threading and treadling, for a draft too big to print.
     bool oneRepeat = false;
+    // The yarn and the sleying plan for the warping plan that closes a PDF, where at hand.
+    LoomPlanInfo loom{};
 };
 
 // The draft on paper: threading, tie-up and treadling in black, the threads' colours in a strip
@@ -131,8 +134,10 @@ class DraftPages {
 
 // The pages first to last (1-based, as a print dialog gives them; 0 for all) on a printer or
 // PDF writer whose page layout the pages were laid out for. False when the device cannot be
-// painted on or its page holds no draft, or when the progress, given, was stopped.
+// painted on or its page holds no draft, or when the progress, given, was stopped. Lines given
+// follow on pages of their own, in a monospaced font.
 bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage = 0,
-                     int toPage = 0, WorkProgress *progress = nullptr);
+                     int toPage = 0, WorkProgress *progress = nullptr,
+                     const QStringList &closingLines = {});
 
 } // namespace zelk

@@ -49,7 +49,10 @@ QByteArray draftPdf(const DraftModel &model, const Settings &settings, const Dra
     if (!writer.setPageLayout(layout.page))
         return {};
     // The painter's end writes the document's last bytes.
-    return paintDraftPages(writer, layout.pages, 0, 0, progress) ? bytes : QByteArray();
+    return paintDraftPages(writer, layout.pages, 0, 0, progress,
+                           loomPlanPart(model, settings.aantaldraden, info.loom))
+               ? bytes
+               : QByteArray();
 }
 
 bool DraftPdfWriter::write(const QString &fileName, const DraftModel &model,

@@ -375,6 +375,19 @@ struct PrintoutItems {
             items << layout.prefix + inslagregel;
         }
     }
+
+    // The warping plan and the sleying plan, after all the draft's own parts.
+    void loomPlans(int warpLast, const LoomPlanInfo &loom) {
+        const QStringList lines = loomPlanPart(model, warpLast + 1, loom);
+        if (rtf) {
+            items << QStringLiteral("\\page");
+            for (const QString &line : lines)
+                items << layout.prefix + rtfText(line);
+        } else {
+            items << lineEnd;
+            items << lines;
+        }
+    }
 };
 
 } // namespace
@@ -388,9 +401,10 @@ DraftPrintout::Form DraftPrintout::formFor(const QString &fileName) {
 }
 
 DraftPrintout::DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers,
-                             TreadlingMode mode)
+                             TreadlingMode mode, LoomPlanInfo loom)
     : model_(model), aantalschachten_(std::clamp(aantalschachten, 0, tieUpRows - 1)),
-      aantaltrappers_(std::clamp(aantaltrappers, 0, tieUpColumns)), mode_(mode) {}
+      aantaltrappers_(std::clamp(aantaltrappers, 0, tieUpColumns)), mode_(mode),
+      loom_(std::move(loom)) {}
 
 QChar DraftPrintout::draadletter(int thread) {
     return thread >= 0 && thread < letters.size() ? letters[thread] : QLatin1Char('?');
@@ -424,6 +438,7 @@ QStringList DraftPrintout::tekstregel(Form form) const {
     } else {
         printout.liftplan(weftLast);
     }
+    printout.loomPlans(warpLast, loom_);
     if (printout.rtf)
         printout.items << QStringLiteral("  } ");
     return printout.items;
@@ -447,9 +462,9 @@ QByteArray DraftPrintout::document(Form form) const {
 }
 
 bool DraftPrintoutWriter::write(const QString &fileName, const DraftModel &model,
-                                const Settings &settings) {
+                                const Settings &settings, const LoomPlanInfo &loom) {
     const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers,
-                                 TreadlingMode::of(settings));
+                                 TreadlingMode::of(settings), loom);
     SaveFile file(QStringLiteral("De binding"));
     const bool saved = file.write(fileName, printout.document(DraftPrintout::formFor(fileName)));
     error_ = file.errorString();

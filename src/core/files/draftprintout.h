@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/loomplanpart.h"
 #include "core/model/draftmodel.h"
 #include "core/model/treadlingmode.h"
 
@@ -23,9 +24,10 @@ class DraftPrintout {
     static Form formFor(const QString &fileName);
 
     // Where the mode shows no tie-up, the tie-up, the treadling and the lift list give way to
-    // the liftplan: per pick the shafts that rise.
+    // the liftplan: per pick the shafts that rise. After it all comes the warping plan of the
+    // ends shown, and the sleying plan where `loom` has one.
     DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers,
-                  TreadlingMode mode = {});
+                  TreadlingMode mode = {}, LoomPlanInfo loom = {});
 
     // The items of the document in order. Each is written followed by one line end; "\n"
     // inside an item is a line end of its own.
@@ -47,6 +49,7 @@ class DraftPrintout {
     int aantalschachten_;
     int aantaltrappers_;
     TreadlingMode mode_;
+    LoomPlanInfo loom_;
 };
 
 // Text for an RTF document: its syntax characters escaped, and characters outside ASCII as
@@ -58,7 +61,8 @@ class DraftPrintoutWriter {
   public:
     // Writes through SaveFile, so a failure leaves any old file whole. Returns false and sets
     // errorString() on failure.
-    bool write(const QString &fileName, const DraftModel &model, const Settings &settings);
+    bool write(const QString &fileName, const DraftModel &model, const Settings &settings,
+               const LoomPlanInfo &loom = {});
     // A Dutch message naming the file, for the user.
     const QString &errorString() const { return error_; }
 

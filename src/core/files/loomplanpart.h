@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/model/draftmodel.h"
+#include "core/model/yarncalculation.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace zelk {
+
+// What the printout and the PDF of a draft carry for the loom beyond the draft itself. Both are
+// filled in where the weaver's values are at hand; an export from the command line has neither.
+struct LoomPlanInfo {
+    std::optional<YarnInputs> yarn; // the yarn window's values: the yarn per thread
+    QStringList sleying;            // the sleying plan's lines, where a reed is known
+};
+
+// The warping plan as a part of its own, "draad 3: 160 draden" per thread in use among ends 0 to
+// ends - 1 (with the yarn they take where the yarn's values are given) and the total, then the
+// sleying plan's lines where there are any.
+QStringList loomPlanPart(const DraftModel &model, int ends, const LoomPlanInfo &info);
+
+} // namespace zelk
