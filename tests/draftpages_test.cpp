@@ -377,7 +377,8 @@ TEST_F(DraftPdfTest, PagesShowBlackMarksAndEveryThreadsColourInTheStripsAndTheCl
         const DraftPages &pages = layout.pages;
         RenderedPdf pdf(file);
         EXPECT_EQ(pages.pageCount(), draft.pages);
-        EXPECT_EQ(pdf.info("Pages"), QString::number(draft.pages));
+        // The draft's pages, and the warping plan's page after them.
+        EXPECT_EQ(pdf.info("Pages"), QString::number(draft.pages + 1));
         EXPECT_TRUE(pdf.info("Page size").endsWith(QStringLiteral("(A4)")))
             << pdf.info("Page size").toStdString();
         EXPECT_EQ(pages.ends(), draft.settings.aantaldraden);
@@ -541,7 +542,7 @@ TEST_F(DraftPdfTest, PageAndCellAreChosenToKeepARepeatOnAPage) {
         const QString file = path("keuze.pdf");
         ASSERT_TRUE(DraftPdfWriter().write(file, row.model, row.settings, info));
         RenderedPdf pdf(file);
-        ASSERT_EQ(pdf.info("Pages"), QString::number(row.pages));
+        ASSERT_EQ(pdf.info("Pages"), QString::number(row.pages + 1)); // and the warping plan
         const int first = row.pages - int(row.footers.size());
         for (int page = first; page < row.pages; ++page)
             EXPECT_TRUE(pdf.text(page).join(QLatin1Char('\n')).contains(row.footers[page - first]))
@@ -581,7 +582,7 @@ TEST_F(DraftPdfTest, ManyPagesAskFirstAndTheWorkCanBeStopped) {
     dialogs.fileNames = {file};
     make();
     RenderedPdf repeat(file);
-    EXPECT_EQ(repeat.info("Pages"), QStringLiteral("1"));
+    EXPECT_EQ(repeat.info("Pages"), QStringLiteral("2")); // and the warping plan
     const QString text = repeat.text(0).join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("Eén herhaling: kettingdraden 1–32, inslagen 1–32")))
         << text.toStdString();
@@ -743,6 +744,30 @@ TEST_F(DraftPdfTest, FirstPageNamesTheDraftWithItsLegendAndHeddles) {
     }
 }
 
+TEST_F(DraftPdfTest, TheWarpingPlanClosesThePdfWithTheEndsOfEachThread) {
+    // 40 × (4 × draad 3, 2 × draad 7) over 240 ends; the sleying plan as it is given.
+    DraftModel model = startupModel();
+    for (int end = 0; end < 240; ++end)
+        model.draad[std::size_t(end)] = {end % 6 < 4 ? 3 : 7, end % 4};
+    const Settings settings{
+        .aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 240, .vakgr = 10};
+    DraftPageInfo info{model.projnaam, QStringLiteral("/"), printDate};
+    info.loom.sleying = {QStringLiteral("Rietplan"), QStringLiteral("Per tand: 2")};
+    const QString file = path("scheerbrief.pdf");
+    ASSERT_TRUE(DraftPdfWriter().write(file, model, settings, info));
+    RenderedPdf pdf(file);
+    const int last = pdf.info("Pages").toInt() - 1;
+    ASSERT_EQ(last, draftPdfLayout(model, settings, info).pages.pageCount());
+    QStringList lines;
+    for (const QString &line : pdf.text(last))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    EXPECT_EQ(lines, (QStringList{
+                         QStringLiteral("Scheerbrief:"), QStringLiteral("draad 3: 160 draden"),
+                         QStringLiteral("draad 7: 80 draden"), QStringLiteral("totaal: 240 draden"),
+                         QStringLiteral("Rietplan"), QStringLiteral("Per tand: 2")}));
+}
+
 TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
     DraftModel empty = startupModel();
     const QString file = path("leeg.pdf");
@@ -750,7 +775,7 @@ TEST_F(DraftPdfTest, DraftWithoutThreadsOrFileStillPrints) {
         file, empty, {.aantalschachten = 4, .aantaltrappers = 4, .aantaldraden = 20, .vakgr = 10},
         {empty.projnaam, QStringLiteral("/"), printDate}));
     RenderedPdf pdf(file);
-    EXPECT_EQ(pdf.info("Pages"), QStringLiteral("1"));
+    EXPECT_EQ(pdf.info("Pages"), QStringLiteral("2")); // and the warping plan, of no ends
     const QString text = pdf.text(0).join(QLatin1Char('\n'));
     EXPECT_FALSE(text.contains(QStringLiteral("Bestand"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Nog geen draden ingevoerd.")));

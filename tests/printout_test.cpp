@@ -533,8 +533,27 @@ TEST_F(PrintbindingTest, TheMenuEntryOfTheWindowWritesThePrintout) {
     ASSERT_NE(entry, nullptr);
     dialogs.fileNames.push_back(path("venster.rtf"));
     entry->trigger();
-    EXPECT_EQ(contentsOf(path("venster.rtf")), contentsOf(dataFile("printout_worked_example.rtf")));
+    // The window gives the warping plan the yarn, from the values kept for the yarn window.
+    const QByteArray written = contentsOf(path("venster.rtf"));
+    const QByteArray golden = contentsOf(dataFile("printout_worked_example.rtf"));
+    const qsizetype plan = golden.indexOf("\\line draad 1: 7 draden");
+    ASSERT_GT(plan, 0);
+    EXPECT_EQ(written.left(plan), golden.left(plan));
+    EXPECT_TRUE(written.mid(plan).startsWith("\\line draad 1: 7 draden, "))
+        << written.mid(plan).constData();
     EXPECT_EQ(shownTitle(window), designer.windowTitle());
+}
+
+TEST_F(PrintbindingTest, ThePrintoutClosesWithTheLoomPlansTheDesignerIsGiven) {
+    designer.setLoomPlans([] {
+        return LoomPlanInfo{YarnInputs{},
+                            {QStringLiteral("Rietplan"), QStringLiteral("Per tand: 2")}};
+    });
+    dialogs.fileNames.push_back(path("plan.txt"));
+    designer.printbinding();
+    const QByteArray written = contentsOf(path("plan.txt"));
+    EXPECT_TRUE(written.contains("\ndraad 1: 7 draden, ")) << written.constData();
+    EXPECT_TRUE(written.endsWith("\n\nRietplan\nPer tand: 2\n"));
 }
 
 // A warp of 40 × (4 × draad 3, 2 × draad 7): 240 ends.

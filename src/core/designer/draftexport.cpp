@@ -74,7 +74,7 @@ void runWriteCommand(FileCommand command, Patroonvormer &designer, Dialogs &dial
         return designer.wifexporteren();
     case FileCommand::Pdf:
         return makeDraftPdf(dialogs, designer.model(), designer.settings(), designer.patternFile(),
-                            designer.filename());
+                            designer.filename(), QDate::currentDate(), designer.loomPlans());
     case FileCommand::None:
     case FileCommand::Open:
     case FileCommand::Import:

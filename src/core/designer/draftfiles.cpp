@@ -7,6 +7,7 @@
 #include "core/designer/filefailure.h"
 #include "core/files/draftfilereader.h"
 #include "core/files/draftfilewriter.h"
+#include "core/files/draftprintout.h"
 #include "core/files/filedigest.h"
 #include "core/files/filekinds.h"
 #include "core/files/picturewriter.h"
@@ -174,9 +175,18 @@ QString DraftFiles::writeChosenFile(const QString &title, FileCommand command,
 }
 
 void DraftFiles::printbinding() {
-    const QString name = writeChosenFile(printDialogTitle, FileCommand::PrintBinding);
-    if (!name.isEmpty())
-        filename_ = name;
+    const QString name =
+        chooseFileToSave(kindsRequest(printDialogTitle, FileCommand::PrintBinding, QString()));
+    if (name.isEmpty())
+        return;
+    // Written here rather than through its file kind: the loom's plans come from around us.
+    DraftPrintoutWriter writer;
+    if (!writer.write(name, model(), settings(),
+                      placement_.loomPlans ? placement_.loomPlans() : LoomPlanInfo{})) {
+        showFileFailure(dialogs_, FileAction::Write, writer.errorString());
+        return;
+    }
+    filename_ = name;
 }
 
 void DraftFiles::saveLiftplanText() {

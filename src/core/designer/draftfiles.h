@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/designer/recentfiles.h"
+#include "core/files/loomplanpart.h"
 #include "core/files/readresult.h"
 #include "core/files/wifreader.h"
 #include "core/model/draftmodel.h"
@@ -38,6 +39,8 @@ struct DraftPlacement {
     // at that size for the picture alone (a null image when there is no memory for it).
     std::function<QSize(int cellSize)> pictureSize;
     std::function<QImage(int cellSize)> picture;
+    // What the printout carries for the loom beyond the draft, as far as it is at hand.
+    std::function<LoomPlanInfo()> loomPlans;
 };
 
 // The designer's file commands: open, save, import, export, print, the recent files, the

@@ -54,8 +54,10 @@ bool choosePagesToMake(Dialogs &dialogs, const QString &title, DraftPageInfo &in
 }
 
 void makeDraftPdf(Dialogs &dialogs, const DraftModel &model, const Settings &settings,
-                  const QString &patternFile, const QString &currentFile, QDate date) {
+                  const QString &patternFile, const QString &currentFile, QDate date,
+                  const LoomPlanInfo &loom) {
     DraftPageInfo info{shownProjectName(model.projnaam), patternFile, date};
+    info.loom = loom;
     if (!choosePagesToMake(dialogs, dialogTitle, info, [&](const DraftPageInfo &i) {
             return draftPdfLayout(model, settings, i).pages;
         }))

@@ -29,6 +29,6 @@ bool choosePagesToMake(Dialogs &dialogs, const QString &title, DraftPageInfo &in
 // as they were.
 void makeDraftPdf(Dialogs &dialogs, const DraftModel &model, const Settings &settings,
                   const QString &patternFile, const QString &currentFile,
-                  QDate date = QDate::currentDate());
+                  QDate date = QDate::currentDate(), const LoomPlanInfo &loom = {});
 
 } // namespace zelk

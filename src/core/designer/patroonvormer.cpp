@@ -34,7 +34,8 @@ Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialo
              {[this](DraftModel draft, Settings next) { applyLoadedDraft(std::move(draft), next); },
               [this](const Settings &next) { return sliders_ = screenLimited(next); },
               [this](int cellSize) { return pictureSize(cellSize); },
-              [this](int cellSize) { return pictureAt(cellSize); }}),
+              [this](int cellSize) { return pictureAt(cellSize); },
+              [this] { return loomPlans(); }}),
       clothDrawer_(document_, dialogs_, [this](const Settings &next) {
           // A larger loom from drawing: the sliders show it, as after "Ok".
           return sliders_ = screenLimited(next);

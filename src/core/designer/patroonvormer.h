@@ -210,6 +210,10 @@ class Patroonvormer {
     void savefileas() { files_.savefileas(); }
     void savefile() { files_.savefile(); }
     void printbinding() { files_.printbinding(); }
+    // What the printout and the PDF carry for the loom beyond the draft: the yarn window's values
+    // and the sleying plan, where the window around keeps them; none without it.
+    void setLoomPlans(std::function<LoomPlanInfo()> plans) { loomPlans_ = std::move(plans); }
+    LoomPlanInfo loomPlans() const { return loomPlans_ ? loomPlans_() : LoomPlanInfo{}; }
     void saveLiftplanText() { files_.saveLiftplanText(); }
     // Exchange with other weaving programs and loom controllers.
     void wifimporteren() { files_.wifimporteren(); }
@@ -265,6 +269,7 @@ class Patroonvormer {
     int draftsSetInPlace_ = 0;
     DraftPainter painter_;
     DraftFiles files_;
+    std::function<LoomPlanInfo()> loomPlans_;
     ClothDrawer clothDrawer_;
 };
 

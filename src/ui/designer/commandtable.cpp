@@ -151,7 +151,8 @@ const Command table[] = {
      {.run =
           [](C &c) {
               Patroonvormer &d = c.designer;
-              makeDraftPdf(d.dialogs(), d.model(), d.settings(), d.patternFile(), d.filename());
+              makeDraftPdf(d.dialogs(), d.model(), d.settings(), d.patternFile(), d.filename(),
+                           QDate::currentDate(), d.loomPlans());
           }}},
     {Id::WifImport,
      P::File,

@@ -16,6 +16,7 @@
 #include "ui/designer/draftview.h"
 #include "ui/designer/garenberekeningwindow.h"
 #include "ui/designer/statusline.h"
+#include "ui/loom/loomcommands.h"
 #include "ui/widgets/labeledslider.h"
 
 #include <QAction>
@@ -98,6 +99,9 @@ PatroonvormerWindow::PatroonvormerWindow(Patroonvormer &designer, QWidget *paren
     : QMainWindow(parent), designer_(designer), drag_(std::make_unique<CellDrag>(designer)) {
     setWindowIcon(zelkWindowIcon());
     setWindowTitle(designer_.windowTitle());
+    // The printout and the PDF close with the loom's plans, from the values kept for the yarn
+    // window and the reed.
+    designer_.setLoomPlans([&d = designer_] { return loomPlansFor(d); });
 
     auto *central = new QWidget;
     auto *grid = new QGridLayout(central);

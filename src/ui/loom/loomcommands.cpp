@@ -34,6 +34,15 @@ QStringList withProject(QStringList lines, const QString &project) {
 
 } // namespace
 
+LoomPlanInfo loomPlansFor(const Patroonvormer &designer) {
+    const YarnInputs yarn = GarenberekeningWindow::storedInputs();
+    LoomPlanInfo info{yarn, {}};
+    if (const int reed = LoomSheetWindow::storedReed(); reed > 0)
+        if (const auto plan = sleyingPlan(yarn.kettingdichtheid, reed, designer.geometry().ends))
+            info.sleying = plan->lines();
+    return info;
+}
+
 void openWeavingAssistant(QWidget &owner, Patroonvormer &designer) {
     WeefhulpWindow::open(owner,
                          std::make_unique<WeavingAssistant>(designer.model(), designer.settings(),

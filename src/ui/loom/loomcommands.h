@@ -1,10 +1,16 @@
 #pragma once
 
+#include "core/files/loomplanpart.h"
+
 class QWidget;
 
 namespace zelk {
 
 class Patroonvormer;
+
+// What the draft's printout and PDF carry for the loom: the yarn window's values, and the
+// sleying plan for the reed the weaver last typed in "Rietplan…" (none before one was typed).
+LoomPlanInfo loomPlansFor(const Patroonvormer &designer);
 
 // The commands of the menu "Weven", on the designer's draft as it is now; the windows they open
 // belong to `owner`.

@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zelk {
 
 namespace {
@@ -25,6 +27,12 @@ QList<FileType> sheetRows() {
 }
 
 } // namespace
+
+int LoomSheetWindow::storedReed() {
+    bool ok = false;
+    const int reed = QSettings().value(reedSetting).toInt(&ok);
+    return ok ? std::max(reed, 0) : 0;
+}
 
 LoomSheetWindow::LoomSheetWindow(const QString &title, MakeSheet make, bool asksReed,
                                  Dialogs &dialogs, QString suggestedFile, QWidget *parent)

@@ -26,6 +26,8 @@ class LoomSheetWindow : public QWidget {
     LoomSheetWindow(const QString &title, MakeSheet make, bool asksReed, Dialogs &dialogs,
                     QString suggestedFile, QWidget *parent = nullptr);
 
+    // The reed the weaver last typed; 0 before one was typed.
+    static int storedReed();
     // Opens the sheet of that title, replacing an open one with the same title of the owner.
     static LoomSheetWindow *open(QWidget &owner, const QString &title, MakeSheet make,
                                  bool asksReed, Dialogs &dialogs, const QString &suggestedFile);
