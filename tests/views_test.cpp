@@ -243,7 +243,10 @@ TEST_F(ViewsTest, TwoFeetOnOnePickWeaveTheHandWorkedCloth) {
                 line += QStringLiteral(", %1").arg(shaft + 1);
         lifts << line;
     }
-    EXPECT_EQ(items.mid(items.size() - lifts.size()), lifts);
+    // The lift list ends where the warping plan begins, after its gap.
+    const qsizetype listEnd = items.indexOf(QStringLiteral("Scheerbrief:")) - 1;
+    ASSERT_GT(listEnd, lifts.size());
+    EXPECT_EQ(items.mid(listEnd - lifts.size(), lifts.size()), lifts);
     EXPECT_EQ(lifts[5], QStringLiteral("    B  "));
 }
 
