@@ -9,8 +9,9 @@ namespace zelk {
 Outcome<BlockDraft> substituteUnits(const BlockProfile &profile, const BlockChoices &choices);
 Outcome<BlockDraft> substituteRuns(const BlockProfile &profile, const BlockChoices &choices);
 
+// No bit stands for a shaft past the loom's: such a draft is refused once it is built.
 inline constexpr Shafts shaftBit(int shaft) {
-    return Shafts(1) << shaft;
+    return shaft >= 0 && shaft < int(sizeof(Shafts) * 8) ? Shafts(1) << shaft : Shafts(0);
 }
 
 } // namespace zelk
