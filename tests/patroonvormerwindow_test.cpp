@@ -83,18 +83,19 @@ TEST_F(WindowTest, MenusInTheirOrder) {
             seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
     }
     EXPECT_EQ(seen.join(QLatin1Char(',')),
-              QStringLiteral("File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
-                             "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
-                             "WIF importeren,WIF exporteren,-,Exit,"
-                             "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,Keuze opheffen,-,"
-                             "Rechte inrijging,Puntinrijging,Voortschrijdende inrijging,"
-                             "Gebroken inrijging,Rozenpad,Trappen zoals ingeregen,"
-                             "Herhalen tot het einde,Kleurvolgorde…,Blokvolgorde…,Opbinding,"
-                             "-,Blokken vervangen…,-,Inrijging vast,Opnieuw afleiden,"
-                             "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
-                             "Zwarte tekens,-,Inzoomen,Uitzoomen,Passend,-,Liftplan,Profiel,"
-                             "Kies draden:,Kies draden,Weven:,Weefhulp…,Scheerbrief…,Rietplan…,"
-                             "Trapkaart…,Extra:,Garenberekening…,Help:,help,over"));
+              QStringLiteral(
+                  "File:,Nieuw,Open,Recent geopend,Bewaar,Bewaar als,-,print "
+                  "binding,Liftplan als tekst…,Afdrukken…,PDF maken…,"
+                  "WIF importeren,WIF exporteren,-,Exit,"
+                  "Bewerken:,Ongedaan maken,Opnieuw,-,Knippen,Kopiëren,Plakken,Keuze opheffen,-,"
+                  "Rechte inrijging,Puntinrijging,Voortschrijdende inrijging,"
+                  "Gebroken inrijging,Rozenpad,Trappen zoals ingeregen,"
+                  "Herhalen tot het einde,Kleurvolgorde…,Blokvolgorde…,Opbinding,"
+                  "-,Blokken vervangen…,-,Inrijging vast,Opnieuw afleiden,"
+                  "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
+                  "Zwarte tekens,-,Inzoomen,Uitzoomen,Passend,-,Liftplan,Profiel,"
+                  "Kies draden:,Kies draden,Weven:,Weefhulp…,Scheerbrief…,Rietplan…,"
+                  "Trapkaart…,Extra:,Garenberekening…,Help:,help,over"));
 }
 
 // The tie-up rules sit in a submenu of their own; each entry says what it does and fills the
