@@ -10,12 +10,6 @@ namespace zelk {
 
 namespace {
 
-#ifdef Q_OS_WIN
-const auto platformLineEnd = QLatin1String("\r\n");
-#else
-const auto platformLineEnd = QLatin1String("\n");
-#endif
-
 const auto letters = QLatin1String("_ABCDEFGHIKLMNOPQRSTUVW");
 
 struct Tables {

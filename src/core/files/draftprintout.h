@@ -52,6 +52,13 @@ class DraftPrintout {
     LoomPlanInfo loom_;
 };
 
+// The line end of the system's own text files, which the printouts and sheets are.
+#ifdef Q_OS_WIN
+inline constexpr QLatin1String platformLineEnd("\r\n");
+#else
+inline constexpr QLatin1String platformLineEnd("\n");
+#endif
+
 // Text for an RTF document: its syntax characters escaped, and characters outside ASCII as
 // Unicode escapes, so the document stays ASCII.
 QString rtfEscaped(const QString &text);

@@ -14,12 +14,6 @@ namespace zelk {
 
 namespace {
 
-#ifdef Q_OS_WIN
-const auto lineEnd = QLatin1String("\r\n");
-#else
-const auto lineEnd = QLatin1String("\n");
-#endif
-
 const auto notMade = QStringLiteral(
     "\"%1\" kon niet gemaakt worden. Een bestaand bestand met die naam is niet veranderd.");
 
@@ -82,17 +76,17 @@ bool paintSheet(QPdfWriter &writer, const LoomSheet &sheet) {
 } // namespace
 
 QByteArray sheetText(const LoomSheet &sheet) {
-    return (sheet.lines.join(lineEnd) + lineEnd).toUtf8();
+    return (sheet.lines.join(platformLineEnd) + platformLineEnd).toUtf8();
 }
 
 QByteArray sheetRtf(const LoomSheet &sheet) {
     QString text = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}"
                                   "\\f0\\fs%1")
                        .arg(sheet.pointSize * 2) +
-                   lineEnd;
+                   platformLineEnd;
     for (const QString &line : sheet.lines)
-        text += rtfEscaped(line) + QStringLiteral("\\par") + lineEnd;
-    text += QLatin1Char('}') + lineEnd;
+        text += rtfEscaped(line) + QStringLiteral("\\par") + platformLineEnd;
+    text += QLatin1Char('}') + platformLineEnd;
     return text.toLatin1();
 }
 
