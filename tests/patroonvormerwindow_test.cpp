@@ -222,6 +222,22 @@ TEST_F(WindowTest, CountsAreTypedExactlyAndApplyOnlyThroughOk) {
     EXPECT_EQ(designer.geometry().shownPicks, 23);
 }
 
+// "Ok" clicked while a number is still being typed takes that number, as Enter would have: the
+// button leaves the focus where it is, so the field would not finish by itself.
+TEST_F(WindowTest, OkTakesANumberStillBeingTyped) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSpinBox *field = window.sliders()[4]->typedValue();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("17"));
+    ASSERT_TRUE(field->hasFocus());
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_EQ(designer.settings().aantalinslagen, 17);
+    EXPECT_EQ(designer.geometry().shownPicks, 17);
+}
+
 // A click or Tab into a number field selects what it shows: the number typed replaces it. A
 // second click, once in the field, places the cursor.
 TEST_F(WindowTest, ClickOrTabIntoANumberSelectsIt) {

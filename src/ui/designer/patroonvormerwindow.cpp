@@ -233,7 +233,11 @@ void PatroonvormerWindow::buildSettingsBar() {
     // painted again at the next cell clicked.
     okButton_->setFocusPolicy(Qt::TabFocus);
     okButton_->adjustSize();
-    connect(okButton_, &QPushButton::clicked, this, [this, &ok] { runCommand(ok); });
+    connect(okButton_, &QPushButton::clicked, this, [this, &ok] {
+        for (LabeledSlider *slider : sliders_)
+            slider->takeTypedValue();
+        runCommand(ok);
+    });
 }
 
 void PatroonvormerWindow::layoutForRoom() {

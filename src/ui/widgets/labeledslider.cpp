@@ -84,6 +84,11 @@ void LabeledSlider::setValueQuietly(int value) {
     showValue(slider_->value());
 }
 
+void LabeledSlider::takeTypedValue() {
+    if (typed_ && typed_->hasFocus())
+        typed_->interpretText();
+}
+
 void LabeledSlider::showValue(int value) {
     if (value_)
         value_->setNum(value);

@@ -27,6 +27,9 @@ class LabeledSlider : public QWidget {
     QSpinBox *typedValue() const { return typed_; }
     // Sets the value without reporting it back as a change.
     void setValueQuietly(int value);
+    // A number still being typed counts as if Enter had been pressed: "Ok" clicked straight
+    // after typing must not pass it over.
+    void takeTypedValue();
 
   signals:
     void valueChanged(int value);
