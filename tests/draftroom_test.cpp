@@ -201,6 +201,28 @@ TEST_F(GrowingDesigner, ZoomChangesTheCellSizeAloneAsOneStep) {
     EXPECT_EQ(designer.sliders().vakgr, 10);
 }
 
+// Closer or further, the view chosen stays: a zoom is not "Standaard".
+TEST_F(GrowingDesigner, ZoomKeepsTheViewShown) {
+    const struct {
+        const char *name;
+        void (*show)(Patroonvormer &);
+        ShownView view;
+    } views[] = {
+        {"Standaard", [](Patroonvormer &) {}, ShownView::Standard},
+        {"Zwart-Wit", [](Patroonvormer &d) { d.TekenZwW(); }, ShownView::BlackWhite},
+        {"Impressie", [](Patroonvormer &d) { d.impressie(); }, ShownView::Impression},
+        {"Flotteringen", [](Patroonvormer &d) { d.flotteringen(3); }, ShownView::Floats},
+    };
+    int cell = 5;
+    for (const auto &v : views) {
+        SCOPED_TRACE(v.name);
+        v.show(designer);
+        designer.zoom(++cell);
+        EXPECT_EQ(designer.settings().vakgr, cell);
+        EXPECT_EQ(designer.shownView(), v.view);
+    }
+}
+
 // A zoom step grows with the cell: a pixel among the small cells, two among the large, and
 // nothing past either end of the range.
 TEST(DraftZoom, StepsGrowWithTheCell) {

@@ -531,4 +531,11 @@ FloatReport DraftPainter::flotteringen(int limit) {
     return floats_;
 }
 
+void DraftPainter::reshow(ShownView view, int floatLimit) {
+    if (view == ShownView::Floats)
+        flotteringen(floatLimit);
+    else if (view != shown_)
+        showView(view);
+}
+
 } // namespace zelk

@@ -73,6 +73,8 @@ class DraftPainter : public QObject {
     void achterkant();
     // The black-and-white view with every float longer than `limit` marked.
     FloatReport flotteringen(int limit);
+    // `view` painted again after a new layout drew the standard view; `floatLimit` for floats.
+    void reshow(ShownView view, int floatLimit);
 
     // A threading or treadling entry painted as a click paints it.
     void paintThreadingColumn(int c);

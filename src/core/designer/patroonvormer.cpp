@@ -185,7 +185,12 @@ void Patroonvormer::zoom(int cellSize) {
     if (next.vakgr == settings().vakgr)
         return;
     sliders_.vakgr = next.vakgr;
+    // Closer or further, the weaver goes on looking at the view they chose.
+    const ShownView shown = shownView();
+    const int limit = painter_.floatLimit();
     applySettings(next, QStringLiteral("vakgrootte %1").arg(next.vakgr));
+    if (shownView() != shown)
+        painter_.reshow(shown, limit);
 }
 
 namespace {
@@ -323,12 +328,8 @@ void Patroonvormer::releaseCloth() {
     const ShownView shown = shownView();
     const int limit = painter_.floatLimit();
     clothDrawer_.release();
-    if (shownView() == shown)
-        return;
-    if (shown == ShownView::BlackWhite)
-        painter_.TekenZwW();
-    else if (shown == ShownView::Floats)
-        painter_.flotteringen(limit);
+    if (shownView() != shown)
+        painter_.reshow(shown, limit);
 }
 
 void Patroonvormer::passCloth(int x, int y) {
