@@ -197,7 +197,7 @@ TEST(HelpPages, ALanguageWithoutItsOwnPagesShowsTheDutchOnes) {
     for (HelpPage page : helpPagesInMenuOrder) {
         SCOPED_TRACE(helpPageId(page).toStdString());
         EXPECT_FALSE(helpPageText(page).isEmpty());
-        EXPECT_EQ(helpPageText(page, QStringLiteral("en")), helpPageText(page));
+        EXPECT_EQ(helpPageText(page, QStringLiteral("de")), helpPageText(page));
     }
 }
 
