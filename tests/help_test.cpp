@@ -1,5 +1,6 @@
 #include "core/designer/patroonvormer.h"
 #include "core/help/helptexts.h"
+#include "core/help/language.h"
 #include "menuentry.h"
 #include "scripteddialogs.h"
 #include "ui/canvas/canvaswidget.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
@@ -197,7 +199,7 @@ TEST(HelpPages, ALanguageWithoutItsOwnPagesShowsTheDutchOnes) {
     for (HelpPage page : helpPagesInMenuOrder) {
         SCOPED_TRACE(helpPageId(page).toStdString());
         EXPECT_FALSE(helpPageText(page).isEmpty());
-        EXPECT_EQ(helpPageText(page, QStringLiteral("en")), helpPageText(page));
+        EXPECT_EQ(helpPageText(page, QStringLiteral("de")), helpPageText(page));
     }
 }
 
@@ -315,6 +317,285 @@ TEST(HelpPages, NoPageSaysWhatTheProgramNoLongerDoes) {
     };
     for (const char *phrase : untrue)
         EXPECT_FALSE(all.contains(QString::fromUtf8(phrase))) << phrase;
+}
+
+// The English pages: each page's own text, laid out as its Dutch page, with the English
+// headings in the Dutch order.
+struct EnglishPageCase {
+    HelpPage page;
+    const char *firstLine;
+    const char *heading;
+    std::vector<const char *> sections;
+};
+
+const std::vector<EnglishPageCase> englishPageCases = {
+    {HelpPage::draad,
+     "",
+     "        Choosing threads",
+     {"        Colour:", "        Thickness:", "        Closing:"}},
+    {HelpPage::file,
+     "",
+     "        Files",
+     {"        New", "        Recently opened", "        Unsaved changes", "        Backup copy",
+      "        Opening", "        Save as", "        Save", "        Print weave",
+      "            RTF, \".rtf\":", "            TXT, \".txt\" or any other name:",
+      "        Printing and making a PDF", "        Import WIF and Export WIF",
+      "        File windows", "        Command line", "        Exit"}},
+    {HelpPage::patroon, "", "            Making the draft", {}},
+    {HelpPage::edit,
+     " Scroll down with the mouse wheel for the text further down",
+     " Scroll down with the mouse wheel for the text further down",
+     {"        selection:", "        Insert:", "        Insert and mirror:", "        Replace:",
+      "        Replace and mirror:", "        Restore:", "        Undo and Redo:", "        ERASE:",
+      "        Replacing a thread:"}},
+    {HelpPage::weergave,
+     "",
+     "        Viewing the draft",
+     {"        Standard", "        Black and white", "        Impression", "        Back side",
+      "        Floats", "        Yarn calculation", "        Liftplan"}},
+    {HelpPage::kopieren,
+     "",
+     "        Copying and colour order",
+     {"        Copy and paste", "        The clipboard", "        Colour order"}},
+    {HelpPage::regels,
+     "",
+     "        Filling by a rule",
+     {"        Threading", "        Tromp as writ", "        Repeat to the end", "        Tie-up"}},
+    {HelpPage::tekenen,
+     "",
+     "        Drawing in the cloth",
+     {"        Derive again", "        Dragging", "        Too few shafts or treadles",
+      "        Fixed threading"}},
+    {HelpPage::blokken,
+     "",
+     "        Blocks and profiles",
+     {"        Block order", "        Substitute blocks", "        Profile", "        The units"}},
+    {HelpPage::weven,
+     "",
+     "        At the loom",
+     {"        Weaving assistant", "        Warping sheet", "        Sleying sheet",
+      "        Treadling card"}},
+    {HelpPage::index,
+     "   ",
+     "                1 Thread properties",
+     {"                2 File handling", "                    Unsaved changes, Backup copy",
+      "                3 Making drafts", "                4 Edit functions",
+      "                    Undo, Redo", "                5 Ways of viewing",
+      "                6 Copying and colour order", "                7 Filling by a rule",
+      "                    Threading, Tromp as writ",
+      "                    Repeat to the end, Tie-up", "                8 Drawing in the cloth",
+      "                    Fixed threading", "                9 Blocks and profiles",
+      "                    Block order, Substitute blocks, Profile, The units",
+      "                10 At the loom",
+      "                    Weaving assistant, Warping sheet, Sleying sheet, Treadling card",
+      "                11 Help topics",
+      "        Choose a topic at the top left, in the menu \"help topics\"."}},
+};
+
+TEST(HelpPages, EveryPageHasItsOwnEnglishPage) {
+    ASSERT_EQ(englishPageCases.size(), helpPagesInMenuOrder.size());
+    for (const EnglishPageCase &c : englishPageCases) {
+        SCOPED_TRACE(helpPageId(c.page).toStdString());
+        const QString english = helpPageText(c.page, QStringLiteral("en"));
+        EXPECT_NE(english, helpPageText(c.page));
+        const QStringList lines = linesOf(english);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstLine));
+        const auto firstText = std::find_if_not(lines.begin(), lines.end(), isBlank);
+        ASSERT_NE(firstText, lines.end());
+        EXPECT_EQ(*firstText, QString::fromUtf8(c.heading));
+
+        qsizetype from = 0;
+        for (const char *section : c.sections) {
+            const qsizetype at = lines.indexOf(QString::fromUtf8(section), from);
+            EXPECT_GE(at, 0) << "missing or out of order: " << section;
+            from = at + 1;
+        }
+
+        const LineShape shape = shapeOf(lines);
+        EXPECT_EQ(shape.indents, shapeOf(linesOf(helpPageText(c.page))).indents);
+        EXPECT_LE(shape.longest, helpLineLimit);
+        EXPECT_FALSE(shape.tabs);
+    }
+}
+
+// The names the Dutch pages quote, with the names the English pages give them: the menus,
+// commands, buttons, questions and other labels of the English interface, and the pages' own
+// headings where one page points to another.
+struct EnglishName {
+    const char *dutch;
+    const char *english;
+};
+
+const std::vector<EnglishName> englishNames = {
+    // Menus
+    {"File", "File"},
+    {"Bewerken", "Edit"},
+    {"Weergave", "View"},
+    {"Kies draden", "Choose threads"},
+    {"Weven", "Weaving"},
+    {"Extra", "Tools"},
+    {"Help", "Help"},
+    {"Taal", "Language"},
+    {"Nederlands", "Nederlands"},
+    {"English", "English"},
+    // File
+    {"Nieuw", "New"},
+    {"Open", "Open"},
+    {"Recent geopend", "Recently opened"},
+    {"Bewaar", "Save"},
+    {"Bewaar als", "Save as"},
+    {"print binding", "print weave"},
+    {"Liftplan als tekst…", "Liftplan as text…"},
+    {"Afdrukken…", "Print…"},
+    {"PDF maken…", "Make PDF…"},
+    {"WIF importeren", "Import WIF"},
+    {"WIF exporteren", "Export WIF"},
+    {"Exit", "Exit"},
+    // Edit
+    {"Ongedaan maken", "Undo"},
+    {"Opnieuw", "Redo"},
+    {"Knippen", "Cut"},
+    {"Kopiëren", "Copy"},
+    {"Plakken", "Paste"},
+    {"Keuze opheffen", "Clear selection"},
+    {"Rechte inrijging", "Straight draw"},
+    {"Puntinrijging", "Point draw"},
+    {"Voortschrijdende inrijging", "Advancing draw"},
+    {"Gebroken inrijging", "Broken draw"},
+    {"Rozenpad", "Rosepath"},
+    {"Trappen zoals ingeregen", "Tromp as writ"},
+    {"Herhalen tot het einde", "Repeat to the end"},
+    {"Kleurvolgorde…", "Colour order…"},
+    {"Blokvolgorde…", "Block order…"},
+    {"Opbinding", "Tie-up"},
+    {"Blokken vervangen…", "Substitute blocks…"},
+    {"Linnen", "Tabby"},
+    {"Keper 2/2", "Twill 2/2"},
+    {"Keper 1/3", "Twill 1/3"},
+    {"Keper 3/1", "Twill 3/1"},
+    {"Satijn", "Satin"},
+    {"Keper…", "Twill…"},
+    {"Spiegelen", "Mirror"},
+    {"Omkeren", "Invert"},
+    {"Verschuiven", "Shift"},
+    {"Wis opbinding", "Clear tie-up"},
+    {"Inrijging vast", "Fixed threading"},
+    {"Opnieuw afleiden", "Derive again"},
+    // View
+    {"Standaard", "Standard"},
+    {"Zwart-Wit", "Black and white"},
+    {"Impressie", "Impression"},
+    {"Achterzijde", "Back side"},
+    {"Passend", "Fit"},
+    {"Inzoomen", "Zoom in"},
+    {"Uitzoomen", "Zoom out"},
+    {"Zwarte tekens", "Black marks"},
+    {"Flotteringen", "Floats"},
+    {"Liftplan", "Liftplan"},
+    {"Profiel", "Profile"},
+    // Tools, Weaving
+    {"Garenberekening…", "Yarn calculation…"},
+    {"Weefhulp…", "Weaving assistant…"},
+    {"Scheerbrief…", "Warping sheet…"},
+    {"Rietplan…", "Sleying sheet…"},
+    {"Trapkaart…", "Treadling card…"},
+    // Buttons of the design window
+    {"Insert", "Insert"},
+    {"Ins, Spiegel", "Ins, Mirror"},
+    {"Vervang", "Replace"},
+    {"Verv, Spiegel", "Repl, Mirror"},
+    {"Herstel", "Restore"},
+    {"WIS", "ERASE"},
+    {"Ok", "Ok"},
+    // Settings, the thread choice, the windows of the menus
+    {"aantal schachten", "number of shafts"},
+    {"aantal trappers", "number of treadles"},
+    {"aantal draden", "number of ends"},
+    {"aantal inslagen", "number of picks"},
+    {"vakgrootte", "cell size"},
+    {"Kleur:", "Colour:"},
+    {"Bevestig Helderheid", "Confirm Brightness"},
+    {"Sluit Draadkeuze", "Close Thread Choice"},
+    {"patroonfiles", "draft files"},
+    {"Uitgaan van", "Start from"},
+    {"Kopieer", "Copy"},
+    {"Aantal draden op … zetten", "Set the number of ends to …"},
+    {"onvolledig", "incomplete"},
+    {"inslag N van M", "pick N of M"},
+    {"Ga naar inslag…", "Go to pick…"},
+    {"Zomer en winter, 4 blokken: 6 schachten, 10 trappers, 64 draden, 128 inslagen",
+     "Summer and winter, 4 blocks: 6 shafts, 10 treadles, 64 ends, 128 picks"},
+    // Questions and their answers
+    {"Wijzigingen in ... bewaren?", "Save changes to ...?"},
+    {"Het bestand ... is intussen buiten +Zelk veranderd. Toch bewaren?",
+     "The file ... has been changed outside +Zelk. Save anyway?"},
+    {"... wordt een kleurpalet, zonder inrijging, trapping en opbinding. Doorgaan?",
+     "... becomes a colour palette, without threading, treadling and tie-up. Continue?"},
+    {"... Terughalen?", "... Recover?"},
+    {"programma sluiten?", "close the program?"},
+    {"draadkeuze sluiten?", "close thread choice?"},
+    {"Bewaren", "Save"},
+    {"Niet bewaren", "Don't save"},
+    {"Annuleren", "Cancel"},
+    {"Bewaar als…", "Save as…"},
+    {"Ja", "Yes"},
+    {"Nee", "No"},
+    {"OK", "OK"},
+    // The help's own names, where a page points to another page or section
+    {"helpitems", "help topics"},
+    {"Draad eigenschappen", "Thread properties"},
+    {"Edit functies", "Edit functions"},
+    {"Niet bewaarde wijzigingen", "Unsaved changes"},
+    {"Reservekopie", "Backup copy"},
+};
+
+// Whether the page names the label: in quotes, or as a line of its own.
+bool names(const QString &page, const QString &label) {
+    if (page.simplified().contains(QLatin1Char('"') + label + QLatin1Char('"')))
+        return true;
+    const QStringList lines = linesOf(page);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString &line) { return line.trimmed() == label; });
+}
+
+// Each English page names in English what its Dutch page names, and no Dutch name is left.
+TEST(HelpPages, EnglishPagesNameTheEnglishInterface) {
+    for (HelpPage page : helpPagesInMenuOrder) {
+        SCOPED_TRACE(helpPageId(page).toStdString());
+        const QString dutch = helpPageText(page);
+        const QString english = helpPageText(page, QStringLiteral("en"));
+        for (const EnglishName &name : englishNames) {
+            const QString nl = QString::fromUtf8(name.dutch);
+            const QString en = QString::fromUtf8(name.english);
+            if (names(dutch, nl)) {
+                EXPECT_TRUE(names(english, en)) << name.english;
+            }
+            if (nl != en) {
+                EXPECT_FALSE(
+                    english.simplified().contains(QLatin1Char('"') + nl + QLatin1Char('"')))
+                    << name.dutch;
+            }
+        }
+    }
+}
+
+// A page's "see "…"" points to a heading of an English page or to an entry of the English index.
+TEST(HelpPages, EnglishCrossReferencesLeadSomewhere) {
+    QStringList targets;
+    for (HelpPage page : helpPagesInMenuOrder)
+        for (const QString &line : linesOf(helpPageText(page, QStringLiteral("en"))))
+            targets << line.trimmed().remove(QRegularExpression(QStringLiteral("^\\d+ ")));
+    const QRegularExpression see(QStringLiteral("see \"([^\"]+)\""));
+    qsizetype found = 0;
+    for (HelpPage page : helpPagesInMenuOrder) {
+        const QString text = helpPageText(page, QStringLiteral("en")).simplified();
+        for (const QRegularExpressionMatch &m : see.globalMatch(text)) {
+            ++found;
+            EXPECT_TRUE(targets.contains(m.captured(1))) << m.captured(1).toStdString();
+        }
+    }
+    EXPECT_GT(found, 0);
 }
 
 TEST(HelpPages, AboutTextParagraphsInOrder) {
@@ -573,6 +854,71 @@ TEST_F(HelpWindowTest, PagesUseTheWindowsLabels) {
     EXPECT_GE(labels.size(), 17);
     for (const QString &label : labels)
         EXPECT_TRUE(named(label)) << label.toStdString();
+}
+
+// Every label of the window has its English name in the table the English pages are held to.
+TEST_F(HelpWindowTest, EveryWindowLabelHasAnEnglishName) {
+    QStringList labels;
+    for (QAction *menu : window.menuBar()->actions()) {
+        labels << menu->text();
+        for (QAction *a : menu->menu()->actions()) {
+            if (!a->isSeparator() && menu->text() != QStringLiteral("Help"))
+                labels << a->text();
+            // The recent files are the weaver's own names.
+            if (a->menu() && a->text() != QStringLiteral("Recent geopend"))
+                for (QAction *item : a->menu()->actions())
+                    if (!item->isSeparator() && !item->text().isEmpty())
+                        labels << item->text();
+        }
+    }
+    for (QPushButton *button : window.editButtonField()->findChildren<QPushButton *>())
+        labels << button->text();
+    labels << window.okButton()->text().trimmed();
+    for (const QString &label : labels)
+        EXPECT_TRUE(
+            std::any_of(englishNames.begin(), englishNames.end(),
+                        [&](const EnglishName &n) { return label == QString::fromUtf8(n.dutch); }))
+            << label.toStdString();
+}
+
+// Puts the language back to Dutch whatever a test leaves behind.
+struct LanguageGuard {
+    ~LanguageGuard() { setCurrentLanguage(QStringLiteral("nl")); }
+};
+
+void switchLanguage(QWidget *window, const QString &language) {
+    setCurrentLanguage(language);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(window, &change);
+}
+
+// A switch of language shows the page in hand again in the new language, from its top; a
+// window opened after the switch starts on the index in that language.
+TEST_F(HelpWindowTest, ASwitchOfLanguageShowsThePageInTheNewLanguage) {
+    LanguageGuard guard;
+    HelpNed *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    QPlainTextEdit *area = help->helptext();
+    for (HelpPage page : helpPagesInMenuOrder) {
+        SCOPED_TRACE(helpPageId(page).toStdString());
+        choose(help, page);
+        scrollDown(area);
+        switchLanguage(help, QStringLiteral("en"));
+        EXPECT_EQ(area->toPlainText(), helpPageText(page, QStringLiteral("en")));
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        choose(help, page);
+        EXPECT_EQ(area->toPlainText(), helpPageText(page, QStringLiteral("en")));
+        switchLanguage(help, QStringLiteral("nl"));
+        EXPECT_EQ(area->toPlainText(), helpPageText(page));
+    }
+
+    setCurrentLanguage(QStringLiteral("en"));
+    HelpNed *english = openHelp();
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->helptext()->toPlainText(),
+              helpPageText(HelpPage::index, QStringLiteral("en")));
+    // The window's own names stay those of the translation in force: none is loaded here.
+    EXPECT_EQ(english->menuBar()->actions().first()->text(), helpMenuTitle());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "helptexts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 // The texts are compiled into a static library, where the linker drops their registration unless
@@ -30,41 +31,41 @@ QString helpFile(const QString &name) {
 } // namespace
 
 QString helpWindowTitle() {
-    return QStringLiteral("+Zelk          hulp bij het programma");
+    return QCoreApplication::translate("HelpTexts", "+Zelk          hulp bij het programma");
 }
 
 QString aboutWindowTitle() {
-    return QStringLiteral("+Zelk                over dit programma");
+    return QCoreApplication::translate("HelpTexts", "+Zelk                over dit programma");
 }
 
 QString helpMenuTitle() {
-    return QStringLiteral("helpitems");
+    return QCoreApplication::translate("HelpTexts", "helpitems");
 }
 
 QString helpMenuLabel(HelpPage page) {
     switch (page) {
     case HelpPage::draad:
-        return QStringLiteral("Draad eigenschappen");
+        return QCoreApplication::translate("HelpTexts", "Draad eigenschappen");
     case HelpPage::file:
-        return QStringLiteral("File handling");
+        return QCoreApplication::translate("HelpTexts", "File handling");
     case HelpPage::patroon:
-        return QStringLiteral("Maak patroon");
+        return QCoreApplication::translate("HelpTexts", "Maak patroon");
     case HelpPage::edit:
-        return QStringLiteral("Edit");
+        return QCoreApplication::translate("HelpTexts", "Edit");
     case HelpPage::weergave:
-        return QStringLiteral("Weergave");
+        return QCoreApplication::translate("HelpTexts", "Weergave");
     case HelpPage::kopieren:
-        return QStringLiteral("Kopiëren en kleurvolgorde");
+        return QCoreApplication::translate("HelpTexts", "Kopiëren en kleurvolgorde");
     case HelpPage::regels:
-        return QStringLiteral("Vullen volgens een regel");
+        return QCoreApplication::translate("HelpTexts", "Vullen volgens een regel");
     case HelpPage::tekenen:
-        return QStringLiteral("Tekenen in het weefsel");
+        return QCoreApplication::translate("HelpTexts", "Tekenen in het weefsel");
     case HelpPage::blokken:
-        return QStringLiteral("Blokken en profielen");
+        return QCoreApplication::translate("HelpTexts", "Blokken en profielen");
     case HelpPage::weven:
-        return QStringLiteral("Aan het getouw");
+        return QCoreApplication::translate("HelpTexts", "Aan het getouw");
     case HelpPage::index:
-        return QStringLiteral("Hulpindex");
+        return QCoreApplication::translate("HelpTexts", "Hulpindex");
     }
     return {};
 }
@@ -115,7 +116,7 @@ QString programVersion() {
 }
 
 QString aboutVersionLine() {
-    return QStringLiteral("versie %1").arg(programVersion());
+    return QCoreApplication::translate("HelpTexts", "versie %1").arg(programVersion());
 }
 
 } // namespace zelk

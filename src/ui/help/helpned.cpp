@@ -1,9 +1,11 @@
 #include "helpned.h"
 
 #include "core/canvas/resourcepictures.h"
+#include "core/help/language.h"
 #include "ui/help/helptextarea.h"
 #include "ui/widgets/screenfit.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -11,12 +13,12 @@
 namespace zelk {
 
 HelpNed::HelpNed(QWidget *parent) : QMainWindow(parent) {
-    setWindowTitle(helpWindowTitle());
     setWindowIcon(zelkWindowIcon());
 
-    QMenu *items = menuBar()->addMenu(helpMenuTitle());
+    items_ = menuBar()->addMenu(QString());
     for (const HelpPage page : helpPagesInMenuOrder)
-        items->addAction(helpMenuLabel(page), this, [this, page] { showPage(page); });
+        items_->addAction(QString(), this, [this, page] { showPage(page); });
+    nameTexts();
 
     auto *central = new QWidget;
     auto *grid = new QGridLayout(central);
@@ -39,7 +41,25 @@ HelpNed *HelpNed::open() {
 }
 
 void HelpNed::showPage(HelpPage page) {
-    showHelpText(helptext_, helpPageText(page));
+    shown_ = page;
+    showHelpText(helptext_, helpPageText(page, currentLanguage()));
+}
+
+void HelpNed::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        nameTexts();
+        showPage(shown_);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// The title and the menu, in the language of the moment; the actions keep their order.
+void HelpNed::nameTexts() {
+    setWindowTitle(helpWindowTitle());
+    items_->setTitle(helpMenuTitle());
+    const QList<QAction *> actions = items_->actions();
+    for (size_t i = 0; i < helpPagesInMenuOrder.size(); ++i)
+        actions[qsizetype(i)]->setText(helpMenuLabel(helpPagesInMenuOrder[i]));
 }
 
 } // namespace zelk

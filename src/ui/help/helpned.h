@@ -4,12 +4,14 @@
 
 #include <QMainWindow>
 
+class QMenu;
 class QPlainTextEdit;
 
 namespace zelk {
 
-// The help window: a "helpitems" menu of six pages over a read-only text area. Each window
-// has its own area and menu and starts on the index page.
+// The help window: a "helpitems" menu of the pages over a read-only text area. Each window
+// has its own area and menu and starts on the index page. The pages are in the weaver's
+// language; on a switch of language the window shows its page again in the new one.
 class HelpNed : public QMainWindow {
     Q_OBJECT
 
@@ -29,8 +31,15 @@ class HelpNed : public QMainWindow {
     void helpweerg() { showPage(HelpPage::weergave); }
     void Inhoudsopgave() { showPage(HelpPage::index); }
 
+  protected:
+    void changeEvent(QEvent *event) override;
+
   private:
+    void nameTexts();
+
     QPlainTextEdit *helptext_ = nullptr;
+    QMenu *items_ = nullptr;
+    HelpPage shown_ = HelpPage::index;
 };
 
 } // namespace zelk

@@ -5,6 +5,7 @@
 #include "ui/help/helptextarea.h"
 #include "ui/widgets/screenfit.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,6 +37,14 @@ OverNed::OverNed(QWidget *parent) : QWidget(parent, Qt::Window) {
     resize(area.width(),
            area.height() + std::max(grid->verticalSpacing(), 0) + version_->sizeHint().height());
     keepOnScreen(this);
+}
+
+void OverNed::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(aboutWindowTitle());
+        version_->setText(aboutVersionLine());
+    }
+    QWidget::changeEvent(event);
 }
 
 OverNed *OverNed::open() {

@@ -7,7 +7,8 @@ class QPlainTextEdit;
 
 namespace zelk {
 
-// The about window: the about text in a read-only text area, the version below it.
+// The about window: the about text in a read-only text area, the version below it. Its title
+// and version line follow a switch of language.
 class OverNed : public QWidget {
     Q_OBJECT
 
@@ -19,6 +20,9 @@ class OverNed : public QWidget {
 
     QPlainTextEdit *text() const { return text_; }
     QLabel *version() const { return version_; }
+
+  protected:
+    void changeEvent(QEvent *event) override;
 
   private:
     QPlainTextEdit *text_ = nullptr;
