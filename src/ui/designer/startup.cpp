@@ -6,6 +6,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/files/filekinds.h"
 #include "core/help/helptexts.h"
+#include "ui/designer/interfacelanguage.h"
 #include "ui/designer/patroonvormerwindow.h"
 
 #include <QCommandLineParser>
@@ -16,13 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 #include <cstdio>
@@ -30,49 +28,14 @@
 
 namespace zelk {
 
-namespace {
-
-// Texts of the file dialog that Qt's Dutch catalogue lacks: the type column's names.
-class FileTypeNames : public QTranslator {
-  public:
-    using QTranslator::QTranslator;
-
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
-            return {};
-        if (qstrcmp(sourceText, "Folder") == 0)
-            return QStringLiteral("Map");
-        if (qstrcmp(sourceText, "Drive") == 0)
-            return QStringLiteral("Station");
-        if (qstrcmp(sourceText, "File") == 0)
-            return QStringLiteral("Bestand");
-        if (qstrcmp(sourceText, "Unknown") == 0)
-            return QStringLiteral("Onbekend");
-        return {};
-    }
-};
-
-} // namespace
-
-void setUpApplication(QCoreApplication &app) {
+void setUpApplication(QCoreApplication &) {
     QCoreApplication::setApplicationName(QStringLiteral("zelk"));
     QCoreApplication::setApplicationVersion(programVersion());
     // A native file dialog speaks the system's language; Qt's own speaks Dutch with us.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    // Dates, sizes and file type names in the file dialog follow the default locale.
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    auto *translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_nl"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return;
-    }
-    QCoreApplication::installTranslator(translator);
-    // Asked first, as the last one installed.
-    QCoreApplication::installTranslator(new FileTypeNames(&app));
+    // Where the values the program remembers are kept, the language chosen among them.
+    QCoreApplication::setOrganizationName(QStringLiteral("zelk"));
+    installLanguage(chosenLanguage());
 }
 
 CommandLine readCommandLine(const QStringList &arguments) {

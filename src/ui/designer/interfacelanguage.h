@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace zelk {
+
+// Where the language the weaver chose in the menu is remembered: "nl" or "en".
+inline constexpr auto languageSetting = "taal";
+
+// "en" when the system speaks English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG as Qt reads them),
+// "nl" for every other language and for the C locale.
+QString systemLanguage();
+// The language last chosen in the menu, or else the system's.
+QString chosenLanguage();
+
+// Puts the interface in the language ("nl" or "en"): our texts, Qt's own dialogs and the help
+// follow; every window open retranslates before this returns. Dutch is the sources' own
+// language and loads no texts of ours.
+void installLanguage(const QString &language);
+// As installLanguage, and remembered for the next run.
+void chooseLanguage(const QString &language);
+
+} // namespace zelk
