@@ -602,6 +602,393 @@
     </message>
 </context>
 <context>
+    <name>DraftPrinting</name>
+    <message>
+        <source>+Zelk   afdrukvoorbeeld</source>
+        <translation>+Zelk   print preview</translation>
+    </message>
+    <message>
+        <source>Het patroon wordt op de bladzijden gezet…</source>
+        <translation>The draft is being laid out on the pages…</translation>
+    </message>
+    <message>
+        <source>Het patroon &quot;%1&quot; kon niet afgedrukt worden op &quot;%2&quot;.</source>
+        <translation>The draft &quot;%1&quot; could not be printed on &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>LoomCommands</name>
+    <message>
+        <source>Scheerbrief</source>
+        <translation>Warping plan</translation>
+    </message>
+    <message>
+        <source>Rietplan</source>
+        <translation>Sleying plan</translation>
+    </message>
+    <message>
+        <source>+Zelk   Trapkaart</source>
+        <translation>+Zelk   Treadling card</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bewaren</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Niet bewaren</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Bewaar als…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>één herhaling</source>
+        <translation>one repeat</translation>
+    </message>
+    <message>
+        <source>hele patroon</source>
+        <translation>whole draft</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>+Zelk: ontwerp patronen voor een schaftgetouw met trappers.</source>
+        <translation>+Zelk: design drafts for a shaft loom with treadles.</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>bestand</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Een %1 om te openen.</source>
+        <translation>A %1 to open.</translation>
+    </message>
+    <message>
+        <source>[bestand]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>Zet het bestand (%1) zonder venster om naar &lt;uit&gt;; de extensie van &lt;uit&gt; zegt wat er geschreven wordt: %2.</source>
+        <translation>Converts the file (%1) without a window to &lt;out&gt;; the extension of &lt;out&gt; says what is written: %2.</translation>
+    </message>
+    <message>
+        <source>uit</source>
+        <translation>out</translation>
+    </message>
+    <message>
+        <source>zelk: %1
+Zie: zelk --help
+</source>
+        <translation>zelk: %1
+See: zelk --help
+</translation>
+    </message>
+    <message>
+        <source>geef --export één keer: er wordt naar één bestand geschreven.</source>
+        <translation>give --export once: one file is written.</translation>
+    </message>
+    <message>
+        <source>geef bij --export één bestand om om te zetten.</source>
+        <translation>give one file to convert with --export.</translation>
+    </message>
+    <message>
+        <source>geef hoogstens één bestand om te openen.</source>
+        <translation>give at most one file to open.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is niet geschreven.</source>
+        <translation>&quot;%1&quot; has not been written.</translation>
+    </message>
+    <message>
+        <source>zelk: &quot;%1&quot; is geen naam in de tekenset van het systeem; +Zelk kan een bestand met die naam niet openen of schrijven.
+</source>
+        <translation>zelk: &quot;%1&quot; is not a name in the system&apos;s character set; +Zelk cannot open or write a file of that name.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::BlocksDialog</name>
+    <message>
+        <source>Blokken vervangen</source>
+        <translation>Replace blocks</translation>
+    </message>
+    <message>
+        <source>Tabby na elke patrooninslag</source>
+        <translation>Tabby after each pattern pick</translation>
+    </message>
+    <message>
+        <source>Eenheid trappen:</source>
+        <translation>Treadle the unit:</translation>
+    </message>
+    <message>
+        <source>Patrooninslag, draad:</source>
+        <translation>Pattern pick, thread:</translation>
+    </message>
+    <message>
+        <source>Tabby-inslag, draad:</source>
+        <translation>Tabby pick, thread:</translation>
+    </message>
+    <message>
+        <source>Structuur:</source>
+        <translation>Structure:</translation>
+    </message>
+    <message>
+        <source>Eenheden per profieldraad:</source>
+        <translation>Units per profile end:</translation>
+    </message>
+    <message>
+        <source>Draden per profieldraad:</source>
+        <translation>Ends per profile end:</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::GarenberekeningWindow</name>
+    <message>
+        <source>Kettinglengte, te weven</source>
+        <translation>Warp length, to weave</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>Verlies, aanknopen en afval</source>
+        <translation>Loom waste, tying on and waste</translation>
+    </message>
+    <message>
+        <source>Inweving ketting</source>
+        <translation>Take-up of the warp</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Krimp in de lengte</source>
+        <translation>Shrinkage in length</translation>
+    </message>
+    <message>
+        <source>Kettingdichtheid</source>
+        <translation>Sett</translation>
+    </message>
+    <message>
+        <source> draden per cm</source>
+        <translation> ends per cm</translation>
+    </message>
+    <message>
+        <source>Inslagdichtheid</source>
+        <translation>Picks per cm</translation>
+    </message>
+    <message>
+        <source> inslagen per cm</source>
+        <translation> picks per cm</translation>
+    </message>
+    <message>
+        <source>Inweving inslag</source>
+        <translation>Take-up of the weft</translation>
+    </message>
+    <message>
+        <source>Krimp in de breedte</source>
+        <translation>Shrinkage in width</translation>
+    </message>
+    <message>
+        <source>Inweving in de breedte</source>
+        <translation>Draw-in</translation>
+    </message>
+    <message>
+        <source>Inslagafval</source>
+        <translation>Weft waste</translation>
+    </message>
+    <message>
+        <source>Afgewerkte lengte</source>
+        <translation>Finished length</translation>
+    </message>
+    <message>
+        <source>Afgewerkte breedte</source>
+        <translation>Finished width</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Garenberekening</source>
+        <translation>Yarn calculation</translation>
+    </message>
+    <message>
+        <source>Kopieer</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Zet de berekening als tekst op het klembord</source>
+        <translation>Puts the calculation on the clipboard as text</translation>
+    </message>
+    <message>
+        <source>Typ het garennummer per draad in de tabel.</source>
+        <translation>Type the yarn count of each thread in the table.</translation>
+    </message>
+    <message>
+        <source>Uitgaan van:</source>
+        <translation>Start from:</translation>
+    </message>
+    <message>
+        <source>kettinglengte</source>
+        <translation>warp length</translation>
+    </message>
+    <message>
+        <source>afgewerkte maat</source>
+        <translation>finished size</translation>
+    </message>
+    <message>
+        <source>De kettinglengte die u intypt</source>
+        <translation>The warp length you type</translation>
+    </message>
+    <message>
+        <source>De maat na het wassen; kettinglengte en aantal draden volgen eruit</source>
+        <translation>The size after washing; warp length and number of ends follow from it</translation>
+    </message>
+    <message>
+        <source>Zet het aantal draden van het patroon op dit aantal (ongedaan te maken)</source>
+        <translation>Sets the draft&apos;s number of ends to this number (can be undone)</translation>
+    </message>
+    <message>
+        <source>Garennummer in:</source>
+        <translation>Yarn count in:</translation>
+    </message>
+    <message>
+        <source>Nm (km per kg)</source>
+        <translation>Nm (km per kg)</translation>
+    </message>
+    <message>
+        <source>m per kg</source>
+        <translation>m per kg</translation>
+    </message>
+    <message>
+        <source>„%1” is geen garennummer; draad %2 houdt wat hij had.</source>
+        <translation>&quot;%1&quot; is not a yarn count; thread %2 keeps what it had.</translation>
+    </message>
+    <message>
+        <source>Breedte in het riet %1 cm (%2 kettingdraden), %3 inslagen over de kettinglengte: de %4 getekende inslagen steeds herhaald. Per kettingdraad %5 m, per inslag %6 m. Na krimp ongeveer %7 m × %8 cm.</source>
+        <translation>Width in the reed %1 cm (%2 warp ends), %3 picks over the warp length: the %4 picks drawn, repeated. Each warp end %5 m, each pick %6 m. After shrinkage about %7 m × %8 cm.</translation>
+    </message>
+    <message>
+        <source>Totaal</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Met deze krimp blijft er geen doek over.</source>
+        <translation>With this shrinkage no cloth is left.</translation>
+    </message>
+    <message>
+        <source>Voor %1 m × %2 cm na het wassen: kettinglengte %3 m en %4 kettingdraden (%5, afgerond op hele draden; afgewerkt dus %6 cm breed). Per kettingdraad %7 m met inweving en verlies.</source>
+        <translation>For %1 m × %2 cm after washing: warp length %3 m and %4 warp ends (%5, rounded to whole ends; so %6 cm wide when finished). Each warp end %7 m with take-up and loom waste.</translation>
+    </message>
+    <message>
+        <source> Dat is meer dan de %1 draden die een patroon kan hebben.</source>
+        <translation> That is more than the %1 ends a draft can have.</translation>
+    </message>
+    <message>
+        <source> Een patroon heeft minstens %1 draden.</source>
+        <translation> A draft has at least %1 ends.</translation>
+    </message>
+    <message>
+        <source> Het patroon heeft nu %1 draden</source>
+        <translation> The draft now has %1 ends</translation>
+    </message>
+    <message>
+        <source>, waarvan %1 leeg: lege draden tellen niet mee in de breedte, dus vul de inrijging aan.</source>
+        <translation>, %1 of them empty: empty ends do not count in the width, so fill in the threading.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Aantal draden op %1 zetten</source>
+        <translation>Set the number of ends to %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::KleurkiezerWindow</name>
+    <message>
+        <source>kleur voor draad %1</source>
+        <translation>colour for thread %1</translation>
+    </message>
+    <message>
+        <source>Kleur:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>   Bevestig Helderheid    </source>
+        <translation>   Confirm brightness    </translation>
+    </message>
+    <message>
+        <source>     Sluit Draadkeuze     </source>
+        <translation>     Close thread chooser     </translation>
+    </message>
+    <message>
+        <source>Typ een kleur als #RRGGBB en druk op Enter: die kleur wordt bewaard, en de draad die ernaast staat, de draad die u het laatst op het palet koos, krijgt hem meteen</source>
+        <translation>Type a colour as #RRGGBB and press Enter: that colour is kept, and the thread beside it, the one you last chose on the palette, takes it at once</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Houdt de gekozen kleuren en dikten, als één stap die ongedaan te maken is</source>
+        <translation>Keeps the colours and thicknesses chosen, as one step that can be undone</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zet de kleuren en dikten terug zoals ze waren bij het openen of de laatste &quot;Ok&quot;</source>
+        <translation>Puts the colours and thicknesses back as they were at opening or at the last &quot;Ok&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::LoomSheetWindow</name>
+    <message>
+        <source>opgemaakte tekst</source>
+        <translation>formatted text</translation>
+    </message>
+    <message>
+        <source>onopgemaakte tekst</source>
+        <translation>plain text</translation>
+    </message>
+    <message>
+        <source>+Zelk   %1</source>
+        <extracomment>A loom sheet&apos;s window: &quot;+Zelk Scheerbrief&quot;.</extracomment>
+        <translation>+Zelk   %1</translation>
+    </message>
+    <message>
+        <source> tanden per 10 cm</source>
+        <translation> dents per 10 cm</translation>
+    </message>
+    <message>
+        <source>Riet</source>
+        <translation>Reed</translation>
+    </message>
+    <message>
+        <source>Bewaar als…</source>
+        <translation>Save as…</translation>
+    </message>
+</context>
+<context>
     <name>zelk::PatroonvormerWindow</name>
     <message>
         <source>%1: %2</source>
@@ -647,6 +1034,106 @@
     <message>
         <source>Aantal inslagen, te schuiven of te typen; geldt na &quot;Ok&quot;</source>
         <translation>Number of picks, to slide or to type; applies after &quot;Ok&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::WeefhulpWindow</name>
+    <message>
+        <source>Weefhulp</source>
+        <translation>Weaving assistant</translation>
+    </message>
+    <message>
+        <source>Ga naar inslag…</source>
+        <translation>Go to pick…</translation>
+    </message>
+    <message>
+        <source>eigen garen</source>
+        <translation>own yarn</translation>
+    </message>
+    <message>
+        <source>draad %1</source>
+        <translation>thread %1</translation>
+    </message>
+    <message>
+        <source>+Zelk   %1</source>
+        <extracomment>The weaving assistant&apos;s window: &quot;+Zelk Weefhulp&quot;.</extracomment>
+        <translation>+Zelk   %1</translation>
+    </message>
+    <message>
+        <source>inslag 1</source>
+        <translation>pick 1</translation>
+    </message>
+    <message>
+        <source>Het patroon is veranderd sinds u hier het laatst weefde (%1). Verder weven bij die inslag?
+Bij &quot;Nee&quot; begint u opnieuw bij de eerste inslag.</source>
+        <translation>The draft has changed since you last wove here (%1). Go on weaving at that pick?
+With &quot;No&quot; you start again at the first pick.</translation>
+    </message>
+    <message>
+        <source> keer</source>
+        <translation> times</translation>
+    </message>
+    <message>
+        <source>heen en terug</source>
+        <translation>back and forth</translation>
+    </message>
+    <message>
+        <source>binding tussen de inslagen</source>
+        <translation>tabby between the picks</translation>
+    </message>
+    <message>
+        <source>Trapping weven</source>
+        <translation>Weave the treadling</translation>
+    </message>
+    <message>
+        <source>eerste</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>tweede</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>draad</source>
+        <translation>thread</translation>
+    </message>
+    <message>
+        <source>◀ Vorige</source>
+        <translation>◀ Previous</translation>
+    </message>
+    <message>
+        <source>Volgende ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>Het patroon heeft geen inslagen met een draad.</source>
+        <translation>The draft has no picks with a thread.</translation>
+    </message>
+    <message>
+        <source>binding</source>
+        <translation>tabby</translation>
+    </message>
+    <message>
+        <source>rij %1 van het patroon</source>
+        <translation>row %1 of the draft</translation>
+    </message>
+    <message>
+        <source>laatste inslag</source>
+        <translation>last pick</translation>
+    </message>
+    <message>
+        <source>Daarna:
+%1</source>
+        <translation>Then:
+%1</translation>
+    </message>
+    <message>
+        <source>Let op: hierna wisselt de inslag naar %1</source>
+        <translation>Note: after this the weft changes to %1</translation>
+    </message>
+    <message>
+        <source>Naar inslag:</source>
+        <translation>To pick:</translation>
     </message>
 </context>
 </TS>

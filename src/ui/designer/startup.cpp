@@ -40,33 +40,38 @@ void setUpApplication(QCoreApplication &) {
 
 CommandLine readCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("+Zelk: ontwerp patronen voor een schaftgetouw met trappers."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Startup", "+Zelk: ontwerp patronen voor een schaftgetouw met trappers."));
+    const QString either = QCoreApplication::translate("Startup", " of ");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("bestand"),
-        QStringLiteral("Een %1 om te openen.")
-            .arg(kindList(opensByName, &FileKind::name, QStringLiteral(" of "))),
-        QStringLiteral("[bestand]"));
+    parser.addPositionalArgument(QCoreApplication::translate("Startup", "bestand"),
+                                 QCoreApplication::translate("Startup", "Een %1 om te openen.")
+                                     .arg(kindList(opensByName, &FileKind::name, either)),
+                                 QCoreApplication::translate("Startup", "[bestand]"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Zet het bestand (%1) zonder venster om naar <uit>; de extensie van <uit> "
-                       "zegt wat er geschreven wordt: %2.")
-            .arg(extensionList(convertsWhole, QStringLiteral(" of ")),
-                 kindList(isExported, &FileKind::name, QStringLiteral(" of "))),
-        QStringLiteral("uit"));
+        QCoreApplication::translate("Startup",
+                                    "Zet het bestand (%1) zonder venster om naar <uit>; de "
+                                    "extensie van <uit> zegt wat er geschreven wordt: %2.")
+            .arg(extensionList(convertsWhole, either),
+                 kindList(isExported, &FileKind::name, either)),
+        QCoreApplication::translate("Startup", "uit"));
     parser.addOption(exportOption);
 
     const auto fault = [](const QString &why) {
-        return CommandLine{{}, 1, QStringLiteral("zelk: %1\nZie: zelk --help\n").arg(why), {}};
+        return CommandLine{
+            {},
+            1,
+            QCoreApplication::translate("Startup", "zelk: %1\nZie: zelk --help\n").arg(why),
+            {}};
     };
     if (!parser.parse(arguments))
         return fault(parser.errorText());
     // A second --export would leave the first unwritten without a word.
     if (parser.values(exportOption).size() > 1)
-        return fault(QStringLiteral("geef --export één keer: er wordt naar één bestand "
-                                    "geschreven."));
+        return fault(QCoreApplication::translate(
+            "Startup", "geef --export één keer: er wordt naar één bestand geschreven."));
     if (parser.isSet(QStringLiteral("help")))
         return {{}, 0, parser.helpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
@@ -74,14 +79,16 @@ CommandLine readCommandLine(const QStringList &arguments) {
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(exportOption)) {
         if (files.size() != 1)
-            return fault(QStringLiteral("geef bij --export één bestand om om te zetten."));
+            return fault(QCoreApplication::translate(
+                "Startup", "geef bij --export één bestand om om te zetten."));
         return {QDir::cleanPath(QFileInfo(files.first()).absoluteFilePath()),
                 {},
                 {},
                 QDir::cleanPath(QFileInfo(parser.value(exportOption)).absoluteFilePath())};
     }
     if (files.size() > 1)
-        return fault(QStringLiteral("geef hoogstens één bestand om te openen."));
+        return fault(
+            QCoreApplication::translate("Startup", "geef hoogstens één bestand om te openen."));
     if (files.isEmpty())
         return {};
     // The name stays in the draft's file name, which later dialogs start from.
@@ -103,7 +110,8 @@ int exportOnTerminal(const CommandLine &commandLine) {
     // Only the file named is what was asked for.
     if (result.written && !QFileInfo::exists(commandLine.exportTo)) {
         result.written = false;
-        result.messages << QStringLiteral("\"%1\" is niet geschreven.").arg(commandLine.exportTo);
+        result.messages << QCoreApplication::translate("Startup", "\"%1\" is niet geschreven.")
+                               .arg(commandLine.exportTo);
     }
     for (const QString &message : result.messages)
         std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
@@ -145,8 +153,9 @@ std::optional<int> answerWithoutDisplay(int argc, char **argv) {
             return answerOnTerminal(
                 {{},
                  1,
-                 QStringLiteral("zelk: \"%1\" is geen naam in de tekenset van het systeem; +Zelk "
-                                "kan een bestand met die naam niet openen of schrijven.\n")
+                 QCoreApplication::translate(
+                     "Startup", "zelk: \"%1\" is geen naam in de tekenset van het systeem; "
+                                "+Zelk kan een bestand met die naam niet openen of schrijven.\n")
                      .arg(QFile::decodeName(argv[k])),
                  {}});
     }
