@@ -82,11 +82,14 @@ void installOurs(const QString &language) {
 
 } // namespace
 
-QString systemLanguage() {
-    const QStringList languages = QLocale::system().uiLanguages();
+QString interfaceLanguageFor(const QStringList &uiLanguages) {
     const bool speaksEnglish =
-        !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::English;
+        !uiLanguages.isEmpty() && QLocale(uiLanguages.first()).language() == QLocale::English;
     return speaksEnglish ? english : dutch;
+}
+
+QString systemLanguage() {
+    return interfaceLanguageFor(QLocale::system().uiLanguages());
 }
 
 QString chosenLanguage() {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zelk {
 
 // Where the language the weaver chose in the menu is remembered: "nl" or "en".
 inline constexpr auto languageSetting = "taal";
 
-// "en" when the system speaks English (LANGUAGE, LC_ALL, LC_MESSAGES, LANG as Qt reads them),
-// "nl" for every other language and for the C locale.
+// "en" when the first of the languages the weaver reads ("en-GB", "nl-NL", "C", …) is English,
+// "nl" for every other language, for the C locale and for none.
+QString interfaceLanguageFor(const QStringList &uiLanguages);
+// The system's: from LANGUAGE, LC_ALL, LC_MESSAGES, LANG as Qt reads them.
 QString systemLanguage();
 // The language last chosen in the menu, or else the system's.
 QString chosenLanguage();
