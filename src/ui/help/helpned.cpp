@@ -4,6 +4,7 @@
 #include "ui/help/helptextarea.h"
 #include "ui/widgets/screenfit.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -14,9 +15,9 @@ HelpNed::HelpNed(QWidget *parent) : QMainWindow(parent) {
     setWindowTitle(helpWindowTitle());
     setWindowIcon(zelkWindowIcon());
 
-    QMenu *items = menuBar()->addMenu(helpMenuTitle());
+    items_ = menuBar()->addMenu(helpMenuTitle());
     for (const HelpPage page : helpPagesInMenuOrder)
-        items->addAction(helpMenuLabel(page), this, [this, page] { showPage(page); });
+        items_->addAction(helpMenuLabel(page), this, [this, page] { showPage(page); });
 
     auto *central = new QWidget;
     auto *grid = new QGridLayout(central);
@@ -39,7 +40,20 @@ HelpNed *HelpNed::open() {
 }
 
 void HelpNed::showPage(HelpPage page) {
+    shown_ = page;
     showHelpText(helptext_, helpPageText(page));
+}
+
+void HelpNed::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !items_)
+        return;
+    setWindowTitle(helpWindowTitle());
+    items_->setTitle(helpMenuTitle());
+    const QList<QAction *> entries = items_->actions();
+    for (qsizetype i = 0; i < entries.size() && i < qsizetype(std::size(helpPagesInMenuOrder)); ++i)
+        entries[i]->setText(helpMenuLabel(helpPagesInMenuOrder[i]));
+    showPage(shown_);
 }
 
 } // namespace zelk

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class QMenu;
 class QPlainTextEdit;
 
 namespace zelk {
@@ -29,8 +30,14 @@ class HelpNed : public QMainWindow {
     void helpweerg() { showPage(HelpPage::weergave); }
     void Inhoudsopgave() { showPage(HelpPage::index); }
 
+  protected:
+    // A switch of language shows the title, the menu and the page again in the new one.
+    void changeEvent(QEvent *event) override;
+
   private:
     QPlainTextEdit *helptext_ = nullptr;
+    QMenu *items_ = nullptr;
+    HelpPage shown_ = HelpPage::index;
 };
 
 } // namespace zelk

@@ -5,6 +5,7 @@
 #include "ui/help/helptextarea.h"
 #include "ui/widgets/screenfit.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -43,6 +44,15 @@ OverNed *OverNed::open() {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;
+}
+
+void OverNed::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !version_)
+        return;
+    setWindowTitle(aboutWindowTitle());
+    showHelpText(text_, aboutText());
+    version_->setText(aboutVersionLine());
 }
 
 } // namespace zelk

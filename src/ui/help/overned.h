@@ -20,6 +20,10 @@ class OverNed : public QWidget {
     QPlainTextEdit *text() const { return text_; }
     QLabel *version() const { return version_; }
 
+  protected:
+    // A switch of language shows the title and the text again in the new one.
+    void changeEvent(QEvent *event) override;
+
   private:
     QPlainTextEdit *text_ = nullptr;
     QLabel *version_ = nullptr;
