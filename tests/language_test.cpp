@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -70,7 +72,7 @@ struct Interface {
     const char *language;
     std::array<const char *, 7> menus;
     const char *save, *saveTip, *undo, *languageEntry, *slider;
-    const char *yarnTitle, *assistantTitle, *goToQuestion, *commandLineFault;
+    const char *yarnTitle, *assistantTitle, *goToQuestion, *commandLineFault, *qtCancel;
 };
 
 const Interface dutch{
@@ -84,7 +86,8 @@ const Interface dutch{
     "Garenberekening",
     "+Zelk   Weefhulp",
     "Ga naar inslag…|Naar inslag:",
-    "zelk: geef hoogstens één bestand om te openen.\nZie: zelk --help\n"};
+    "zelk: geef hoogstens één bestand om te openen.\nZie: zelk --help\n",
+    "Annuleren"};
 const Interface english{"en",
                         {"File", "Edit", "View", "Choose threads", "Weaving", "Tools", "Help"},
                         "Save",
@@ -95,7 +98,8 @@ const Interface english{"en",
                         "Yarn calculation",
                         "+Zelk   Weaving assistant",
                         "Go to pick…|To pick:",
-                        "zelk: give at most one file to open.\nSee: zelk --help\n"};
+                        "zelk: give at most one file to open.\nSee: zelk --help\n",
+                        "Cancel"};
 
 // Back and forth: the windows opened in one language follow each switch.
 TEST_F(LanguageTest, MenusWindowsAndQuestionsSpeakTheLanguageChosen) {
@@ -138,6 +142,9 @@ TEST_F(LanguageTest, MenusWindowsAndQuestionsSpeakTheLanguageChosen) {
         const CommandLine line = readCommandLine(
             {QStringLiteral("zelk"), QStringLiteral("een.kzpp"), QStringLiteral("twee.kzpp")});
         EXPECT_EQ(line.answer, QString::fromUtf8(row->commandLineFault));
+        // Qt's own dialogs match.
+        QMessageBox box;
+        EXPECT_EQ(box.addButton(QMessageBox::Cancel)->text(), QString::fromUtf8(row->qtCancel));
     }
 }
 

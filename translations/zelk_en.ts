@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Kies draden</source>
-        <translation>Choose threads</translation>
+        <translation>&amp;Choose threads</translation>
     </message>
     <message>
         <source>Weven</source>
