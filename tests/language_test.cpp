@@ -8,11 +8,13 @@
 #include "sampletwill.h"
 #include "scripteddialogs.h"
 #include "testsupport.h"
+#include "ui/chooser/kleurkiezerwindow.h"
 #include "ui/designer/commandtable.h"
 #include "ui/designer/garenberekeningwindow.h"
 #include "ui/designer/interfacelanguage.h"
 #include "ui/designer/patroonvormerwindow.h"
 #include "ui/designer/startup.h"
+#include "ui/loom/loomsheetwindow.h"
 #include "ui/loom/weefhulpwindow.h"
 #include "ui/widgets/labeledslider.h"
 
@@ -72,7 +74,8 @@ struct Interface {
     const char *language;
     std::array<const char *, 7> menus;
     const char *save, *saveTip, *undo, *languageEntry, *slider;
-    const char *yarnTitle, *assistantTitle, *goToQuestion, *commandLineFault, *qtCancel;
+    const char *yarnTitle, *sheetTitle, *chooserButton, *assistantTitle, *goToQuestion,
+        *commandLineFault, *qtCancel;
 };
 
 const Interface dutch{
@@ -84,6 +87,8 @@ const Interface dutch{
     "Taal",
     "aantal schachten",
     "Garenberekening",
+    "+Zelk   Scheerbrief",
+    "     Sluit Draadkeuze     ",
     "+Zelk   Weefhulp",
     "Ga naar inslag…|Naar inslag:",
     "zelk: geef hoogstens één bestand om te openen.\nZie: zelk --help\n",
@@ -96,6 +101,8 @@ const Interface english{"en",
                         "Language",
                         "shafts",
                         "Yarn calculation",
+                        "+Zelk   Warping plan",
+                        "     Close thread chooser     ",
                         "+Zelk   Weaving assistant",
                         "Go to pick…|To pick:",
                         "zelk: give at most one file to open.\nSee: zelk --help\n",
@@ -106,6 +113,11 @@ TEST_F(LanguageTest, MenusWindowsAndQuestionsSpeakTheLanguageChosen) {
     window.openYarnCalculation();
     auto *yarn = window.findChild<GarenberekeningWindow *>();
     ASSERT_NE(yarn, nullptr);
+    window.commandAction(CommandId::WarpingPlan)->trigger();
+    auto *sheet = window.findChild<LoomSheetWindow *>(QStringLiteral("Scheerbrief"));
+    ASSERT_NE(sheet, nullptr);
+    window.kieskleur();
+    ASSERT_NE(window.chooser(), nullptr);
     WeefhulpWindow assistant(std::make_unique<WeavingAssistant>(
                                  designer.model(), designer.settings(), designer.patternFile()),
                              dialogs);
@@ -132,6 +144,12 @@ TEST_F(LanguageTest, MenusWindowsAndQuestionsSpeakTheLanguageChosen) {
                   QString::fromUtf8(row->slider));
 
         EXPECT_EQ(yarn->windowTitle(), QString::fromUtf8(row->yarnTitle));
+        EXPECT_EQ(sheet->windowTitle(), QString::fromUtf8(row->sheetTitle));
+        QStringList buttons;
+        for (const QPushButton *button : window.chooser()->findChildren<QPushButton *>())
+            buttons << button->text();
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(row->chooserButton)))
+            << buttons.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(assistant.windowTitle(), QString::fromUtf8(row->assistantTitle));
         dialogs.numberQuestions.clear();
         assistant.askPick();
