@@ -3,9 +3,10 @@
 # when they are all there already.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libgtest-dev
-          libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils xdotool imagemagick
-          poppler-utils dpkg-dev desktop-file-utils shared-mime-info "$@")
+packages=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          libgl-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb
+          x11-utils xdotool imagemagick poppler-utils dpkg-dev desktop-file-utils shared-mime-info
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,8 @@ resources=$(realpath "$2")
 work=$(mktemp -d)
 trap 'kill ${first:-} ${second:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
+# It finds windows by their Dutch titles, whatever language the system speaks.
+export LANGUAGE=nl
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
 
 source "$(dirname "$0")/e2e_display.sh" 200

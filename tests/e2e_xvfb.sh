@@ -11,6 +11,8 @@ trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The program's remembered values and recovery copies stay in the test's own folder.
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+# It finds windows by their Dutch titles, whatever language the system speaks.
+export LANGUAGE=nl
 
 source "$(dirname "$0")/e2e_display.sh" 150
 

@@ -352,7 +352,7 @@ const std::vector<EnglishPageCase> englishPageCases = {
      "",
      "        Viewing the draft",
      {"        Standard", "        Black and white", "        Impression", "        Back side",
-      "        Floats", "        Yarn calculation", "        Liftplan"}},
+      "        Floats", "        Yarn calculation", "        Language", "        Liftplan"}},
     {HelpPage::kopieren,
      "",
      "        Copying and colour order",

@@ -95,7 +95,7 @@ TEST_F(WindowTest, MenusInTheirOrder) {
                   "Weergave:,Standaard,Zwart-Wit,Impressie,Achterzijde,Flotteringen,"
                   "Zwarte tekens,-,Inzoomen,Uitzoomen,Passend,-,Liftplan,Profiel,"
                   "Kies draden:,Kies draden,Weven:,Weefhulp…,Scheerbrief…,Rietplan…,"
-                  "Trapkaart…,Extra:,Garenberekening…,Help:,help,over"));
+                  "Trapkaart…,Extra:,Garenberekening…,-,Taal,Help:,help,over"));
 }
 
 // The tie-up rules sit in a submenu of their own; each entry says what it does and fills the

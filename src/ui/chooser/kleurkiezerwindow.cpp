@@ -27,8 +27,6 @@ namespace {
 const auto sliderBackground = QStringLiteral("#999999");
 const auto buttonStyle = QStringLiteral(
     "QPushButton { background: #999999; border: 1px solid black; padding: 2px 4px; }");
-const auto confirmText = QStringLiteral("   Bevestig Helderheid    ");
-const auto closeText = QStringLiteral("     Sluit Draadkeuze     ");
 
 // Draws the brightness slider as the application's style does, but with one palette object for
 // all choosers with the same colours. The style keeps the slider's pictures in the application's
@@ -69,9 +67,9 @@ KleurkiezerWindow::KleurkiezerWindow(DraftDocument &document, Dialogs &dialogs, 
                                              palette().color(QPalette::Window).rgb())) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(zelkWindowIcon());
-    setWindowTitle(chooser_->windowTitle());
     makeWidgets();
     layOut();
+    showTexts();
     connectWidgets(document);
     keepOnScreen(this);
 }
@@ -82,8 +80,8 @@ void KleurkiezerWindow::makeWidgets() {
     auto *sliderStyle = new SharedPaletteStyle;
     sliderStyle->setParent(w1_->slider()); // goes with the slider
     w1_->slider()->setStyle(sliderStyle);
-    confirmButton_ = new QPushButton(confirmText);
-    closeButton_ = new QPushButton(closeText);
+    confirmButton_ = new QPushButton;
+    closeButton_ = new QPushButton;
     for (QPushButton *button : {confirmButton_, closeButton_})
         button->setStyleSheet(buttonStyle);
     colourField_ = new CanvasWidget(chooser_->colourField());
@@ -92,16 +90,9 @@ void KleurkiezerWindow::makeWidgets() {
     kleurvak_ = new CanvasWidget(chooser_->kleurvak());
     colourText_ = new QLineEdit;
     colourText_->setPlaceholderText(QStringLiteral("#RRGGBB"));
-    colourText_->setToolTip(QStringLiteral(
-        "Typ een kleur als #RRGGBB en druk op Enter: die kleur wordt bewaard, en de draad die "
-        "ernaast staat, de draad die u het laatst op het palet koos, krijgt hem meteen"));
     selectTextOnEntry(colourText_);
-    okButton_ = new QPushButton(QStringLiteral("Ok"));
-    okButton_->setToolTip(QStringLiteral(
-        "Houdt de gekozen kleuren en dikten, als één stap die ongedaan te maken is"));
-    cancelButton_ = new QPushButton(QStringLiteral("Annuleren"));
-    cancelButton_->setToolTip(QStringLiteral(
-        "Zet de kleuren en dikten terug zoals ze waren bij het openen of de laatste \"Ok\""));
+    okButton_ = new QPushButton;
+    cancelButton_ = new QPushButton;
     colourText_->setFixedWidth(
         colourText_->fontMetrics().horizontalAdvance(QStringLiteral("#WWWWWWWW")) + 12);
 }
@@ -183,8 +174,29 @@ void KleurkiezerWindow::connectWidgets(DraftDocument &document) {
 void KleurkiezerWindow::showColourText() {
     colourText_->setText(chooser_->shownColour());
     const std::optional<int> thread = chooser_->chosenThread();
-    colourLabel_->setText(thread ? QStringLiteral("kleur voor draad %1").arg(*thread)
-                                 : QStringLiteral("Kleur:"));
+    colourLabel_->setText(thread ? tr("kleur voor draad %1").arg(*thread) : tr("Kleur:"));
+}
+
+void KleurkiezerWindow::showTexts() {
+    setWindowTitle(chooser_->windowTitle());
+    confirmButton_->setText(tr("   Bevestig Helderheid    "));
+    closeButton_->setText(tr("     Sluit Draadkeuze     "));
+    colourText_->setToolTip(
+        tr("Typ een kleur als #RRGGBB en druk op Enter: die kleur wordt bewaard, en de draad die "
+           "ernaast staat, de draad die u het laatst op het palet koos, krijgt hem meteen"));
+    okButton_->setText(tr("Ok"));
+    okButton_->setToolTip(
+        tr("Houdt de gekozen kleuren en dikten, als één stap die ongedaan te maken is"));
+    cancelButton_->setText(tr("Annuleren"));
+    cancelButton_->setToolTip(
+        tr("Zet de kleuren en dikten terug zoals ze waren bij het openen of de laatste \"Ok\""));
+    showColourText();
+}
+
+void KleurkiezerWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && okButton_)
+        showTexts();
 }
 
 KleurkiezerWindow::~KleurkiezerWindow() = default;

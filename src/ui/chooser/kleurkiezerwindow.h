@@ -46,11 +46,14 @@ class KleurkiezerWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     void makeWidgets();
     // The colour text's row below the colour field, and the window's grid.
     void layOut();
+    // Every text the window shows, in the interface's language.
+    void showTexts();
     void connectWidgets(DraftDocument &document);
     template <typename Command>
     void run(Command command);

@@ -32,7 +32,7 @@ QSpinBox *threadBox(int value) {
 BlocksDialog::BlocksDialog(const DraftModel &profile, const Settings &settings,
                            const BlockChoices &start, QWidget *parent)
     : QDialog(parent), profile_(profile), settings_(settings) {
-    setWindowTitle(QStringLiteral("Blokken vervangen"));
+    setWindowTitle(tr("Blokken vervangen"));
     build(start);
     followChoices();
     // The list has the keyboard: first letters choose, Enter applies through the default button.
@@ -47,7 +47,7 @@ void BlocksDialog::build(const BlockChoices &start) {
     unitOrder_ = new QComboBox;
     unitOrder_->addItems({QStringLiteral("x y y x"), QStringLiteral("x y x y")});
     unitOrder_->setCurrentIndex(start.order == UnitOrder::Mirrored ? 0 : 1);
-    tabby_ = new QCheckBox(QStringLiteral("Tabby na elke patrooninslag"));
+    tabby_ = new QCheckBox(tr("Tabby na elke patrooninslag"));
     tabby_->setChecked(start.tabby);
     patternThread_ = threadBox(start.patternThread);
     tabbyThread_ = threadBox(start.tabbyThread);
@@ -61,10 +61,10 @@ void BlocksDialog::build(const BlockChoices &start) {
     }
     runsLabel_ = new QLabel;
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Eenheid trappen:"), unitOrder_);
+    form->addRow(tr("Eenheid trappen:"), unitOrder_);
     form->addRow(QString(), tabby_);
-    form->addRow(QStringLiteral("Patrooninslag, draad:"), patternThread_);
-    form->addRow(QStringLiteral("Tabby-inslag, draad:"), tabbyThread_);
+    form->addRow(tr("Patrooninslag, draad:"), patternThread_);
+    form->addRow(tr("Tabby-inslag, draad:"), tabbyThread_);
     form->addRow(runsLabel_, runRow);
     summary_ = new QLabel;
     summary_->setWordWrap(true);
@@ -73,7 +73,7 @@ void BlocksDialog::build(const BlockChoices &start) {
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Structuur:")));
+    layout->addWidget(new QLabel(tr("Structuur:")));
     layout->addWidget(structures_);
     layout->addLayout(form);
     layout->addWidget(summary_);
@@ -104,9 +104,8 @@ void BlocksDialog::followChoices() {
     tabby_->setEnabled(asksTabby(c.weave));
     for (QSpinBox *box : runs_)
         box->setEnabled(asksRuns(c.weave));
-    runsLabel_->setText(c.weave == BlockWeave::Crackle
-                            ? QStringLiteral("Eenheden per profieldraad:")
-                            : QStringLiteral("Draden per profieldraad:"));
+    runsLabel_->setText(c.weave == BlockWeave::Crackle ? tr("Eenheden per profieldraad:")
+                                                       : tr("Draden per profieldraad:"));
     const Outcome<BlockDraft> draft = substituteBlocks(profile_, settings_, c);
     summary_->setText(draft.ok() ? blockDraftSummary(c, draft.value(), settings_)
                                  : draft.refusal());

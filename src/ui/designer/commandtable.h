@@ -73,6 +73,9 @@ enum class CommandId {
     Profile,
     ChooseThreads,
     YarnCalculation,
+    Language,
+    Dutch,
+    English,
     WeavingAssistant,
     WarpingPlan,
     SleyingPlan,
@@ -100,6 +103,7 @@ enum class CommandPlace {
     Help,
     TieUpMenu,
     RecentMenu, // filled by the window with the files last opened
+    LanguageMenu,
     EditButtons,
     SettingsBar,
 };
@@ -142,13 +146,18 @@ struct CommandHow {
 struct Command {
     CommandId id;
     CommandPlace place;
-    const char *text; // exactly as the menu or button shows it
+    // Dutch, exactly as the menu or button shows it; translated where shown.
+    const char *text;
     const char *toolTip;
     CommandHow how{};
 };
 
 std::span<const Command> commandTable();
 const Command &command(CommandId id);
+
+// The texts in the interface's language.
+QString menuTitleText(const MenuTitle &menu);
+QString commandText(const Command &command);
 
 QList<QKeySequence> commandKeys(const Command &command);
 // The tooltip, with the keys added where the command has them: "… (Ctrl+S)".

@@ -6,6 +6,7 @@
 #include "core/files/draftfile.h"
 #include "core/files/workprogress.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -14,9 +15,9 @@ namespace zelk {
 
 namespace {
 
-const auto previewTitle = QStringLiteral("+Zelk   afdrukvoorbeeld");
-const auto workLabel = QStringLiteral("Het patroon wordt op de bladzijden gezet…");
-const auto printFailed = QStringLiteral("Het patroon \"%1\" kon niet afgedrukt worden op \"%2\".");
+QString previewTitle() {
+    return QCoreApplication::translate("DraftPrinting", "+Zelk   afdrukvoorbeeld");
+}
 
 } // namespace
 
@@ -44,27 +45,30 @@ void printDraft(QWidget *parent, Dialogs &dialogs, const DraftModel &model,
     };
     if (DraftPages::fitsBetter(fittedOn(QPageLayout::Landscape), fittedOn(QPageLayout::Portrait)))
         printer.setPageOrientation(QPageLayout::Landscape);
-    if (!choosePagesToMake(dialogs, previewTitle, info, [&](const DraftPageInfo &i) {
+    if (!choosePagesToMake(dialogs, previewTitle(), info, [&](const DraftPageInfo &i) {
             return DraftPages::fitted(
                 model, settings, i, printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
         }))
         return;
     bool printed = true, stopped = false;
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(previewTitle);
+    preview.setWindowTitle(previewTitle());
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter *target) {
-            const std::unique_ptr<WorkProgress> progress =
-                dialogs.startWork(previewTitle, workLabel);
+            const std::unique_ptr<WorkProgress> progress = dialogs.startWork(
+                previewTitle(), QCoreApplication::translate(
+                                    "DraftPrinting", "Het patroon wordt op de bladzijden gezet…"));
             printed = paintDraftOnPrinter(*target, model, settings, info, progress.get());
             stopped = progress && progress->stopped();
         });
     if (preview.exec() == QDialog::Accepted && !stopped &&
         (!printed || printer.printerState() == QPrinter::Error))
-        showFileFailure(dialogs, FileAction::Write,
-                        printFailed.arg(name, printer.outputFileName().isEmpty()
-                                                  ? printer.printerName()
-                                                  : printer.outputFileName()));
+        showFileFailure(
+            dialogs, FileAction::Write,
+            QCoreApplication::translate("DraftPrinting",
+                                        "Het patroon \"%1\" kon niet afgedrukt worden op \"%2\".")
+                .arg(name, printer.outputFileName().isEmpty() ? printer.printerName()
+                                                              : printer.outputFileName()));
 }
 
 } // namespace zelk

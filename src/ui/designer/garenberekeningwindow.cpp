@@ -1,6 +1,7 @@
 #include "garenberekeningwindow.h"
 
 #include "core/model/draftmodel.h"
+#include "ui/widgets/followlanguage.h"
 #include "ui/widgets/screenfit.h"
 #include "ui/widgets/selectonentry.h"
 
@@ -8,6 +9,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -26,7 +28,6 @@ namespace zelk {
 
 namespace {
 
-const auto calculatorTitle = QStringLiteral("Garenberekening");
 const auto settingsGroup = QStringLiteral("garenberekening");
 
 // A number field of the window and the value of `Values` it sets.
@@ -45,13 +46,20 @@ using FinishedField = FieldRow<FinishedSize>;
 
 // The sett and pick density start above 0: a width is ends over the sett.
 const Field fieldRows[] = {
-    {"kettinglengte", "Kettinglengte, te weven", " m", 2, 0, 1000, 0.1, &YarnInputs::kettinglengte},
-    {"verlies", "Verlies, aanknopen en afval", " m", 2, 0, 100, 0.1, &YarnInputs::verlies},
-    {"inweving", "Inweving ketting", " %", 1, 0, 100, 1, &YarnInputs::inweving},
-    {"krimp", "Krimp in de lengte", " %", 1, 0, 99, 1, &YarnInputs::krimp},
-    {"kettingdichtheid", "Kettingdichtheid", " draden per cm", 1, 0.1, 200, 0.5,
+    {"kettinglengte", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Kettinglengte, te weven"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " m"), 2, 0, 1000, 0.1,
+     &YarnInputs::kettinglengte},
+    {"verlies", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Verlies, aanknopen en afval"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " m"), 2, 0, 100, 0.1, &YarnInputs::verlies},
+    {"inweving", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Inweving ketting"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " %"), 1, 0, 100, 1, &YarnInputs::inweving},
+    {"krimp", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Krimp in de lengte"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " %"), 1, 0, 99, 1, &YarnInputs::krimp},
+    {"kettingdichtheid", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Kettingdichtheid"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " draden per cm"), 1, 0.1, 200, 0.5,
      &YarnInputs::kettingdichtheid},
-    {"inslagdichtheid", "Inslagdichtheid", " inslagen per cm", 1, 0.1, 200, 0.5,
+    {"inslagdichtheid", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Inslagdichtheid"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " inslagen per cm"), 1, 0.1, 200, 0.5,
      &YarnInputs::inslagdichtheid},
 };
 
@@ -64,20 +72,31 @@ struct WeftValues {
 };
 using WeftField = FieldRow<WeftValues>;
 const WeftField weftRows[] = {
-    {"inwevinginslag", "Inweving inslag", " %", 1, 0, 100, 1, &WeftValues::inwevingInslag},
-    {"krimpbreedte", "Krimp in de breedte", " %", 1, 0, 99, 1, &WeftValues::krimpBreedte},
-    {"inwevingbreedte", "Inweving in de breedte", " %", 1, 0, 99, 1, &WeftValues::inwevingBreedte},
-    {"inslagafval", "Inslagafval", " %", 1, 0, 100, 1, &WeftValues::inslagafval},
+    {"inwevinginslag", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Inweving inslag"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " %"), 1, 0, 100, 1,
+     &WeftValues::inwevingInslag},
+    {"krimpbreedte", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Krimp in de breedte"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " %"), 1, 0, 99, 1,
+     &WeftValues::krimpBreedte},
+    {"inwevingbreedte", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Inweving in de breedte"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " %"), 1, 0, 99, 1,
+     &WeftValues::inwevingBreedte},
+    {"inslagafval", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Inslagafval"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " %"), 1, 0, 100, 1,
+     &WeftValues::inslagafval},
 };
 
 const FinishedField finishedRows[] = {
-    {"afgewerktelengte", "Afgewerkte lengte", " m", 2, 0.01, 1000, 0.1, &FinishedSize::lengthM},
-    {"afgewerktebreedte", "Afgewerkte breedte", " cm", 1, 0.1, 10000, 1, &FinishedSize::widthCm},
+    {"afgewerktelengte", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Afgewerkte lengte"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " m"), 2, 0.01, 1000, 0.1,
+     &FinishedSize::lengthM},
+    {"afgewerktebreedte", QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", "Afgewerkte breedte"),
+     QT_TRANSLATE_NOOP("zelk::GarenberekeningWindow", " cm"), 1, 0.1, 10000, 1,
+     &FinishedSize::widthCm},
 };
 
 const auto fromFinishedValue = QStringLiteral("afgewerkt");
 const auto metresPerKgValue = QStringLiteral("m per kg");
-const auto countHint = QStringLiteral("Typ het garennummer per draad in de tabel.");
 
 QString settingsKey(const char *key) {
     return settingsGroup + QLatin1Char('/') + QString::fromLatin1(key);
@@ -91,7 +110,9 @@ QDoubleSpinBox *numberField(const char *key, const char *suffix, int decimals, d
     field->setDecimals(decimals);
     field->setRange(minimum, maximum);
     field->setSingleStep(step);
-    field->setSuffix(QString::fromLatin1(suffix));
+    followLanguage(field, [field, suffix] {
+        field->setSuffix(QCoreApplication::translate("zelk::GarenberekeningWindow", suffix));
+    });
     selectTextOnEntry(field);
     bool ok = false;
     const double stored = QSettings().value(settingsKey(key)).toDouble(&ok);
@@ -145,7 +166,11 @@ void addFields(const FieldRow<Values> (&rows)[N], std::array<QDoubleSpinBox *, N
         const FieldRow<Values> &row = rows[i];
         auto *field = numberField(row.key, row.suffix, row.decimals, row.minimum, row.maximum,
                                   row.step, start.*row.value);
-        formOf(i)->addRow(QString::fromLatin1(row.label), field);
+        auto *label = new QLabel;
+        followLanguage(label, [label, text = row.label] {
+            label->setText(QCoreApplication::translate("zelk::GarenberekeningWindow", text));
+        });
+        formOf(i)->addRow(label, field);
         fields[i] = field;
         QObject::connect(field, &QDoubleSpinBox::valueChanged, context,
                          [key = row.key, changed](double value) {
@@ -169,7 +194,6 @@ WeftValues weftStart() {
 GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *parent,
                                              SetEnds setEnds)
     : QWidget(parent, Qt::Window), model_(model), setEnds_(std::move(setEnds)) {
-    setWindowTitle(calculatorTitle);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *layout = new QVBoxLayout(this);
@@ -182,30 +206,42 @@ GarenberekeningWindow::GarenberekeningWindow(const DraftModel &model, QWidget *p
     addUnitRow(*layout);
     addTable(*layout);
 
-    auto *assumptions = new QLabel(yarnAssumptions().join(QLatin1Char('\n')));
+    auto *assumptions = new QLabel;
     assumptions->setWordWrap(true);
     layout->addWidget(assumptions);
 
-    copyButton_ = new QPushButton(QStringLiteral("Kopieer"));
-    copyButton_->setToolTip(QStringLiteral("Zet de berekening als tekst op het klembord"));
+    copyButton_ = new QPushButton;
     layout->addWidget(copyButton_, 0, Qt::AlignRight);
     connect(copyButton_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(yarnText(result_, inputs())); });
 
+    followLanguage(this, [this, assumptions] {
+        setWindowTitle(tr("Garenberekening"));
+        assumptions->setText(yarnAssumptions().join(QLatin1Char('\n')));
+        copyButton_->setText(tr("Kopieer"));
+        copyButton_->setToolTip(tr("Zet de berekening als tekst op het klembord"));
+        countNote_->setText(tr("Typ het garennummer per draad in de tabel."));
+        recalculate();
+    });
     resize(800, 680);
     keepOnScreen(this);
-    recalculate();
 }
 
 void GarenberekeningWindow::addStartChoice(QVBoxLayout &layout) {
     auto *startRow = new QHBoxLayout;
     layout.addLayout(startRow);
-    startRow->addWidget(new QLabel(QStringLiteral("Uitgaan van:")));
-    fromLength_ = new QRadioButton(QStringLiteral("kettinglengte"));
-    fromFinished_ = new QRadioButton(QStringLiteral("afgewerkte maat"));
-    fromLength_->setToolTip(QStringLiteral("De kettinglengte die u intypt"));
-    fromFinished_->setToolTip(
-        QStringLiteral("De maat na het wassen; kettinglengte en aantal draden volgen eruit"));
+    auto *startLabel = new QLabel;
+    startRow->addWidget(startLabel);
+    fromLength_ = new QRadioButton;
+    fromFinished_ = new QRadioButton;
+    followLanguage(startLabel, [this, startLabel] {
+        startLabel->setText(tr("Uitgaan van:"));
+        fromLength_->setText(tr("kettinglengte"));
+        fromFinished_->setText(tr("afgewerkte maat"));
+        fromLength_->setToolTip(tr("De kettinglengte die u intypt"));
+        fromFinished_->setToolTip(
+            tr("De maat na het wassen; kettinglengte en aantal draden volgen eruit"));
+    });
     auto *start = new QButtonGroup(this);
     start->addButton(fromLength_);
     start->addButton(fromFinished_);
@@ -254,8 +290,10 @@ void GarenberekeningWindow::addPlanRow(QVBoxLayout &layout) {
     planText_->setWordWrap(true);
     planRow->addWidget(planText_, 1);
     setEndsButton_ = new QPushButton;
-    setEndsButton_->setToolTip(
-        QStringLiteral("Zet het aantal draden van het patroon op dit aantal (ongedaan te maken)"));
+    followLanguage(setEndsButton_, [this] {
+        setEndsButton_->setToolTip(
+            tr("Zet het aantal draden van het patroon op dit aantal (ongedaan te maken)"));
+    });
     setEndsButton_->setVisible(bool(setEnds_));
     planRow->addWidget(setEndsButton_, 0, Qt::AlignTop);
     connect(setEndsButton_, &QPushButton::clicked, this, [this] {
@@ -271,14 +309,20 @@ void GarenberekeningWindow::addPlanRow(QVBoxLayout &layout) {
 void GarenberekeningWindow::addUnitRow(QVBoxLayout &layout) {
     auto *unitRow = new QHBoxLayout;
     layout.addLayout(unitRow);
-    unitRow->addWidget(new QLabel(QStringLiteral("Garennummer in:")));
+    auto *unitLabel = new QLabel;
+    unitRow->addWidget(unitLabel);
     unitChoice_ = new QComboBox;
-    unitChoice_->addItem(QStringLiteral("Nm (km per kg)"));
-    unitChoice_->addItem(QStringLiteral("m per kg"));
+    unitChoice_->addItem(QString());
+    unitChoice_->addItem(QString());
+    followLanguage(unitLabel, [this, unitLabel] {
+        unitLabel->setText(tr("Garennummer in:"));
+        unitChoice_->setItemText(0, tr("Nm (km per kg)"));
+        unitChoice_->setItemText(1, tr("m per kg"));
+    });
     unitChoice_->setCurrentIndex(
         QSettings().value(settingsKey("garennummer")).toString() == metresPerKgValue ? 1 : 0);
     unitRow->addWidget(unitChoice_);
-    countNote_ = new QLabel(countHint);
+    countNote_ = new QLabel;
     unitRow->addWidget(countNote_, 1);
     connect(unitChoice_, &QComboBox::currentIndexChanged, this, [this] {
         QSettings().setValue(settingsKey("garennummer"), unit() == CountUnit::MetresPerKg
@@ -371,9 +415,9 @@ void GarenberekeningWindow::countEdited(QTableWidgetItem *item) {
     const YarnRow &row = result_.rows[r];
     if (const std::optional<double> count = readCount(item->text())) {
         runCounts()[row.thread] = metresPerKg(*count, unit());
-        countNote_->setText(countHint);
+        countNote_->setText(tr("Typ het garennummer per draad in de tabel."));
     } else {
-        countNote_->setText(QStringLiteral("„%1” is geen garennummer; draad %2 houdt wat hij had.")
+        countNote_->setText(tr("„%1” is geen garennummer; draad %2 houdt wat hij had.")
                                 .arg(item->text().trimmed())
                                 .arg(row.thread));
     }
@@ -396,9 +440,9 @@ void GarenberekeningWindow::recalculate() {
     result_ = calculateYarn(model_, ends_, picks_, inputs(), runCounts(), unit());
 
     summary_->setText(
-        QStringLiteral("Breedte in het riet %1 cm (%2 kettingdraden), %3 inslagen over de "
-                       "kettinglengte: de %4 getekende inslagen steeds herhaald. Per "
-                       "kettingdraad %5 m, per inslag %6 m. Na krimp ongeveer %7 m × %8 cm.")
+        tr("Breedte in het riet %1 cm (%2 kettingdraden), %3 inslagen over de kettinglengte: de "
+           "%4 getekende inslagen steeds herhaald. Per kettingdraad %5 m, per inslag %6 m. Na "
+           "krimp ongeveer %7 m × %8 cm.")
             .arg(yarnNumber(result_.widthCm, 1))
             .arg(result_.total.ends)
             .arg(result_.total.picks)
@@ -429,7 +473,7 @@ void GarenberekeningWindow::recalculate() {
     };
     for (int r = 0; r < rows - 1; ++r)
         fillRow(r, QString::number(result_.rows[r].thread), result_.rows[r], false);
-    fillRow(rows - 1, QStringLiteral("Totaal"), result_.total, true);
+    fillRow(rows - 1, tr("Totaal"), result_.total, true);
     showPlan();
 }
 
@@ -440,33 +484,32 @@ void GarenberekeningWindow::showPlan() {
     if (!finished)
         return;
     if (!plan_) {
-        planText_->setText(QStringLiteral("Met deze krimp blijft er geen doek over."));
+        planText_->setText(tr("Met deze krimp blijft er geen doek over."));
         setEndsButton_->setEnabled(false);
         return;
     }
     const FinishedSize size = finishedSize();
     QString text =
-        QStringLiteral("Voor %1 m × %2 cm na het wassen: kettinglengte %3 m en %4 kettingdraden "
-                       "(%5, afgerond op hele draden; afgewerkt dus %6 cm breed). Per "
-                       "kettingdraad %7 m met inweving en verlies.")
+        tr("Voor %1 m × %2 cm na het wassen: kettinglengte %3 m en %4 kettingdraden (%5, "
+           "afgerond op hele draden; afgewerkt dus %6 cm breed). Per kettingdraad %7 m met "
+           "inweving en verlies.")
             .arg(yarnNumber(size.lengthM, 2), yarnNumber(size.widthCm, 1),
                  yarnNumber(plan_->kettinglengte, 2))
             .arg(plan_->ends)
             .arg(yarnNumber(plan_->exactEnds, 1), yarnNumber(plan_->finishedWidthCm, 1),
                  yarnNumber(result_.warpPerEnd, 2));
     if (plan_->ends > maxEnds)
-        text += QStringLiteral(" Dat is meer dan de %1 draden die een patroon kan hebben.")
-                    .arg(maxEnds);
+        text += tr(" Dat is meer dan de %1 draden die een patroon kan hebben.").arg(maxEnds);
     else if (plan_->ends < minEnds)
-        text += QStringLiteral(" Een patroon heeft minstens %1 draden.").arg(minEnds);
-    text += QStringLiteral(" Het patroon heeft nu %1 draden").arg(ends_);
+        text += tr(" Een patroon heeft minstens %1 draden.").arg(minEnds);
+    text += tr(" Het patroon heeft nu %1 draden").arg(ends_);
     const int empty = ends_ - result_.total.ends;
-    text += empty > 0 ? QStringLiteral(", waarvan %1 leeg: lege draden tellen niet mee in de "
-                                       "breedte, dus vul de inrijging aan.")
+    text += empty > 0 ? tr(", waarvan %1 leeg: lege draden tellen niet mee in de breedte, dus "
+                           "vul de inrijging aan.")
                             .arg(empty)
-                      : QStringLiteral(".");
+                      : tr(".");
     planText_->setText(text);
-    setEndsButton_->setText(QStringLiteral("Aantal draden op %1 zetten").arg(plan_->ends));
+    setEndsButton_->setText(tr("Aantal draden op %1 zetten").arg(plan_->ends));
     setEndsButton_->setEnabled(plan_->ends != ends_);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/widgets/labeledslider.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -68,22 +69,33 @@ struct SliderRow {
 };
 
 const SliderRow sliderRows[] = {
-    {"vakgrootte",
-     "Grootte van de vakjes; geldt na \"Ok\". Ctrl met het muiswiel, Ctrl++ en Ctrl+- veranderen "
-     "de vakgrootte meteen",
+    {QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow", "vakgrootte"),
+     QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow",
+                       "Grootte van de vakjes; geldt na \"Ok\". Ctrl met het muiswiel, Ctrl++ en "
+                       "Ctrl+- veranderen de vakgrootte meteen"),
      100, smallestCellSize, largestCellSize, 692, &Settings::vakgr},
-    {"aantal schachten", "Aantal schachten, te schuiven of te typen; geldt na \"Ok\"", 100,
-     minShafts, maxShafts, 582, &Settings::aantalschachten, LabeledSlider::Value::Typed},
-    {"aantal trappers", "Aantal trappers, te schuiven of te typen; geldt na \"Ok\"", 100,
-     minTreadles, maxTreadles, 472, &Settings::aantaltrappers, LabeledSlider::Value::Typed},
-    {"aantal draden", "Aantal kettingdraden, te schuiven of te typen; geldt na \"Ok\"", 200,
-     minEnds, maxEnds, 202, &Settings::aantaldraden, LabeledSlider::Value::Typed},
+    {QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow", "aantal schachten"),
+     QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow",
+                       "Aantal schachten, te schuiven of te typen; geldt na \"Ok\""),
+     100, minShafts, maxShafts, 582, &Settings::aantalschachten, LabeledSlider::Value::Typed},
+    {QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow", "aantal trappers"),
+     QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow",
+                       "Aantal trappers, te schuiven of te typen; geldt na \"Ok\""),
+     100, minTreadles, maxTreadles, 472, &Settings::aantaltrappers, LabeledSlider::Value::Typed},
+    {QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow", "aantal draden"),
+     QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow",
+                       "Aantal kettingdraden, te schuiven of te typen; geldt na \"Ok\""),
+     200, minEnds, maxEnds, 202, &Settings::aantaldraden, LabeledSlider::Value::Typed},
     // Beside the ends, shorter, so that the row clears "Ok" on the narrowest screens; the
     // typed number is the way to set it exactly anyway.
-    {"aantal inslagen", "Aantal inslagen, te schuiven of te typen; geldt na \"Ok\"", 150, minPicks,
-     maxPicks, 362, &Settings::aantalinslagen, LabeledSlider::Value::Typed},
+    {QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow", "aantal inslagen"),
+     QT_TRANSLATE_NOOP("zelk::PatroonvormerWindow",
+                       "Aantal inslagen, te schuiven of te typen; geldt na \"Ok\""),
+     150, minPicks, maxPicks, 362, &Settings::aantalinslagen, LabeledSlider::Value::Typed},
 };
 constexpr int sliderCount = int(std::size(sliderRows));
+// The property by which an edit button knows its command.
+constexpr auto commandProperty = "zelkCommand";
 
 QWidget *plainField(int width, int height, const QString &style) {
     auto *field = new QWidget;
@@ -215,10 +227,9 @@ void PatroonvormerWindow::buildSettingsBar() {
     settingsBar_ = plainField(canvasWidth(designer_.room()), 62, fieldStyle);
     for (int i = 0; i < sliderCount; ++i) {
         const SliderRow &row = sliderRows[i];
-        const QString label = QString::fromLatin1(row.label);
-        auto *slider = new LabeledSlider(label, row.length, row.minimum, row.maximum,
+        auto *slider = new LabeledSlider(tr(row.label), row.length, row.minimum, row.maximum,
                                          sliderBackground, settingsBar_, row.value);
-        slider->setToolTip(QString::fromUtf8(row.toolTip));
+        slider->setToolTip(tr(row.toolTip));
         slider->setValueQuietly(designer_.sliders().*row.setting);
         const auto setting = row.setting;
         connect(slider, &LabeledSlider::valueChanged, this,
@@ -226,7 +237,7 @@ void PatroonvormerWindow::buildSettingsBar() {
         sliders_[i] = slider;
     }
     const Command &ok = command(CommandId::ApplySliders);
-    okButton_ = new QPushButton(QString::fromUtf8(ok.text), settingsBar_);
+    okButton_ = new QPushButton(commandText(ok), settingsBar_);
     okButton_->setStyleSheet(okButtonStyle);
     okButton_->setToolTip(commandToolTip(ok));
     // A click leaves the focus with the draft, whose frame and scroll bars would otherwise be
@@ -303,6 +314,35 @@ void PatroonvormerWindow::changeEvent(QEvent *event) {
     // A window manager activates a window once it has framed it.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         fitToScreen();
+    if (event->type() == QEvent::LanguageChange && okButton_)
+        retranslate();
+}
+
+// Every text the window shows, again in the interface's language; the draft stays as it is.
+void PatroonvormerWindow::retranslate() {
+    for (const auto &[menu, entry] : menus_)
+        entry->setTitle(menuTitleText(menu));
+    for (const auto &[id, action] : actions_) {
+        const Command &c = command(id);
+        action->setText(commandText(c));
+        action->setToolTip(commandToolTip(c));
+    }
+    for (int i = 0; i < sliderCount; ++i) {
+        sliders_[i]->setLabel(tr(sliderRows[i].label));
+        sliders_[i]->setToolTip(tr(sliderRows[i].toolTip));
+    }
+    const QList<QPushButton *> buttons = editButtonField_->findChildren<QPushButton *>()
+                                         << okButton_;
+    for (QPushButton *button : buttons) {
+        const Command &c = button == okButton_
+                               ? command(CommandId::ApplySliders)
+                               : command(CommandId(button->property(commandProperty).toInt()));
+        button->setText(commandText(c));
+        button->setToolTip(commandToolTip(c));
+    }
+    showHistory();
+    showTitle();
+    showPointerText();
 }
 
 void PatroonvormerWindow::zoom(int steps, QPoint canvasPoint) {
@@ -348,7 +388,8 @@ void PatroonvormerWindow::buildEditButtons() {
     editButtonField_ = plainField(300, 130, fieldStyle);
     for (const ButtonPlace &entry : editButtons) {
         const Command &c = command(entry.command);
-        auto *button = new QPushButton(QString::fromUtf8(c.text), editButtonField_);
+        auto *button = new QPushButton(commandText(c), editButtonField_);
+        button->setProperty(commandProperty, int(c.id));
         button->setStyleSheet(editButtonStyle);
         button->setToolTip(commandToolTip(c));
         button->setFocusPolicy(Qt::TabFocus); // as "Ok": the focus stays with the draft
@@ -369,8 +410,9 @@ QPushButton *PatroonvormerWindow::editButton(const QString &text) const {
 void PatroonvormerWindow::buildMenus() {
     std::map<CommandPlace, QMenu *> menus;
     for (const MenuTitle &menu : menuTitles()) {
-        menus[menu.place] = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        menus[menu.place] = menuBar()->addMenu(menuTitleText(menu));
         menus[menu.place]->setToolTipsVisible(true);
+        menus_.emplace_back(menu, menus[menu.place]);
     }
     for (const Command &c : commandTable()) {
         const auto into = menus.find(c.place);
@@ -381,12 +423,12 @@ void PatroonvormerWindow::buildMenus() {
             menu->addSeparator();
         QAction *action = nullptr;
         if (c.how.opens != CommandPlace::None) {
-            QMenu *submenu = menu->addMenu(QString::fromUtf8(c.text));
+            QMenu *submenu = menu->addMenu(commandText(c));
             submenu->setToolTipsVisible(true);
             menus[c.how.opens] = submenu;
             action = submenu->menuAction();
         } else {
-            action = menu->addAction(QString::fromUtf8(c.text));
+            action = menu->addAction(commandText(c));
             connect(action, &QAction::triggered, this, [this, &c] { runCommand(c); });
         }
         action->setData(int(c.id));
@@ -395,6 +437,10 @@ void PatroonvormerWindow::buildMenus() {
         action->setCheckable(c.how.checked != nullptr);
         actions_[c.id] = action;
     }
+    // One language at a time.
+    auto *languages = new QActionGroup(this);
+    for (const CommandId id : {CommandId::Dutch, CommandId::English})
+        languages->addAction(actions_.at(id));
     recentMenu_ = menus[CommandPlace::RecentMenu];
     connect(recentMenu_, &QMenu::aboutToShow, this, &PatroonvormerWindow::listRecentFiles);
     listRecentFiles();
@@ -475,9 +521,10 @@ void PatroonvormerWindow::showHistory() {
     const QUndoStack &history = designer_.document().history();
     const auto name = [this](CommandId id, const QString &step) {
         const Command &c = command(id);
-        const QString prefix = QString::fromUtf8(c.text);
+        const QString prefix = commandText(c);
         const bool can = commandEnabled(c, designer_);
-        actions_.at(id)->setText(can ? prefix + QStringLiteral(": ") + step : prefix);
+        //: An undo or redo entry with the step it takes: "Ongedaan maken: Inslagen kleuren".
+        actions_.at(id)->setText(can ? tr("%1: %2").arg(prefix, step) : prefix);
         actions_.at(id)->setEnabled(can);
     };
     name(CommandId::Undo, history.undoText());

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -91,6 +93,7 @@ class PatroonvormerWindow : public QMainWindow {
     void buildSettingsBar();
     void buildEditButtons();
     void buildMenus();
+    void retranslate();
     void connectCanvases();
     // Connects the screen to the designer's painting and the document's changes, once.
     void followDesigner();
@@ -122,6 +125,7 @@ class PatroonvormerWindow : public QMainWindow {
     std::array<LabeledSlider *, 5> sliders_{};
     QPushButton *okButton_ = nullptr;
     std::map<CommandId, QAction *> actions_;
+    std::vector<std::pair<MenuTitle, QMenu *>> menus_; // the menu bar's, in its order
     QMenu *recentMenu_ = nullptr;
     QPointer<KleurkiezerWindow> chooser_;
     bool closing_ = false;

@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -26,7 +27,7 @@ QStringList filtersOf(const FileDialogRequest &request) {
 class ProgressDialogWork : public WorkProgress {
   public:
     ProgressDialogWork(QWidget *owner, const QString &title, const QString &label)
-        : dialog_(label, QStringLiteral("Annuleren"), 0, 0, owner) {
+        : dialog_(label, QCoreApplication::translate("QtDialogs", "Annuleren"), 0, 0, owner) {
         dialog_.setWindowTitle(title);
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setMinimumDuration(400);
@@ -72,10 +73,11 @@ bool QtDialogs::askYesNo(const QString &title, const QString &question) {
 SaveChoice QtDialogs::askSaveChanges(const QString &question) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("+Zelk"), question, QMessageBox::NoButton,
                     owner_);
-    QPushButton *save = box.addButton(QStringLiteral("Bewaren"), QMessageBox::AcceptRole);
-    QPushButton *discard =
-        box.addButton(QStringLiteral("Niet bewaren"), QMessageBox::DestructiveRole);
-    box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    QPushButton *save =
+        box.addButton(QCoreApplication::translate("QtDialogs", "Bewaren"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QCoreApplication::translate("QtDialogs", "Niet bewaren"),
+                                         QMessageBox::DestructiveRole);
+    box.addButton(QCoreApplication::translate("QtDialogs", "Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.exec();
     if (box.clickedButton() == save)
@@ -88,9 +90,12 @@ SaveChoice QtDialogs::askSaveChanges(const QString &question) {
 ChangedFileChoice QtDialogs::askSaveChangedFile(const QString &question) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("+Zelk"), question, QMessageBox::NoButton,
                     owner_);
-    QPushButton *save = box.addButton(QStringLiteral("Bewaren"), QMessageBox::AcceptRole);
-    QPushButton *saveAs = box.addButton(QStringLiteral("Bewaar als…"), QMessageBox::ActionRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    QPushButton *save =
+        box.addButton(QCoreApplication::translate("QtDialogs", "Bewaren"), QMessageBox::AcceptRole);
+    QPushButton *saveAs = box.addButton(QCoreApplication::translate("QtDialogs", "Bewaar als…"),
+                                        QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("QtDialogs", "Annuleren"),
+                                        QMessageBox::RejectRole);
     // Overwriting someone else's change is never what a stray Enter should do.
     box.setDefaultButton(cancel);
     box.exec();
@@ -169,10 +174,12 @@ PagesChoice QtDialogs::askPagesChoice(const QString &title, const QString &quest
                                       bool repeatOffered) {
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, owner_);
     QPushButton *repeat =
-        repeatOffered ? box.addButton(QStringLiteral("één herhaling"), QMessageBox::AcceptRole)
+        repeatOffered ? box.addButton(QCoreApplication::translate("QtDialogs", "één herhaling"),
+                                      QMessageBox::AcceptRole)
                       : nullptr;
-    QPushButton *whole = box.addButton(QStringLiteral("hele patroon"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    QPushButton *whole = box.addButton(QCoreApplication::translate("QtDialogs", "hele patroon"),
+                                       QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("QtDialogs", "Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(repeat ? repeat : whole);
     box.exec();
     if (repeat && box.clickedButton() == repeat)

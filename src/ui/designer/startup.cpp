@@ -6,6 +6,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/files/filekinds.h"
 #include "core/help/helptexts.h"
+#include "ui/designer/interfacelanguage.h"
 #include "ui/designer/patroonvormerwindow.h"
 
 #include <QCommandLineParser>
@@ -16,13 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 #include <cstdio>
@@ -30,80 +28,50 @@
 
 namespace zelk {
 
-namespace {
-
-// Texts of the file dialog that Qt's Dutch catalogue lacks: the type column's names.
-class FileTypeNames : public QTranslator {
-  public:
-    using QTranslator::QTranslator;
-
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
-            return {};
-        if (qstrcmp(sourceText, "Folder") == 0)
-            return QStringLiteral("Map");
-        if (qstrcmp(sourceText, "Drive") == 0)
-            return QStringLiteral("Station");
-        if (qstrcmp(sourceText, "File") == 0)
-            return QStringLiteral("Bestand");
-        if (qstrcmp(sourceText, "Unknown") == 0)
-            return QStringLiteral("Onbekend");
-        return {};
-    }
-};
-
-} // namespace
-
-void setUpApplication(QCoreApplication &app) {
+void setUpApplication(QCoreApplication &) {
     QCoreApplication::setApplicationName(QStringLiteral("zelk"));
     QCoreApplication::setApplicationVersion(programVersion());
     // A native file dialog speaks the system's language; Qt's own speaks Dutch with us.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    // Dates, sizes and file type names in the file dialog follow the default locale.
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    auto *translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_nl"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return;
-    }
-    QCoreApplication::installTranslator(translator);
-    // Asked first, as the last one installed.
-    QCoreApplication::installTranslator(new FileTypeNames(&app));
+    // Where the values the program remembers are kept, the language chosen among them.
+    QCoreApplication::setOrganizationName(QStringLiteral("zelk"));
+    installLanguage(chosenLanguage());
 }
 
 CommandLine readCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("+Zelk: ontwerp patronen voor een schaftgetouw met trappers."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Startup", "+Zelk: ontwerp patronen voor een schaftgetouw met trappers."));
+    const QString either = QCoreApplication::translate("Startup", " of ");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("bestand"),
-        QStringLiteral("Een %1 om te openen.")
-            .arg(kindList(opensByName, &FileKind::name, QStringLiteral(" of "))),
-        QStringLiteral("[bestand]"));
+    parser.addPositionalArgument(QCoreApplication::translate("Startup", "bestand"),
+                                 QCoreApplication::translate("Startup", "Een %1 om te openen.")
+                                     .arg(kindList(opensByName, &FileKind::name, either)),
+                                 QCoreApplication::translate("Startup", "[bestand]"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Zet het bestand (%1) zonder venster om naar <uit>; de extensie van <uit> "
-                       "zegt wat er geschreven wordt: %2.")
-            .arg(extensionList(convertsWhole, QStringLiteral(" of ")),
-                 kindList(isExported, &FileKind::name, QStringLiteral(" of "))),
-        QStringLiteral("uit"));
+        QCoreApplication::translate("Startup",
+                                    "Zet het bestand (%1) zonder venster om naar <uit>; de "
+                                    "extensie van <uit> zegt wat er geschreven wordt: %2.")
+            .arg(extensionList(convertsWhole, either),
+                 kindList(isExported, &FileKind::name, either)),
+        QCoreApplication::translate("Startup", "uit"));
     parser.addOption(exportOption);
 
     const auto fault = [](const QString &why) {
-        return CommandLine{{}, 1, QStringLiteral("zelk: %1\nZie: zelk --help\n").arg(why), {}};
+        return CommandLine{
+            {},
+            1,
+            QCoreApplication::translate("Startup", "zelk: %1\nZie: zelk --help\n").arg(why),
+            {}};
     };
     if (!parser.parse(arguments))
         return fault(parser.errorText());
     // A second --export would leave the first unwritten without a word.
     if (parser.values(exportOption).size() > 1)
-        return fault(QStringLiteral("geef --export één keer: er wordt naar één bestand "
-                                    "geschreven."));
+        return fault(QCoreApplication::translate(
+            "Startup", "geef --export één keer: er wordt naar één bestand geschreven."));
     if (parser.isSet(QStringLiteral("help")))
         return {{}, 0, parser.helpText(), {}};
     if (parser.isSet(QStringLiteral("version")))
@@ -111,14 +79,16 @@ CommandLine readCommandLine(const QStringList &arguments) {
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(exportOption)) {
         if (files.size() != 1)
-            return fault(QStringLiteral("geef bij --export één bestand om om te zetten."));
+            return fault(QCoreApplication::translate(
+                "Startup", "geef bij --export één bestand om om te zetten."));
         return {QDir::cleanPath(QFileInfo(files.first()).absoluteFilePath()),
                 {},
                 {},
                 QDir::cleanPath(QFileInfo(parser.value(exportOption)).absoluteFilePath())};
     }
     if (files.size() > 1)
-        return fault(QStringLiteral("geef hoogstens één bestand om te openen."));
+        return fault(
+            QCoreApplication::translate("Startup", "geef hoogstens één bestand om te openen."));
     if (files.isEmpty())
         return {};
     // The name stays in the draft's file name, which later dialogs start from.
@@ -140,7 +110,8 @@ int exportOnTerminal(const CommandLine &commandLine) {
     // Only the file named is what was asked for.
     if (result.written && !QFileInfo::exists(commandLine.exportTo)) {
         result.written = false;
-        result.messages << QStringLiteral("\"%1\" is niet geschreven.").arg(commandLine.exportTo);
+        result.messages << QCoreApplication::translate("Startup", "\"%1\" is niet geschreven.")
+                               .arg(commandLine.exportTo);
     }
     for (const QString &message : result.messages)
         std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
@@ -182,8 +153,9 @@ std::optional<int> answerWithoutDisplay(int argc, char **argv) {
             return answerOnTerminal(
                 {{},
                  1,
-                 QStringLiteral("zelk: \"%1\" is geen naam in de tekenset van het systeem; +Zelk "
-                                "kan een bestand met die naam niet openen of schrijven.\n")
+                 QCoreApplication::translate(
+                     "Startup", "zelk: \"%1\" is geen naam in de tekenset van het systeem; "
+                                "+Zelk kan een bestand met die naam niet openen of schrijven.\n")
                      .arg(QFile::decodeName(argv[k])),
                  {}});
     }

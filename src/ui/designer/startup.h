@@ -13,8 +13,9 @@ class Patroonvormer;
 class PatroonvormerWindow;
 class RecoveryCopy;
 
-// Names the program and loads Qt's own Dutch texts (file dialogs, dialog buttons, the command
-// line's help) whatever the system's language, so that they match our windows.
+// Names the program and puts it in the language chosen, or else the system's: English texts when
+// the system speaks English, Dutch ones otherwise; Qt's own (file dialogs, dialog buttons, the
+// command line's help) match.
 void setUpApplication(QCoreApplication &app);
 
 // What the command line asks of this run.

@@ -10,6 +10,7 @@
 #include "ui/loom/loomsheetwindow.h"
 #include "ui/loom/weefhulpwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -55,7 +56,7 @@ void openWarpingPlan(QWidget &owner, Patroonvormer &designer) {
     const int ends = designer.geometry().ends;
     const YarnInputs inputs = GarenberekeningWindow::storedInputs();
     LoomSheetWindow::open(
-        owner, QStringLiteral("Scheerbrief"),
+        owner, QString::fromUtf8(QT_TRANSLATE_NOOP("LoomCommands", "Scheerbrief")),
         [model, ends, inputs](int) {
             return LoomSheet{model.projnaam,
                              withProject(warpingPlan(model, ends, inputs).lines(), model.projnaam)};
@@ -68,7 +69,7 @@ void openSleyingPlan(QWidget &owner, Patroonvormer &designer) {
     const int ends = designer.geometry().ends;
     const double sett = GarenberekeningWindow::storedInputs().kettingdichtheid;
     LoomSheetWindow::open(
-        owner, QStringLiteral("Rietplan"),
+        owner, QString::fromUtf8(QT_TRANSLATE_NOOP("LoomCommands", "Rietplan")),
         [project, ends, sett](int reed) {
             const auto plan = sleyingPlan(sett, reed, ends);
             return LoomSheet{project, withProject(plan ? plan->lines() : QStringList(), project)};
@@ -81,7 +82,7 @@ void makeTreadlingCard(Patroonvormer &designer) {
     const WeavingAssistant kept(designer.model(), designer.settings(), designer.patternFile());
     const LoomSheet card = treadlingCard(designer.model(), designer.settings(), kept.options());
     const QString chosen = dialogs.chooseFileToSave(
-        {QStringLiteral("+Zelk   Trapkaart"),
+        {QCoreApplication::translate("LoomCommands", "+Zelk   Trapkaart"),
          {{QStringLiteral("PDF"), QStringLiteral(".pdf")}},
          dialogStartPath(sheetFileFor(designer, QStringLiteral("-trapkaart")),
                          designer.filename())});

@@ -3,6 +3,7 @@
 #include "core/designer/dialogfolders.h"
 #include "core/designer/dialogs.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,8 +23,8 @@ constexpr int startReed = 50;
 
 QList<FileType> sheetRows() {
     return {{QStringLiteral("PDF"), QStringLiteral(".pdf")},
-            {QStringLiteral("opgemaakte tekst"), QStringLiteral(".rtf")},
-            {QStringLiteral("onopgemaakte tekst"), QStringLiteral(".txt")}};
+            {LoomSheetWindow::tr("opgemaakte tekst"), QStringLiteral(".rtf")},
+            {LoomSheetWindow::tr("onopgemaakte tekst"), QStringLiteral(".txt")}};
 }
 
 } // namespace
@@ -39,16 +40,15 @@ LoomSheetWindow::LoomSheetWindow(const QString &title, MakeSheet make, bool asks
     : QWidget(parent, Qt::Window), make_(std::move(make)), dialogs_(dialogs),
       suggestedFile_(std::move(suggestedFile)) {
     setObjectName(title);
-    setWindowTitle(QStringLiteral("+Zelk   ") + title);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     if (asksReed) {
         auto *row = new QHBoxLayout;
         reed_ = new QSpinBox;
         reed_->setRange(10, 400);
-        reed_->setSuffix(QStringLiteral(" tanden per 10 cm"));
         reed_->setValue(QSettings().value(reedSetting, startReed).toInt());
-        row->addWidget(new QLabel(QStringLiteral("Riet")));
+        reedLabel_ = new QLabel;
+        row->addWidget(reedLabel_);
         row->addWidget(reed_);
         row->addStretch();
         layout->addLayout(row);
@@ -63,11 +63,30 @@ LoomSheetWindow::LoomSheetWindow(const QString &title, MakeSheet make, bool asks
     font.setStyleHint(QFont::TypeWriter);
     text_->setFont(font);
     layout->addWidget(text_, 1);
-    saveButton_ = new QPushButton(QStringLiteral("Bewaar als…"));
+    saveButton_ = new QPushButton;
     layout->addWidget(saveButton_, 0, Qt::AlignRight);
     connect(saveButton_, &QPushButton::clicked, this, &LoomSheetWindow::saveAs);
-    showSheet();
+    showTexts();
     resize(760, 560);
+}
+
+void LoomSheetWindow::showTexts() {
+    //: A loom sheet's window: "+Zelk   Scheerbrief".
+    setWindowTitle(
+        tr("+Zelk   %1")
+            .arg(QCoreApplication::translate("LoomCommands", objectName().toUtf8().constData())));
+    if (reed_) {
+        reed_->setSuffix(tr(" tanden per 10 cm"));
+        reedLabel_->setText(tr("Riet"));
+    }
+    saveButton_->setText(tr("Bewaar als…"));
+    showSheet();
+}
+
+void LoomSheetWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && saveButton_)
+        showTexts();
 }
 
 LoomSheetWindow *LoomSheetWindow::open(QWidget &owner, const QString &title, MakeSheet make,

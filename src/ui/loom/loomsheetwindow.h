@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -21,6 +22,7 @@ class LoomSheetWindow : public QWidget {
 
   public:
     // The sheet for a reed of that many dents per 10 cm; the reed is ignored without a field.
+    // The title is the Dutch one, by which an open sheet is found; it is shown translated.
     using MakeSheet = std::function<LoomSheet(int reed)>;
 
     LoomSheetWindow(const QString &title, MakeSheet make, bool asksReed, Dialogs &dialogs,
@@ -39,8 +41,13 @@ class LoomSheetWindow : public QWidget {
     // "Bewaar als…": PDF, RTF or text, by the name's ending.
     void saveAs();
 
+  protected:
+    void changeEvent(QEvent *event) override;
+
   private:
     void showSheet();
+    // Every text the window shows, in the interface's language, the sheet's own included.
+    void showTexts();
 
     MakeSheet make_;
     Dialogs &dialogs_;
@@ -48,6 +55,7 @@ class LoomSheetWindow : public QWidget {
     LoomSheet sheet_;
     QPlainTextEdit *text_ = nullptr;
     QSpinBox *reed_ = nullptr;
+    QLabel *reedLabel_ = nullptr;
     QPushButton *saveButton_ = nullptr;
 };
 

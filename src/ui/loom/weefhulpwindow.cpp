@@ -1,6 +1,7 @@
 #include "weefhulpwindow.h"
 
 #include "core/designer/dialogs.h"
+#include "ui/widgets/followlanguage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,12 +18,13 @@ namespace zelk {
 
 namespace {
 
-const auto assistantTitle = QStringLiteral("Weefhulp");
-const auto goToTitle = QStringLiteral("Ga naar inslag…");
-const auto changedQuestion = QStringLiteral(
-    "Het patroon is veranderd sinds u hier het laatst weefde (%1). Verder weven bij die inslag?\n"
-    "Bij \"Nee\" begint u opnieuw bij de eerste inslag.");
-const auto nothingToWeave = QStringLiteral("Het patroon heeft geen inslagen met een draad.");
+QString assistantTitle() {
+    return WeefhulpWindow::tr("Weefhulp");
+}
+
+QString goToTitle() {
+    return WeefhulpWindow::tr("Ga naar inslag…");
+}
 
 // Large enough to read from the bench, small enough for 1366 × 768 with the options below.
 QLabel *largeLabel(int pointSize, bool bold = true) {
@@ -39,7 +41,8 @@ QLabel *largeLabel(int pointSize, bool bold = true) {
 
 // Thread 0 is the tabby's own yarn, not one of the palette.
 QString weftText(int thread) {
-    return thread == 0 ? QStringLiteral("eigen garen") : QStringLiteral("draad %1").arg(thread);
+    return thread == 0 ? WeefhulpWindow::tr("eigen garen")
+                       : WeefhulpWindow::tr("draad %1").arg(thread);
 }
 
 // Buttons and option fields keep no focus after a click, so that Space and the arrows keep
@@ -55,7 +58,6 @@ Widget *withoutFocus(Widget *widget) {
 WeefhulpWindow::WeefhulpWindow(std::unique_ptr<WeavingAssistant> assistant, Dialogs &dialogs,
                                QWidget *parent)
     : QWidget(parent, Qt::Window), assistant_(std::move(assistant)), dialogs_(dialogs) {
-    setWindowTitle(QStringLiteral("+Zelk   ") + assistantTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
@@ -65,7 +67,11 @@ WeefhulpWindow::WeefhulpWindow(std::unique_ptr<WeavingAssistant> assistant, Dial
     auto *goTo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     connect(goTo, &QShortcut::activated, this, &WeefhulpWindow::askPick);
     showOptions();
-    showShed();
+    followLanguage(this, [this] {
+        //: The weaving assistant's window: "+Zelk   Weefhulp".
+        setWindowTitle(tr("+Zelk   %1").arg(assistantTitle()));
+        showShed();
+    });
     resize(1000, 640);
 }
 
@@ -75,9 +81,13 @@ WeefhulpWindow *WeefhulpWindow::open(QWidget &owner, std::unique_ptr<WeavingAssi
     delete owner.findChild<WeefhulpWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (assistant->start() == WeavingAssistant::Start::DraftChanged) {
         const QString place = assistant->isEmpty()
-                                  ? QStringLiteral("inslag 1")
+                                  ? tr("inslag 1")
                                   : assistant->sequence().pickText(assistant->step());
-        if (dialogs.askYesNo(assistantTitle, changedQuestion.arg(place)))
+        if (dialogs.askYesNo(assistantTitle(),
+                             tr("Het patroon is veranderd sinds u hier het laatst weefde (%1). "
+                                "Verder weven bij die inslag?\nBij \"Nee\" begint u opnieuw bij "
+                                "de eerste inslag.")
+                                 .arg(place)))
             assistant->continueChanged();
         else
             assistant->startAgain();
@@ -123,23 +133,35 @@ QWidget *WeefhulpWindow::buildOptions() {
     auto *grid = new QGridLayout(options);
     repeats_ = withoutFocus(new QSpinBox);
     repeats_->setRange(1, 999);
-    repeats_->setSuffix(QStringLiteral(" keer"));
-    backAndForth_ = withoutFocus(new QCheckBox(QStringLiteral("heen en terug")));
-    tabby_ = withoutFocus(new QCheckBox(QStringLiteral("binding tussen de inslagen")));
+    backAndForth_ = withoutFocus(new QCheckBox);
+    tabby_ = withoutFocus(new QCheckBox);
     tabbyA_ = withoutFocus(new QLineEdit);
     tabbyB_ = withoutFocus(new QLineEdit);
     tabbyThread_ = withoutFocus(new QSpinBox);
     tabbyThread_->setRange(0, maxThreads);
-    tabbyThread_->setSpecialValueText(QStringLiteral("eigen garen"));
-    grid->addWidget(new QLabel(QStringLiteral("Trapping weven")), 0, 0);
+    auto *treadling = new QLabel;
+    auto *first = new QLabel;
+    auto *second = new QLabel;
+    auto *thread = new QLabel;
+    followLanguage(options, [=, this] {
+        repeats_->setSuffix(tr(" keer"));
+        backAndForth_->setText(tr("heen en terug"));
+        tabby_->setText(tr("binding tussen de inslagen"));
+        tabbyThread_->setSpecialValueText(tr("eigen garen"));
+        treadling->setText(tr("Trapping weven"));
+        first->setText(tr("eerste"));
+        second->setText(tr("tweede"));
+        thread->setText(tr("draad"));
+    });
+    grid->addWidget(treadling, 0, 0);
     grid->addWidget(repeats_, 0, 1);
     grid->addWidget(backAndForth_, 0, 2);
     grid->addWidget(tabby_, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("eerste")), 1, 1);
+    grid->addWidget(first, 1, 1);
     grid->addWidget(tabbyA_, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("tweede")), 1, 3);
+    grid->addWidget(second, 1, 3);
     grid->addWidget(tabbyB_, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("draad")), 1, 5);
+    grid->addWidget(thread, 1, 5);
     grid->addWidget(tabbyThread_, 1, 6);
     connect(repeats_, &QSpinBox::editingFinished, this, &WeefhulpWindow::readOptions);
     connect(backAndForth_, &QCheckBox::toggled, this, &WeefhulpWindow::readOptions);
@@ -157,9 +179,14 @@ QWidget *WeefhulpWindow::buildOptions() {
 QWidget *WeefhulpWindow::buildButtons() {
     auto *buttons = new QWidget;
     auto *row = new QHBoxLayout(buttons);
-    auto *back = withoutFocus(new QPushButton(QStringLiteral("◀ Vorige")));
-    auto *goTo = withoutFocus(new QPushButton(goToTitle));
-    auto *next = withoutFocus(new QPushButton(QStringLiteral("Volgende ▶")));
+    auto *back = withoutFocus(new QPushButton);
+    auto *goTo = withoutFocus(new QPushButton);
+    auto *next = withoutFocus(new QPushButton);
+    followLanguage(buttons, [=] {
+        back->setText(tr("◀ Vorige"));
+        goTo->setText(goToTitle());
+        next->setText(tr("Volgende ▶"));
+    });
     for (QPushButton *button : {back, goTo, next}) {
         button->setMinimumHeight(48);
         row->addWidget(button);
@@ -207,7 +234,7 @@ void WeefhulpWindow::showOptions() {
 void WeefhulpWindow::showShed() {
     const WeavingAssistant &a = *assistant_;
     if (a.isEmpty()) {
-        pickLabel_->setText(nothingToWeave);
+        pickLabel_->setText(tr("Het patroon heeft geen inslagen met een draad."));
         for (QLabel *label :
              {draftPickLabel_, shedLabel_, weftLabel_, noticeLabel_, upcomingLabel_})
             label->clear();
@@ -216,9 +243,8 @@ void WeefhulpWindow::showShed() {
     }
     const ShedSequence &sequence = a.sequence();
     pickLabel_->setText(sequence.pickText(a.step()));
-    draftPickLabel_->setText(
-        a.shed().tabby ? QStringLiteral("binding")
-                       : QStringLiteral("rij %1 van het patroon").arg(a.shed().draftPick));
+    draftPickLabel_->setText(a.shed().tabby ? tr("binding")
+                                            : tr("rij %1 van het patroon").arg(a.shed().draftPick));
     shedLabel_->setText(sequence.columnsText(a.step()));
     showWeft();
     QStringList upcoming;
@@ -227,8 +253,8 @@ void WeefhulpWindow::showShed() {
                         .arg(sequence.pickText(s), sequence.columnsText(s),
                              weftText(sequence.at(s).thread));
     upcomingLabel_->setText(upcoming.isEmpty()
-                                ? QStringLiteral("laatste inslag")
-                                : QStringLiteral("Daarna:\n") + upcoming.join(QLatin1Char('\n')));
+                                ? tr("laatste inslag")
+                                : tr("Daarna:\n%1").arg(upcoming.join(QLatin1Char('\n'))));
 }
 
 void WeefhulpWindow::showWeft() {
@@ -243,7 +269,7 @@ void WeefhulpWindow::showWeft() {
     QString notice;
     if (a.threadChangesNext()) {
         const int next = a.step() + (a.options().tabby ? 2 : 1);
-        notice = QStringLiteral("Let op: hierna wisselt de inslag naar %1")
+        notice = tr("Let op: hierna wisselt de inslag naar %1")
                      .arg(weftText(a.sequence().at(next).thread));
     }
     noticeLabel_->setText(notice);
@@ -265,9 +291,8 @@ void WeefhulpWindow::step(bool moved) {
 void WeefhulpWindow::askPick() {
     if (assistant_->isEmpty())
         return;
-    const std::optional<int> pick =
-        dialogs_.askNumber(goToTitle, QStringLiteral("Naar inslag:"), assistant_->shed().number, 1,
-                           assistant_->shed().of);
+    const std::optional<int> pick = dialogs_.askNumber(
+        goToTitle(), tr("Naar inslag:"), assistant_->shed().number, 1, assistant_->shed().of);
     // The questions belong to the designer window, which comes up with them.
     raise();
     activateWindow();

@@ -28,8 +28,10 @@ LabeledSlider::LabeledSlider(const QString &label, int length, int minimum, int 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(2, 0, 2, 0);
     column->setSpacing(0);
-    if (!label.isEmpty())
-        column->addWidget(new QLabel(label));
+    if (!label.isEmpty()) {
+        label_ = new QLabel(label);
+        column->addWidget(label_);
+    }
     if (value == Value::Typed) {
         // In the value's own place and size: a number typed and Enter (or leaving the field)
         // moves the slider, as a drag of it would.
@@ -73,6 +75,11 @@ int LabeledSlider::minimum() const {
 }
 int LabeledSlider::maximum() const {
     return slider_->maximum();
+}
+
+void LabeledSlider::setLabel(const QString &label) {
+    if (label_)
+        label_->setText(label);
 }
 
 void LabeledSlider::setValueQuietly(int value) {

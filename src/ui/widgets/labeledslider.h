@@ -25,6 +25,8 @@ class LabeledSlider : public QWidget {
     QSlider *slider() const { return slider_; }
     // Where the value is typed; null when it is only shown.
     QSpinBox *typedValue() const { return typed_; }
+    // Another text above the scale, as when the interface changes language.
+    void setLabel(const QString &label);
     // Sets the value without reporting it back as a change.
     void setValueQuietly(int value);
     // A number still being typed counts as if Enter had been pressed: "Ok" clicked straight
@@ -37,6 +39,7 @@ class LabeledSlider : public QWidget {
   private:
     void showValue(int value);
 
+    QLabel *label_ = nullptr; // null without a label
     QLabel *value_ = nullptr; // null when the value is typed
     QSlider *slider_;
     QSpinBox *typed_ = nullptr;
