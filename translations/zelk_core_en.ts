@@ -826,6 +826,129 @@
     </message>
 </context>
 <context>
+    <name>DraftPrintout</name>
+    <message>
+        <source>patroonnaam:  </source>
+        <translation>draft name:  </translation>
+    </message>
+    <message>
+        <source>Kleurcodering van de draden</source>
+        <translation>Colour coding of the threads</translation>
+    </message>
+    <message>
+        <source>Draadletter,  dikte, kleur,  RGB waarde </source>
+        <translation>Thread letter, thickness, colour, RGB value </translation>
+    </message>
+    <message>
+        <source>Schering:</source>
+        <translation>Warp:</translation>
+    </message>
+    <message>
+        <source>onder elkaar: telling, schachtnummers en draadkleuren</source>
+        <translation>top to bottom: count, shaft numbers and thread colours</translation>
+    </message>
+    <message>
+        <source>onderelkaar: telling, schachtnummers en draadkleuren</source>
+        <translation>top to bottom: count, shaft numbers and thread colours</translation>
+    </message>
+    <message>
+        <source>Trapper binding:</source>
+        <translation>Tie-up:</translation>
+    </message>
+    <message>
+        <source>aantal trappers : </source>
+        <translation>number of treadles: </translation>
+    </message>
+    <message>
+        <source>aantal schachten:</source>
+        <translation>number of shafts:  </translation>
+    </message>
+    <message>
+        <source>aantaltrappers : </source>
+        <translation>number of treadles: </translation>
+    </message>
+    <message>
+        <source>aantalschachten:</source>
+        <translation>number of shafts:  </translation>
+    </message>
+    <message>
+        <source>trappers %1 t/m %2</source>
+        <translation>treadles %1 to %2</translation>
+    </message>
+    <message>
+        <source>schacht   </source>
+        <translation>shaft     </translation>
+    </message>
+    <message>
+        <source>Inslag met gebruik trappers </source>
+        <translation>Picks with the treadles used </translation>
+    </message>
+    <message>
+        <source>onder elkaar: telling, trappers en draadkleuren</source>
+        <translation>top to bottom: count, treadles and thread colours</translation>
+    </message>
+    <message>
+        <source>onderelkaar: telling, trappers en draadkleuren</source>
+        <translation>top to bottom: count, treadles and thread colours</translation>
+    </message>
+    <message>
+        <source>inslag %1: </source>
+        <translation>pick %1: </translation>
+    </message>
+    <message>
+        <source>geen trapper</source>
+        <translation>no treadle</translation>
+    </message>
+    <message>
+        <source>trappers %1</source>
+        <translation>treadles %1</translation>
+    </message>
+    <message>
+        <source>Inslagen met meer trappers tegelijk (+) of zonder trapper (-):</source>
+        <translation>Picks with several treadles at once (+) or without a treadle (-):</translation>
+    </message>
+    <message>
+        <source>Liftplan:</source>
+        <translation>Liftplan:</translation>
+    </message>
+    <message>
+        <source>onder elkaar: inslag, draad en de schachten die omhoog gaan</source>
+        <translation>top to bottom: pick, thread and the shafts that rise</translation>
+    </message>
+    <message>
+        <source>onderelkaar: inslag, draad en de schachten die omhoog gaan</source>
+        <translation>top to bottom: pick, thread and the shafts that rise</translation>
+    </message>
+    <message>
+        <source>inslag %1</source>
+        <translation>pick %1</translation>
+    </message>
+    <message>
+        <source>  geen schacht</source>
+        <translation>  no shaft</translation>
+    </message>
+    <message>
+        <source>  schachten %1</source>
+        <translation>  shafts %1</translation>
+    </message>
+    <message>
+        <source>Inslag met optillen schachten </source>
+        <translation>Picks with the shafts to lift </translation>
+    </message>
+    <message>
+        <source>Inslagnummer, draad, op te tillen schachten</source>
+        <translation>Pick number, thread, shafts to lift</translation>
+    </message>
+    <message>
+        <source> inslagnummer, draad, op te tillen schachten</source>
+        <translation> pick number, thread, shafts to lift</translation>
+    </message>
+    <message>
+        <source>De binding</source>
+        <translation>The printout</translation>
+    </message>
+</context>
+<context>
     <name>DtxReader</name>
     <message>
         <source>regel %1 %2</source>
