@@ -2,6 +2,7 @@
 
 #include "core/blocks/blockprofile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,17 +11,20 @@ namespace zelk {
 
 namespace {
 
-const auto emptyOrder = QStringLiteral(
+const char *const emptyOrder = QT_TRANSLATE_NOOP(
+    "BlockOrder",
     "Er is geen blokvolgorde getypt. Schrijf groepen als A4 B2 C: vier draden van blok A, twee "
     "van blok B, één van blok C.");
-const auto notAGroup = QStringLiteral(
+const char *const notAGroup = QT_TRANSLATE_NOOP(
+    "BlockOrder",
     "\"%1\" is geen groep van een blokvolgorde: schrijf de letter van een blok en een aantal, "
     "zoals A4.");
-const auto noSuchBlock =
-    QStringLiteral("In \"%1\" staat blok %2; het getouw heeft blokken A tot %3.");
-const auto zeroCount =
-    QStringLiteral("In \"%1\" is het aantal 0; een groep telt minstens één draad.");
-const auto countTooLarge = QStringLiteral("In \"%1\" is het aantal groter dan %2.");
+const char *const noSuchBlock =
+    QT_TRANSLATE_NOOP("BlockOrder", "In \"%1\" staat blok %2; het getouw heeft blokken A tot %3.");
+const char *const zeroCount = QT_TRANSLATE_NOOP(
+    "BlockOrder", "In \"%1\" is het aantal 0; een groep telt minstens één draad.");
+const char *const countTooLarge =
+    QT_TRANSLATE_NOOP("BlockOrder", "In \"%1\" is het aantal groter dan %2.");
 
 bool isSeparator(QChar c) {
     return c.isSpace() || c == QLatin1Char(',');
@@ -32,25 +36,29 @@ using BlockOrder = ReadResult<std::vector<BlockGroup>>;
 BlockOrder readGroup(const QString &group, int blocks) {
     const QChar letter = group[0].toUpper();
     if (letter < QLatin1Char('A') || letter > QLatin1Char('Z'))
-        return BlockOrder::failure(notAGroup.arg(group));
+        return BlockOrder::failure(QCoreApplication::translate("BlockOrder", notAGroup).arg(group));
     const QString digits = group.mid(1);
     int count = 1;
     if (!digits.isEmpty()) {
         bool number =
             std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
         if (!number || digits.size() > 6)
-            return BlockOrder::failure(number ? countTooLarge.arg(group).arg(maxEnds)
-                                              : notAGroup.arg(group));
+            return BlockOrder::failure(
+                number ? QCoreApplication::translate("BlockOrder", countTooLarge)
+                             .arg(group)
+                             .arg(maxEnds)
+                       : QCoreApplication::translate("BlockOrder", notAGroup).arg(group));
         count = digits.toInt();
     }
     const int block = letter.unicode() - u'A';
     if (block >= blocks)
-        return BlockOrder::failure(
-            noSuchBlock.arg(group, QString(letter), blockLetter(blocks - 1)));
+        return BlockOrder::failure(QCoreApplication::translate("BlockOrder", noSuchBlock)
+                                       .arg(group, QString(letter), blockLetter(blocks - 1)));
     if (count == 0)
-        return BlockOrder::failure(zeroCount.arg(group));
+        return BlockOrder::failure(QCoreApplication::translate("BlockOrder", zeroCount).arg(group));
     if (count > maxEnds)
-        return BlockOrder::failure(countTooLarge.arg(group).arg(maxEnds));
+        return BlockOrder::failure(
+            QCoreApplication::translate("BlockOrder", countTooLarge).arg(group).arg(maxEnds));
     return BlockOrder::success({{block, count}});
 }
 
@@ -73,7 +81,7 @@ ReadResult<std::vector<BlockGroup>> readBlockOrder(const QString &text, int bloc
         word.clear();
     }
     if (groups.empty())
-        return BlockOrder::failure(emptyOrder);
+        return BlockOrder::failure(QCoreApplication::translate("BlockOrder", emptyOrder));
     return BlockOrder::success(std::move(groups));
 }
 

@@ -1,20 +1,23 @@
 #include "blockprofile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zelk {
 
 namespace {
 
-const auto noEnds = QStringLiteral(
+const char *const noEnds = QT_TRANSLATE_NOOP(
+    "BlockProfile",
     "Het profiel heeft geen ingeregen draden: rijg elk blok in op zijn schacht (A op schacht 1, "
     "B op schacht 2, …).");
-const auto noPicks = QStringLiteral(
+const char *const noPicks = QT_TRANSLATE_NOOP(
+    "BlockProfile",
     "Het profiel heeft geen inslagen: trap de bloktrappers in de volgorde waarin de blokken "
     "patroon weven.");
-const auto twoFeet =
-    QStringLiteral("Inslag %1 van het profiel trapt %2 trappers tegelijk; bij het vervangen "
-                   "weeft een inslag de blokken van één bloktrapper.");
+const char *const twoFeet = QT_TRANSLATE_NOOP(
+    "BlockProfile", "Inslag %1 van het profiel trapt %2 trappers tegelijk; bij het vervangen "
+                    "weeft een inslag de blokken van één bloktrapper.");
 
 std::vector<ProfileEnd> profileEnds(const DraftModel &model, const Settings &settings) {
     std::vector<ProfileEnd> ends;
@@ -39,7 +42,7 @@ Outcome<BlockProfile> readBlockProfile(const DraftModel &model, const Settings &
     BlockProfile profile;
     profile.ends = profileEnds(model, settings);
     if (profile.ends.empty())
-        return Outcome<BlockProfile>::refused(noEnds);
+        return Outcome<BlockProfile>::refused(QCoreApplication::translate("BlockProfile", noEnds));
     const int last = std::min(settings.aantalinslagen, lastPick);
     for (int pick = 1; pick <= last; ++pick) {
         const WeftPick &weft = model.inslag[pick];
@@ -47,11 +50,13 @@ Outcome<BlockProfile> readBlockProfile(const DraftModel &model, const Settings &
             continue;
         if (soleTreadle(weft.treadles) < 0)
             return Outcome<BlockProfile>::refused(
-                twoFeet.arg(pick).arg(std::popcount(weft.treadles)));
+                QCoreApplication::translate("BlockProfile", twoFeet)
+                    .arg(pick)
+                    .arg(std::popcount(weft.treadles)));
         profile.picks.push_back({soleTreadle(weft.treadles), weft.thread});
     }
     if (profile.picks.empty())
-        return Outcome<BlockProfile>::refused(noPicks);
+        return Outcome<BlockProfile>::refused(QCoreApplication::translate("BlockProfile", noPicks));
     for (const ProfileEnd &end : profile.ends)
         profile.blocks = std::max(profile.blocks, end.block + 1);
     for (const ProfilePick &pick : profile.picks)

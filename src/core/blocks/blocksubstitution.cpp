@@ -3,31 +3,49 @@
 #include "core/blocks/blockbuild.h"
 #include "core/editing/draftstep.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zelk {
 
 namespace {
 
-const auto needsShafts =
-    QStringLiteral("%1 met %2 blokken vraagt %3 schachten; het getouw heeft er ten hoogste %4.");
-const auto needsTreadles = QStringLiteral(
+const char *const needsShafts =
+    QT_TRANSLATE_NOOP("BlockSubstitution",
+                      "%1 met %2 blokken vraagt %3 schachten; het getouw heeft er ten hoogste %4.");
+const char *const needsTreadles = QT_TRANSLATE_NOOP(
+    "BlockSubstitution",
     "%1 met %2 bloktrappers vraagt %3 trappers; het getouw heeft er ten hoogste %4.");
-const auto needsEnds =
-    QStringLiteral("%1 maakt van dit profiel %2 draden; een patroon telt er ten hoogste %3.");
-const auto needsPicks =
-    QStringLiteral("%1 maakt van dit profiel %2 inslagen; een patroon telt er ten hoogste %3.");
+const char *const needsEnds = QT_TRANSLATE_NOOP(
+    "BlockSubstitution", "%1 maakt van dit profiel %2 draden; een patroon telt er ten hoogste %3.");
+const char *const needsPicks =
+    QT_TRANSLATE_NOOP("BlockSubstitution",
+                      "%1 maakt van dit profiel %2 inslagen; een patroon telt er ten hoogste %3.");
 
 std::optional<QString> beyondLoom(const BlockDraft &draft, const BlockProfile &profile,
                                   const QString &name) {
     if (draft.shafts > maxShafts)
-        return needsShafts.arg(name).arg(profile.blocks).arg(draft.shafts).arg(maxShafts);
+        return QCoreApplication::translate("BlockSubstitution", needsShafts)
+            .arg(name)
+            .arg(profile.blocks)
+            .arg(draft.shafts)
+            .arg(maxShafts);
     if (draft.treadles > maxTreadles)
-        return needsTreadles.arg(name).arg(profile.treadles).arg(draft.treadles).arg(maxTreadles);
+        return QCoreApplication::translate("BlockSubstitution", needsTreadles)
+            .arg(name)
+            .arg(profile.treadles)
+            .arg(draft.treadles)
+            .arg(maxTreadles);
     if (int(draft.ends.size()) > maxEnds)
-        return needsEnds.arg(name).arg(draft.ends.size()).arg(maxEnds);
+        return QCoreApplication::translate("BlockSubstitution", needsEnds)
+            .arg(name)
+            .arg(draft.ends.size())
+            .arg(maxEnds);
     if (int(draft.picks.size()) > maxPicks)
-        return needsPicks.arg(name).arg(draft.picks.size()).arg(maxPicks);
+        return QCoreApplication::translate("BlockSubstitution", needsPicks)
+            .arg(name)
+            .arg(draft.picks.size())
+            .arg(maxPicks);
     return std::nullopt;
 }
 
@@ -39,7 +57,7 @@ Outcome<BlockDraft> substituteBlocks(const BlockProfile &profile, const BlockCho
     if (!draft.ok())
         return draft;
     if (const std::optional<QString> why =
-            beyondLoom(draft.value(), profile, blockWeaveName(choices.weave)))
+            beyondLoom(draft.value(), profile, shownBlockWeaveName(choices.weave)))
         return Outcome<BlockDraft>::refused(*why);
     return draft;
 }
@@ -54,26 +72,33 @@ Outcome<BlockDraft> substituteBlocks(const DraftModel &model, const Settings &se
 
 QString blockDraftSummary(const BlockChoices &choices, const BlockDraft &draft,
                           const Settings &loom) {
-    QString line = QStringLiteral("%1, %2 %3: %4 schachten, %5 trappers, %6 draden, %7 inslagen")
-                       .arg(blockWeaveName(choices.weave))
-                       .arg(draft.blocks)
-                       .arg(draft.blocks == 1 ? QStringLiteral("blok") : QStringLiteral("blokken"))
-                       .arg(draft.shafts)
-                       .arg(draft.treadles)
-                       .arg(draft.ends.size())
-                       .arg(draft.picks.size());
+    QString line =
+        QCoreApplication::translate("BlockSubstitution",
+                                    "%1, %2 %3: %4 schachten, %5 trappers, %6 draden, %7 inslagen")
+            .arg(shownBlockWeaveName(choices.weave))
+            .arg(draft.blocks)
+            .arg(draft.blocks == 1 ? QCoreApplication::translate("BlockSubstitution", "blok")
+                                   : QCoreApplication::translate("BlockSubstitution", "blokken"))
+            .arg(draft.shafts)
+            .arg(draft.treadles)
+            .arg(draft.ends.size())
+            .arg(draft.picks.size());
     QStringList growth;
     if (draft.shafts > loom.aantalschachten)
-        growth << QStringLiteral("%1 schachten").arg(draft.shafts);
+        growth
+            << QCoreApplication::translate("BlockSubstitution", "%1 schachten").arg(draft.shafts);
     if (draft.treadles > loom.aantaltrappers)
-        growth << QStringLiteral("%1 trappers").arg(draft.treadles);
+        growth
+            << QCoreApplication::translate("BlockSubstitution", "%1 trappers").arg(draft.treadles);
     if (!growth.isEmpty())
-        line += QStringLiteral("; het getouw krijgt %1").arg(growth.join(QStringLiteral(" en ")));
+        line += QCoreApplication::translate("BlockSubstitution", "; het getouw krijgt %1")
+                    .arg(growth.join(QCoreApplication::translate("BlockSubstitution", " en ")));
     return line;
 }
 
 QString substitutionStepName(BlockWeave weave) {
-    return QStringLiteral("blokken vervangen: %1").arg(blockWeaveName(weave).toLower());
+    return QCoreApplication::translate("BlockSubstitution", "blokken vervangen: %1")
+        .arg(shownBlockWeaveName(weave).toLower());
 }
 
 void applyBlockDraft(DraftState &state, const BlockDraft &draft) {

@@ -1,5 +1,6 @@
 #include "core/blocks/blockbuild.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,13 +14,13 @@ namespace {
 constexpr int runShafts = 4;
 constexpr int mostRun = 64;
 
-const auto tooManyBlocks = QStringLiteral(
-    "%1 legt zijn blokken op vier schachten, A tot D; het profiel rijgt blok %2 in.");
-const auto badRun =
-    QStringLiteral("De loop van blok %1 is %2; een loop telt 1 tot %3 draden of eenheden.");
-const auto noShed =
-    QStringLiteral("Bloktrapper %1 laat %2 patroon weven; %3 kan dat niet in één inslag: kies "
-                   "per bloktrapper één blok, of twee blokken naast elkaar.");
+const char *const tooManyBlocks = QT_TRANSLATE_NOOP(
+    "RunWeaves", "%1 legt zijn blokken op vier schachten, A tot D; het profiel rijgt blok %2 in.");
+const char *const badRun = QT_TRANSLATE_NOOP(
+    "RunWeaves", "De loop van blok %1 is %2; een loop telt 1 tot %3 draden of eenheden.");
+const char *const noShed = QT_TRANSLATE_NOOP(
+    "RunWeaves", "Bloktrapper %1 laat %2 patroon weven; %3 kan dat niet in één inslag: kies "
+                 "per bloktrapper één blok, of twee blokken naast elkaar.");
 
 // Block k lies on shafts k and k + 1 (around four): A on 1-2, B on 2-3, C on 3-4, D on 4-1.
 int blockShaft(int block, int step) {
@@ -106,23 +107,30 @@ std::optional<Shafts> patternShed(const BlockProfile &profile, int treadle) {
 QString patternWords(const BlockProfile &profile, int treadle) {
     const std::vector<int> blocks = profile.patternBlocks(treadle);
     if (blocks.empty())
-        return QStringLiteral("geen blok");
+        return QCoreApplication::translate("RunWeaves", "geen blok");
     QStringList letters;
     for (int block : blocks)
         letters << blockLetter(block);
-    return QStringLiteral("blok ") + letters.join(QStringLiteral(", "));
+    return QCoreApplication::translate("RunWeaves", "blok %1")
+        .arg(letters.join(QStringLiteral(", ")));
 }
 
 std::optional<QString> refusal(const BlockProfile &profile, const BlockChoices &choices) {
-    const QString name = blockWeaveName(choices.weave);
+    const QString name = shownBlockWeaveName(choices.weave);
     if (profile.blocks > runBlocks)
-        return tooManyBlocks.arg(name, blockLetter(profile.blocks - 1));
+        return QCoreApplication::translate("RunWeaves", tooManyBlocks)
+            .arg(name, blockLetter(profile.blocks - 1));
     for (int block = 0; block < runBlocks; ++block)
         if (choices.runs[block] < 1 || choices.runs[block] > mostRun)
-            return badRun.arg(blockLetter(block)).arg(choices.runs[block]).arg(mostRun);
+            return QCoreApplication::translate("RunWeaves", badRun)
+                .arg(blockLetter(block))
+                .arg(choices.runs[block])
+                .arg(mostRun);
     for (int treadle = 0; treadle < profile.treadles; ++treadle)
         if (!patternShed(profile, treadle))
-            return noShed.arg(treadle + 1).arg(patternWords(profile, treadle), name);
+            return QCoreApplication::translate("RunWeaves", noShed)
+                .arg(treadle + 1)
+                .arg(patternWords(profile, treadle), name);
     return std::nullopt;
 }
 

@@ -7,16 +7,18 @@
 #include "core/designer/draftdocument.h"
 #include "core/files/draftfile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zelk {
 
 namespace {
 
-const auto titlePrefix = QStringLiteral(
+const char *const titlePrefix = QT_TRANSLATE_NOOP(
+    "Kleurkiezer",
     "+Zelk       Draad keuze                                                       ");
-const auto quitTitle = QStringLiteral("Quit");
-const auto quitQuestion = QStringLiteral("draadkeuze sluiten?");
+const char *const quitTitle = QT_TRANSLATE_NOOP("Kleurkiezer", "Quit");
+const char *const quitQuestion = QT_TRANSLATE_NOOP("Kleurkiezer", "draadkeuze sluiten?");
 
 // The pixel of the colour string RGBnaarstr makes of the components.
 QRgb packed(int r, int g, int b) {
@@ -36,7 +38,8 @@ QString upperHex(Rgb c) {
 
 Kleurkiezer::Kleurkiezer(DraftDocument &document, Dialogs &dialogs, QRgb emptyBackground)
     : document_(document), dialogs_(dialogs),
-      title_(titlePrefix + shownProjectName(document.model().projnaam)),
+      title_(QCoreApplication::translate("Kleurkiezer", titlePrefix) +
+             shownProjectName(document.model().projnaam)),
       colourField_(colourFieldWidth, colourFieldHeight, emptyBackground),
       kleurpal_(kleurpalWidth, kleurpalHeight, kleurpalBackground),
       kleurvak_(kleurvakSize, kleurvakSize, emptyBackground) {
@@ -96,9 +99,11 @@ bool Kleurkiezer::typeColour(const QString &text) {
         return false; // Enter on an empty field asks nothing
     const std::optional<Rgb> rgb = readColourString(typed);
     if (!rgb) {
-        dialogs_.showError(QStringLiteral("„%1” is geen kleur. Typ # en zes tekens 0 tot 9 of A "
-                                          "tot F, zoals #1A2B3C.")
-                               .arg(typed));
+        dialogs_.showError(
+            QCoreApplication::translate("Kleurkiezer",
+                                        "„%1” is geen kleur. Typ # en zes tekens 0 tot 9 of A "
+                                        "tot F, zoals #1A2B3C.")
+                .arg(typed));
         return false;
     }
     keep(*rgb);
@@ -123,7 +128,7 @@ void Kleurkiezer::takeBackChanges() {
     // Folded into the changes' own step where that is still the last: it then ends where it
     // began, and the history drops it.
     document_.change(
-        QStringLiteral("draadkeuze terug"),
+        QCoreApplication::translate("Kleurkiezer", "draadkeuze terug"),
         [&](DraftState &state) { state.model.draadEigensch = before_; }, changesKey_);
     startChanges();
     draadpal();
@@ -132,7 +137,7 @@ void Kleurkiezer::takeBackChanges() {
 void Kleurkiezer::assignKept(int thread) {
     // Every change until "Ok" or "Annuleren" folds into one step.
     document_.change(
-        QStringLiteral("kleur draad %1").arg(thread),
+        QCoreApplication::translate("Kleurkiezer", "kleur draad %1").arg(thread),
         [&](DraftState &state) {
             ThreadEntry &entry = state.model.draadEigensch[thread];
             entry.colour = RGBnaarstr(kept_.red, kept_.green, kept_.blue);
@@ -145,7 +150,7 @@ void Kleurkiezer::assignKept(int thread) {
 
 void Kleurkiezer::assignThickness(int thread) {
     document_.change(
-        QStringLiteral("dikte draad %1").arg(thread),
+        QCoreApplication::translate("Kleurkiezer", "dikte draad %1").arg(thread),
         [&](DraftState &state) { state.model.draadEigensch[thread].thickness = dikte_; },
         changesKey_);
 }
@@ -181,7 +186,8 @@ void Kleurkiezer::show_values(int sliderValue) {
 }
 
 bool Kleurkiezer::on_closing() {
-    return dialogs_.askOkCancel(quitTitle, quitQuestion);
+    return dialogs_.askOkCancel(QCoreApplication::translate("Kleurkiezer", quitTitle),
+                                QCoreApplication::translate("Kleurkiezer", quitQuestion));
 }
 
 } // namespace zelk

@@ -2,6 +2,7 @@
 #include "core/designer/dialogs.h"
 #include "core/designer/patroonvormer.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace zelk {
@@ -72,8 +73,9 @@ void Patroonvormer::switchProfile() {
     kept.profileShown = !kept.profileShown;
     next.blocks = std::make_shared<const BlockDesign>(std::move(kept));
     sliders_ = next.settings;
-    document_.rewrite(next.blocks->profileShown ? QStringLiteral("profiel tonen")
-                                                : QStringLiteral("profiel verbergen"),
+    document_.rewrite(next.blocks->profileShown
+                          ? QCoreApplication::translate("BlockCommand", "profiel tonen")
+                          : QCoreApplication::translate("BlockCommand", "profiel verbergen"),
                       [&](DraftState &s) { s = next; });
     selection_.kliknr = ClickStep::WarpFirst;
     selection_.Xkopie = selection_.Ykopie = false;

@@ -5,6 +5,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/model/treadlingmode.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <algorithm>
@@ -14,8 +15,9 @@ namespace zelk {
 namespace {
 
 const auto blockOrderKey = QStringLiteral("blokvolgorde/laatste");
-const auto blockOrderQuestion =
-    QStringLiteral("Blokvolgorde voor %1, als blok en aantal (bijvoorbeeld A4 B2 C D C B2 A4):");
+const char *const blockOrderQuestion =
+    QT_TRANSLATE_NOOP("BlockOrderCommand",
+                      "Blokvolgorde voor %1, als blok en aantal (bijvoorbeeld A4 B2 C D C B2 A4):");
 
 // The chosen ends or picks that the draft offers, or nothing.
 std::optional<ChosenBlock> chosenInDraft(const Patroonvormer &designer) {
@@ -38,13 +40,15 @@ void askBlockOrder(Patroonvormer &designer) {
     const Settings &s = designer.settings();
     const ChosenBlock block = chosen.value_or(ChosenBlock{Strand::Warp, 0, s.aantaldraden - 1});
     const bool warp = block.strand == Strand::Warp;
-    const QString over = !chosen ? QStringLiteral("de draden vanaf de eerste")
-                         : warp  ? QStringLiteral("de gekozen draden")
-                                 : QStringLiteral("de gekozen inslagen");
+    const QString over =
+        !chosen ? QCoreApplication::translate("BlockOrderCommand", "de draden vanaf de eerste")
+        : warp  ? QCoreApplication::translate("BlockOrderCommand", "de gekozen draden")
+                : QCoreApplication::translate("BlockOrderCommand", "de gekozen inslagen");
     QSettings settings;
-    const std::optional<QString> answer =
-        designer.dialogs().askText(QString::fromUtf8(blockOrderTitle), blockOrderQuestion.arg(over),
-                                   settings.value(blockOrderKey).toString());
+    const std::optional<QString> answer = designer.dialogs().askText(
+        QCoreApplication::translate("BlockOrderCommand", blockOrderTitle),
+        QCoreApplication::translate("BlockOrderCommand", blockOrderQuestion).arg(over),
+        settings.value(blockOrderKey).toString());
     if (!answer)
         return;
     // Kept also when refused, so that the weaver corrects it rather than types it again.
@@ -56,7 +60,8 @@ void askBlockOrder(Patroonvormer &designer) {
         return;
     }
     const int thread = designer.model().actiefdr;
-    designer.strandEdit(QStringLiteral("blokvolgorde ") + blockOrderText(order.value()),
+    designer.strandEdit(QCoreApplication::translate("BlockOrderCommand", "blokvolgorde %1")
+                            .arg(blockOrderText(order.value())),
                         block.strand, [&](DraftModel &model) {
                             layBlockOrder(model, block, order.value(), bool(chosen), thread);
                         });

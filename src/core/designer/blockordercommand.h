@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
+
 namespace zelk {
 
 class Patroonvormer;
 
-inline constexpr auto blockOrderTitle = "Blokvolgorde";
+inline constexpr auto blockOrderTitle = QT_TRANSLATE_NOOP("BlockOrderCommand", "Blokvolgorde");
 
 // "Blokvolgorde…": asks for a block order such as "A4 B2 C D C B2 A4", offering the last one
 // typed, and lays it as one step: over the chosen ends (shafts) or picks (block treadles),

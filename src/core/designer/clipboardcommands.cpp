@@ -5,6 +5,7 @@
 #include "core/editing/colourorder.h"
 #include "core/editing/draftclipboard.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <algorithm>
@@ -13,31 +14,39 @@ namespace zelk {
 
 namespace {
 
-const auto nothingChosen =
-    QStringLiteral("Kies eerst draden in de strook boven de inrijging, of inslagen in de strook "
-                   "rechts van de trapping.");
-const auto noWarpPosition =
-    QStringLiteral("Op het klembord staan draden. Kies eerst in de strook boven de inrijging de "
-                   "draad waar het plakken begint.");
-const auto noWeftPosition =
-    QStringLiteral("Op het klembord staan inslagen. Kies eerst in de strook rechts van de trapping "
-                   "de inslag waar het plakken begint.");
-const auto liftplanIntoTreadling = QStringLiteral(
+const char *const nothingChosen =
+    QT_TRANSLATE_NOOP("ClipboardCommands",
+                      "Kies eerst draden in de strook boven de inrijging, of inslagen in de strook "
+                      "rechts van de trapping.");
+const char *const noWarpPosition =
+    QT_TRANSLATE_NOOP("ClipboardCommands",
+                      "Op het klembord staan draden. Kies eerst in de strook boven de inrijging de "
+                      "draad waar het plakken begint.");
+const char *const noWeftPosition = QT_TRANSLATE_NOOP(
+    "ClipboardCommands",
+    "Op het klembord staan inslagen. Kies eerst in de strook rechts van de trapping "
+    "de inslag waar het plakken begint.");
+const char *const liftplanIntoTreadling = QT_TRANSLATE_NOOP(
+    "ClipboardCommands",
     "Op het klembord staan inslagen van een liftplan, die schachten heffen; dit patroon trapt met "
     "trappers. Er is niets geplakt.");
-const auto treadlingIntoLiftplan = QStringLiteral(
+const char *const treadlingIntoLiftplan = QT_TRANSLATE_NOOP(
+    "ClipboardCommands",
     "Op het klembord staan inslagen met trappers; dit patroon is een liftplan, dat schachten "
     "heft. Er is niets geplakt.");
-const auto loomTooSmall =
-    QStringLiteral("De %1 op het klembord hebben %2 %3 nodig; het getouw heeft er %4. Er is niets "
-                   "geplakt.");
-const auto endPastDraft =
-    QStringLiteral("Draad %1 ligt voorbij de %2 draden van het patroon. Er is niets geplakt.");
-const auto pickPastDraft =
-    QStringLiteral("Inslag %1 ligt voorbij de %2 inslagen van het patroon. Er is niets geplakt.");
+const char *const loomTooSmall = QT_TRANSLATE_NOOP(
+    "ClipboardCommands",
+    "De %1 op het klembord hebben %2 %3 nodig; het getouw heeft er %4. Er is niets "
+    "geplakt.");
+const char *const endPastDraft =
+    QT_TRANSLATE_NOOP("ClipboardCommands",
+                      "Draad %1 ligt voorbij de %2 draden van het patroon. Er is niets geplakt.");
+const char *const pickPastDraft = QT_TRANSLATE_NOOP(
+    "ClipboardCommands",
+    "Inslag %1 ligt voorbij de %2 inslagen van het patroon. Er is niets geplakt.");
 const auto colourOrderKey = QStringLiteral("kleurvolgorde/laatste");
-const auto colourOrderQuestion =
-    QStringLiteral("Kleurvolgorde voor %1, als aantal × draad (bijvoorbeeld 4×3 2×7):");
+const char *const colourOrderQuestion = QT_TRANSLATE_NOOP(
+    "ClipboardCommands", "Kleurvolgorde voor %1, als aantal × draad (bijvoorbeeld 4×3 2×7):");
 
 // The ends 0 to aantaldraden - 1 or the picks 1 to aantalinslagen that the draft offers.
 ChosenBlock offered(Strand strand, const Settings &s) {
@@ -78,7 +87,8 @@ std::optional<int> pastePosition(const SelectionState &s, Strand strand) {
 std::optional<QString> copyChosen(Patroonvormer &designer) {
     const std::optional<ChosenBlock> block = chosenWithinDraft(designer);
     if (!block) {
-        designer.dialogs().showError(nothingChosen);
+        designer.dialogs().showError(
+            QCoreApplication::translate("ClipboardCommands", nothingChosen));
         return std::nullopt;
     }
     return clipboardText(
@@ -90,7 +100,7 @@ std::optional<QString> cutChosen(Patroonvormer &designer) {
     std::optional<QString> text = copyChosen(designer);
     if (!text)
         return std::nullopt;
-    designer.strandEdit(QStringLiteral("knippen"), block->strand,
+    designer.strandEdit(QCoreApplication::translate("ClipboardCommands", "knippen"), block->strand,
                         [&](DraftModel &model) { emptyStrands(model, *block); });
     return text;
 }
@@ -107,42 +117,56 @@ void pasteText(Patroonvormer &designer, const QString &text) {
     const bool warp = strands.strand == Strand::Warp;
     const std::optional<int> start = pastePosition(designer.selection(), strands.strand);
     if (!start) {
-        dialogs.showError(warp ? noWarpPosition : noWeftPosition);
+        dialogs.showError(warp ? QCoreApplication::translate("ClipboardCommands", noWarpPosition)
+                               : QCoreApplication::translate("ClipboardCommands", noWeftPosition));
         return;
     }
     const TreadlingMode mode = TreadlingMode::of(s);
     if (!warp && strands.mode() != mode) {
-        dialogs.showError(strands.liftplan ? liftplanIntoTreadling : treadlingIntoLiftplan);
+        dialogs.showError(
+            strands.liftplan
+                ? QCoreApplication::translate("ClipboardCommands", liftplanIntoTreadling)
+                : QCoreApplication::translate("ClipboardCommands", treadlingIntoLiftplan));
         return;
     }
     const int room = warp ? s.aantalschachten : mode.columns(s);
     if (strands.highestPlace() > room) {
         dialogs.showError(
-            loomTooSmall.arg(warp ? QStringLiteral("draden") : QStringLiteral("inslagen"))
+            QCoreApplication::translate("ClipboardCommands", loomTooSmall)
+                .arg(warp ? QCoreApplication::translate("ClipboardCommands", "draden")
+                          : QCoreApplication::translate("ClipboardCommands", "inslagen"))
                 .arg(strands.highestPlace())
-                .arg(warp ? QStringLiteral("schachten") : mode.columnsWord())
+                .arg(warp ? QCoreApplication::translate("ClipboardCommands", "schachten")
+                          : mode.shownColumnsWord())
                 .arg(room));
         return;
     }
     const ChosenBlock all = offered(strands.strand, s);
     if (*start < all.first || *start > all.last) {
-        dialogs.showError(warp ? endPastDraft.arg(*start + 1).arg(s.aantaldraden)
-                               : pickPastDraft.arg(*start).arg(s.aantalinslagen));
+        dialogs.showError(warp ? QCoreApplication::translate("ClipboardCommands", endPastDraft)
+                                     .arg(*start + 1)
+                                     .arg(s.aantaldraden)
+                               : QCoreApplication::translate("ClipboardCommands", pickPastDraft)
+                                     .arg(*start)
+                                     .arg(s.aantalinslagen));
         return;
     }
-    designer.strandEdit(QStringLiteral("plakken"), strands.strand,
+    designer.strandEdit(QCoreApplication::translate("ClipboardCommands", "plakken"), strands.strand,
                         [&](DraftModel &model) { pasteStrands(model, strands, *start, all.last); });
 }
 
 void askColourOrder(Patroonvormer &designer) {
     const std::optional<ChosenBlock> chosen = chosenWithinDraft(designer);
     const ChosenBlock block = chosen.value_or(offered(Strand::Warp, designer.settings()));
-    const QString over = !chosen                        ? QStringLiteral("alle draden")
-                         : block.strand == Strand::Warp ? QStringLiteral("de gekozen draden")
-                                                        : QStringLiteral("de gekozen inslagen");
+    const QString over =
+        !chosen ? QCoreApplication::translate("ClipboardCommands", "alle draden")
+        : block.strand == Strand::Warp
+            ? QCoreApplication::translate("ClipboardCommands", "de gekozen draden")
+            : QCoreApplication::translate("ClipboardCommands", "de gekozen inslagen");
     QSettings settings;
     const std::optional<QString> answer = designer.dialogs().askText(
-        QString::fromUtf8(colourOrderTitle), colourOrderQuestion.arg(over),
+        QCoreApplication::translate("ClipboardCommands", colourOrderTitle),
+        QCoreApplication::translate("ClipboardCommands", colourOrderQuestion).arg(over),
         settings.value(colourOrderKey).toString());
     if (!answer)
         return;
@@ -153,7 +177,8 @@ void askColourOrder(Patroonvormer &designer) {
         designer.dialogs().showError(order.errorString());
         return;
     }
-    designer.strandEdit(QStringLiteral("kleurvolgorde ") + colourOrderText(order.value()),
+    designer.strandEdit(QCoreApplication::translate("ClipboardCommands", "kleurvolgorde %1")
+                            .arg(colourOrderText(order.value())),
                         block.strand,
                         [&](DraftModel &model) { layColourOrder(model, block, order.value()); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -8,7 +9,7 @@ namespace zelk {
 
 class Patroonvormer;
 
-inline constexpr auto colourOrderTitle = "Kleurvolgorde";
+inline constexpr auto colourOrderTitle = QT_TRANSLATE_NOOP("ClipboardCommands", "Kleurvolgorde");
 
 // Bewerken, "Kopiëren": the chosen ends or picks as the clipboard's text (draftclipboard.h). No
 // step; empty after telling the weaver why not.

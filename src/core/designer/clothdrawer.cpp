@@ -5,6 +5,7 @@
 #include "core/editing/clothdrawing.h"
 #include "core/model/treadlingmode.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace zelk {
 
 namespace {
 
-const auto nothingChanges = QStringLiteral(" Er verandert niets.");
+const char *const nothingChanges = QT_TRANSLATE_NOOP("ClothDrawer", " Er verandert niets.");
 
 // "draad 1, 9 en 13", the first few of many and how many more; ends count from 1 for the
 // weaver.
@@ -22,19 +23,20 @@ QString endList(const std::vector<int> &ends) {
     QStringList numbers;
     for (std::size_t i = 0; i < std::min(ends.size(), named); ++i)
         numbers << QString::number(ends[i] + 1);
-    QString list = QStringLiteral("draad ") + numbers.join(QStringLiteral(", "));
+    const QString list = numbers.join(QStringLiteral(", "));
     if (ends.size() > named)
-        return list + QStringLiteral(" en nog %1 andere").arg(ends.size() - named);
-    if (numbers.size() > 1) {
-        const qsizetype comma = list.lastIndexOf(QStringLiteral(", "));
-        list.replace(comma, 2, QStringLiteral(" en "));
-    }
-    return list;
+        return QCoreApplication::translate("ClothDrawer", "draad %1 en nog %2 andere")
+            .arg(list)
+            .arg(ends.size() - named);
+    if (numbers.size() > 1)
+        return QCoreApplication::translate("ClothDrawer", "draad %1 en %2")
+            .arg(numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")), numbers.last());
+    return QCoreApplication::translate("ClothDrawer", "draad %1").arg(list);
 }
 
 // "1 schacht", "3 trappers".
 QString counted(int n, const char *one, const char *many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+    return QCoreApplication::translate("ClothDrawer", n == 1 ? one : many).arg(n);
 }
 
 QString loomText(int shaftsNeeded, int treadlesNeeded, const Settings &settings) {
@@ -42,22 +44,26 @@ QString loomText(int shaftsNeeded, int treadlesNeeded, const Settings &settings)
     const bool treadles = TreadlingMode::of(settings).treadlesLimitSheds() &&
                           treadlesNeeded > settings.aantaltrappers;
     if (shafts && treadles)
-        return QStringLiteral("Dit weefsel vraagt %1 schachten en %2 trappers; het getouw heeft "
-                              "er %3 en %4.")
+        return QCoreApplication::translate(
+                   "ClothDrawer",
+                   "Dit weefsel vraagt %1 schachten en %2 trappers; het getouw heeft "
+                   "er %3 en %4.")
                    .arg(shaftsNeeded)
                    .arg(treadlesNeeded)
                    .arg(settings.aantalschachten)
                    .arg(settings.aantaltrappers) +
-               nothingChanges;
+               QCoreApplication::translate("ClothDrawer", nothingChanges);
     if (shafts)
-        return QStringLiteral("Dit weefsel vraagt %1 schachten; het getouw heeft er %2.")
+        return QCoreApplication::translate(
+                   "ClothDrawer", "Dit weefsel vraagt %1 schachten; het getouw heeft er %2.")
                    .arg(shaftsNeeded)
                    .arg(settings.aantalschachten) +
-               nothingChanges;
-    return QStringLiteral("Dit weefsel vraagt %1 trappers; het getouw heeft er %2.")
+               QCoreApplication::translate("ClothDrawer", nothingChanges);
+    return QCoreApplication::translate("ClothDrawer",
+                                       "Dit weefsel vraagt %1 trappers; het getouw heeft er %2.")
                .arg(treadlesNeeded)
                .arg(settings.aantaltrappers) +
-           nothingChanges;
+           QCoreApplication::translate("ClothDrawer", nothingChanges);
 }
 
 QString loomText(const ClothPlan &plan, const Settings &settings) {
@@ -66,21 +72,27 @@ QString loomText(const ClothPlan &plan, const Settings &settings) {
 
 QString conflictText(const ThreadingConflict &conflict, int pressedEnd) {
     if (conflict.end >= 0)
-        return QStringLiteral("Draad %1 hangt op geen schacht van het getouw; met Inrijging vast "
-                              "kan hij niet meeweven.")
+        return QCoreApplication::translate(
+                   "ClothDrawer",
+                   "Draad %1 hangt op geen schacht van het getouw; met Inrijging vast "
+                   "kan hij niet meeweven.")
                    .arg(conflict.end + 1) +
-               nothingChanges;
+               QCoreApplication::translate("ClothDrawer", nothingChanges);
     const bool pressedOnTop =
         std::find(conflict.onTop.begin(), conflict.onTop.end(), pressedEnd) != conflict.onTop.end();
     const std::vector<int> &others = pressedOnTop ? conflict.below : conflict.onTop;
-    return QStringLiteral("Met Inrijging vast kan draad %1 in inslag %2 niet alleen omslaan: hij "
-                          "hangt op schacht %3 met %4, en %5 liggen.")
+    return QCoreApplication::translate(
+               "ClothDrawer",
+               "Met Inrijging vast kan draad %1 in inslag %2 niet alleen omslaan: hij "
+               "hangt op schacht %3 met %4, en %5 liggen.")
                .arg(pressedEnd + 1)
                .arg(conflict.pick)
                .arg(conflict.shaft + 1)
-               .arg(endList(others), others.size() == 1 ? QStringLiteral("die blijft")
-                                                        : QStringLiteral("die blijven")) +
-           nothingChanges;
+               .arg(endList(others),
+                    others.size() == 1
+                        ? QCoreApplication::translate("ClothDrawer", "die blijft")
+                        : QCoreApplication::translate("ClothDrawer", "die blijven")) +
+           QCoreApplication::translate("ClothDrawer", nothingChanges);
 }
 
 } // namespace
@@ -165,22 +177,27 @@ bool ClothDrawer::offerLargerLoom(const DrawnDraft &drawn) {
                                  : 0;
     QStringList more, loom;
     if (moreShafts > 0) {
-        more << counted(moreShafts, "schacht", "schachten");
-        loom << QStringLiteral("%1 schachten in plaats van %2")
+        more << counted(moreShafts, QT_TRANSLATE_NOOP("ClothDrawer", "%1 schacht"),
+                        QT_TRANSLATE_NOOP("ClothDrawer", "%1 schachten"));
+        loom << QCoreApplication::translate("ClothDrawer", "%1 schachten in plaats van %2")
                     .arg(drawn.shafts)
                     .arg(settings.aantalschachten);
     }
     if (moreTreadles > 0) {
-        more << counted(moreTreadles, "trapper", "trappers");
-        loom << QStringLiteral("%1 trappers in plaats van %2")
+        more << counted(moreTreadles, QT_TRANSLATE_NOOP("ClothDrawer", "%1 trapper"),
+                        QT_TRANSLATE_NOOP("ClothDrawer", "%1 trappers"));
+        loom << QCoreApplication::translate("ClothDrawer", "%1 trappers in plaats van %2")
                     .arg(drawn.treadles)
                     .arg(settings.aantaltrappers);
     }
     const QString question =
-        QStringLiteral("Dit weefsel vraagt %1 meer dan het getouw heeft: %2. Het getouw %1 "
-                       "erbij geven en tekenen? Dat is één stap, die Ongedaan maken terugneemt.")
-            .arg(more.join(QStringLiteral(" en ")), loom.join(QStringLiteral(" en ")));
-    if (!dialogs_.askYesNo(QStringLiteral("Weefsel tekenen"), question))
+        QCoreApplication::translate(
+            "ClothDrawer",
+            "Dit weefsel vraagt %1 meer dan het getouw heeft: %2. Het getouw %1 "
+            "erbij geven en tekenen? Dat is één stap, die Ongedaan maken terugneemt.")
+            .arg(more.join(QCoreApplication::translate("ClothDrawer", " en ")),
+                 loom.join(QCoreApplication::translate("ClothDrawer", " en ")));
+    if (!dialogs_.askYesNo(QCoreApplication::translate("ClothDrawer", "Weefsel tekenen"), question))
         return false;
     apply(drawn, true);
     return true;
@@ -213,7 +230,7 @@ void ClothDrawer::apply(const DrawnDraft &drawn, bool growLoom) {
     }
     // Entry by entry: the few cells that changed are shown, in the view that is shown.
     document_.change(
-        QStringLiteral("weefsel tekenen"),
+        QCoreApplication::translate("ClothDrawer", "weefsel tekenen"),
         [&](DraftState &state) {
             state.model.draad = drawn.model.draad;
             state.model.inslag = drawn.model.inslag;
@@ -235,15 +252,17 @@ Outcome<DrawnDraft> ClothDrawer::draw(const std::vector<Crossing> &crossings) co
         // As entering a cell does, a crossing without a thread takes the active one first.
         if ((end.thread == 0 || pick.thread == 0) && model.actiefdr == 0)
             return Outcome<DrawnDraft>::refused(
-                QStringLiteral("Op deze kruising ligt geen draad, en de actieve draad is leeg: "
-                               "kies eerst een draad.") +
-                nothingChanges);
+                QCoreApplication::translate(
+                    "ClothDrawer", "Op deze kruising ligt geen draad, en de actieve draad is leeg: "
+                                   "kies eerst een draad.") +
+                QCoreApplication::translate("ClothDrawer", nothingChanges));
         if (end.thread == 0 && threadingFixed_)
             return Outcome<DrawnDraft>::refused(
-                QStringLiteral("Draad %1 is niet ingeregen; met Inrijging vast kan hij niet "
-                               "meeweven.")
+                QCoreApplication::translate(
+                    "ClothDrawer", "Draad %1 is niet ingeregen; met Inrijging vast kan hij niet "
+                                   "meeweven.")
                     .arg(c.end + 1) +
-                nothingChanges);
+                QCoreApplication::translate("ClothDrawer", nothingChanges));
         drawn.push_back({c.end, c.pick, s.onTop});
     }
     auto result = drawCrossings(model, settings, s.ends, s.picks, drawn, threadingFixed_);
@@ -274,7 +293,7 @@ void ClothDrawer::rederive(int ends, int picks) {
         dialogs_.showError(loomText(plan, state.settings));
         return;
     }
-    document_.rewrite(QStringLiteral("opnieuw afleiden"),
+    document_.rewrite(QCoreApplication::translate("ClothDrawer", "opnieuw afleiden"),
                       [&](DraftState &next) { applyClothPlan(next.model, plan, next.settings); });
 }
 

@@ -5,6 +5,7 @@
 #include "core/designer/patroonvormer.h"
 #include "core/files/filekinds.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -13,13 +14,16 @@ namespace zelk {
 
 namespace {
 
-const auto unknownInput = QStringLiteral("Het bestand \"%1\" is niet omgezet: +Zelk zet %2 om.");
-const auto partInput = QStringLiteral("Het bestand \"%1\" is niet omgezet: %2 (%3) is geen heel "
-                                      "ontwerp. Open het in +Zelk bij een patroon.");
-const auto sameFile =
-    QStringLiteral("\"%1\" is niet geschreven: het is het bestand dat wordt "
+const char *const unknownInput =
+    QT_TRANSLATE_NOOP("DraftExport", "Het bestand \"%1\" is niet omgezet: +Zelk zet %2 om.");
+const char *const partInput =
+    QT_TRANSLATE_NOOP("DraftExport", "Het bestand \"%1\" is niet omgezet: %2 (%3) is geen heel "
+                                     "ontwerp. Open het in +Zelk bij een patroon.");
+const char *const sameFile = QT_TRANSLATE_NOOP(
+    "DraftExport", "\"%1\" is niet geschreven: het is het bestand dat wordt "
                    "omgezet (\"%2\"). Kies een andere naam om naar te schrijven.");
-const auto unknownOutput = QStringLiteral("\"%1\" is niet geschreven: +Zelk schrijft %2.");
+const char *const unknownOutput =
+    QT_TRANSLATE_NOOP("DraftExport", "\"%1\" is niet geschreven: +Zelk schrijft %2.");
 
 // Answers every question as Cancel and every file dialog with the one name given; what the
 // commands report is kept for the terminal, and so is a number asked for, which the command
@@ -89,21 +93,24 @@ ExportResult exportDraft(const QString &fileName, const QString &outName) {
     const FileKind *input = kindToOpen(fileName);
     if (!input)
         return {false,
-                {unknownInput.arg(
-                    fileName, kindList(convertsWhole, &FileKind::plural, QStringLiteral(" en ")))}};
+                {QCoreApplication::translate("DraftExport", unknownInput)
+                     .arg(fileName, kindList(convertsWhole, &FileKind::plural,
+                                             QCoreApplication::translate("DraftExport", " en ")))}};
     if (!input->wholeDraft)
-        return {
-            false,
-            {partInput.arg(fileName, input->aName, input->extensions.join(QStringLiteral(", ")))}};
+        return {false,
+                {QCoreApplication::translate("DraftExport", partInput)
+                     .arg(fileName, input->aName, input->extensions.join(QStringLiteral(", ")))}};
     const FileKind *output = kindToExport(outName);
     if (!output)
         return {false,
-                {unknownOutput.arg(
-                    outName, kindList(isExported, &FileKind::aName, QStringLiteral(" of ")))}};
+                {QCoreApplication::translate("DraftExport", unknownOutput)
+                     .arg(outName, kindList(isExported, &FileKind::aName,
+                                            QCoreApplication::translate("DraftExport", " of ")))}};
 
     // Another program's file would be rewritten in this program's words.
     if (oneFile(fileName, outName))
-        return {false, {sameFile.arg(outName, fileName)}};
+        return {false,
+                {QCoreApplication::translate("DraftExport", sameFile).arg(outName, fileName)}};
 
     TerminalDialogs dialogs;
     Patroonvormer designer(startupModel(), {1920, 1080}, dialogs);

@@ -12,6 +12,7 @@
 #include "core/files/filekinds.h"
 #include "core/files/picturewriter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <memory>
@@ -20,39 +21,48 @@ namespace zelk {
 
 namespace {
 
-const auto quitTitle = QStringLiteral("Quit");
-const auto quitQuestion = QStringLiteral("programma sluiten?");
-const auto saveDialogTitle = QStringLiteral("+Zelk   kies file");
-const auto firstOpenDialogTitle = QStringLiteral("+Zelk   filekeuze");
-const auto openDialogTitle = QStringLiteral("+Zelk kies file");
-const auto printDialogTitle = QStringLiteral("+Zelk   print binding naar rtf file");
-const auto liftplanTitle = QStringLiteral("+Zelk   liftplan als tekst");
-const auto saveChangesQuestion = QStringLiteral("Wijzigingen in %1 bewaren?");
-const auto changedOnDiskQuestion =
-    QStringLiteral("Het bestand %1 is intussen buiten +Zelk veranderd. Toch bewaren?");
-const auto deletedOnDiskQuestion =
-    QStringLiteral("Het bestand %1 is intussen buiten +Zelk verwijderd. Toch bewaren?");
-const auto paletteQuestion =
-    QStringLiteral("%1 wordt een kleurpalet, zonder inrijging, trapping en opbinding. Doorgaan?");
-const auto caseOfExtension = QStringLiteral(
+const char *const quitTitle = QT_TRANSLATE_NOOP("DraftFiles", "Quit");
+const char *const quitQuestion = QT_TRANSLATE_NOOP("DraftFiles", "programma sluiten?");
+const char *const saveDialogTitle = QT_TRANSLATE_NOOP("DraftFiles", "+Zelk   kies file");
+const char *const firstOpenDialogTitle = QT_TRANSLATE_NOOP("DraftFiles", "+Zelk   filekeuze");
+const char *const openDialogTitle = QT_TRANSLATE_NOOP("DraftFiles", "+Zelk kies file");
+const char *const printDialogTitle =
+    QT_TRANSLATE_NOOP("DraftFiles", "+Zelk   print binding naar rtf file");
+const char *const liftplanTitle = QT_TRANSLATE_NOOP("DraftFiles", "+Zelk   liftplan als tekst");
+const char *const saveChangesQuestion =
+    QT_TRANSLATE_NOOP("DraftFiles", "Wijzigingen in %1 bewaren?");
+const char *const changedOnDiskQuestion = QT_TRANSLATE_NOOP(
+    "DraftFiles", "Het bestand %1 is intussen buiten +Zelk veranderd. Toch bewaren?");
+const char *const deletedOnDiskQuestion = QT_TRANSLATE_NOOP(
+    "DraftFiles", "Het bestand %1 is intussen buiten +Zelk verwijderd. Toch bewaren?");
+const char *const paletteQuestion = QT_TRANSLATE_NOOP(
+    "DraftFiles", "%1 wordt een kleurpalet, zonder inrijging, trapping en opbinding. Doorgaan?");
+const char *const caseOfExtension = QT_TRANSLATE_NOOP(
+    "DraftFiles",
     "Het bestand \"%1\" is niet geopend: +Zelk leest alleen namen die precies op %2 of %3 "
     "eindigen, in kleine letters. Het ontwerp is niet veranderd.");
-const auto notOpened = QStringLiteral(
+const char *const notOpened = QT_TRANSLATE_NOOP(
+    "DraftFiles",
     "Het bestand \"%1\" is niet geopend: +Zelk opent %2. Het ontwerp is niet veranderd.");
-const auto goneFromRecent = QStringLiteral(
+const char *const goneFromRecent = QT_TRANSLATE_NOOP(
+    "DraftFiles",
     "Het bestand \"%1\" bestaat niet meer. Het is uit de lijst van recent geopende bestanden "
     "gehaald.");
 
-const auto pictureTitle = QStringLiteral("+Zelk   vakgrootte voor het plaatje");
-const auto pictureQuestion = QStringLiteral(
+const char *const pictureTitle =
+    QT_TRANSLATE_NOOP("DraftFiles", "+Zelk   vakgrootte voor het plaatje");
+const char *const pictureQuestion = QT_TRANSLATE_NOOP(
+    "DraftFiles",
     "Het plaatje \"%1\" is te groot: %2, %3. Met een kleinere vakgrootte voor het plaatje "
     "(hoogstens %4) past het; de vakgrootte van het patroon blijft %5. Een PDF (.pdf) bevat het "
     "hele patroon.");
-const auto importTitle = QStringLiteral("+Zelk   WIF importeren");
-const auto exportTitle = QStringLiteral("+Zelk   WIF exporteren");
-const auto importedWithNotices = QStringLiteral("Het %1 %2 is ingelezen, met deze aanpassingen:");
-const auto pictureWork = QStringLiteral("Het plaatje \"%1\" wordt gemaakt…");
-const auto importWork = QStringLiteral("Het %1 \"%2\" wordt ingelezen…");
+const char *const importTitle = QT_TRANSLATE_NOOP("DraftFiles", "+Zelk   WIF importeren");
+const char *const exportTitle = QT_TRANSLATE_NOOP("DraftFiles", "+Zelk   WIF exporteren");
+const char *const importedWithNotices =
+    QT_TRANSLATE_NOOP("DraftFiles", "Het %1 %2 is ingelezen, met deze aanpassingen:");
+const char *const pictureWork =
+    QT_TRANSLATE_NOOP("DraftFiles", "Het plaatje \"%1\" wordt gemaakt…");
+const char *const importWork = QT_TRANSLATE_NOOP("DraftFiles", "Het %1 \"%2\" wordt ingelezen…");
 
 // Long work in two halves, the second done only when the weaver did not stop the first: the
 // progress shows once the first takes long, with "Annuleren".
@@ -98,13 +108,15 @@ void DraftFiles::forgetFile() {
 bool DraftFiles::on_totclosing() {
     if (document_.isModified())
         return maySetAside();
-    return dialogs_.askOkCancel(quitTitle, quitQuestion);
+    return dialogs_.askOkCancel(QCoreApplication::translate("DraftFiles", quitTitle),
+                                QCoreApplication::translate("DraftFiles", quitQuestion));
 }
 
 bool DraftFiles::maySetAside() {
     if (!document_.isModified())
         return true;
-    switch (dialogs_.askSaveChanges(saveChangesQuestion.arg(shownProjectName(model().projnaam)))) {
+    switch (dialogs_.askSaveChanges(QCoreApplication::translate("DraftFiles", saveChangesQuestion)
+                                        .arg(shownProjectName(model().projnaam)))) {
     case SaveChoice::Save:
         // Only a saved pattern file holds the draft: anything short of that stops the command.
         savefileas();
@@ -120,7 +132,7 @@ bool DraftFiles::maySetAside() {
 void DraftFiles::openRecent(const QString &fileName) {
     if (!QFileInfo::exists(fileName)) {
         recent_.remove(fileName);
-        dialogs_.showError(goneFromRecent.arg(fileName));
+        dialogs_.showError(QCoreApplication::translate("DraftFiles", goneFromRecent).arg(fileName));
         return;
     }
     // A palette joins the draft in hand; anything else takes its place.
@@ -176,7 +188,8 @@ QString DraftFiles::writeChosenFile(const QString &title, FileCommand command,
 
 void DraftFiles::printbinding() {
     const QString name =
-        chooseFileToSave(kindsRequest(printDialogTitle, FileCommand::PrintBinding, QString()));
+        chooseFileToSave(kindsRequest(QCoreApplication::translate("DraftFiles", printDialogTitle),
+                                      FileCommand::PrintBinding, QString()));
     if (name.isEmpty())
         return;
     // Written here rather than through its file kind: the loom's plans come from around us.
@@ -190,15 +203,17 @@ void DraftFiles::printbinding() {
 }
 
 void DraftFiles::saveLiftplanText() {
-    writeChosenFile(liftplanTitle, FileCommand::LiftplanText);
+    writeChosenFile(QCoreApplication::translate("DraftFiles", liftplanTitle),
+                    FileCommand::LiftplanText);
 }
 
 void DraftFiles::openfile() {
     if (!maySetAside())
         return;
-    FileDialogRequest request{openDialogTitle, dialogRows(FileCommand::Open), filename_};
+    FileDialogRequest request{QCoreApplication::translate("DraftFiles", openDialogTitle),
+                              dialogRows(FileCommand::Open), filename_};
     if (filename_.isEmpty() || filename_ == QLatin1String("/"))
-        request.title = firstOpenDialogTitle;
+        request.title = QCoreApplication::translate("DraftFiles", firstOpenDialogTitle);
     const QString name = chooseFileToOpen(request);
     if (name.isEmpty())
         return;
@@ -207,7 +222,8 @@ void DraftFiles::openfile() {
         // A draft's name in other letters is read as no draft; say so rather than nothing.
         if (name.endsWith(patternExtension, Qt::CaseInsensitive) ||
             name.endsWith(paletteExtension, Qt::CaseInsensitive))
-            dialogs_.showError(caseOfExtension.arg(name, patternExtension, paletteExtension));
+            dialogs_.showError(QCoreApplication::translate("DraftFiles", caseOfExtension)
+                                   .arg(name, patternExtension, paletteExtension));
         painter_.fullRedraw();
         return;
     }
@@ -218,8 +234,10 @@ void DraftFiles::openNamedFile(const QString &fileName) {
     if (const FileKind *kind = kindToOpen(fileName))
         openFileOfKind(*kind, fileName);
     else
-        dialogs_.showError(notOpened.arg(
-            fileName, kindList(opensByName, &FileKind::plural, QStringLiteral(" en "))));
+        dialogs_.showError(
+            QCoreApplication::translate("DraftFiles", notOpened)
+                .arg(fileName, kindList(opensByName, &FileKind::plural,
+                                        QCoreApplication::translate("DraftFiles", " en "))));
 }
 
 bool DraftFiles::openFileOfKind(const FileKind &kind, const QString &fileName) {
@@ -254,10 +272,11 @@ bool DraftFiles::openDraftFile(const QString &fileName) {
     fromPalette.aantalinslagen = settings().aantalinslagen;
     fromPalette.liftplan = settings().liftplan;
     const Settings next = placement_.takeSettings(fromPalette);
-    if (!document_.rewrite(QStringLiteral("kleurpalet openen"), [&](DraftState &state) {
-            applyDraftFile(loaded, state.model);
-            state.settings = next;
-        }))
+    if (!document_.rewrite(QCoreApplication::translate("DraftFiles", "kleurpalet openen"),
+                           [&](DraftState &state) {
+                               applyDraftFile(loaded, state.model);
+                               state.settings = next;
+                           }))
         painter_.fullRedraw();
     return true;
 }
@@ -290,14 +309,18 @@ QString DraftFiles::outsideChangeQuestion(const DiskState &seen) const {
         return {};
     const QString name = QFileInfo(filename_).fileName();
     if (!seen.exists)
-        return deletedOnDiskQuestion.arg(name);
-    return seen.digest && *seen.digest != known ? changedOnDiskQuestion.arg(name) : QString();
+        return QCoreApplication::translate("DraftFiles", deletedOnDiskQuestion).arg(name);
+    return seen.digest && *seen.digest != known
+               ? QCoreApplication::translate("DraftFiles", changedOnDiskQuestion).arg(name)
+               : QString();
 }
 
 void DraftFiles::savefile() {
     FileType chosenType;
     const QString name =
-        chooseFileToSave(kindsRequest(saveDialogTitle, FileCommand::SaveAs), &chosenType);
+        chooseFileToSave(kindsRequest(QCoreApplication::translate("DraftFiles", saveDialogTitle),
+                                      FileCommand::SaveAs),
+                         &chosenType);
     if (name.isEmpty())
         return;
     const FileKindId kind = kindFor(FileCommand::SaveAs, name)->id;
@@ -318,7 +341,8 @@ void DraftFiles::savefile() {
 
 bool DraftFiles::paletteMeant(const QString &fileName) {
     return dialogs_.askYesNo(QStringLiteral("+Zelk"),
-                             paletteQuestion.arg(QFileInfo(fileName).fileName()));
+                             QCoreApplication::translate("DraftFiles", paletteQuestion)
+                                 .arg(QFileInfo(fileName).fileName()));
 }
 
 bool DraftFiles::writeDraftFile(const QString &fileName, DraftFileKind kind,
@@ -350,7 +374,8 @@ void DraftFiles::exportPicture(const QString &fileName) {
     // The whole draft, however little of it the window holds; the memory for so large an image
     // may be short. Stopped before it is written, no file changes.
     inTwoSteps(
-        dialogs_, saveDialogTitle, pictureWork.arg(fileName),
+        dialogs_, QCoreApplication::translate("DraftFiles", saveDialogTitle),
+        QCoreApplication::translate("DraftFiles", pictureWork).arg(fileName),
         [&] { return placement_.picture(cellSize); },
         [&](const QImage &picture) {
             if (picture.isNull() ? !writer.noMemoryFor(fileName, placement_.pictureSize(cellSize))
@@ -374,8 +399,9 @@ std::optional<int> DraftFiles::pictureCellSize(const QString &fileName, const QS
         showFileFailure(dialogs_, FileAction::Write, writer.errorString());
         return std::nullopt;
     }
-    return dialogs_.askNumber(pictureTitle,
-                              pictureQuestion.arg(fileName, pictureSizeText(size), problem)
+    return dialogs_.askNumber(QCoreApplication::translate("DraftFiles", pictureTitle),
+                              QCoreApplication::translate("DraftFiles", pictureQuestion)
+                                  .arg(fileName, pictureSizeText(size), problem)
                                   .arg(largest)
                                   .arg(settings().vakgr),
                               largest, smallestCellSize, largest);
@@ -384,7 +410,8 @@ std::optional<int> DraftFiles::pictureCellSize(const QString &fileName, const QS
 void DraftFiles::wifimporteren() {
     if (!maySetAside())
         return;
-    const QString name = chooseFileToOpen(kindsRequest(importTitle, FileCommand::Import));
+    const QString name = chooseFileToOpen(
+        kindsRequest(QCoreApplication::translate("DraftFiles", importTitle), FileCommand::Import));
     if (name.isEmpty())
         return;
     if (const FileKind *kind = kindFor(FileCommand::Import, name))
@@ -401,7 +428,9 @@ bool DraftFiles::importDraft(const FileKind &kind, const QString &name) {
     // Stopped while the file is read, the draft stays as it was.
     bool imported = false;
     inTwoSteps(
-        dialogs_, importTitle, importWork.arg(kind.name, name), [&] { return kind.importer(name); },
+        dialogs_, QCoreApplication::translate("DraftFiles", importTitle),
+        QCoreApplication::translate("DraftFiles", importWork).arg(kind.name, name),
+        [&] { return kind.importer(name); },
         [&](const ReadResult<WifDraft> &result) { imported = applyImported(kind, name, result); });
     return imported;
 }
@@ -429,14 +458,15 @@ bool DraftFiles::applyImported(const FileKind &kind, const QString &name,
     recent_.add(name);
     placement_.replaceDraft(std::move(loaded), next);
     if (!draft.notices.isEmpty())
-        dialogs_.showError(importedWithNotices.arg(kind.name, name) + QLatin1Char('\n') +
-                           draft.notices.join(QLatin1Char('\n')));
+        dialogs_.showError(
+            QCoreApplication::translate("DraftFiles", importedWithNotices).arg(kind.name, name) +
+            QLatin1Char('\n') + draft.notices.join(QLatin1Char('\n')));
     return true;
 }
 
 void DraftFiles::wifexporteren() {
     const QString name = writeChosenFile(
-        exportTitle, FileCommand::Export,
+        QCoreApplication::translate("DraftFiles", exportTitle), FileCommand::Export,
         besidePatternFile(patternFile_, fileKind(FileKindId::Wif).extensions.first()));
     if (name.isEmpty())
         return;

@@ -6,22 +6,25 @@
 #include "core/files/draftfile.h"
 #include "core/files/draftpdf.h"
 #include "core/files/filekinds.h"
+#include <QCoreApplication>
 
 namespace zelk {
 
 namespace {
 
-const auto dialogTitle = QStringLiteral("+Zelk   PDF maken");
-const auto workLabel = QStringLiteral("De PDF van %1 wordt gemaakt…");
-const auto manyPages =
-    QStringLiteral("Het patroon beslaat %1 bladzijden. Eén herhaling van inrijging en trapping (%2 "
-                   "kettingdraden, %3 inslagen) past op %4.");
-const auto manyPagesNoRepeat = QStringLiteral(
+const char *const dialogTitle = QT_TRANSLATE_NOOP("DraftPdfCommand", "+Zelk   PDF maken");
+const char *const workLabel = QT_TRANSLATE_NOOP("DraftPdfCommand", "De PDF van %1 wordt gemaakt…");
+const char *const manyPages = QT_TRANSLATE_NOOP(
+    "DraftPdfCommand",
+    "Het patroon beslaat %1 bladzijden. Eén herhaling van inrijging en trapping (%2 "
+    "kettingdraden, %3 inslagen) past op %4.");
+const char *const manyPagesNoRepeat = QT_TRANSLATE_NOOP(
+    "DraftPdfCommand",
     "Het patroon beslaat %1 bladzijden en herhaalt zich niet. Toch het hele patroon maken?");
 
 QString pagesText(int pages) {
-    return pages == 1 ? QStringLiteral("één bladzijde")
-                      : QStringLiteral("%1 bladzijden").arg(pages);
+    return pages == 1 ? QCoreApplication::translate("DraftPdfCommand", "één bladzijde")
+                      : QCoreApplication::translate("DraftPdfCommand", "%1 bladzijden").arg(pages);
 }
 
 } // namespace
@@ -36,11 +39,14 @@ bool choosePagesToMake(Dialogs &dialogs, const QString &title, DraftPageInfo &in
     const bool repeats = repeat.ends < whole.ends() || repeat.picks < whole.picks();
     DraftPageInfo oneRepeat = info;
     oneRepeat.oneRepeat = true;
-    const QString question = repeats ? manyPages.arg(whole.pageCount())
-                                           .arg(repeat.ends)
-                                           .arg(repeat.picks)
-                                           .arg(pagesText(pagesFor(oneRepeat).pageCount()))
-                                     : manyPagesNoRepeat.arg(whole.pageCount());
+    const QString question = repeats
+                                 ? QCoreApplication::translate("DraftPdfCommand", manyPages)
+                                       .arg(whole.pageCount())
+                                       .arg(repeat.ends)
+                                       .arg(repeat.picks)
+                                       .arg(pagesText(pagesFor(oneRepeat).pageCount()))
+                                 : QCoreApplication::translate("DraftPdfCommand", manyPagesNoRepeat)
+                                       .arg(whole.pageCount());
     switch (dialogs.askPagesChoice(title, question, repeats)) {
     case PagesChoice::OneRepeat:
         info.oneRepeat = true;
@@ -58,20 +64,22 @@ void makeDraftPdf(Dialogs &dialogs, const DraftModel &model, const Settings &set
                   const LoomPlanInfo &loom) {
     DraftPageInfo info{shownProjectName(model.projnaam), patternFile, date};
     info.loom = loom;
-    if (!choosePagesToMake(dialogs, dialogTitle, info, [&](const DraftPageInfo &i) {
-            return draftPdfLayout(model, settings, i).pages;
-        }))
+    if (!choosePagesToMake(
+            dialogs, QCoreApplication::translate("DraftPdfCommand", dialogTitle), info,
+            [&](const DraftPageInfo &i) { return draftPdfLayout(model, settings, i).pages; }))
         return;
     const QString suggested =
         besidePatternFile(patternFile, fileKind(FileKindId::Pdf).extensions.first());
     const QString chosen = dialogs.chooseFileToSave(
-        {dialogTitle, dialogRows(FileCommand::Pdf), dialogStartPath(suggested, currentFile)});
+        {QCoreApplication::translate("DraftPdfCommand", dialogTitle), dialogRows(FileCommand::Pdf),
+         dialogStartPath(suggested, currentFile)});
     if (chosen.isEmpty())
         return;
     rememberDialogFolder(chosen);
     const std::unique_ptr<WorkProgress> progress = dialogs.startWork(
-        dialogTitle,
-        workLabel.arg(pagesText(draftPdfLayout(model, settings, info).pages.pageCount())));
+        QCoreApplication::translate("DraftPdfCommand", dialogTitle),
+        QCoreApplication::translate("DraftPdfCommand", workLabel)
+            .arg(pagesText(draftPdfLayout(model, settings, info).pages.pageCount())));
     DraftPdfWriter writer;
     // Stopped by the weaver, nothing is written and nothing is wrong.
     if (!writer.write(chosen, model, settings, info, progress.get()) &&

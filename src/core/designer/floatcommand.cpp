@@ -5,6 +5,7 @@
 #include "core/model/loomlimits.h"
 #include "core/views/floatcheck.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace zelk {
 namespace {
 
 const auto limitKey = QStringLiteral("flotteringen/grens");
-const auto limitQuestion = QStringLiteral("Markeer flotteringen langer dan (aantal draden):");
+const char *const limitQuestion =
+    QT_TRANSLATE_NOOP("FloatCommand", "Markeer flotteringen langer dan (aantal draden):");
 constexpr int firstLimit = 5;
 constexpr int largestLimit = maxEnds; // no float is longer than the widest draft
 
@@ -27,7 +29,8 @@ std::optional<QString> markFloats(Patroonvormer &designer) {
     if (!ok || last < 1 || last > largestLimit)
         last = firstLimit;
     const std::optional<int> answer = designer.dialogs().askNumber(
-        QString::fromLatin1(floatTitle), limitQuestion, last, 1, largestLimit);
+        QString::fromLatin1(floatTitle), QCoreApplication::translate("FloatCommand", limitQuestion),
+        last, 1, largestLimit);
     if (!answer)
         return std::nullopt;
     const int limit = std::clamp(*answer, 1, largestLimit);

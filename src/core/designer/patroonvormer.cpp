@@ -11,14 +11,16 @@
 #include "core/model/treadlingmode.h"
 #include "core/views/floatcheck.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zelk {
 
 namespace {
 
-const auto titlePrefix =
-    QStringLiteral("+Zelk                 patroonontwerpen                                       ");
+const char *const titlePrefix = QT_TRANSLATE_NOOP(
+    "Patroonvormer",
+    "+Zelk                 patroonontwerpen                                       ");
 } // namespace
 
 Patroonvormer::Patroonvormer(DraftModel model, ScreenSize screen, Dialogs &dialogs,
@@ -54,7 +56,8 @@ void Patroonvormer::followChange(const DraftChange &change) {
 }
 
 QString Patroonvormer::windowTitle() const {
-    return titlePrefix + shownProjectName(model().projnaam);
+    return QCoreApplication::translate("Patroonvormer", titlePrefix) +
+           shownProjectName(model().projnaam);
 }
 
 ScreenSize Patroonvormer::screenFor(const Settings &s) const {
@@ -129,7 +132,7 @@ void Patroonvormer::switchLiftplan() {
     if (!next.liftplan) {
         loomTieUp_ = model().trapper;
         convert = [shafts](DraftModel &model) { makeLiftplan(model, shafts); };
-        name = QStringLiteral("liftplan maken");
+        name = QCoreApplication::translate("Patroonvormer", "liftplan maken");
     } else {
         const int treadles = next.aantaltrappers;
         std::optional<TreadlePlan> plan;
@@ -141,26 +144,35 @@ void Patroonvormer::switchLiftplan() {
             const int sheds = int(distinctSheds(model()).size());
             const TwoFeetPlan two = twoFeetPlan(model(), treadles);
             const QString need =
-                QStringLiteral("Dit liftplan heft %1 verschillende combinaties van schachten; het "
-                               "getouw heeft %2 trappers.")
+                QCoreApplication::translate(
+                    "Patroonvormer",
+                    "Dit liftplan heft %1 verschillende combinaties van schachten; het "
+                    "getouw heeft %2 trappers.")
                     .arg(sheds)
                     .arg(treadles);
             if (!two.plan) {
                 const QString twoFeet =
-                    two.exact ? QStringLiteral(" Ook met twee voeten op een inslag zijn er %1 "
+                    two.exact
+                        ? QCoreApplication::translate(
+                              "Patroonvormer", " Ook met twee voeten op een inslag zijn er %1 "
                                                "nodig.")
-                                    .arg(two.needed)
-                              : QStringLiteral(" Ook met twee voeten op een inslag zijn er meer "
+                              .arg(two.needed)
+                        : QCoreApplication::translate(
+                              "Patroonvormer", " Ook met twee voeten op een inslag zijn er meer "
                                                "dan %1 nodig.")
-                                    .arg(maxTreadles);
-                dialogs_.showError(need + twoFeet + QStringLiteral(" Het liftplan blijft."));
+                              .arg(maxTreadles);
+                dialogs_.showError(
+                    need + twoFeet +
+                    QCoreApplication::translate("Patroonvormer", " Het liftplan blijft."));
                 return;
             }
             if (!dialogs_.askYesNo(
-                    QStringLiteral("Liftplan"),
-                    need + QStringLiteral(" Met twee voeten op een inslag zijn %1 trappers genoeg: "
-                                          "een inslag trapt dan twee trappers die samen de "
-                                          "schachten heffen. Zo omzetten?")
+                    QCoreApplication::translate("Patroonvormer", "Liftplan"),
+                    need + QCoreApplication::translate(
+                               "Patroonvormer",
+                               " Met twee voeten op een inslag zijn %1 trappers genoeg: "
+                               "een inslag trapt dan twee trappers die samen de "
+                               "schachten heffen. Zo omzetten?")
                                .arg(two.needed)))
                 return;
             plan = two.plan;
@@ -168,7 +180,8 @@ void Patroonvormer::switchLiftplan() {
         convert = [plan = *plan, shafts](DraftModel &model) {
             applyTreadlePlan(model, plan, shafts);
         };
-        name = QStringLiteral("liftplan omzetten naar opbinding en trapping");
+        name = QCoreApplication::translate("Patroonvormer",
+                                           "liftplan omzetten naar opbinding en trapping");
     }
     next.liftplan = !next.liftplan;
     next = screenLimited(next);
@@ -188,14 +201,16 @@ void Patroonvormer::zoom(int cellSize) {
     // Closer or further, the weaver goes on looking at the view they chose.
     const ShownView shown = shownView();
     const int limit = painter_.floatLimit();
-    applySettings(next, QStringLiteral("vakgrootte %1").arg(next.vakgr));
+    applySettings(next,
+                  QCoreApplication::translate("Patroonvormer", "vakgrootte %1").arg(next.vakgr));
     if (shownView() != shown)
         painter_.reshow(shown, limit);
 }
 
 namespace {
 
-const auto nothingToRepeat = QStringLiteral(
+const char *const nothingToRepeat = QT_TRANSLATE_NOOP(
+    "Patroonvormer",
     "Er is nog geen inrijging om te herhalen: de nieuwe draden %1 tot %2 blijven leeg.");
 
 // Ends past the last one entered of the `before` ends, up to `ends`, repeat the threading's own
@@ -217,12 +232,14 @@ bool repeatThreading(DraftModel &model, int before, int ends) {
 
 void Patroonvormer::setEndCount(long long ends) {
     if (ends < minEnds || ends > maxEnds) {
-        dialogs_.showError(QStringLiteral("Een patroon heeft %1 tot %2 draden, geen %3. Het aantal "
-                                          "draden blijft %4.")
-                               .arg(minEnds)
-                               .arg(maxEnds)
-                               .arg(ends)
-                               .arg(settings().aantaldraden));
+        dialogs_.showError(
+            QCoreApplication::translate("Patroonvormer",
+                                        "Een patroon heeft %1 tot %2 draden, geen %3. Het aantal "
+                                        "draden blijft %4.")
+                .arg(minEnds)
+                .arg(maxEnds)
+                .arg(ends)
+                .arg(settings().aantaldraden));
         return;
     }
     Settings next = settings();
@@ -235,16 +252,20 @@ void Patroonvormer::setEndCount(long long ends) {
     DraftModel repeated = model();
     const bool filled =
         next.aantaldraden <= before || repeatThreading(repeated, before, next.aantaldraden);
-    if (!document_.change(QStringLiteral("aantal draden %1").arg(ends), [&](DraftState &state) {
-            state.settings = next;
-            state.model.draad = repeated.draad;
-        })) {
+    if (!document_.change(
+            QCoreApplication::translate("Patroonvormer", "aantal draden %1").arg(ends),
+            [&](DraftState &state) {
+                state.settings = next;
+                state.model.draad = repeated.draad;
+            })) {
         painter_.draadpal();
         painter_.patroonbasis();
     }
     if (!filled)
         dialogs_.showInformation(QStringLiteral("+Zelk"),
-                                 nothingToRepeat.arg(before + 1).arg(next.aantaldraden));
+                                 QCoreApplication::translate("Patroonvormer", nothingToRepeat)
+                                     .arg(before + 1)
+                                     .arg(next.aantaldraden));
 }
 
 void Patroonvormer::applySettings(Settings next, const QString &stepName) {
@@ -340,7 +361,7 @@ void Patroonvormer::passCloth(int x, int y) {
 
 void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {
     const WarpEnd entry{model().actiefdr, shaft};
-    const auto name = QStringLiteral("draad %1 inrijgen").arg(c + 1);
+    const auto name = QCoreApplication::translate("Patroonvormer", "draad %1 inrijgen").arg(c + 1);
     // An entry that changes nothing is no step, but the click still paints as it always did.
     if (!document_.change(
             name, [&](DraftState &state) { state.model.draad[c] = entry; }, mergeKey) &&
@@ -352,7 +373,9 @@ void Patroonvormer::enterThreading(int c, int shaft, int mergeKey) {
 
 void Patroonvormer::enterTieUp(int shaft, int treadle, int mergeKey) {
     const auto name =
-        QStringLiteral("opbinding schacht %1 trapper %2").arg(shaft + 1).arg(treadle + 1);
+        QCoreApplication::translate("Patroonvormer", "opbinding schacht %1 trapper %2")
+            .arg(shaft + 1)
+            .arg(treadle + 1);
     document_.change(
         name,
         [&](DraftState &state) {
@@ -364,7 +387,8 @@ void Patroonvormer::enterTieUp(int shaft, int treadle, int mergeKey) {
 
 void Patroonvormer::enterTreadling(int p, int treadle, int mergeKey) {
     enterTreadles(p, {model().actiefdr, treadleBit(treadle)},
-                  QStringLiteral("inslag %1 intrappen").arg(p), mergeKey);
+                  QCoreApplication::translate("Patroonvormer", "inslag %1 intrappen").arg(p),
+                  mergeKey);
 }
 
 std::optional<bool> Patroonvormer::addTreadle(int x, int y, int mergeKey,
@@ -463,39 +487,49 @@ void Patroonvormer::veranderkleur(int x, int y) {
     if (thread < 0)
         painter_.fullRedraw();
     else
-        blockEdit(QStringLiteral("draden vervangen"),
+        blockEdit(QCoreApplication::translate("Patroonvormer", "draden vervangen"),
                   [thread](BlockEdits &edits) { edits.replaceInBlock(thread); });
 }
 
 void Patroonvormer::editIX() {
-    blockEdit(QStringLiteral("Insert"), [](BlockEdits &edits) { edits.editIX(); });
+    blockEdit(QCoreApplication::translate("Patroonvormer", "Insert"),
+              [](BlockEdits &edits) { edits.editIX(); });
 }
 void Patroonvormer::editIS() {
-    blockEdit(QStringLiteral("Ins, Spiegel"), [](BlockEdits &edits) { edits.editIS(); });
+    blockEdit(QCoreApplication::translate("Patroonvormer", "Ins, Spiegel"),
+              [](BlockEdits &edits) { edits.editIS(); });
 }
 void Patroonvormer::editVX() {
-    blockEdit(QStringLiteral("Vervang"), [](BlockEdits &edits) { edits.editVX(); });
+    blockEdit(QCoreApplication::translate("Patroonvormer", "Vervang"),
+              [](BlockEdits &edits) { edits.editVX(); });
 }
 void Patroonvormer::editVS() {
-    blockEdit(QStringLiteral("Verv, Spiegel"), [](BlockEdits &edits) { edits.editVS(); });
+    blockEdit(QCoreApplication::translate("Patroonvormer", "Verv, Spiegel"),
+              [](BlockEdits &edits) { edits.editVS(); });
 }
 void Patroonvormer::editDEL() {
-    blockEdit(QStringLiteral("WIS"), [](BlockEdits &edits) { edits.editDEL(); });
+    blockEdit(QCoreApplication::translate("Patroonvormer", "WIS"),
+              [](BlockEdits &edits) { edits.editDEL(); });
 }
 void Patroonvormer::editH() {
-    blockEdit(QStringLiteral("Herstel"), [](BlockEdits &edits) { edits.editH(); });
+    blockEdit(QCoreApplication::translate("Patroonvormer", "Herstel"),
+              [](BlockEdits &edits) { edits.editH(); });
 }
 
 void Patroonvormer::askAdvancingThreading() {
     const int shafts = settings().aantalschachten;
-    const auto title = QStringLiteral("Voortschrijdende inrijging");
+    const auto title = QCoreApplication::translate("Patroonvormer", "Voortschrijdende inrijging");
     const std::optional<int> run =
-        dialogs_.askNumber(title, QStringLiteral("Over hoeveel schachten loopt elke loop omhoog?"),
+        dialogs_.askNumber(title,
+                           QCoreApplication::translate(
+                               "Patroonvormer", "Over hoeveel schachten loopt elke loop omhoog?"),
                            std::min(4, shafts), 2, shafts);
     if (!run)
         return;
     const std::optional<int> step = dialogs_.askNumber(
-        title, QStringLiteral("Hoeveel schachten verder begint de volgende loop?"),
+        title,
+        QCoreApplication::translate("Patroonvormer",
+                                    "Hoeveel schachten verder begint de volgende loop?"),
         std::min(2, shafts - 1), 1, shafts - 1);
     if (step)
         fillRule(FillRule::AdvancingThreading, {.run = *run, .step = *step, .twill = {}});
@@ -503,9 +537,11 @@ void Patroonvormer::askAdvancingThreading() {
 
 void Patroonvormer::askTwill() {
     const std::optional<QString> twill = dialogs_.askText(
-        QStringLiteral("Keper"),
-        QStringLiteral("Schachten omhoog en omlaag, om en om, zoals 2/1, 3/3 of 2/2/1/3; met Z "
-                       "of S erachter voor de richting:"),
+        QCoreApplication::translate("Patroonvormer", "Keper"),
+        QCoreApplication::translate(
+            "Patroonvormer",
+            "Schachten omhoog en omlaag, om en om, zoals 2/1, 3/3 of 2/2/1/3; met Z "
+            "of S erachter voor de richting:"),
         QStringLiteral("2/2 Z"));
     if (twill)
         fillRule(FillRule::TwillTieUp, {.run = 4, .step = 2, .twill = *twill});
@@ -518,10 +554,13 @@ std::optional<ChosenBlock> Patroonvormer::ruleBlock(FillRule rule) {
     const bool warp = block->strand == Strand::Warp;
     const int number = warp ? block->first + 1 : block->first;
     const QString question =
-        warp ? QStringLiteral("Alleen draad %1 is gekozen. Alleen die draad vullen?\n\n"
-                              "\"Nee\" vult alle draden.")
-             : QStringLiteral("Alleen inslag %1 is gekozen. Alleen die inslag vullen?\n\n"
-                              "\"Nee\" vult alle inslagen.");
+        warp
+            ? QCoreApplication::translate("Patroonvormer",
+                                          "Alleen draad %1 is gekozen. Alleen die draad vullen?\n\n"
+                                          "\"Nee\" vult alle draden.")
+            : QCoreApplication::translate(
+                  "Patroonvormer", "Alleen inslag %1 is gekozen. Alleen die inslag vullen?\n\n"
+                                   "\"Nee\" vult alle inslagen.");
     if (dialogs_.askYesNo(fillRuleTitle(rule), question.arg(number)))
         return block;
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include "core/editing/selectionstate.h"
 #include "core/model/draftmodel.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -78,9 +79,9 @@ class Patroonvormer {
     QString windowTitle() const;
 
     // "Ok": the sliders become the settings, as one step when they change them.
-    void kiesaantallen() { applySliders(QStringLiteral("Ok")); }
+    void kiesaantallen() { applySliders(QCoreApplication::translate("Patroonvormer", "Ok")); }
     // "Standaard": the same, and back to the standard view.
-    void standaard() { applySliders(QStringLiteral("Standaard")); }
+    void standaard() { applySliders(QCoreApplication::translate("Patroonvormer", "Standaard")); }
     // Another cell size, within the slider's range, drawn as "Ok" draws it; the other settings
     // stay as they are in force.
     void zoom(int cellSize);

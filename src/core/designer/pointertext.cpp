@@ -5,6 +5,7 @@
 #include "core/designer/draftpainter.h"
 #include "core/model/draftmodel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace zelk {
@@ -13,7 +14,9 @@ namespace {
 
 // "draad" is an end as well as a thread: the thread is named by its colour's number.
 QString threadText(int thread) {
-    return thread == 0 ? QString() : QStringLiteral(" · kleur draad %1").arg(thread);
+    return thread == 0
+               ? QString()
+               : QCoreApplication::translate("PointerText", " · kleur draad %1").arg(thread);
 }
 
 // Every treadle of a pick that presses more than one: " · trappers 3+5".
@@ -22,7 +25,7 @@ QString feetText(const TreadlingMode &mode, Treadles treadles) {
     forEachTreadle(treadles, [&](int t) { numbers << QString::number(t + 1); });
     if (numbers.size() < 2)
         return {};
-    return QStringLiteral(" · %1 %2").arg(mode.columnsWord(), numbers.join(QLatin1Char('+')));
+    return QStringLiteral(" · %1 %2").arg(mode.shownColumnsWord(), numbers.join(QLatin1Char('+')));
 }
 
 QString drawdownText(const DraftModel &model, const DraftGeometry &g, const DraftSpot &spot) {
@@ -30,10 +33,13 @@ QString drawdownText(const DraftModel &model, const DraftGeometry &g, const Draf
     const WarpEnd &end = model.draad[spot.end];
     const WeftPick &pick = model.inslag[spot.pick];
     const bool warpUp = endOnTop(model, spot.end, spot.pick);
-    return QStringLiteral("draad %1 × inslag %2 · kleur draad %3 · %4 boven, over kleur draad %5")
+    return QCoreApplication::translate(
+               "PointerText",
+               "draad %1 × inslag %2 · kleur draad %3 · %4 boven, over kleur draad %5")
                .arg(QString::number(spot.end + 1), QString::number(spot.pick),
                     QString::number(warpUp ? end.thread : pick.thread),
-                    warpUp ? QStringLiteral("schering") : QStringLiteral("inslag"),
+                    warpUp ? QCoreApplication::translate("PointerText", "schering")
+                           : QCoreApplication::translate("PointerText", "inslag"),
                     QString::number(warpUp ? pick.thread : end.thread)) +
            feetText(g.mode, pick.treadles);
 }
@@ -44,15 +50,15 @@ QString draftPointText(const DraftModel &model, const DraftGeometry &g, int x, i
     const DraftSpot spot = spotAt(g, x, y);
     switch (spot.area) {
     case DraftArea::Threading:
-        return QStringLiteral("draad %1 · schacht %2")
+        return QCoreApplication::translate("PointerText", "draad %1 · schacht %2")
                    .arg(QString::number(spot.end + 1), QString::number(spot.shaft + 1)) +
                threadText(model.draad[spot.end].thread);
     case DraftArea::TieUp:
-        return QStringLiteral("schacht %1 · trapper %2")
+        return QCoreApplication::translate("PointerText", "schacht %1 · trapper %2")
             .arg(QString::number(spot.shaft + 1), QString::number(spot.treadle + 1));
     case DraftArea::Treadling:
-        return QStringLiteral("inslag %1 · %2 %3")
-                   .arg(QString::number(spot.pick), g.mode.columnWord(),
+        return QCoreApplication::translate("PointerText", "inslag %1 · %2 %3")
+                   .arg(QString::number(spot.pick), g.mode.shownColumnWord(),
                         QString::number(spot.treadle + 1)) +
                feetText(g.mode, model.inslag[spot.pick].treadles) +
                threadText(model.inslag[spot.pick].thread);
@@ -69,7 +75,7 @@ QString palettePointText(const DraftModel &model, int x, int y) {
     if (thread < 0)
         return {};
     const ThreadEntry &entry = model.draadEigensch[thread];
-    return QStringLiteral("draad %1 · kleur %2 · dikte %3")
+    return QCoreApplication::translate("PointerText", "draad %1 · kleur %2 · dikte %3")
         .arg(thread)
         .arg(entry.colour)
         .arg(entry.thickness);
@@ -78,11 +84,13 @@ QString palettePointText(const DraftModel &model, int x, int y) {
 QString noDrawingText(ShownView view) {
     switch (view) {
     case ShownView::Impression:
-        return QStringLiteral("Impressie: een klik in het weefsel tekent niet; teken in Standaard "
-                              "of Zwart-Wit.");
+        return QCoreApplication::translate(
+            "PointerText", "Impressie: een klik in het weefsel tekent niet; teken in Standaard "
+                           "of Zwart-Wit.");
     case ShownView::BackSide:
-        return QStringLiteral("Achterzijde: een klik in het weefsel tekent niet; teken in "
-                              "Standaard of Zwart-Wit.");
+        return QCoreApplication::translate(
+            "PointerText", "Achterzijde: een klik in het weefsel tekent niet; teken in "
+                           "Standaard of Zwart-Wit.");
     default:
         break;
     }

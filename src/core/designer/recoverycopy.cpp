@@ -24,11 +24,11 @@ namespace zelk {
 namespace {
 
 const auto copyPrefix = QStringLiteral("herstel-");
-const auto offerTitle = QStringLiteral("+Zelk   herstel");
-const auto offerQuestion =
-    QStringLiteral("Er is een niet-bewaard ontwerp van %1 gevonden. Terughalen?");
-const auto cannotKeep =
-    QStringLiteral("Er kan geen herstelkopie bewaard worden in %1 (%2); bewaar zelf geregeld.");
+const char *const offerTitle = QT_TRANSLATE_NOOP("RecoveryCopy", "+Zelk   herstel");
+const char *const offerQuestion = QT_TRANSLATE_NOOP(
+    "RecoveryCopy", "Er is een niet-bewaard ontwerp van %1 gevonden. Terughalen?");
+const char *const cannotKeep = QT_TRANSLATE_NOOP(
+    "RecoveryCopy", "Er kan geen herstelkopie bewaard worden in %1 (%2); bewaar zelf geregeld.");
 
 // Beside each copy: the file name and the project name the draft had, and the fingerprint of
 // what that file held, one a line.
@@ -62,7 +62,9 @@ CopyNames namesOf(const QString &copy) {
 // "sjaal (sjaal.kzpp), 16 december 2026, 11:06": what the weaver knows the draft by.
 QString describe(const CopyNames &names, const QDateTime &when) {
     const QString time =
-        QLocale(QLocale::Dutch).toString(when, QStringLiteral("d MMMM yyyy, HH:mm"));
+        //: The language the date is written in, as a locale name.
+        QLocale(QCoreApplication::translate("RecoveryCopy", "nl_NL"))
+            .toString(when, QStringLiteral("d MMMM yyyy, HH:mm"));
     if (names.projectName.isEmpty())
         return time;
     // The project name keeps the dot before the extension; the weaver's own name has none.
@@ -70,8 +72,8 @@ QString describe(const CopyNames &names, const QDateTime &when) {
     if (project.endsWith(QLatin1Char('.')))
         project.chop(1);
     const bool saved = !names.fileName.isEmpty() && names.fileName != QLatin1String("/");
-    const QString file =
-        saved ? QFileInfo(names.fileName).fileName() : QStringLiteral("nog niet bewaard");
+    const QString file = saved ? QFileInfo(names.fileName).fileName()
+                               : QCoreApplication::translate("RecoveryCopy", "nog niet bewaard");
     return QStringLiteral("%1 (%2), %3").arg(project, file, time);
 }
 
@@ -151,8 +153,9 @@ void RecoveryCopy::keep() {
     // Said once: the weaver goes on working, and saves by hand.
     if (!told_) {
         told_ = true;
-        showFileFailure(designer_.dialogs(), FileAction::Write,
-                        cannotKeep.arg(folder_, file.reason()));
+        showFileFailure(
+            designer_.dialogs(), FileAction::Write,
+            QCoreApplication::translate("RecoveryCopy", cannotKeep).arg(folder_, file.reason()));
     }
 }
 
@@ -198,8 +201,9 @@ bool RecoveryCopy::offerLeftBehind() {
             continue;
         const DraftFileContent &content = read.value();
         const CopyNames names = namesOf(copy.filePath());
-        if (!designer_.dialogs().askYesNo(
-                offerTitle, offerQuestion.arg(describe(names, copy.lastModified())))) {
+        if (!designer_.dialogs().askYesNo(QCoreApplication::translate("RecoveryCopy", offerTitle),
+                                          QCoreApplication::translate("RecoveryCopy", offerQuestion)
+                                              .arg(describe(names, copy.lastModified())))) {
             removeCopyFiles(copy.filePath());
             continue;
         }

@@ -1,5 +1,6 @@
 #include "colourorder.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -9,20 +10,24 @@ namespace zelk {
 
 namespace {
 
-const auto emptyOrder =
-    QStringLiteral("Er is geen kleurvolgorde getypt. Schrijf groepen als 4×3 2×7: vier draden "
+const char *const emptyOrder = QT_TRANSLATE_NOOP(
+    "ColourOrder", "Er is geen kleurvolgorde getypt. Schrijf groepen als 4×3 2×7: vier draden "
                    "van draad 3, dan twee van draad 7.");
-const auto missingCount = QStringLiteral("In \"%1\" ontbreekt het aantal vóór ×.");
-const auto missingThread = QStringLiteral("In \"%1\" ontbreekt het draadnummer na ×.");
-const auto missingTimes =
-    QStringLiteral("Na het aantal in \"%1\" horen × en een draadnummer, zoals in 4×3.");
-const auto notAGroup = QStringLiteral(
+const char *const missingCount =
+    QT_TRANSLATE_NOOP("ColourOrder", "In \"%1\" ontbreekt het aantal vóór ×.");
+const char *const missingThread =
+    QT_TRANSLATE_NOOP("ColourOrder", "In \"%1\" ontbreekt het draadnummer na ×.");
+const char *const missingTimes = QT_TRANSLATE_NOOP(
+    "ColourOrder", "Na het aantal in \"%1\" horen × en een draadnummer, zoals in 4×3.");
+const char *const notAGroup = QT_TRANSLATE_NOOP(
+    "ColourOrder",
     "\"%1\" is geen groep van een kleurvolgorde: schrijf aantal × draad, zoals 4×3.");
-const auto zeroCount =
-    QStringLiteral("In \"%1\" is het aantal 0; een groep telt minstens één draad.");
-const auto countTooLarge = QStringLiteral("In \"%1\" is het aantal groter dan %2.");
-const auto noSuchThread =
-    QStringLiteral("In \"%1\" staat draad %2; de draden zijn genummerd van 1 tot %3.");
+const char *const zeroCount = QT_TRANSLATE_NOOP(
+    "ColourOrder", "In \"%1\" is het aantal 0; een groep telt minstens één draad.");
+const char *const countTooLarge =
+    QT_TRANSLATE_NOOP("ColourOrder", "In \"%1\" is het aantal groter dan %2.");
+const char *const noSuchThread = QT_TRANSLATE_NOOP(
+    "ColourOrder", "In \"%1\" staat draad %2; de draden zijn genummerd van 1 tot %3.");
 
 // Anything longer is out of range anyway; the cap keeps the sum from overflowing.
 constexpr int numberCap = 1000000;
@@ -86,28 +91,36 @@ ReadResult<std::vector<ColourGroup>> readColourOrder(const QString &text) {
         const QString countText = text.mid(start, scan.at - start);
         scan.skipSpaces();
         if (!count)
-            return refused(
-                (isTimes(scan.here()) ? missingCount : notAGroup).arg(scan.groupFrom(start)));
+            return refused((isTimes(scan.here())
+                                ? QCoreApplication::translate("ColourOrder", missingCount)
+                                : QCoreApplication::translate("ColourOrder", notAGroup))
+                               .arg(scan.groupFrom(start)));
         if (!isTimes(scan.here()))
-            return refused(missingTimes.arg(countText));
+            return refused(QCoreApplication::translate("ColourOrder", missingTimes).arg(countText));
         ++scan.at;
         scan.skipSpaces();
         const std::optional<int> thread = scan.number();
         if (!thread)
-            return refused(missingThread.arg(scan.groupFrom(start)));
+            return refused(QCoreApplication::translate("ColourOrder", missingThread)
+                               .arg(scan.groupFrom(start)));
         if (!scan.done() && !isSeparator(scan.here()))
-            return refused(notAGroup.arg(scan.groupFrom(start)));
+            return refused(
+                QCoreApplication::translate("ColourOrder", notAGroup).arg(scan.groupFrom(start)));
         const QString group = text.mid(start, scan.at - start);
         if (*count == 0)
-            return refused(zeroCount.arg(group));
+            return refused(QCoreApplication::translate("ColourOrder", zeroCount).arg(group));
         if (*count > maxEnds)
-            return refused(countTooLarge.arg(group).arg(maxEnds));
+            return refused(
+                QCoreApplication::translate("ColourOrder", countTooLarge).arg(group).arg(maxEnds));
         if (*thread < 1 || *thread > maxThreads)
-            return refused(noSuchThread.arg(group).arg(*thread).arg(maxThreads));
+            return refused(QCoreApplication::translate("ColourOrder", noSuchThread)
+                               .arg(group)
+                               .arg(*thread)
+                               .arg(maxThreads));
         groups.push_back({*count, *thread});
     }
     if (groups.empty())
-        return refused(emptyOrder);
+        return refused(QCoreApplication::translate("ColourOrder", emptyOrder));
     return ColourOrder::success(std::move(groups));
 }
 

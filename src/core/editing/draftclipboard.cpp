@@ -1,5 +1,6 @@
 #include "draftclipboard.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,17 +18,20 @@ const auto shaftWord = QStringLiteral("schacht");
 const auto noneWord = QStringLiteral("geen");
 const auto emptyMark = QStringLiteral("-");
 
-const auto notOurs = QStringLiteral("Op het klembord staan geen draden of inslagen van +Zelk.");
-const auto damagedLine =
-    QStringLiteral("Regel %1 op het klembord is geen %2 van +Zelk: \"%3\". Er is niets geplakt.");
-const auto threadOutOfRange =
-    QStringLiteral("Regel %1 op het klembord noemt draad %2; de draden zijn genummerd van 1 tot "
-                   "%3. Er is niets geplakt.");
-const auto placeOutOfRange =
-    QStringLiteral("Regel %1 op het klembord noemt %2 %3; een getouw heeft er hoogstens %4. Er is "
-                   "niets geplakt.");
-const auto tooMany =
-    QStringLiteral("Op het klembord staan meer dan %1 draden of inslagen. Er is niets geplakt.");
+const char *const notOurs =
+    QT_TRANSLATE_NOOP("DraftClipboard", "Op het klembord staan geen draden of inslagen van +Zelk.");
+const char *const damagedLine = QT_TRANSLATE_NOOP(
+    "DraftClipboard",
+    "Regel %1 op het klembord is geen %2 van +Zelk: \"%3\". Er is niets geplakt.");
+const char *const threadOutOfRange = QT_TRANSLATE_NOOP(
+    "DraftClipboard", "Regel %1 op het klembord noemt draad %2; de draden zijn genummerd van 1 tot "
+                      "%3. Er is niets geplakt.");
+const char *const placeOutOfRange = QT_TRANSLATE_NOOP(
+    "DraftClipboard",
+    "Regel %1 op het klembord noemt %2 %3; een getouw heeft er hoogstens %4. Er is "
+    "niets geplakt.");
+const char *const tooMany = QT_TRANSLATE_NOOP(
+    "DraftClipboard", "Op het klembord staan meer dan %1 draden of inslagen. Er is niets geplakt.");
 
 // The longest start of a damaged line a refusal quotes.
 constexpr qsizetype quotedLength = 60;
@@ -71,9 +75,13 @@ QString quoted(QStringView line) {
 }
 
 LineRead readLine(QStringView line, int lineNumber, Strand strand, TreadlingMode mode) {
-    const QString kind =
-        strand == Strand::Warp ? QStringLiteral("draad") : QStringLiteral("inslag");
-    const LineRead damaged{0, 0, damagedLine.arg(lineNumber).arg(kind, quoted(line))};
+    const QString kind = strand == Strand::Warp
+                             ? QCoreApplication::translate("DraftClipboard", "draad")
+                             : QCoreApplication::translate("DraftClipboard", "inslag");
+    const LineRead damaged{0, 0,
+                           QCoreApplication::translate("DraftClipboard", damagedLine)
+                               .arg(lineNumber)
+                               .arg(kind, quoted(line))};
     if (line == emptyMark)
         return {};
     if (line.size() > longestLine)
@@ -87,7 +95,11 @@ LineRead readLine(QStringView line, int lineNumber, Strand strand, TreadlingMode
     if (!thread)
         return damaged;
     if (*thread < 1 || *thread > maxThreads)
-        return {0, 0, threadOutOfRange.arg(lineNumber).arg(*thread).arg(maxThreads)};
+        return {0, 0,
+                QCoreApplication::translate("DraftClipboard", threadOutOfRange)
+                    .arg(lineNumber)
+                    .arg(*thread)
+                    .arg(maxThreads)};
     const int most = warp ? maxShafts : mode.mostColumns();
     Treadles places = 0;
     // A pick may press none; an end is always on one shaft.
@@ -102,8 +114,10 @@ LineRead readLine(QStringView line, int lineNumber, Strand strand, TreadlingMode
             return damaged;
         if (*place < 1 || *place > most)
             return {0, 0,
-                    placeOutOfRange.arg(lineNumber)
-                        .arg(warp ? shaftWord : mode.columnWord())
+                    QCoreApplication::translate("DraftClipboard", placeOutOfRange)
+                        .arg(lineNumber)
+                        .arg(warp ? QCoreApplication::translate("DraftClipboard", "schacht")
+                                  : mode.shownColumnWord())
                         .arg(*place)
                         .arg(most)};
         places |= treadleBit(*place - 1);
@@ -163,16 +177,17 @@ ReadResult<CopiedStrands> readClipboardText(const QString &text) {
     };
     const QStringView header = nextLine();
     if (lineCount < 2)
-        return Result::failure(notOurs);
+        return Result::failure(QCoreApplication::translate("DraftClipboard", notOurs));
     CopiedStrands strands;
     if (header == endsHeader)
         strands.strand = Strand::Warp;
     else if (header == picksHeader || header == liftplanHeader)
         strands = {Strand::Weft, header == liftplanHeader, {}, {}};
     else
-        return Result::failure(notOurs);
+        return Result::failure(QCoreApplication::translate("DraftClipboard", notOurs));
     if (lineCount - 1 > maxEnds + 1)
-        return Result::failure(tooMany.arg(maxEnds + 1));
+        return Result::failure(
+            QCoreApplication::translate("DraftClipboard", tooMany).arg(maxEnds + 1));
     for (int lineNumber = 2; lineNumber <= lineCount; ++lineNumber) {
         const LineRead line = readLine(nextLine(), lineNumber, strands.strand, strands.mode());
         if (!line.error.isEmpty())

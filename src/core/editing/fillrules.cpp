@@ -2,6 +2,7 @@
 
 #include "core/model/treadlingmode.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -37,47 +38,47 @@ RuleResult refuse(const QString &why) {
     return RuleResult::refused(why);
 }
 
-const QString beyondLastEnd =
-    QStringLiteral("Het gekozen blok ligt voorbij de laatste draad van het patroon.");
-const QString beyondLastPick =
-    QStringLiteral("Het gekozen blok ligt voorbij de laatste inslag van het patroon.");
+const char *const beyondLastEnd = QT_TRANSLATE_NOOP(
+    "FillRules", "Het gekozen blok ligt voorbij de laatste draad van het patroon.");
+const char *const beyondLastPick = QT_TRANSLATE_NOOP(
+    "FillRules", "Het gekozen blok ligt voorbij de laatste inslag van het patroon.");
 
 QString ruleTitle(FillRule rule) {
     switch (rule) {
     case FillRule::StraightThreading:
-        return QStringLiteral("Rechte inrijging");
+        return QCoreApplication::translate("FillRules", "Rechte inrijging");
     case FillRule::PointThreading:
-        return QStringLiteral("Puntinrijging");
+        return QCoreApplication::translate("FillRules", "Puntinrijging");
     case FillRule::TreadleAsThreaded:
-        return QStringLiteral("Trappen zoals ingeregen");
+        return QCoreApplication::translate("FillRules", "Trappen zoals ingeregen");
     case FillRule::RepeatToEnd:
-        return QStringLiteral("Herhalen tot het einde");
+        return QCoreApplication::translate("FillRules", "Herhalen tot het einde");
     case FillRule::Plain:
-        return QStringLiteral("Linnen");
+        return QCoreApplication::translate("FillRules", "Linnen");
     case FillRule::Twill22:
-        return QStringLiteral("Keper 2/2");
+        return QCoreApplication::translate("FillRules", "Keper 2/2");
     case FillRule::Twill13:
-        return QStringLiteral("Keper 1/3");
+        return QCoreApplication::translate("FillRules", "Keper 1/3");
     case FillRule::Twill31:
-        return QStringLiteral("Keper 3/1");
+        return QCoreApplication::translate("FillRules", "Keper 3/1");
     case FillRule::Satin:
-        return QStringLiteral("Satijn");
+        return QCoreApplication::translate("FillRules", "Satijn");
     case FillRule::MirrorTieUp:
-        return QStringLiteral("Spiegelen");
+        return QCoreApplication::translate("FillRules", "Spiegelen");
     case FillRule::InvertTieUp:
-        return QStringLiteral("Omkeren");
+        return QCoreApplication::translate("FillRules", "Omkeren");
     case FillRule::ShiftTieUp:
-        return QStringLiteral("Verschuiven");
+        return QCoreApplication::translate("FillRules", "Verschuiven");
     case FillRule::AdvancingThreading:
-        return QStringLiteral("Voortschrijdende inrijging");
+        return QCoreApplication::translate("FillRules", "Voortschrijdende inrijging");
     case FillRule::BrokenThreading:
-        return QStringLiteral("Gebroken inrijging");
+        return QCoreApplication::translate("FillRules", "Gebroken inrijging");
     case FillRule::Rosepath:
-        return QStringLiteral("Rozenpad");
+        return QCoreApplication::translate("FillRules", "Rozenpad");
     case FillRule::TwillTieUp:
-        return QStringLiteral("Keper");
+        return QCoreApplication::translate("FillRules", "Keper");
     case FillRule::ClearTieUp:
-        return QStringLiteral("Wis opbinding");
+        return QCoreApplication::translate("FillRules", "Wis opbinding");
     }
     return {};
 }
@@ -112,13 +113,16 @@ int threadingShaft(FillRule rule, int i, int shafts, const RuleOptions &options)
 // Why a threading rule does not fit the loom or its options; empty where it does.
 QString threadingMisfit(FillRule rule, int shafts, const RuleOptions &options) {
     if ((rule == FillRule::BrokenThreading || rule == FillRule::Rosepath) && shafts < 4)
-        return QStringLiteral("%1 vraagt 4 schachten of meer; het getouw heeft er %2.")
+        return QCoreApplication::translate("FillRules",
+                                           "%1 vraagt 4 schachten of meer; het getouw heeft er %2.")
             .arg(ruleTitle(rule))
             .arg(shafts);
     if (rule == FillRule::AdvancingThreading &&
         (options.run < 2 || options.run > shafts || options.step < 1 || options.step >= shafts))
-        return QStringLiteral("Een voortschrijdende inrijging op %1 schachten loopt over 2 tot %1 "
-                              "schachten en schuift 1 tot %2 schachten op.")
+        return QCoreApplication::translate(
+                   "FillRules",
+                   "Een voortschrijdende inrijging op %1 schachten loopt over 2 tot %1 "
+                   "schachten en schuift 1 tot %2 schachten op.")
             .arg(shafts)
             .arg(shafts - 1);
     return {};
@@ -130,12 +134,13 @@ RuleResult fillThreading(FillRule rule, const DraftModel &model, const Settings 
         !misfit.isEmpty())
         return refuse(misfit);
     if (block && block->strand == Strand::Weft)
-        return refuse(QStringLiteral("%1 vult kettingdraden: kies de draden in de strook boven "
-                                     "de inrijging, of kies niets voor de hele inrijging.")
+        return refuse(QCoreApplication::translate(
+                          "FillRules", "%1 vult kettingdraden: kies de draden in de strook boven "
+                                       "de inrijging, of kies niets voor de hele inrijging.")
                           .arg(ruleTitle(rule)));
     const Span ends = block ? cut(offeredEnds(settings), *block) : offeredEnds(settings);
     if (ends.isEmpty())
-        return refuse(beyondLastEnd);
+        return refuse(QCoreApplication::translate("FillRules", beyondLastEnd));
     DraftModel draft = model;
     for (int i = 0; i < ends.size(); ++i) {
         WarpEnd &end = draft.draad[ends.first + i];
@@ -156,9 +161,9 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
     else if (block)
         picks = cut(picks, *block);
     if (ends.isEmpty())
-        return refuse(beyondLastEnd);
+        return refuse(QCoreApplication::translate("FillRules", beyondLastEnd));
     if (picks.isEmpty())
-        return refuse(beyondLastPick);
+        return refuse(QCoreApplication::translate("FillRules", beyondLastPick));
     // Ends without a thread are not woven, so the picks follow the ends that are.
     std::vector<int> followed;
     for (int e = ends.first; e <= ends.last; ++e)
@@ -166,9 +171,11 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
             followed.push_back(e);
     if (followed.empty())
         return refuse(block && block->strand == Strand::Warp
-                          ? QStringLiteral("In het gekozen blok is geen draad ingeregen om te "
-                                           "volgen.")
-                          : QStringLiteral("Er is nog geen draad ingeregen om te volgen."));
+                          ? QCoreApplication::translate(
+                                "FillRules", "In het gekozen blok is geen draad ingeregen om te "
+                                             "volgen.")
+                          : QCoreApplication::translate(
+                                "FillRules", "Er is nog geen draad ingeregen om te volgen."));
     const TreadlingMode mode = TreadlingMode::of(settings);
     const int columns = mode.columns(settings);
     const auto highest =
@@ -176,10 +183,12 @@ RuleResult treadleAsThreaded(const DraftModel &model, const Settings &settings,
     if (const int shaft = model.draad[*highest].shaft; shaft >= columns)
         return refuse(
             (mode.picksLiftShafts()
-                 ? QStringLiteral("Draad %1 is ingeregen op schacht %2: daarvoor zijn %2 "
-                                  "schachten nodig, en het getouw heeft er %3.")
-                 : QStringLiteral("Draad %1 is ingeregen op schacht %2: trappen zoals ingeregen "
-                                  "vraagt dan %2 trappers, en het getouw heeft er %3."))
+                 ? QCoreApplication::translate(
+                       "FillRules", "Draad %1 is ingeregen op schacht %2: daarvoor zijn %2 "
+                                    "schachten nodig, en het getouw heeft er %3.")
+                 : QCoreApplication::translate(
+                       "FillRules", "Draad %1 is ingeregen op schacht %2: trappen zoals ingeregen "
+                                    "vraagt dan %2 trappers, en het getouw heeft er %3."))
                 .arg(*highest + 1)
                 .arg(shaft + 1)
                 .arg(columns));
@@ -204,38 +213,40 @@ void repeatAfter(Array &array, Span block, int last) {
 RuleResult repeatToEnd(const DraftModel &model, const Settings &settings,
                        const std::optional<ChosenBlock> &block) {
     if (!block)
-        return refuse(
-            QStringLiteral("Kies eerst in de strook de draden of inslagen die herhaald worden."));
+        return refuse(QCoreApplication::translate(
+            "FillRules", "Kies eerst in de strook de draden of inslagen die herhaald worden."));
     DraftModel draft = model;
     if (block->strand == Strand::Warp) {
         const Span ends = offeredEnds(settings);
         const Span chosen = cut(ends, *block);
         if (chosen.isEmpty())
-            return refuse(beyondLastEnd);
+            return refuse(QCoreApplication::translate("FillRules", beyondLastEnd));
         if (chosen.last == ends.last)
-            return refuse(QStringLiteral("Het gekozen blok loopt tot de laatste draad: er is "
-                                         "niets om te herhalen."));
+            return refuse(QCoreApplication::translate(
+                "FillRules", "Het gekozen blok loopt tot de laatste draad: er is "
+                             "niets om te herhalen."));
         repeatAfter(draft.draad, chosen, ends.last);
     } else {
         const Span picks = offeredPicks(settings);
         const Span chosen = cut(picks, *block);
         if (chosen.isEmpty())
-            return refuse(beyondLastPick);
+            return refuse(QCoreApplication::translate("FillRules", beyondLastPick));
         if (chosen.last == picks.last)
-            return refuse(QStringLiteral("Het gekozen blok loopt tot de laatste inslag: er is "
-                                         "niets om te herhalen."));
+            return refuse(QCoreApplication::translate(
+                "FillRules", "Het gekozen blok loopt tot de laatste inslag: er is "
+                             "niets om te herhalen."));
         repeatAfter(draft.inslag, chosen, picks.last);
     }
     return RuleResult::done(std::move(draft));
 }
 
-const QString liftplanTieUp =
-    QStringLiteral("In een liftplan heft elke inslag zelf zijn schachten, en de opbinding blijft "
-                   "de directe. Zet eerst het liftplan terug (Weergave, Liftplan).");
+const char *const liftplanTieUp = QT_TRANSLATE_NOOP(
+    "FillRules", "In een liftplan heft elke inslag zelf zijn schachten, en de opbinding blijft "
+                 "de directe. Zet eerst het liftplan terug (Weergave, Liftplan).");
 
 RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &settings) {
     if (!TreadlingMode::of(settings).tieUpEditable())
-        return refuse(liftplanTieUp);
+        return refuse(QCoreApplication::translate("FillRules", liftplanTieUp));
     const int shafts = settings.aantalschachten;
     const int treadles = settings.aantaltrappers;
     const QString title = ruleTitle(rule);
@@ -245,7 +256,8 @@ RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &set
     case FillRule::Plain:
         if (shafts % 2 != 0)
             return refuse(
-                QStringLiteral("Linnen vraagt een even aantal schachten; het getouw heeft er %1.")
+                QCoreApplication::translate(
+                    "FillRules", "Linnen vraagt een even aantal schachten; het getouw heeft er %1.")
                     .arg(shafts));
         needed = 2;
         break;
@@ -253,22 +265,25 @@ RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &set
     case FillRule::Twill13:
     case FillRule::Twill31:
         if (shafts % 4 != 0)
-            return refuse(QStringLiteral("%1 vraagt een aantal schachten dat een veelvoud van 4 "
-                                         "is; het getouw heeft er %2.")
+            return refuse(QCoreApplication::translate(
+                              "FillRules", "%1 vraagt een aantal schachten dat een veelvoud van 4 "
+                                           "is; het getouw heeft er %2.")
                               .arg(title)
                               .arg(shafts));
         break;
     default:
         k = satinCounter(shafts);
         if (k == 0)
-            return refuse(QStringLiteral("Satijn vraagt 5 schachten of meer, en niet 6; het "
-                                         "getouw heeft er %1.")
+            return refuse(QCoreApplication::translate(
+                              "FillRules", "Satijn vraagt 5 schachten of meer, en niet 6; het "
+                                           "getouw heeft er %1.")
                               .arg(shafts));
         break;
     }
     if (treadles < needed)
-        return refuse(QStringLiteral("%1 op %2 schachten vraagt %3 trappers; het getouw heeft "
-                                     "er %4.")
+        return refuse(QCoreApplication::translate(
+                          "FillRules", "%1 op %2 schachten vraagt %3 trappers; het getouw heeft "
+                                       "er %4.")
                           .arg(title)
                           .arg(shafts)
                           .arg(needed)
@@ -295,23 +310,26 @@ RuleResult fillTieUp(FillRule rule, const DraftModel &model, const Settings &set
 
 RuleResult twillTieUp(const DraftModel &model, const Settings &settings, const QString &text) {
     if (!TreadlingMode::of(settings).tieUpEditable())
-        return refuse(liftplanTieUp);
+        return refuse(QCoreApplication::translate("FillRules", liftplanTieUp));
     const std::optional<TwillSpec> twill = parseTwill(text);
     if (!twill)
-        return refuse(QStringLiteral("\"%1\" is geen keper: schrijf de schachten omhoog en "
-                                     "omlaag om en om, zoals 2/1, 3/3 of 2/2/1/3, met Z of S "
-                                     "erachter voor de richting.")
+        return refuse(QCoreApplication::translate(
+                          "FillRules", "\"%1\" is geen keper: schrijf de schachten omhoog en "
+                                       "omlaag om en om, zoals 2/1, 3/3 of 2/2/1/3, met Z of S "
+                                       "erachter voor de richting.")
                           .arg(text.trimmed()));
     const int shafts = settings.aantalschachten, repeat = twill->repeat();
     const QString name = text.trimmed();
     if (shafts % repeat != 0)
-        return refuse(QStringLiteral("Keper %1 herhaalt zich over %2 schachten; het getouw heeft "
-                                     "er %3, geen veelvoud van %2.")
+        return refuse(QCoreApplication::translate(
+                          "FillRules", "Keper %1 herhaalt zich over %2 schachten; het getouw heeft "
+                                       "er %3, geen veelvoud van %2.")
                           .arg(name)
                           .arg(repeat)
                           .arg(shafts));
     if (settings.aantaltrappers < repeat)
-        return refuse(QStringLiteral("Keper %1 vraagt %2 trappers; het getouw heeft er %3.")
+        return refuse(QCoreApplication::translate(
+                          "FillRules", "Keper %1 vraagt %2 trappers; het getouw heeft er %3.")
                           .arg(name)
                           .arg(repeat)
                           .arg(settings.aantaltrappers));
@@ -332,7 +350,7 @@ RuleResult twillTieUp(const DraftModel &model, const Settings &settings, const Q
 
 RuleResult clearTieUp(const DraftModel &model, const Settings &settings) {
     if (!TreadlingMode::of(settings).tieUpEditable())
-        return refuse(liftplanTieUp);
+        return refuse(QCoreApplication::translate("FillRules", liftplanTieUp));
     DraftModel draft = model;
     for (int s = 0; s < settings.aantalschachten; ++s)
         for (int t = 0; t < settings.aantaltrappers; ++t)
@@ -342,11 +360,12 @@ RuleResult clearTieUp(const DraftModel &model, const Settings &settings) {
 
 RuleResult transformTieUp(FillRule rule, const DraftModel &model, const Settings &settings) {
     if (!TreadlingMode::of(settings).tieUpEditable())
-        return refuse(liftplanTieUp);
+        return refuse(QCoreApplication::translate("FillRules", liftplanTieUp));
     const int used = usedTreadles(model, settings);
     if (used == 0)
-        return refuse(QStringLiteral("%1: de opbinding is leeg en geen inslag trapt een trapper; "
-                                     "er is niets te veranderen.")
+        return refuse(QCoreApplication::translate(
+                          "FillRules", "%1: de opbinding is leeg en geen inslag trapt een trapper; "
+                                       "er is niets te veranderen.")
                           .arg(ruleTitle(rule)));
     const int shafts = settings.aantalschachten;
     DraftModel draft = model;
@@ -405,7 +424,7 @@ RuleResult applyFillRule(FillRule rule, const DraftModel &model, const Settings 
 QString fillRuleStepName(FillRule rule) {
     switch (rule) {
     case FillRule::ClearTieUp:
-        return QStringLiteral("opbinding wissen");
+        return QCoreApplication::translate("FillRules", "opbinding wissen");
     case FillRule::StraightThreading:
     case FillRule::PointThreading:
     case FillRule::AdvancingThreading:
@@ -415,7 +434,8 @@ QString fillRuleStepName(FillRule rule) {
     case FillRule::RepeatToEnd:
         return ruleTitle(rule).toLower();
     default:
-        return QStringLiteral("opbinding ") + ruleTitle(rule).toLower();
+        return QCoreApplication::translate("FillRules", "opbinding %1")
+            .arg(ruleTitle(rule).toLower());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/colourstring.h"
 #include "core/model/loomlimits.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <vector>
 
@@ -28,7 +29,9 @@ using Result = ReadResult<DraftFileContent>;
 
 Result failure(const QString &fileName, const QString &fault, int badLine = 0) {
     return Result::failure(
-        QStringLiteral("Het bestand \"%1\" is niet geopend: %2").arg(fileName, fault), badLine);
+        QCoreApplication::translate("DraftFileReader", "Het bestand \"%1\" is niet geopend: %2")
+            .arg(fileName, fault),
+        badLine);
 }
 
 // LF, CR LF and CR all end a line, also mixed; a last line without a line end still counts.
@@ -84,7 +87,9 @@ class LineChecker {
         if (fault_)
             return std::nullopt;
         if (n > int(lines_.size())) {
-            fail(n, QStringLiteral("regel %1 ontbreekt; het bestand is te kort.").arg(n));
+            fail(n, QCoreApplication::translate("DraftFileReader",
+                                                "regel %1 ontbreekt; het bestand is te kort.")
+                        .arg(n));
             return std::nullopt;
         }
         return lines_[n - 1];
@@ -114,14 +119,17 @@ class LineChecker {
             value = std::min<qint64>(value * 10 + (c - '0'), qint64(1) << 40);
         }
         if (!isNumber) {
-            fail(n,
-                 QStringLiteral("regel %1 (\"%2\") is geen geheel getal.").arg(n).arg(shown(text)));
+            fail(n, QCoreApplication::translate("DraftFileReader",
+                                                "regel %1 (\"%2\") is geen geheel getal.")
+                        .arg(n)
+                        .arg(shown(text)));
             return lo;
         }
         if (value < lo || value > hi) {
-            fail(n, QStringLiteral("regel %1: %2 %3 ligt niet tussen %4 en %5.")
+            fail(n, QCoreApplication::translate("DraftFileReader",
+                                                "regel %1: %2 %3 ligt niet tussen %4 en %5.")
                         .arg(n)
-                        .arg(QLatin1String(what), shown(digits))
+                        .arg(QCoreApplication::translate("DraftFileReader", what), shown(digits))
                         .arg(lo)
                         .arg(hi));
             return lo;
@@ -132,17 +140,21 @@ class LineChecker {
     // Line n split at its blanks into exactly `count` fields (at most two), or nothing after
     // recording why. `form` says in words what the line should hold.
     std::optional<Fields> fields(int n, int count, const char *form) {
-        return fieldsOr(n, count, [&] { return QString::fromLatin1(form); });
+        return fieldsOr(n, count,
+                        [&] { return QCoreApplication::translate("DraftFileReader", form); });
     }
 
     // "name value" on line n, the value from lo to hi.
     int named(int n, const char *name, int lo, int hi, const char *what) {
-        const auto parts = fieldsOr(
-            n, 2, [&] { return QStringLiteral("\"%1\" en een getal").arg(QLatin1String(name)); });
+        const auto parts = fieldsOr(n, 2, [&] {
+            return QCoreApplication::translate("DraftFileReader", "\"%1\" en een getal")
+                .arg(QLatin1String(name));
+        });
         if (!parts)
             return lo;
         if ((*parts)[0] != QByteArrayView(name)) {
-            fail(n, QStringLiteral("regel %1 (\"%2\") begint niet met \"%3\".")
+            fail(n, QCoreApplication::translate("DraftFileReader",
+                                                "regel %1 (\"%2\") begint niet met \"%3\".")
                         .arg(n)
                         .arg(shown(*line(n)), QLatin1String(name)));
             return lo;
@@ -161,13 +173,16 @@ class LineChecker {
                 continue;
             const QByteArrayView digits = text.sliced(start, i - start);
             if (digits.isEmpty()) {
-                fail(n, QStringLiteral("regel %1 (\"%2\"): trappers horen als \"2+5\" of als "
-                                       "\"-\" geschreven te zijn.")
-                            .arg(n)
-                            .arg(shown(*line(n))));
+                fail(n,
+                     QCoreApplication::translate(
+                         "DraftFileReader", "regel %1 (\"%2\"): trappers horen als \"2+5\" of als "
+                                            "\"-\" geschreven te zijn.")
+                         .arg(n)
+                         .arg(shown(*line(n))));
                 return 0;
             }
-            set |= treadleBit(numberIn(n, *line(n), digits, 0, maxTreadles - 1, "trapper"));
+            set |= treadleBit(numberIn(n, *line(n), digits, 0, maxTreadles - 1,
+                                       QT_TRANSLATE_NOOP("DraftFileReader", "trapper")));
             start = i + 1;
         }
         return fault_ ? 0 : set;
@@ -182,8 +197,10 @@ class LineChecker {
             QString::fromLatin1(text->first(std::min<qsizetype>(7, text->size())));
         const std::optional<Rgb> rgb = readColourString(stored);
         if (!rgb) {
-            fail(n, QStringLiteral("regel %1 (\"%2\") is geen kleur: \"#\" en zes hexadecimale "
-                                   "cijfers.")
+            fail(n, QCoreApplication::translate(
+                        "DraftFileReader",
+                        "regel %1 (\"%2\") is geen kleur: \"#\" en zes hexadecimale "
+                        "cijfers.")
                         .arg(n)
                         .arg(shown(*text)));
             return std::nullopt;
@@ -218,7 +235,8 @@ class LineChecker {
             }
         }
         if (found != count) {
-            fail(n, QStringLiteral("regel %1 (\"%2\") hoort %3 te bevatten.")
+            fail(n, QCoreApplication::translate("DraftFileReader",
+                                                "regel %1 (\"%2\") hoort %3 te bevatten.")
                         .arg(n)
                         .arg(shown(*text), form()));
             return std::nullopt;
@@ -234,7 +252,8 @@ class LineChecker {
 void readThreads(LineChecker &check, DraftFileContent &content, int firstLine) {
     for (int n = 0; n < threadCount && !check.fault(); ++n) {
         const auto colour = check.colour(firstLine + 2 * n);
-        const int thickness = check.number(firstLine + 2 * n + 1, 0, thickestThread, "draaddikte");
+        const int thickness = check.number(firstLine + 2 * n + 1, 0, thickestThread,
+                                           QT_TRANSLATE_NOOP("DraftFileReader", "draaddikte"));
         if (colour)
             content.draadEigensch[n] = {colour->first, thickness, shadeColour(colour->second)};
     }
@@ -247,28 +266,34 @@ void readVersion1(LineChecker &check, DraftFileContent &content) {
     // A palette goes with a draft of any size and keeps its settings as they are; a pattern
     // file of this layout holds no more than the loom of its day.
     Settings &s = content.settings;
-    s.aantalschachten = check.number(v1::firstSettingLine, minShafts,
-                                     pattern ? v1::shafts : maxShafts, "aantal schachten");
-    s.aantaltrappers = check.number(v1::firstSettingLine + 1, minTreadles,
-                                    pattern ? v1::treadles : maxTreadles, "aantal trappers");
+    s.aantalschachten =
+        check.number(v1::firstSettingLine, minShafts, pattern ? v1::shafts : maxShafts,
+                     QT_TRANSLATE_NOOP("DraftFileReader", "aantal schachten"));
+    s.aantaltrappers =
+        check.number(v1::firstSettingLine + 1, minTreadles, pattern ? v1::treadles : maxTreadles,
+                     QT_TRANSLATE_NOOP("DraftFileReader", "aantal trappers"));
     s.aantaldraden = check.number(v1::firstSettingLine + 2, minEnds, pattern ? v1::ends : maxEnds,
-                                  "aantal draden");
-    s.vakgr =
-        check.number(v1::firstSettingLine + 3, smallestCellSize, largestCellSize, "vakgrootte");
+                                  QT_TRANSLATE_NOOP("DraftFileReader", "aantal draden"));
+    s.vakgr = check.number(v1::firstSettingLine + 3, smallestCellSize, largestCellSize,
+                           QT_TRANSLATE_NOOP("DraftFileReader", "vakgrootte"));
     s.aantalinslagen = v1::picks;
     readThreads(check, content, v1::firstThreadLine);
     if (!pattern)
         return;
     for (int p = 0; p < v1::warpPositions && !check.fault(); ++p) {
         const int line = v1::firstThreadingLine + 2 * p;
-        content.draad[p] = {check.number(line, 0, maxThreads, "draadnummer"),
-                            check.number(line + 1, 0, v1::shafts - 1, "schacht")};
+        content.draad[p] = {
+            check.number(line, 0, maxThreads, QT_TRANSLATE_NOOP("DraftFileReader", "draadnummer")),
+            check.number(line + 1, 0, v1::shafts - 1,
+                         QT_TRANSLATE_NOOP("DraftFileReader", "schacht"))};
     }
     for (int k = 0; k < v1::weftSlots && !check.fault(); ++k) {
         const int line = v1::firstTreadlingLine + 2 * k;
-        const int thread = check.number(line, 0, maxThreads, "draadnummer");
-        content.inslag[k] = {thread,
-                             treadleBit(check.number(line + 1, 0, v1::treadles - 1, "trapper"))};
+        const int thread =
+            check.number(line, 0, maxThreads, QT_TRANSLATE_NOOP("DraftFileReader", "draadnummer"));
+        content.inslag[k] = {
+            thread, treadleBit(check.number(line + 1, 0, v1::treadles - 1,
+                                            QT_TRANSLATE_NOOP("DraftFileReader", "trapper")))};
     }
     // Exactly "True" sets a cell; any other text clears it.
     for (int r = 0; r < v1::tieUpRows && !check.fault(); ++r)
@@ -282,27 +307,35 @@ void readVersion1(LineChecker &check, DraftFileContent &content) {
 // last line read.
 int readSections(LineChecker &check, int n, Threading &draad, Treadling &inslag, TieUp &trapper) {
     namespace v2 = version2;
-    const int ends = check.named(n, v2::threadingName, 0, warpPositions, "aantal posities");
+    const int ends = check.named(n, v2::threadingName, 0, warpPositions,
+                                 QT_TRANSLATE_NOOP("DraftFileReader", "aantal posities"));
     for (int p = 0; p < ends && !check.fault(); ++p) {
-        const auto parts = check.fields(++n, 2, "een draadnummer en een schacht");
+        const auto parts = check.fields(
+            ++n, 2, QT_TRANSLATE_NOOP("DraftFileReader", "een draadnummer en een schacht"));
         if (!parts)
             break;
         const QByteArrayView text = *check.line(n);
-        draad[p] = {check.numberIn(n, text, (*parts)[0], 0, maxThreads, "draadnummer"),
-                    check.numberIn(n, text, (*parts)[1], 0, maxShafts - 1, "schacht")};
+        draad[p] = {check.numberIn(n, text, (*parts)[0], 0, maxThreads,
+                                   QT_TRANSLATE_NOOP("DraftFileReader", "draadnummer")),
+                    check.numberIn(n, text, (*parts)[1], 0, maxShafts - 1,
+                                   QT_TRANSLATE_NOOP("DraftFileReader", "schacht"))};
     }
-    const int picks = check.named(++n, v2::treadlingName, 0, weftSlots, "aantal plaatsen");
+    const int picks = check.named(++n, v2::treadlingName, 0, weftSlots,
+                                  QT_TRANSLATE_NOOP("DraftFileReader", "aantal plaatsen"));
     for (int k = 0; k < picks && !check.fault(); ++k) {
-        const auto parts = check.fields(++n, 2, "een draadnummer en trappers");
+        const auto parts = check.fields(
+            ++n, 2, QT_TRANSLATE_NOOP("DraftFileReader", "een draadnummer en trappers"));
         if (!parts)
             break;
-        const int thread =
-            check.numberIn(n, *check.line(n), (*parts)[0], 0, maxThreads, "draadnummer");
+        const int thread = check.numberIn(n, *check.line(n), (*parts)[0], 0, maxThreads,
+                                          QT_TRANSLATE_NOOP("DraftFileReader", "draadnummer"));
         inslag[k] = {thread, check.treadles(n, (*parts)[1])};
     }
-    const int rows = check.named(++n, v2::tieUpName, 0, tieUpRows, "aantal rijen");
+    const int rows = check.named(++n, v2::tieUpName, 0, tieUpRows,
+                                 QT_TRANSLATE_NOOP("DraftFileReader", "aantal rijen"));
     for (int r = 0; r < rows && !check.fault(); ++r) {
-        const auto parts = check.fields(++n, 1, "trappers als \"2+5\" of \"-\"");
+        const auto parts = check.fields(
+            ++n, 1, QT_TRANSLATE_NOOP("DraftFileReader", "trappers als \"2+5\" of \"-\""));
         if (!parts)
             break;
         const Treadles lifting = check.treadles(n, (*parts)[0]);
@@ -321,20 +354,25 @@ int readProfileStructure(LineChecker &check, int n, BlockChoices &choices) {
         text.startsWith(prefix) &&
         blockWeaveNamed(QString::fromLatin1(text.sliced(prefix.size())).trimmed(), choices.weave);
     if (!named)
-        check.fail(n, QStringLiteral("regel %1 (\"%2\") noemt geen structuur om blokken mee te "
-                                     "vervangen.")
+        check.fail(n, QCoreApplication::translate(
+                          "DraftFileReader",
+                          "regel %1 (\"%2\") noemt geen structuur om blokken mee te "
+                          "vervangen.")
                           .arg(n)
                           .arg(shown(text)));
-    const auto unit = check.fields(++n, 2, "\"eenheid\" en xyyx of xyxy");
+    const auto unit =
+        check.fields(++n, 2, QT_TRANSLATE_NOOP("DraftFileReader", "\"eenheid\" en xyyx of xyxy"));
     if (!unit)
         return n;
     if ((*unit)[0] != QByteArrayView(v2::unitName) ||
         ((*unit)[1] != QByteArrayView(v2::mirroredUnit) &&
          (*unit)[1] != QByteArrayView(v2::alternatingUnit)))
-        check.fail(n, QStringLiteral("regel %1 (\"%2\") hoort \"eenheid xyyx\" of \"eenheid "
-                                     "xyxy\" te zijn.")
-                          .arg(n)
-                          .arg(shown(*check.line(n))));
+        check.fail(
+            n, QCoreApplication::translate("DraftFileReader",
+                                           "regel %1 (\"%2\") hoort \"eenheid xyyx\" of \"eenheid "
+                                           "xyxy\" te zijn.")
+                   .arg(n)
+                   .arg(shown(*check.line(n))));
     choices.order = (*unit)[1] == QByteArrayView(v2::alternatingUnit) ? UnitOrder::Alternating
                                                                       : UnitOrder::Mirrored;
     return n;
@@ -347,18 +385,24 @@ int readProfile(LineChecker &check, int n, DraftFileContent &content) {
     ProfileContent profile;
     BlockChoices &c = profile.choices;
     n = readProfileStructure(check, n, c);
-    c.tabby = check.named(++n, v2::tabbyName, 0, 1, "tabby") == 1;
-    c.patternThread = check.named(++n, v2::patternThreadName, 1, maxThreads, "draadnummer");
-    c.tabbyThread = check.named(++n, v2::tabbyThreadName, 1, maxThreads, "draadnummer");
+    c.tabby =
+        check.named(++n, v2::tabbyName, 0, 1, QT_TRANSLATE_NOOP("DraftFileReader", "tabby")) == 1;
+    c.patternThread = check.named(++n, v2::patternThreadName, 1, maxThreads,
+                                  QT_TRANSLATE_NOOP("DraftFileReader", "draadnummer"));
+    c.tabbyThread = check.named(++n, v2::tabbyThreadName, 1, maxThreads,
+                                QT_TRANSLATE_NOOP("DraftFileReader", "draadnummer"));
     for (int block = 0; block < runBlocks; ++block)
-        c.runs[block] = check.named(++n, v2::runNames[block], 1, 64, "loop");
+        c.runs[block] = check.named(++n, v2::runNames[block], 1, 64,
+                                    QT_TRANSLATE_NOOP("DraftFileReader", "loop"));
     Settings &s = profile.settings;
-    s.aantalschachten =
-        check.named(++n, v2::sizeNames[0], minShafts, maxShafts, "aantal schachten");
-    s.aantaltrappers =
-        check.named(++n, v2::sizeNames[1], minTreadles, maxTreadles, "aantal trappers");
-    s.aantaldraden = check.named(++n, v2::sizeNames[2], minEnds, maxEnds, "aantal draden");
-    s.aantalinslagen = check.named(++n, v2::sizeNames[3], minPicks, maxPicks, "aantal inslagen");
+    s.aantalschachten = check.named(++n, v2::sizeNames[0], minShafts, maxShafts,
+                                    QT_TRANSLATE_NOOP("DraftFileReader", "aantal schachten"));
+    s.aantaltrappers = check.named(++n, v2::sizeNames[1], minTreadles, maxTreadles,
+                                   QT_TRANSLATE_NOOP("DraftFileReader", "aantal trappers"));
+    s.aantaldraden = check.named(++n, v2::sizeNames[2], minEnds, maxEnds,
+                                 QT_TRANSLATE_NOOP("DraftFileReader", "aantal draden"));
+    s.aantalinslagen = check.named(++n, v2::sizeNames[3], minPicks, maxPicks,
+                                   QT_TRANSLATE_NOOP("DraftFileReader", "aantal inslagen"));
     s.vakgr = content.settings.vakgr;
     n = readSections(check, ++n, profile.draad, profile.inslag, profile.trapper);
     if (const auto next = check.line(n + 1); next && *next == QByteArrayView(v2::liftplanLine)) {
@@ -373,17 +417,22 @@ int readProfile(LineChecker &check, int n, DraftFileContent &content) {
 // and the end line. The count on line 4 must match, and nothing but blank lines may follow.
 void readVersion2(LineChecker &check, DraftFileContent &content) {
     namespace v2 = version2;
-    const int declared =
-        check.number(v2::lineCountLine, v2::fewestLines, v2::mostLines, "aantal regels");
+    const int declared = check.number(v2::lineCountLine, v2::fewestLines, v2::mostLines,
+                                      QT_TRANSLATE_NOOP("DraftFileReader", "aantal regels"));
     Settings &s = content.settings;
     const auto size = [&](int k, int lo, int hi, const char *what) {
         return check.named(v2::firstSizeLine + k, v2::sizeNames[k], lo, hi, what);
     };
-    s.aantalschachten = size(0, minShafts, maxShafts, "aantal schachten");
-    s.aantaltrappers = size(1, minTreadles, maxTreadles, "aantal trappers");
-    s.aantaldraden = size(2, minEnds, maxEnds, "aantal draden");
-    s.aantalinslagen = size(3, minPicks, maxPicks, "aantal inslagen");
-    s.vakgr = size(4, smallestCellSize, largestCellSize, "vakgrootte");
+    s.aantalschachten =
+        size(0, minShafts, maxShafts, QT_TRANSLATE_NOOP("DraftFileReader", "aantal schachten"));
+    s.aantaltrappers =
+        size(1, minTreadles, maxTreadles, QT_TRANSLATE_NOOP("DraftFileReader", "aantal trappers"));
+    s.aantaldraden =
+        size(2, minEnds, maxEnds, QT_TRANSLATE_NOOP("DraftFileReader", "aantal draden"));
+    s.aantalinslagen =
+        size(3, minPicks, maxPicks, QT_TRANSLATE_NOOP("DraftFileReader", "aantal inslagen"));
+    s.vakgr = size(4, smallestCellSize, largestCellSize,
+                   QT_TRANSLATE_NOOP("DraftFileReader", "vakgrootte"));
     readThreads(check, content, v2::firstThreadLine);
 
     int n =
@@ -398,15 +447,18 @@ void readVersion2(LineChecker &check, DraftFileContent &content) {
         end = check.line(++n);
     }
     if (end && *end != QByteArrayView(v2::endLine))
-        check.fail(n, QStringLiteral("regel %1 (\"%2\") hoort \"%3\" te zijn, de laatste regel.")
-                          .arg(n)
-                          .arg(shown(*end), QLatin1String(v2::endLine)));
+        check.fail(
+            n, QCoreApplication::translate(
+                   "DraftFileReader", "regel %1 (\"%2\") hoort \"%3\" te zijn, de laatste regel.")
+                   .arg(n)
+                   .arg(shown(*end), QLatin1String(v2::endLine)));
     if (check.fault())
         return;
     if (declared != n) {
         check.fail(v2::lineCountLine,
-                   QStringLiteral("regel 4: het bestand zou %1 regels tellen, maar \"%2\" "
-                                  "staat op regel %3.")
+                   QCoreApplication::translate(
+                       "DraftFileReader", "regel 4: het bestand zou %1 regels tellen, maar \"%2\" "
+                                          "staat op regel %3.")
                        .arg(declared)
                        .arg(QLatin1String(v2::endLine))
                        .arg(n));
@@ -414,10 +466,12 @@ void readVersion2(LineChecker &check, DraftFileContent &content) {
     }
     for (int extra = n + 1; extra <= check.lineCount(); ++extra)
         if (!check.line(extra)->trimmed().isEmpty()) {
-            check.fail(extra, QStringLiteral("regel %1 (\"%2\") staat na \"%3\", de laatste "
-                                             "regel.")
-                                  .arg(extra)
-                                  .arg(shown(*check.line(extra)), QLatin1String(v2::endLine)));
+            check.fail(extra,
+                       QCoreApplication::translate("DraftFileReader",
+                                                   "regel %1 (\"%2\") staat na \"%3\", de laatste "
+                                                   "regel.")
+                           .arg(extra)
+                           .arg(shown(*check.line(extra)), QLatin1String(v2::endLine)));
             return;
         }
 }
@@ -427,7 +481,8 @@ void readVersion2(LineChecker &check, DraftFileContent &content) {
 Result DraftFileReader::read(const QString &fileName) {
     UnreadableReasons reasons;
     reasons.cannotOpen = reasons.cannotRead;
-    reasons.tooLarge = QStringLiteral("het is te groot voor een patroonfile of kleurpalet.");
+    reasons.tooLarge = QCoreApplication::translate(
+        "DraftFileReader", "het is te groot voor een patroonfile of kleurpalet.");
     const ReadResult<QByteArray> file = RegularFile(reasons).read(fileName, largestFile);
     if (!file.ok())
         return failure(fileName, file.errorString());
@@ -441,7 +496,7 @@ Result DraftFileReader::read(const QString &fileName) {
 
 Result DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
     if (bytes.isEmpty())
-        return failure(fileName, QStringLiteral("het is leeg."));
+        return failure(fileName, QCoreApplication::translate("DraftFileReader", "het is leeg."));
     const std::vector<QByteArrayView> lines = splitLines(bytes);
     LineChecker check(lines);
     const auto failed = [&] { return failure(fileName, check.fault()->text, check.fault()->line); };
@@ -457,8 +512,9 @@ Result DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
         content.kind = DraftFileKind::Palette;
     else
         check.fail(version1::tagLine,
-                   QStringLiteral("regel 3 (\"%1\") is geen \"KZPP\" of \"KZPK\"; dit "
-                                  "is geen patroonfile of kleurpalet.")
+                   QCoreApplication::translate("DraftFileReader",
+                                               "regel 3 (\"%1\") is geen \"KZPP\" of \"KZPK\"; dit "
+                                               "is geen patroonfile of kleurpalet.")
                        .arg(shown(*tag)));
     if (check.fault())
         return failed();
@@ -469,13 +525,15 @@ Result DraftFileReader::parse(QByteArrayView bytes, const QString &fileName) {
     else if (version == version2Line && content.kind == DraftFileKind::Pattern)
         readVersion2(check, content);
     else if (version == version2Line)
-        check.fail(versionLine, QStringLiteral("regel 2: een kleurpalet heeft altijd "
-                                               "\"versie 1.0\", niet \"versie 2.0\"."));
+        check.fail(versionLine, QCoreApplication::translate(
+                                    "DraftFileReader", "regel 2: een kleurpalet heeft altijd "
+                                                       "\"versie 1.0\", niet \"versie 2.0\"."));
     else
-        check.fail(versionLine,
-                   QStringLiteral("regel 2 (\"%1\") is geen \"versie 1.0\" of \"versie "
-                                  "2.0\"; deze versie van het bestand kan +Zelk niet lezen.")
-                       .arg(shown(version)));
+        check.fail(versionLine, QCoreApplication::translate(
+                                    "DraftFileReader",
+                                    "regel 2 (\"%1\") is geen \"versie 1.0\" of \"versie "
+                                    "2.0\"; deze versie van het bestand kan +Zelk niet lezen.")
+                                    .arg(shown(version)));
     if (check.fault())
         return failed();
     return Result::success(std::move(content));

@@ -3,6 +3,7 @@
 #include "core/files/filedigest.h"
 #include "core/files/savefile.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <iterator>
 #include <string>
@@ -252,8 +253,9 @@ QByteArray DraftFileWriter::text(DraftFileKind kind, const Settings &settings,
 bool DraftFileWriter::write(const QString &fileName, DraftFileKind kind, const Settings &settings,
                             const DraftModel &model, const DiskState *seen,
                             const BlockDesign *blocks) {
-    SaveFile file(kind == DraftFileKind::Pattern ? QStringLiteral("Het patroon")
-                                                 : QStringLiteral("Het kleurpalet"));
+    SaveFile file(kind == DraftFileKind::Pattern
+                      ? QCoreApplication::translate("DraftFileWriter", "Het patroon")
+                      : QCoreApplication::translate("DraftFileWriter", "Het kleurpalet"));
     if (seen)
         file.replaceOnlyIf(*seen);
     const QByteArray bytes = text(kind, settings, model, blocks);

@@ -5,6 +5,7 @@
 #include "core/model/threadusage.h"
 #include "core/model/treadlingmode.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -65,9 +66,11 @@ struct Column {
 };
 
 const Column legendColumns[] = {
-    {"Draad", 100, 130, Qt::AlignRight},    {"Kleur", 280, 200, Qt::AlignLeft},
-    {"Dikte", 470, 120, Qt::AlignRight},    {"Kettingdraden", 620, 260, Qt::AlignRight},
-    {"Inslagen", 900, 200, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("DraftPages", "Draad"), 100, 130, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("DraftPages", "Kleur"), 280, 200, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("DraftPages", "Dikte"), 470, 120, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("DraftPages", "Kettingdraden"), 620, 260, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("DraftPages", "Inslagen"), 900, 200, Qt::AlignRight},
 };
 constexpr int swatchWidth = 80;
 constexpr int heddleLabelWidth = 200;
@@ -75,7 +78,7 @@ constexpr int heddleColumnWidth = 90;
 constexpr int heddleTotalWidth = 150;
 constexpr int heddleRowGap = 15;
 
-const auto noThreadsText = QStringLiteral("Nog geen draden ingevoerd.");
+const char *const noThreadsText = QT_TRANSLATE_NOOP("DraftPages", "Nog geen draden ingevoerd.");
 
 int bandsOf(int count, int perBand) {
     return std::max(1, (count + perBand - 1) / perBand);
@@ -300,20 +303,25 @@ QStringList DraftPages::infoLines() const {
     const QString file = fileText(info_.fileName);
     QStringList lines;
     if (!file.isEmpty())
-        lines << QStringLiteral("Bestand: ") + file;
-    lines << QStringLiteral("Datum: ") + QLocale(QLocale::Dutch, QLocale::Netherlands)
-                                             .toString(info_.date, QStringLiteral("d MMMM yyyy"));
-    lines << QStringLiteral("%1 kettingdraden, %2 schachten, %3, %4 inslagen")
+        lines << QCoreApplication::translate("DraftPages", "Bestand: %1").arg(file);
+    //: The language the date is written in, as a locale name.
+    const QLocale locale(QCoreApplication::translate("DraftPages", "nl_NL"));
+    lines << QCoreApplication::translate("DraftPages", "Datum: %1")
+                 .arg(locale.toString(info_.date, QStringLiteral("d MMMM yyyy")));
+    lines << QCoreApplication::translate("DraftPages",
+                                         "%1 kettingdraden, %2 schachten, %3, %4 inslagen")
                  .arg(wholeEnds_)
                  .arg(settings_.aantalschachten)
                  .arg(TreadlingMode::of(settings_).loomWords(settings_.aantaltrappers))
                  .arg(wholePicks_);
     if (info_.oneRepeat)
-        lines << QStringLiteral("Eén herhaling: kettingdraden 1–%1, inslagen 1–%2")
+        lines << QCoreApplication::translate("DraftPages",
+                                             "Eén herhaling: kettingdraden 1–%1, inslagen 1–%2")
                      .arg(ends_)
                      .arg(picks_);
     else if (repeat_.ends < wholeEnds_ || repeat_.picks < wholePicks_)
-        lines << QStringLiteral("Herhaling: %1 kettingdraden, %2 inslagen")
+        lines << QCoreApplication::translate("DraftPages",
+                                             "Herhaling: %1 kettingdraden, %2 inslagen")
                      .arg(repeat_.ends)
                      .arg(repeat_.picks);
     return lines;
@@ -325,12 +333,13 @@ int DraftPages::paintLegend(QPainter &painter, int y) const {
     const ThreadUsage &usage = usage_;
     setPixels(painter, headingPixels, true);
     painter.drawText(QRect(0, y, width_, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Draden"));
+                     QCoreApplication::translate("DraftPages", "Draden"));
     y += headingHeight;
     setPixels(painter, tablePixels, true);
     for (const Column &column : legendColumns)
         painter.drawText(QRect(column.left, y, column.width, rowHeight),
-                         column.alignment | Qt::AlignVCenter, QString::fromLatin1(column.heading));
+                         column.alignment | Qt::AlignVCenter,
+                         QCoreApplication::translate("DraftPages", column.heading));
     y += rowHeight;
     setPixels(painter, tablePixels);
     for (int k = 1; k < threadCount; ++k) {
@@ -354,7 +363,7 @@ int DraftPages::paintLegend(QPainter &painter, int y) const {
     }
     if (usedThreads_ == 0) {
         painter.drawText(QRect(0, y, width_, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         noThreadsText);
+                         QCoreApplication::translate("DraftPages", noThreadsText));
         y += rowHeight;
     }
     y += sectionGap;
@@ -365,7 +374,7 @@ void DraftPages::paintHeddles(QPainter &painter, int y) const {
     const std::vector<int> &heddles = heddles_;
     setPixels(painter, headingPixels, true);
     painter.drawText(QRect(0, y, width_, headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Hevels per schacht"));
+                     QCoreApplication::translate("DraftPages", "Hevels per schacht"));
     y += headingHeight;
     int total = 0;
     for (int count : heddles)
@@ -389,12 +398,13 @@ void DraftPages::paintHeddles(QPainter &painter, int y) const {
         };
         setPixels(painter, tablePixels, true);
         tableRow(
-            QStringLiteral("Schacht"), [](std::size_t s) { return QString::number(s + 1); },
-            QStringLiteral("Totaal"));
+            QCoreApplication::translate("DraftPages", "Schacht"),
+            [](std::size_t s) { return QString::number(s + 1); },
+            QCoreApplication::translate("DraftPages", "Totaal"));
         setPixels(painter, tablePixels);
         tableRow(
-            QStringLiteral("Hevels"), [&](std::size_t s) { return QString::number(heddles[s]); },
-            QString::number(total));
+            QCoreApplication::translate("DraftPages", "Hevels"),
+            [&](std::size_t s) { return QString::number(heddles[s]); }, QString::number(total));
         y += heddleRowGap;
     }
 }
@@ -540,21 +550,22 @@ void DraftPages::paintFooter(QPainter &painter, int page) const {
     setPixels(painter, footerPixels);
     const QRect line(0, height_ - footerHeight + 20, width_, footerHeight - 20);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, info_.projectName);
-    painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("blad %1 van %2").arg(page + 1).arg(pageCount()));
+    painter.drawText(
+        line, Qt::AlignRight | Qt::AlignBottom,
+        QCoreApplication::translate("DraftPages", "blad %1 van %2").arg(page + 1).arg(pageCount()));
     if (tileOfPage(page) < 0)
         return;
     const Tile t = tile(tileOfPage(page));
     // Which part of the draft the page holds, out of how much.
-    QString range = QStringLiteral("kettingdraden %1–%2 van %3")
+    QString range = QCoreApplication::translate("DraftPages", "kettingdraden %1–%2 van %3")
                         .arg(t.firstEnd + 1)
                         .arg(t.firstEnd + t.endCount)
                         .arg(wholeEnds_);
-    range += t.pickCount > 0 ? QStringLiteral(", inslagen %1–%2 van %3")
+    range += t.pickCount > 0 ? QCoreApplication::translate("DraftPages", ", inslagen %1–%2 van %3")
                                    .arg(t.firstPick)
                                    .arg(t.firstPick + t.pickCount - 1)
                                    .arg(wholePicks_)
-                             : QStringLiteral(", nog geen inslagen");
+                             : QCoreApplication::translate("DraftPages", ", nog geen inslagen");
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, range);
 }
 

@@ -4,6 +4,7 @@
 #include "core/files/workprogress.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -12,7 +13,8 @@ namespace zelk {
 
 namespace {
 
-const auto renderFailed = QStringLiteral(
+const char *const renderFailed = QT_TRANSLATE_NOOP(
+    "DraftPdf",
     "De PDF voor \"%1\" kon niet gemaakt worden. Een bestaand bestand met die naam is niet "
     "veranderd.");
 
@@ -60,10 +62,12 @@ bool DraftPdfWriter::write(const QString &fileName, const DraftModel &model,
                            WorkProgress *progress) {
     const QByteArray bytes = draftPdf(model, settings, info, progress);
     if (bytes.isEmpty()) {
-        error_ = progress && progress->stopped() ? QString() : renderFailed.arg(fileName);
+        error_ = progress && progress->stopped()
+                     ? QString()
+                     : QCoreApplication::translate("DraftPdf", renderFailed).arg(fileName);
         return false;
     }
-    SaveFile file(QStringLiteral("De PDF"));
+    SaveFile file(QCoreApplication::translate("DraftPdf", "De PDF"));
     const bool saved = file.write(fileName, bytes);
     error_ = file.errorString();
     return saved;

@@ -2,6 +2,7 @@
 
 #include "core/files/savefile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -154,6 +155,12 @@ struct PrintoutItems {
     const QString lineEnd = QStringLiteral("\n");
     QStringList items;
 
+    // A text in the weaver's language; in RTF with its characters escaped.
+    QString words(const char *dutch) const {
+        const QString text = QCoreApplication::translate("DraftPrintout", dutch);
+        return rtf ? rtfText(text) : text;
+    }
+
     PrintoutItems(const DraftModel &model, bool rtf, int aantalschachten, int aantaltrappers)
         : model(model), rtf(rtf), aantalschachten(aantalschachten), aantaltrappers(aantaltrappers),
           layout(rtf ? Layout{QStringLiteral("\\line "), QStringLiteral("\\line \n")}
@@ -176,21 +183,33 @@ struct PrintoutItems {
                              .arg(rgb[2]);
             }
             items << QStringLiteral(" } ");
-            items << QStringLiteral("    patroonnaam:  ") + rtfText(model.projnaam) + lineEnd;
-            items << QStringLiteral("\\line       Kleurcodering van de draden");
-            items << QStringLiteral("\\line       Draadletter,  dikte, kleur,  RGB waarde \\line");
+            items << QStringLiteral("    ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "patroonnaam:  ")) +
+                         rtfText(model.projnaam) + lineEnd;
+            items << QStringLiteral("\\line       ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "Kleurcodering van de draden"));
+            items << QStringLiteral("\\line       ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout",
+                                                 "Draadletter,  dikte, kleur,  RGB waarde ")) +
+                         QLatin1String("\\line");
             for (int n = 1; n <= 10; ++n)
                 items << QStringLiteral("\\line      ") + legendColumn(n, "  }") +
                              QLatin1String("       ") + legendColumn(n + 10, "   }");
             items << QStringLiteral("\\line   \\line");
-            items << QStringLiteral("\\line Schering:");
-            items << QStringLiteral("\\line onder elkaar: telling, schachtnummers en draadkleuren");
+            items << QStringLiteral("\\line ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "Schering:"));
+            items << QStringLiteral("\\line ") +
+                         words(QT_TRANSLATE_NOOP(
+                             "DraftPrintout",
+                             "onder elkaar: telling, schachtnummers en draadkleuren"));
         } else {
             items << QString() + lineEnd;
-            items << QStringLiteral("patroonnaam:  ") + model.projnaam + lineEnd;
-            items << QStringLiteral("Schering:");
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "patroonnaam:  ")) + model.projnaam +
+                         lineEnd;
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "Schering:"));
             items << lineEnd;
-            items << QStringLiteral("onderelkaar: telling, schachtnummers en draadkleuren");
+            items << words(QT_TRANSLATE_NOOP(
+                "DraftPrintout", "onderelkaar: telling, schachtnummers en draadkleuren"));
         }
     }
 
@@ -213,13 +232,22 @@ struct PrintoutItems {
 
     void tieUp() {
         if (rtf) {
-            items << QStringLiteral("\\page\\line Trapper binding:") << layout.separator;
-            items << QStringLiteral("\\line aantal trappers : ") + QString::number(aantaltrappers);
-            items << QStringLiteral("\\line aantal schachten:") + QString::number(aantalschachten);
+            items << QStringLiteral("\\page\\line ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "Trapper binding:"))
+                  << layout.separator;
+            items << QStringLiteral("\\line ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "aantal trappers : ")) +
+                         QString::number(aantaltrappers);
+            items << QStringLiteral("\\line ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "aantal schachten:")) +
+                         QString::number(aantalschachten);
         } else {
-            items << QStringLiteral("Trapper binding:") << layout.separator;
-            items << QStringLiteral("aantaltrappers : ") + QString::number(aantaltrappers);
-            items << QStringLiteral("aantalschachten:") + QString::number(aantalschachten);
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "Trapper binding:"))
+                  << layout.separator;
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "aantaltrappers : ")) +
+                         QString::number(aantaltrappers);
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "aantalschachten:")) +
+                         QString::number(aantalschachten);
         }
         items << layout.separator;
 
@@ -232,7 +260,9 @@ struct PrintoutItems {
                 if (first > 0 && aantalschachten % 5 != 0)
                     items << layout.separator;
                 items << layout.prefix +
-                             QStringLiteral("trappers %1 t/m %2").arg(first + 1).arg(last + 1);
+                             words(QT_TRANSLATE_NOOP("DraftPrintout", "trappers %1 t/m %2"))
+                                 .arg(first + 1)
+                                 .arg(last + 1);
             }
             tieUpRows(first, last);
         }
@@ -240,8 +270,8 @@ struct PrintoutItems {
 
     void tieUpRows(int firstTreadle, int lastTreadle) {
         for (int s = 1; s <= aantalschachten; ++s) {
-            QString TrapRegel =
-                QStringLiteral("schacht   ") + DraftPrintout::cijf2(s) + QLatin1String("    ");
+            QString TrapRegel = words(QT_TRANSLATE_NOOP("DraftPrintout", "schacht   ")) +
+                                DraftPrintout::cijf2(s) + QLatin1String("    ");
             for (int t = firstTreadle; t <= lastTreadle; ++t) {
                 TrapRegel += model.trapper[s][t] ? QLatin1String(" x ") : QLatin1String(" . ");
                 if (t % 5 == 4)
@@ -255,11 +285,17 @@ struct PrintoutItems {
 
     void treadling(int weftLast) {
         if (rtf) {
-            items << QStringLiteral("\\line Inslag met gebruik trappers ") << layout.separator;
-            items << QStringLiteral("\\line onder elkaar: telling, trappers en draadkleuren");
+            items << QStringLiteral("\\line ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "Inslag met gebruik trappers "))
+                  << layout.separator;
+            items << QStringLiteral("\\line ") +
+                         words(QT_TRANSLATE_NOOP(
+                             "DraftPrintout", "onder elkaar: telling, trappers en draadkleuren"));
         } else {
-            items << QStringLiteral("Inslag met gebruik trappers ") << layout.separator;
-            items << QStringLiteral("onderelkaar: telling, trappers en draadkleuren");
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "Inslag met gebruik trappers "))
+                  << layout.separator;
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout",
+                                             "onderelkaar: telling, trappers en draadkleuren"));
         }
 
         // Picks count from 1, so the last weft block holds at most 24 and may be empty.
@@ -278,21 +314,23 @@ struct PrintoutItems {
             const WeftPick &pick = model.inslag[k];
             if (pick.thread == 0 || soleTreadle(pick.treadles) >= 0)
                 continue;
-            QString line = QStringLiteral("inslag %1: ").arg(k);
+            QString line = words(QT_TRANSLATE_NOOP("DraftPrintout", "inslag %1: ")).arg(k);
             if (pick.treadles == 0) {
-                line += QLatin1String("geen trapper");
+                line += words(QT_TRANSLATE_NOOP("DraftPrintout", "geen trapper"));
             } else {
                 QStringList treadles;
                 forEachTreadle(pick.treadles, [&](int t) { treadles << QString::number(t + 1); });
-                line += QLatin1String("trappers ") + treadles.join(QLatin1Char('+'));
+                line += words(QT_TRANSLATE_NOOP("DraftPrintout", "trappers %1"))
+                            .arg(treadles.join(QLatin1Char('+')));
             }
             lines << layout.prefix + line;
         }
         if (lines.isEmpty())
             return;
         items << layout.prefix +
-                     QStringLiteral(
-                         "Inslagen met meer trappers tegelijk (+) of zonder trapper (-):");
+                     words(QT_TRANSLATE_NOOP(
+                         "DraftPrintout",
+                         "Inslagen met meer trappers tegelijk (+) of zonder trapper (-):"));
         items << lines << layout.separator;
     }
 
@@ -300,16 +338,24 @@ struct PrintoutItems {
     // that rise, "inslag 12 B  schachten 1+3+4", in groups of five.
     void liftplan(int weftLast) {
         if (rtf) {
-            items << QStringLiteral("\\page\\line Liftplan:") << layout.separator;
-            items << QStringLiteral("\\line aantal schachten:") + QString::number(aantalschachten);
+            items << QStringLiteral("\\page\\line ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "Liftplan:"))
+                  << layout.separator;
+            items << QStringLiteral("\\line ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout", "aantal schachten:")) +
+                         QString::number(aantalschachten);
             items << layout.separator;
-            items << QStringLiteral("\\line onder elkaar: inslag, draad en de schachten die "
-                                    "omhoog gaan");
+            items << QStringLiteral("\\line ") +
+                         words(QT_TRANSLATE_NOOP(
+                             "DraftPrintout",
+                             "onder elkaar: inslag, draad en de schachten die omhoog gaan"));
         } else {
-            items << QStringLiteral("Liftplan:") << layout.separator;
-            items << QStringLiteral("aantalschachten:") + QString::number(aantalschachten);
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "Liftplan:")) << layout.separator;
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "aantalschachten:")) +
+                         QString::number(aantalschachten);
             items << layout.separator;
-            items << QStringLiteral("onderelkaar: inslag, draad en de schachten die omhoog gaan");
+            items << words(QT_TRANSLATE_NOOP(
+                "DraftPrintout", "onderelkaar: inslag, draad en de schachten die omhoog gaan"));
         }
         const int numberWidth = weftLast >= 1000 ? 4 : 3;
         for (int k = 1; k <= weftLast; ++k) {
@@ -317,17 +363,18 @@ struct PrintoutItems {
                 items << layout.separator;
             const WeftPick &pick = model.inslag[k];
             const QChar letter = DraftPrintout::draadletter(pick.thread);
-            QString line = QStringLiteral("inslag ") +
-                           QString::number(k).leftJustified(numberWidth) + QLatin1Char(' ') +
-                           letter;
+            QString line = words(QT_TRANSLATE_NOOP("DraftPrintout", "inslag %1"))
+                               .arg(QString::number(k).leftJustified(numberWidth)) +
+                           QLatin1Char(' ') + letter;
             if (letter != QLatin1Char('_')) {
                 QStringList shafts;
                 for (int s = 1; s <= aantalschachten; ++s)
                     if (lifts(model.trapper, s, pick.treadles))
                         shafts << QString::number(s);
                 line += shafts.isEmpty()
-                            ? QStringLiteral("  geen schacht")
-                            : QStringLiteral("  schachten ") + shafts.join(QLatin1Char('+'));
+                            ? words(QT_TRANSLATE_NOOP("DraftPrintout", "  geen schacht"))
+                            : words(QT_TRANSLATE_NOOP("DraftPrintout", "  schachten %1"))
+                                  .arg(shafts.join(QLatin1Char('+')));
             }
             items << layout.prefix + line;
         }
@@ -338,12 +385,19 @@ struct PrintoutItems {
     void liftList(int weftLast) {
         if (rtf) {
             items << QStringLiteral("\\page  \n");
-            items << QStringLiteral("\\line Inslag met optillen schachten ");
-            items << QStringLiteral("\\line  Inslagnummer, draad, op te tillen schachten");
+            items << QStringLiteral("\\line ") +
+                         words(
+                             QT_TRANSLATE_NOOP("DraftPrintout", "Inslag met optillen schachten "));
+            items << QStringLiteral("\\line  ") +
+                         words(QT_TRANSLATE_NOOP("DraftPrintout",
+                                                 "Inslagnummer, draad, op te tillen schachten"));
         } else {
             items << lineEnd;
-            items << QStringLiteral("Inslag met optillen schachten ") << lineEnd;
-            items << QStringLiteral(" inslagnummer, draad, op te tillen schachten") << lineEnd;
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout", "Inslag met optillen schachten "))
+                  << lineEnd;
+            items << words(QT_TRANSLATE_NOOP("DraftPrintout",
+                                             " inslagnummer, draad, op te tillen schachten"))
+                  << lineEnd;
         }
 
         // Pick numbers past 999 widen the column of numbers for the whole list.
@@ -459,7 +513,7 @@ bool DraftPrintoutWriter::write(const QString &fileName, const DraftModel &model
                                 const Settings &settings, const LoomPlanInfo &loom) {
     const DraftPrintout printout(model, settings.aantalschachten, settings.aantaltrappers,
                                  TreadlingMode::of(settings), loom);
-    SaveFile file(QStringLiteral("De binding"));
+    SaveFile file(QCoreApplication::translate("DraftPrintout", "De binding"));
     const bool saved = file.write(fileName, printout.document(DraftPrintout::formFor(fileName)));
     error_ = file.errorString();
     return saved;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <map>
 #include <optional>
 
@@ -15,7 +16,8 @@ namespace zelk {
 
 namespace {
 
-const ForeignKind dtxKind{QStringLiteral("Het Fiberworks bestand"), dtxExtension};
+const ForeignKind dtxKind{QT_TRANSLATE_NOOP("ForeignDraft", "Het Fiberworks bestand"),
+                          dtxExtension};
 // More ends or picks than any loom weaves: a broken file, not a draft.
 constexpr int countLimit = 100000;
 
@@ -50,13 +52,13 @@ class DtxParser {
   private:
     bool fail(int line, const QString &why) {
         badLine = line;
-        reason = QStringLiteral("regel %1 %2").arg(line).arg(why);
+        reason = QCoreApplication::translate("DtxReader", "regel %1 %2").arg(line).arg(why);
         return false;
     }
     bool notNumber(const Line &at, const QString &item) {
-        return fail(
-            at.number,
-            QStringLiteral("(\"%1\") noemt \"%2\", geen getal.").arg(at.text.left(30), item));
+        return fail(at.number,
+                    QCoreApplication::translate("DtxReader", "(\"%1\") noemt \"%2\", geen getal.")
+                        .arg(at.text.left(30), item));
     }
     const Section *section(const char *name) const {
         const auto it = sections_.find(QLatin1String(name));
@@ -95,7 +97,8 @@ bool DtxParser::parse() {
     if (lines_.empty() ||
         lines_.front().text.compare(QLatin1String("@@StartDTX"), Qt::CaseInsensitive) != 0)
         return fail(lines_.empty() ? 1 : lines_.front().number,
-                    QStringLiteral("is geen \"@@StartDTX\": dit is geen Fiberworks bestand."));
+                    QCoreApplication::translate(
+                        "DtxReader", "is geen \"@@StartDTX\": dit is geen Fiberworks bestand."));
     Section *current = nullptr;
     for (const Line &line : lines_) {
         if (line.text.startsWith(QLatin1String("@@"))) {
@@ -117,8 +120,9 @@ bool DtxParser::parse() {
         }
     }
     const int end = lines_.back().number + 1;
-    return fail(end, QStringLiteral("ontbreekt: het bestand houdt op voor \"@@EndDTX\" en is "
-                                    "afgebroken."));
+    return fail(end, QCoreApplication::translate(
+                         "DtxReader", "ontbreekt: het bestand houdt op voor \"@@EndDTX\" en is "
+                                      "afgebroken."));
 }
 
 bool DtxParser::readCount(const Section &info, const char *key, int limit, const char *what,
@@ -130,9 +134,10 @@ bool DtxParser::readCount(const Section &info, const char *key, int limit, const
     if (!n)
         return notNumber(*it, it->text);
     if (*n > limit)
-        return fail(it->number, QStringLiteral("noemt %1 %2; +Zelk heeft er hoogstens %3.")
+        return fail(it->number, QCoreApplication::translate(
+                                    "DtxReader", "noemt %1 %2; +Zelk heeft er hoogstens %3.")
                                     .arg(*n)
-                                    .arg(QLatin1String(what))
+                                    .arg(QCoreApplication::translate("DtxReader", what))
                                     .arg(limit));
     out = *n;
     return true;
@@ -141,13 +146,17 @@ bool DtxParser::readCount(const Section &info, const char *key, int limit, const
 bool DtxParser::readInfo(ForeignDraft &d) {
     const Section *info = section("info");
     if (!info) {
-        reason = QStringLiteral("de sectie \"@@Info\" met de aantallen ontbreekt.");
+        reason = QCoreApplication::translate("DtxReader",
+                                             "de sectie \"@@Info\" met de aantallen ontbreekt.");
         return false;
     }
-    return readCount(*info, "shafts", maxShafts, "schachten", d.shafts) &&
-           readCount(*info, "treadles", countLimit, "trappers", d.treadles) &&
-           readCount(*info, "ends", countLimit, "draden", d.ends) &&
-           readCount(*info, "picks", countLimit, "inslagen", d.picks);
+    return readCount(*info, "shafts", maxShafts, QT_TRANSLATE_NOOP("DtxReader", "schachten"),
+                     d.shafts) &&
+           readCount(*info, "treadles", countLimit, QT_TRANSLATE_NOOP("DtxReader", "trappers"),
+                     d.treadles) &&
+           readCount(*info, "ends", countLimit, QT_TRANSLATE_NOOP("DtxReader", "draden"), d.ends) &&
+           readCount(*info, "picks", countLimit, QT_TRANSLATE_NOOP("DtxReader", "inslagen"),
+                     d.picks);
 }
 
 bool DtxParser::numbers(const Section &s, int highest, const char *what, std::vector<int> &out) {
@@ -157,9 +166,10 @@ bool DtxParser::numbers(const Section &s, int highest, const char *what, std::ve
             if (!n)
                 return notNumber(line, item);
             if (*n > highest)
-                return fail(line.number, QStringLiteral("noemt %1 %2; het bestand gaat tot %3.")
+                return fail(line.number, QCoreApplication::translate(
+                                             "DtxReader", "noemt %1 %2; het bestand gaat tot %3.")
                                              .arg(*n)
-                                             .arg(QLatin1String(what))
+                                             .arg(QCoreApplication::translate("DtxReader", what))
                                              .arg(highest));
             out.push_back(*n);
         }
@@ -168,11 +178,12 @@ bool DtxParser::numbers(const Section &s, int highest, const char *what, std::ve
 
 bool DtxParser::readThreading(ForeignDraft &d) {
     if (const Section *s = section("threading"))
-        if (!numbers(*s, d.shafts, "als schacht", d.threading))
+        if (!numbers(*s, d.shafts, QT_TRANSLATE_NOOP("DtxReader", "als schacht"), d.threading))
             return false;
     if (int(d.threading.size()) > countLimit)
-        return fail(section("threading")->header, QStringLiteral("rijgt meer draden in dan een "
-                                                                 "weefgetouw heeft."));
+        return fail(section("threading")->header,
+                    QCoreApplication::translate("DtxReader", "rijgt meer draden in dan een "
+                                                             "weefgetouw heeft."));
     d.ends = std::max(d.ends, int(d.threading.size()));
     return true;
 }
@@ -183,13 +194,15 @@ bool DtxParser::readGrid(const Section &s, int width, const char *what, std::vec
         const QString row = line.text.simplified().remove(QLatin1Char(' '));
         for (QChar c : row)
             if (c != QLatin1Char('0') && c != QLatin1Char('1'))
-                return fail(line.number, QStringLiteral("(\"%1\") heeft \"%2\" waar een 0 of 1 "
-                                                        "hoort.")
+                return fail(line.number, QCoreApplication::translate(
+                                             "DtxReader", "(\"%1\") heeft \"%2\" waar een 0 of 1 "
+                                                          "hoort.")
                                              .arg(line.text.left(30), c));
         if (row.size() > width)
-            return fail(line.number, QStringLiteral("heeft %1 %2; het bestand heeft er %3.")
+            return fail(line.number, QCoreApplication::translate(
+                                         "DtxReader", "heeft %1 %2; het bestand heeft er %3.")
                                          .arg(row.size())
-                                         .arg(QLatin1String(what))
+                                         .arg(QCoreApplication::translate("DtxReader", what))
                                          .arg(width));
         rows.push_back({row, line.number});
     }
@@ -200,11 +213,13 @@ bool DtxParser::readGrid(const Section &s, int width, const char *what, std::vec
 bool DtxParser::readTieUp(ForeignDraft &d) {
     const Section *s = section("tieup");
     std::vector<Line> rows;
-    if (!readGrid(*s, d.treadles, "trappers", rows))
+    if (!readGrid(*s, d.treadles, QT_TRANSLATE_NOOP("DtxReader", "trappers"), rows))
         return false;
     if (int(rows.size()) > d.shafts)
         return fail(rows[std::size_t(d.shafts)].number,
-                    QStringLiteral("is een schacht meer dan de %1 van het bestand.").arg(d.shafts));
+                    QCoreApplication::translate("DtxReader",
+                                                "is een schacht meer dan de %1 van het bestand.")
+                        .arg(d.shafts));
     d.tieUp.assign(std::size_t(d.treadles), {});
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int shaft = int(rows.size() - r);
@@ -234,8 +249,9 @@ bool DtxParser::readTreadling(ForeignDraft &d) {
                 if (!n)
                     return notNumber(line, item);
                 if (*n > d.treadles)
-                    return fail(line.number, QStringLiteral("trapt trapper %1; het bestand heeft "
-                                                            "er %2.")
+                    return fail(line.number, QCoreApplication::translate(
+                                                 "DtxReader", "trapt trapper %1; het bestand heeft "
+                                                              "er %2.")
                                                  .arg(*n)
                                                  .arg(d.treadles));
                 if (*n > 0)
@@ -250,7 +266,7 @@ bool DtxParser::readTreadling(ForeignDraft &d) {
 bool DtxParser::readLiftplan(ForeignDraft &d) {
     const Section *s = section("liftplan");
     std::vector<Line> rows;
-    if (!readGrid(*s, d.shafts, "schachten", rows))
+    if (!readGrid(*s, d.shafts, QT_TRANSLATE_NOOP("DtxReader", "schachten"), rows))
         return false;
     for (const Line &row : rows) {
         std::vector<int> &lifted = d.picksPressed.emplace_back();
@@ -272,8 +288,9 @@ bool DtxParser::readColours(ForeignDraft &d) {
                 if (const std::optional<int> n = whole(part.trimmed()); n && *n <= 255)
                     rgb.push_back(*n);
             if (parts.size() != 3 || rgb.size() != 3)
-                return fail(line.number, QStringLiteral("(\"%1\") is geen kleur: drie getallen "
-                                                        "van 0 tot 255.")
+                return fail(line.number, QCoreApplication::translate(
+                                             "DtxReader", "(\"%1\") is geen kleur: drie getallen "
+                                                          "van 0 tot 255.")
                                              .arg(line.text.left(30)));
             d.colours.push_back({rgb[0], rgb[1], rgb[2]});
         }
@@ -291,7 +308,8 @@ bool DtxParser::readThreadColours(const char *name, std::vector<int> &out, int t
     const Section *s = section(name);
     if (!s)
         return true;
-    if (!numbers(*s, tableSize - 1, "als kleur (van 0 af geteld)", out))
+    if (!numbers(*s, tableSize - 1, QT_TRANSLATE_NOOP("DtxReader", "als kleur (van 0 af geteld)"),
+                 out))
         return false;
     for (int &c : out)
         ++c;
@@ -314,7 +332,8 @@ bool DtxParser::readSpacingAndNotes(ForeignDraft &d) {
                 }
             if (!ok) {
                 out->clear();
-                d.notKept << QStringLiteral("een dikte die geen getal is");
+                d.notKept << QCoreApplication::translate("DtxReader",
+                                                         "een dikte die geen getal is");
             }
         }
     const auto carries = [this](const char *name) {
@@ -322,9 +341,9 @@ bool DtxParser::readSpacingAndNotes(ForeignDraft &d) {
         return s && !s->data.empty();
     };
     if (carries("warp spacing") || carries("weft spacing"))
-        d.notKept << QStringLiteral("de afstand tussen de draden");
+        d.notKept << QCoreApplication::translate("DtxReader", "de afstand tussen de draden");
     if (carries("notes"))
-        d.notKept << QStringLiteral("notities");
+        d.notKept << QCoreApplication::translate("DtxReader", "notities");
     return true;
 }
 
@@ -340,7 +359,8 @@ bool DtxParser::fill(ForeignDraft &d) {
             return false;
     } else {
         badLine = 0;
-        reason = QStringLiteral("het heeft geen opbinding en geen liftplan.");
+        reason =
+            QCoreApplication::translate("DtxReader", "het heeft geen opbinding en geen liftplan.");
         return false;
     }
     d.picks = std::max(d.picks, int(d.picksPressed.size()));
@@ -352,8 +372,9 @@ bool DtxParser::fill(ForeignDraft &d) {
 ReadResult<WifDraft> DtxReader::read(const QByteArray &bytes, const QString &fileName) {
     if (bytes.contains('\0'))
         return refuseForeign(dtxKind, fileName,
-                             QStringLiteral("dit is geen Fiberworks bestand maar een binair "
-                                            "bestand."));
+                             QCoreApplication::translate(
+                                 "DtxReader", "dit is geen Fiberworks bestand maar een binair "
+                                              "bestand."));
     DtxParser parser(wif::decode(bytes));
     ForeignDraft draft;
     if (!parser.parse() || !parser.fill(draft))
@@ -363,7 +384,8 @@ ReadResult<WifDraft> DtxReader::read(const QByteArray &bytes, const QString &fil
 
 ReadResult<WifDraft> DtxReader::readFile(const QString &fileName) {
     UnreadableReasons reasons;
-    reasons.tooLarge = QStringLiteral("het is groter dan een Fiberworks bestand ooit wordt.");
+    reasons.tooLarge = QCoreApplication::translate(
+        "DtxReader", "het is groter dan een Fiberworks bestand ooit wordt.");
     const ReadResult<QByteArray> file = RegularFile(reasons).read(fileName, maxFileSize);
     if (!file.ok())
         return refuseForeign(dtxKind, fileName, file.errorString());

@@ -8,6 +8,8 @@
 #include "core/files/wifwriter.h"
 #include "core/files/wporeader.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace zelk {
@@ -30,11 +32,11 @@ const auto pdfExtension = QStringLiteral(".pdf");
 // Another program's draft, which the import reads in place of the draft in hand.
 FileKind importedKind(FileKindId id, const QString &program, const QString &extension,
                       DraftImporter importer) {
-    const QString name = program + QStringLiteral(" bestand");
+    const QString name = QCoreApplication::translate("FileKinds", "%1 bestand").arg(program);
     return {.id = id,
             .name = name,
-            .aName = QStringLiteral("een ") + name,
-            .plural = program + QStringLiteral(" bestanden"),
+            .aName = QCoreApplication::translate("FileKinds", "een %1 bestand").arg(program),
+            .plural = QCoreApplication::translate("FileKinds", "%1 bestanden").arg(program),
             .extensions = {extension},
             .nameCase = Qt::CaseInsensitive,
             .readBy = FileCommand::Import,
@@ -43,35 +45,81 @@ FileKind importedKind(FileKindId id, const QString &program, const QString &exte
             .openRows = {{name, extension}}};
 }
 
+// The kinds the program only writes.
+std::array<FileKind, 4> writtenKinds() {
+    return {{
+        {.id = FileKindId::Picture,
+         .name = QCoreApplication::translate("FileKinds", "plaatje"),
+         .aName = QCoreApplication::translate("FileKinds", "een plaatje"),
+         .extensions = {pngExtension, jpegExtension},
+         .writtenBy = FileCommand::SaveAs,
+         .saveRows =
+             {{QCoreApplication::translate("FileKinds", "patroon plaatje bewaren als jpeg file"),
+               jpegExtension},
+              {QCoreApplication::translate("FileKinds", "patroon plaatje bewaren als png file"),
+               pngExtension}},
+         .exported = true},
+        {.id = FileKindId::Pdf,
+         .name = QCoreApplication::translate("FileKinds", "PDF"),
+         .aName = QCoreApplication::translate("FileKinds", "een PDF"),
+         .extensions = {pdfExtension},
+         .writtenBy = FileCommand::Pdf,
+         .saveRows = {{QCoreApplication::translate("FileKinds", "patroon als PDF"), pdfExtension}},
+         .exported = true},
+        {.id = FileKindId::Printout,
+         .name = QCoreApplication::translate("FileKinds", "de binding als tekst"),
+         .aName = QCoreApplication::translate("FileKinds", "de binding als tekst"),
+         .extensions = {rtfExtension, textExtension},
+         .writtenBy = FileCommand::PrintBinding,
+         .writer = &writeWith<DraftPrintoutWriter>,
+         .saveRows =
+             {{QCoreApplication::translate("FileKinds", "patroon binding bewaren als tekst file"),
+               rtfExtension},
+              {QCoreApplication::translate("FileKinds", "onopgemaakte tekst"), textExtension}},
+         .exported = true},
+        {.id = FileKindId::LiftplanText,
+         .name = QCoreApplication::translate("FileKinds", "liftplan als tekst"),
+         .aName = QCoreApplication::translate("FileKinds", "het liftplan als tekst"),
+         .extensions = {textExtension},
+         .writtenBy = FileCommand::LiftplanText,
+         .writer = &writeWith<LiftplanText>,
+         .saveRows = {{QCoreApplication::translate("FileKinds", "liftplan als tekst"),
+                       textExtension}}},
+    }};
+}
+
 // The order is that of the dialogs' rows and of the kinds every message names.
 std::array<FileKind, 9> makeKinds() {
-    const QList<FileType> wifRows{{QStringLiteral("WIF bestand"), wifExtension}};
+    const std::array<FileKind, 4> written = writtenKinds();
+    const QList<FileType> wifRows{
+        {QCoreApplication::translate("FileKinds", "WIF bestand"), wifExtension}};
     return {{
         {.id = FileKindId::Pattern,
-         .name = QStringLiteral("patroonfile"),
-         .aName = QStringLiteral("een patroonfile"),
-         .plural = QStringLiteral("patroonfiles"),
+         .name = QCoreApplication::translate("FileKinds", "patroonfile"),
+         .aName = QCoreApplication::translate("FileKinds", "een patroonfile"),
+         .plural = QCoreApplication::translate("FileKinds", "patroonfiles"),
          .extensions = {patternExtension},
          .readBy = FileCommand::Open,
          .wholeDraft = true,
-         .openRows = {{QStringLiteral("patroon file"), patternExtension}},
+         .openRows = {{QCoreApplication::translate("FileKinds", "patroon file"), patternExtension}},
          .writtenBy = FileCommand::SaveAs,
-         .saveRows = {{QStringLiteral("patroonfiles"), patternExtension}},
+         .saveRows = {{QCoreApplication::translate("FileKinds", "patroonfiles"), patternExtension}},
          .exported = true},
         {.id = FileKindId::Palette,
-         .name = QStringLiteral("kleurpalet"),
-         .aName = QStringLiteral("een kleurpalet"),
-         .plural = QStringLiteral("kleurpaletten"),
+         .name = QCoreApplication::translate("FileKinds", "kleurpalet"),
+         .aName = QCoreApplication::translate("FileKinds", "een kleurpalet"),
+         .plural = QCoreApplication::translate("FileKinds", "kleurpaletten"),
          .extensions = {paletteExtension},
          .readBy = FileCommand::Open,
-         .openRows = {{QStringLiteral("draden keuze"), paletteExtension}},
+         .openRows = {{QCoreApplication::translate("FileKinds", "draden keuze"), paletteExtension}},
          .writtenBy = FileCommand::SaveAs,
-         .saveRows = {{QStringLiteral("kleurpalet bewaren"), paletteExtension}},
+         .saveRows = {{QCoreApplication::translate("FileKinds", "kleurpalet bewaren"),
+                       paletteExtension}},
          .takesOtherNames = true},
         {.id = FileKindId::Wif,
-         .name = QStringLiteral("WIF bestand"),
-         .aName = QStringLiteral("een WIF bestand"),
-         .plural = QStringLiteral("WIF bestanden"),
+         .name = QCoreApplication::translate("FileKinds", "WIF bestand"),
+         .aName = QCoreApplication::translate("FileKinds", "een WIF bestand"),
+         .plural = QCoreApplication::translate("FileKinds", "WIF bestanden"),
          .extensions = {wifExtension},
          .nameCase = Qt::CaseInsensitive,
          .readBy = FileCommand::Import,
@@ -87,37 +135,10 @@ std::array<FileKind, 9> makeKinds() {
                      &DtxReader::readFile),
         importedKind(FileKindId::Wpo, QStringLiteral("WeavePoint"), wpoExtension,
                      &WpoReader::readFile),
-        {.id = FileKindId::Picture,
-         .name = QStringLiteral("plaatje"),
-         .aName = QStringLiteral("een plaatje"),
-         .extensions = {pngExtension, jpegExtension},
-         .writtenBy = FileCommand::SaveAs,
-         .saveRows = {{QStringLiteral("patroon plaatje bewaren als jpeg file"), jpegExtension},
-                      {QStringLiteral("patroon plaatje bewaren als png file"), pngExtension}},
-         .exported = true},
-        {.id = FileKindId::Pdf,
-         .name = QStringLiteral("PDF"),
-         .aName = QStringLiteral("een PDF"),
-         .extensions = {pdfExtension},
-         .writtenBy = FileCommand::Pdf,
-         .saveRows = {{QStringLiteral("patroon als PDF"), pdfExtension}},
-         .exported = true},
-        {.id = FileKindId::Printout,
-         .name = QStringLiteral("de binding als tekst"),
-         .aName = QStringLiteral("de binding als tekst"),
-         .extensions = {rtfExtension, textExtension},
-         .writtenBy = FileCommand::PrintBinding,
-         .writer = &writeWith<DraftPrintoutWriter>,
-         .saveRows = {{QStringLiteral("patroon binding bewaren als tekst file"), rtfExtension},
-                      {QStringLiteral("onopgemaakte tekst"), textExtension}},
-         .exported = true},
-        {.id = FileKindId::LiftplanText,
-         .name = QStringLiteral("liftplan als tekst"),
-         .aName = QStringLiteral("het liftplan als tekst"),
-         .extensions = {textExtension},
-         .writtenBy = FileCommand::LiftplanText,
-         .writer = &writeWith<LiftplanText>,
-         .saveRows = {{QStringLiteral("liftplan als tekst"), textExtension}}},
+        written[0],
+        written[1],
+        written[2],
+        written[3],
     }};
 }
 
@@ -145,7 +166,14 @@ bool FileKind::matches(const QString &fileName) const {
 }
 
 std::span<const FileKind> fileKinds() {
-    static const std::array<FileKind, 9> kinds = makeKinds();
+    // Made again, in place, once the language has changed: a kind in hand stays valid.
+    static std::array<FileKind, 9> kinds;
+    static QString madeFor;
+    const QString language = QCoreApplication::translate("FileKinds", "patroonfile");
+    if (madeFor != language) {
+        kinds = makeKinds();
+        madeFor = language;
+    }
     return kinds;
 }
 

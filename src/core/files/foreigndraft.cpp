@@ -2,6 +2,7 @@
 
 #include <QStringBuilder>
 
+#include <QCoreApplication>
 #include <optional>
 #include <tuple>
 
@@ -81,7 +82,9 @@ QString foreignDraftAsWif(const ForeignDraft &d) {
 ReadResult<WifDraft> refuseForeign(const ForeignKind &kind, const QString &fileName,
                                    const QString &reason, int line) {
     return ReadResult<WifDraft>::failure(
-        QStringLiteral("%1 %2 is niet ingelezen: %3").arg(kind.theFile, fileName, reason), line);
+        QCoreApplication::translate("ForeignDraft", "%1 %2 is niet ingelezen: %3")
+            .arg(QCoreApplication::translate("ForeignDraft", kind.theFile), fileName, reason),
+        line);
 }
 
 ReadResult<WifDraft> fitForeignDraft(const ForeignDraft &d, const QString &fileName,
@@ -89,7 +92,7 @@ ReadResult<WifDraft> fitForeignDraft(const ForeignDraft &d, const QString &fileN
     const ReadResult<WifDraft> r = WifReader::read(foreignDraftAsWif(d).toUtf8(), fileName);
     if (!r.ok()) {
         // The fitter's reasons name no line of ours: only the reason after the file is kept.
-        const QString reason = r.errorString().section(QStringLiteral(" is niet ingelezen: "), 1);
+        const QString reason = WifReader::refusalReason(r.errorString(), fileName);
         return refuseForeign(kind, fileName, reason);
     }
     WifDraft draft = r.value();
@@ -102,10 +105,12 @@ ReadResult<WifDraft> fitForeignDraft(const ForeignDraft &d, const QString &fileN
         const QString items =
             d.notKept.size() == 1
                 ? last
-                : d.notKept.mid(0, d.notKept.size() - 1).join(QLatin1String(", ")) +
-                      QLatin1String(" en ") + last;
-        draft.notices << QStringLiteral("Het bestand bevat ook %1, die +Zelk niet kan bewaren; "
-                                        "ze zijn weggelaten.")
+                : QCoreApplication::translate("ForeignDraft", "%1 en %2")
+                      .arg(d.notKept.mid(0, d.notKept.size() - 1).join(QLatin1String(", ")), last);
+        draft.notices << QCoreApplication::translate(
+                             "ForeignDraft",
+                             "Het bestand bevat ook %1, die +Zelk niet kan bewaren; "
+                             "ze zijn weggelaten.")
                              .arg(items);
     }
     return ReadResult<WifDraft>::success(std::move(draft));

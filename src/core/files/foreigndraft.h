@@ -33,9 +33,9 @@ struct ForeignDraft {
     QStringList notKept;
 };
 
-// How a kind's messages name it: "Het Fiberworks bestand".
+// How a kind's messages name it: "Het Fiberworks bestand", untranslated.
 struct ForeignKind {
-    QString theFile;
+    const char *theFile;
     QString extension;
 };
 

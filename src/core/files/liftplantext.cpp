@@ -1,6 +1,7 @@
 #include "liftplantext.h"
 
 #include "core/files/savefile.h"
+#include <QCoreApplication>
 
 namespace zelk {
 
@@ -23,7 +24,7 @@ QByteArray LiftplanText::text(const DraftModel &model, const Settings &settings)
 
 bool LiftplanText::write(const QString &fileName, const DraftModel &model,
                          const Settings &settings) {
-    SaveFile file(QStringLiteral("Het liftplan"));
+    SaveFile file(QCoreApplication::translate("LiftplanText", "Het liftplan"));
     const bool saved = file.write(fileName, text(model, settings));
     error_ = file.errorString();
     return saved;

@@ -3,6 +3,7 @@
 #include "core/files/savefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QLocale>
 
@@ -13,20 +14,22 @@ namespace zelk {
 
 namespace {
 
-const auto noPictureName = QStringLiteral(
+const char *const noPictureName = QT_TRANSLATE_NOOP(
+    "PictureWriter",
     "\"%1\" is geen naam voor een plaatje: de naam moet eindigen op \".jpg\" of \".png\".");
 
-const auto tooLarge =
-    QStringLiteral("Het plaatje \"%1\" is niet bewaard: %2, %3. Een kleinere vakgrootte voor het "
-                   "plaatje maakt het kleiner; een PDF (.pdf) bevat het hele patroon. Een bestaand "
-                   "bestand met die naam is niet veranderd.");
-const auto noMemory = QStringLiteral("meer dan er nu geheugen voor is");
+const char *const tooLarge = QT_TRANSLATE_NOOP(
+    "PictureWriter",
+    "Het plaatje \"%1\" is niet bewaard: %2, %3. Een kleinere vakgrootte voor het "
+    "plaatje maakt het kleiner; een PDF (.pdf) bevat het hele patroon. Een bestaand "
+    "bestand met die naam is niet veranderd.");
+const char *const noMemory = QT_TRANSLATE_NOOP("PictureWriter", "meer dan er nu geheugen voor is");
 
 } // namespace
 
 QString pictureSizeText(QSize size) {
     const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
-    return QStringLiteral("%1 × %2 beeldpunten")
+    return QCoreApplication::translate("PictureWriter", "%1 × %2 beeldpunten")
         .arg(dutch.toString(size.width()), dutch.toString(size.height()));
 }
 
@@ -34,10 +37,12 @@ QString PictureWriter::sizeProblem(const QString &fileName, QSize size) {
     const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
     if (qstrcmp(pictureFormatFor(fileName), "JPEG") == 0 &&
         std::max(size.width(), size.height()) > mostJpegSide)
-        return QStringLiteral("breder of hoger dan de %1 beeldpunten van een JPEG")
+        return QCoreApplication::translate("PictureWriter",
+                                           "breder of hoger dan de %1 beeldpunten van een JPEG")
             .arg(dutch.toString(mostJpegSide));
     if (qint64(size.width()) * size.height() > mostPicturePixels)
-        return QStringLiteral("meer dan de %1 beeldpunten die +Zelk in een plaatje zet")
+        return QCoreApplication::translate(
+                   "PictureWriter", "meer dan de %1 beeldpunten die +Zelk in een plaatje zet")
             .arg(dutch.toString(mostPicturePixels));
     return {};
 }
@@ -48,11 +53,12 @@ bool PictureWriter::fits(const QString &fileName, QSize size) {
 }
 
 bool PictureWriter::noMemoryFor(const QString &fileName, QSize size) {
-    return refuse(fileName, size, noMemory);
+    return refuse(fileName, size, QCoreApplication::translate("PictureWriter", noMemory));
 }
 
 bool PictureWriter::refuse(const QString &fileName, QSize size, const QString &reason) {
-    error_ = tooLarge.arg(fileName, pictureSizeText(size), reason);
+    error_ = QCoreApplication::translate("PictureWriter", tooLarge)
+                 .arg(fileName, pictureSizeText(size), reason);
     return false;
 }
 
@@ -67,12 +73,12 @@ const char *pictureFormatFor(const QString &fileName) {
 bool PictureWriter::write(const QString &fileName, const QImage &picture) {
     const char *format = pictureFormatFor(fileName);
     if (!format) {
-        error_ = noPictureName.arg(fileName);
+        error_ = QCoreApplication::translate("PictureWriter", noPictureName).arg(fileName);
         return false;
     }
     // Encoded in memory first, then written like every other file. No quality or compression
     // set: the encoder's defaults apply.
-    SaveFile file(QStringLiteral("Het plaatje"));
+    SaveFile file(QCoreApplication::translate("PictureWriter", "Het plaatje"));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -85,11 +91,10 @@ bool PictureWriter::write(const QString &fileName, const QImage &picture) {
         return noMemoryFor(fileName, picture.size());
     }
     const bool saved =
-        encoded
-            ? file.write(fileName, bytes)
-            : file.fail(
-                  fileName,
-                  QStringLiteral("het kon niet als %1 worden gemaakt").arg(QLatin1String(format)));
+        encoded ? file.write(fileName, bytes)
+                : file.fail(fileName, QCoreApplication::translate(
+                                          "PictureWriter", "het kon niet als %1 worden gemaakt")
+                                          .arg(QLatin1String(format)));
     error_ = file.errorString();
     return saved;
 }

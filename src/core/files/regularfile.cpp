@@ -9,6 +9,7 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,10 +92,11 @@ std::optional<Refusal> readWhole(const QString &fileName, qint64 limit, QByteArr
 QString reasonFor(const Refusal &refusal, const UnreadableReasons &reasons) {
     switch (refusal.fault) {
     case Fault::Folder:
-        return QStringLiteral("het is een map, geen bestand.");
+        return QCoreApplication::translate("RegularFile", "het is een map, geen bestand.");
     case Fault::NotAFile:
-        return QStringLiteral("het is geen gewoon bestand maar bijvoorbeeld een pijp (FIFO) of "
-                              "een apparaat.");
+        return QCoreApplication::translate(
+            "RegularFile", "het is geen gewoon bestand maar bijvoorbeeld een pijp (FIFO) of "
+                           "een apparaat.");
     case Fault::Open:
         return reasons.cannotOpen.arg(refusal.systemError);
     case Fault::Read:

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace zelk {
@@ -12,9 +13,11 @@ namespace zelk {
 // What a kind of file says when the system will not give it up: each a sentence for the caller
 // to put after the file's name; %1 is the system's reason.
 struct UnreadableReasons {
-    QString cannotOpen = QStringLiteral("het kan niet worden geopend (%1).");
-    QString cannotRead = QStringLiteral("het kan niet worden gelezen (%1).");
-    QString tooLarge = QStringLiteral("het is te groot.");
+    QString cannotOpen =
+        QCoreApplication::translate("RegularFile", "het kan niet worden geopend (%1).");
+    QString cannotRead =
+        QCoreApplication::translate("RegularFile", "het kan niet worden gelezen (%1).");
+    QString tooLarge = QCoreApplication::translate("RegularFile", "het is te groot.");
 };
 
 // Reads a file the user chose, of at most a given size. Only a regular file, or a link to one, is

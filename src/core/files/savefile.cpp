@@ -79,15 +79,17 @@ QString openFailure(const QString &fileName, int error, const QString &systemTex
     const QFileInfo target(fileName);
     const QFileInfo folder(target.absolutePath());
     if (target.isDir())
-        return QStringLiteral("er staat een map met die naam");
+        return QCoreApplication::translate("SaveFile", "er staat een map met die naam");
     if (target.exists() && !target.isFile())
-        return QStringLiteral("er staat iets anders dan een gewoon bestand met die naam");
+        return QCoreApplication::translate(
+            "SaveFile", "er staat iets anders dan een gewoon bestand met die naam");
     if (!folder.isDir())
-        return QStringLiteral("de map bestaat niet");
+        return QCoreApplication::translate("SaveFile", "de map bestaat niet");
     if (!folder.isWritable())
-        return QStringLiteral("in die map mag niet geschreven worden");
+        return QCoreApplication::translate("SaveFile", "in die map mag niet geschreven worden");
     if (target.exists() && !target.isWritable())
-        return QStringLiteral("het bestaande bestand mag niet overschreven worden");
+        return QCoreApplication::translate("SaveFile",
+                                           "het bestaande bestand mag niet overschreven worden");
     return systemErrorReason(error, systemText);
 }
 
@@ -96,7 +98,8 @@ QString openFailure(const QString &fileName, int error, const QString &systemTex
 QString writeFailure(const QFile &file, int error) {
     if (error != 0)
         return systemErrorReason(error, file.errorString());
-    QString reason = QStringLiteral("de schijf is vol of het bestand wordt te groot");
+    QString reason =
+        QCoreApplication::translate("SaveFile", "de schijf is vol of het bestand wordt te groot");
     if (file.error() != QFileDevice::NoError)
         reason += QStringLiteral(": ") + file.errorString();
     return reason;
@@ -134,7 +137,8 @@ bool SaveFile::write(const QString &fileName, const QByteArray &bytes) {
     // stays.
     if (seen_ && diskState(target) != *seen_) {
         QFile::remove(temporary);
-        return fail(fileName, QStringLiteral("het bestand is intussen buiten +Zelk veranderd"));
+        return fail(fileName, QCoreApplication::translate(
+                                  "SaveFile", "het bestand is intussen buiten +Zelk veranderd"));
     }
     std::error_code error;
     std::filesystem::rename(nativePath(temporary), nativePath(target), error);
@@ -186,8 +190,9 @@ bool SaveFile::writeTemporary(const QString &temporary, const QString &target,
 
 bool SaveFile::fail(const QString &fileName, const QString &reason) {
     reason_ = reason;
-    error_ = QStringLiteral("%1 kon niet bewaard worden in \"%2\" (%3). Een bestaand bestand met "
-                            "die naam is niet veranderd.")
+    error_ = QCoreApplication::translate(
+                 "SaveFile", "%1 kon niet bewaard worden in \"%2\" (%3). Een bestaand bestand met "
+                             "die naam is niet veranderd.")
                  .arg(what_, fileName, reason);
     return false;
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace zelk {
@@ -18,7 +19,7 @@ namespace zelk {
 class SaveFile {
   public:
     // what names the contents at the start of a message: "Het plaatje", "De binding".
-    explicit SaveFile(QString what = QStringLiteral("Het bestand"));
+    explicit SaveFile(QString what = QCoreApplication::translate("SaveFile", "Het bestand"));
 
     // Writes bytes as the whole of fileName. False on failure, with errorString() set.
     bool write(const QString &fileName, const QByteArray &bytes);

@@ -1,5 +1,6 @@
 #include "systemerror.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -10,24 +11,26 @@ QString systemErrorReason(int error, const QString &systemText) {
     case 0:
         return systemText;
     case ENOSPC:
-        return QStringLiteral("de schijf is vol");
+        return QCoreApplication::translate("SystemError", "de schijf is vol");
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("de schijfruimte die u mag gebruiken is op");
+        return QCoreApplication::translate("SystemError",
+                                           "de schijfruimte die u mag gebruiken is op");
 #endif
     case EFBIG:
-        return QStringLiteral("het bestand wordt te groot");
+        return QCoreApplication::translate("SystemError", "het bestand wordt te groot");
     case EACCES:
     case EPERM:
-        return QStringLiteral("geen toestemming");
+        return QCoreApplication::translate("SystemError", "geen toestemming");
     case ENOENT:
-        return QStringLiteral("het bestand of de map bestaat niet");
+        return QCoreApplication::translate("SystemError", "het bestand of de map bestaat niet");
     case ENOTDIR:
-        return QStringLiteral("een deel van de weg naar het bestand is geen map");
+        return QCoreApplication::translate("SystemError",
+                                           "een deel van de weg naar het bestand is geen map");
     case EROFS:
-        return QStringLiteral("de schijf mag alleen gelezen worden");
+        return QCoreApplication::translate("SystemError", "de schijf mag alleen gelezen worden");
     case EISDIR:
-        return QStringLiteral("het is een map");
+        return QCoreApplication::translate("SystemError", "het is een map");
     default:
         break;
     }

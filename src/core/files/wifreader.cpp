@@ -3,6 +3,7 @@
 #include "core/files/regularfile.h"
 #include "core/files/wiffitter.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace zelk {
@@ -52,12 +53,16 @@ std::vector<std::optional<int>> listItems(QStringView v, std::size_t atMost, boo
     return items;
 }
 
+// A refusal names the file, then the reason.
+const char *const refusalText =
+    QT_TRANSLATE_NOOP("WifReader", "Het WIF bestand %1 is niet ingelezen: %2");
+
 namespace {
 
 // Nothing can be loaded: the message names the file, and a line where one is at fault.
 ReadResult<WifDraft> refused(const QString &fileName, const QString &reason, int line = 0) {
     return ReadResult<WifDraft>::failure(
-        QStringLiteral("Het WIF bestand %1 is niet ingelezen: %2").arg(fileName, reason), line);
+        QCoreApplication::translate("WifReader", refusalText).arg(fileName, reason), line);
 }
 
 struct SectionName {
@@ -165,8 +170,8 @@ bool Fitter::readCounts() {
         int *result;
     };
     const Count counts[] = {
-        {Warp, {Threading, Other}, "draden in de schering", &ends},
-        {Weft, {Treadling, Liftplan}, "inslagen", &picks},
+        {Warp, {Threading, Other}, QT_TRANSLATE_NOOP("WifReader", "draden in de schering"), &ends},
+        {Weft, {Treadling, Liftplan}, QT_TRANSLATE_NOOP("WifReader", "inslagen"), &picks},
     };
     for (const Count &c : counts) {
         int count = countKey(c.declared, "threads").value_or(0), line = 0;
@@ -179,20 +184,23 @@ bool Fitter::readCounts() {
             }
         if (count > countLimit)
             return refuse(line,
-                          QStringLiteral("regel %1 noemt %2 %3; zo veel kan geen weefgetouw aan.")
+                          QCoreApplication::translate(
+                              "WifReader", "regel %1 noemt %2 %3; zo veel kan geen weefgetouw aan.")
                               .arg(line)
                               .arg(count)
-                              .arg(QLatin1String(c.what)));
+                              .arg(QCoreApplication::translate("WifReader", c.what)));
         *c.result = count;
     }
     if (ends > maxEnds)
-        notices << QStringLiteral(
+        notices << QCoreApplication::translate(
+                       "WifReader",
                        "De schering heeft %1 draden; alleen de eerste %2 zijn ingelezen.")
                        .arg(ends)
                        .arg(maxEnds);
     if (picks > maxPicks)
-        notices << QStringLiteral("Het patroon heeft %1 inslagen; alleen de eerste %2 zijn "
-                                  "ingelezen.")
+        notices << QCoreApplication::translate(
+                       "WifReader", "Het patroon heeft %1 inslagen; alleen de eerste %2 zijn "
+                                    "ingelezen.")
                        .arg(picks)
                        .arg(maxPicks);
     return true;
@@ -234,13 +242,15 @@ void Fitter::tellUnreadable() {
     constexpr qsizetype quoted = 30;
     const QString said =
         text.size() <= quoted ? text.toString() : text.left(quoted).toString() + QChar(0x2026);
-    const QString what = QStringLiteral("iets dat geen schacht, trapper, kleur of aantal is; dat "
-                                        "is overgeslagen.");
+    const QString what = QCoreApplication::translate(
+        "WifReader", "iets dat geen schacht, trapper, kleur of aantal is; dat "
+                     "is overgeslagen.");
     if (count == 1)
-        notices
-            << QStringLiteral("Regel %1 (\"%2\") noemt %3").arg(QString::number(line), said, what);
+        notices << QCoreApplication::translate("WifReader", "Regel %1 (\"%2\") noemt %3")
+                       .arg(QString::number(line), said, what);
     else
-        notices << QStringLiteral("Regel %1 (\"%2\") en %3 andere regels noemen %4")
+        notices << QCoreApplication::translate("WifReader",
+                                               "Regel %1 (\"%2\") en %3 andere regels noemen %4")
                        .arg(QString::number(line), said, QString::number(count - 1), what);
 }
 
@@ -271,9 +281,10 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
     // would look for a fault in the import.
     if (picks > 0 && p.lines[Tieup].isEmpty() && p.lines[Treadling].isEmpty() &&
         p.lines[Liftplan].isEmpty())
-        notices << QStringLiteral("Het bestand heeft geen opbinding, trapping of liftplan die een "
-                                  "schacht heft: geen enkele inslag heft een kettingdraad, en het "
-                                  "weefsel toont alleen de inslag.");
+        notices << QCoreApplication::translate(
+            "WifReader", "Het bestand heeft geen opbinding, trapping of liftplan die een "
+                         "schacht heft: geen enkele inslag heft een kettingdraad, en het "
+                         "weefsel toont alleen de inslag.");
     // A short treadling keeps the start-up number of picks, so old files open as they always did.
     const int shownPicks = std::clamp(picks, Settings{}.aantalinslagen, maxPicks);
     draft.settings = {shafts,           *treadles,  std::clamp(ends, minEnds, maxEnds),
@@ -292,7 +303,8 @@ ReadResult<WifDraft> Fitter::fit(const QString &fileName) {
 ReadResult<WifDraft> WifReader::read(const QByteArray &bytes, const QString &fileName) {
     if (bytes.contains('\0'))
         return wif::refused(fileName,
-                            QStringLiteral("dit is geen WIF bestand maar een binair bestand."));
+                            QCoreApplication::translate(
+                                "WifReader", "dit is geen WIF bestand maar een binair bestand."));
     const QString text = wif::decode(bytes);
     const wif::Parsed parsed = wif::parse(text);
     // Some programs leave out [WIF] and write the rest; a threading and a treadling or lift plan
@@ -300,14 +312,16 @@ ReadResult<WifDraft> WifReader::read(const QByteArray &bytes, const QString &fil
     const bool draftSections =
         parsed.seen[wif::Threading] && (parsed.seen[wif::Treadling] || parsed.seen[wif::Liftplan]);
     if (!parsed.sawWif && !draftSections)
-        return wif::refused(fileName,
-                            QStringLiteral("dit is geen WIF bestand: de sectie [WIF] ontbreekt."));
+        return wif::refused(
+            fileName, QCoreApplication::translate(
+                          "WifReader", "dit is geen WIF bestand: de sectie [WIF] ontbreekt."));
     ReadResult<WifDraft> r = wif::Fitter(parsed).fit(fileName);
     if (r.ok() && !parsed.sawWif) {
         WifDraft draft = r.value();
-        draft.notices.prepend(QStringLiteral("Het bestand heeft geen sectie [WIF], maar wel de "
-                                             "secties van een WIF bestand; het is als WIF "
-                                             "bestand gelezen."));
+        draft.notices.prepend(QCoreApplication::translate(
+            "WifReader", "Het bestand heeft geen sectie [WIF], maar wel de "
+                         "secties van een WIF bestand; het is als WIF "
+                         "bestand gelezen."));
         return ReadResult<WifDraft>::success(std::move(draft));
     }
     return r;
@@ -315,11 +329,21 @@ ReadResult<WifDraft> WifReader::read(const QByteArray &bytes, const QString &fil
 
 ReadResult<WifDraft> WifReader::readFile(const QString &fileName) {
     UnreadableReasons reasons;
-    reasons.tooLarge = QStringLiteral("het is groter dan een WIF bestand ooit wordt.");
+    reasons.tooLarge =
+        QCoreApplication::translate("WifReader", "het is groter dan een WIF bestand ooit wordt.");
     const ReadResult<QByteArray> file = RegularFile(reasons).read(fileName, maxFileSize);
     if (!file.ok())
         return wif::refused(fileName, file.errorString());
     return read(file.value(), fileName);
+}
+
+QString WifReader::refusalReason(const QString &message, const QString &fileName) {
+    const QString text = QCoreApplication::translate("WifReader", wif::refusalText);
+    const qsizetype at = text.indexOf(QLatin1String("%2"));
+    const QString before = text.left(at).arg(fileName), after = text.mid(at + 2);
+    if (at < 0 || !message.startsWith(before) || !message.endsWith(after))
+        return message;
+    return message.mid(before.size(), message.size() - before.size() - after.size());
 }
 
 } // namespace zelk

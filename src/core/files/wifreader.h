@@ -41,6 +41,8 @@ class WifReader {
     // Opens, reads and fits the file. Only a regular file of at most maxFileSize bytes is read: a
     // folder, a named pipe or a device is refused at once.
     static ReadResult<WifDraft> readFile(const QString &fileName);
+    // The reason alone out of a refusal of fileName, in whatever language it was given.
+    static QString refusalReason(const QString &message, const QString &fileName);
 };
 
 } // namespace zelk

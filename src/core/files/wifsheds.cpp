@@ -1,5 +1,6 @@
 #include "core/files/wiffitter.h"
 
+#include <QCoreApplication>
 #include <bit>
 
 namespace zelk::wif {
@@ -17,8 +18,9 @@ bool Fitter::readThreading() {
                 continue;
             if (*shaft > maxShafts)
                 return refuse(it->line,
-                              QStringLiteral("regel %1 rijgt een draad op schacht %2 in; +Zelk "
-                                             "heeft hoogstens %3 schachten.")
+                              QCoreApplication::translate(
+                                  "WifReader", "regel %1 rijgt een draad op schacht %2 in; +Zelk "
+                                               "heeft hoogstens %3 schachten.")
                                   .arg(it->line)
                                   .arg(*shaft)
                                   .arg(maxShafts));
@@ -31,8 +33,9 @@ bool Fitter::readThreading() {
         severalShafts = severalShafts || listed > 1;
     }
     if (severalShafts)
-        notices << QStringLiteral("Sommige draden lopen door meer dan één schacht; van elk is "
-                                  "alleen de eerste schacht genomen.");
+        notices << QCoreApplication::translate(
+            "WifReader", "Sommige draden lopen door meer dan één schacht; van elk is "
+                         "alleen de eerste schacht genomen.");
     return true;
 }
 
@@ -60,8 +63,9 @@ bool Fitter::readPicks() {
     fromTreadling = !haveLiftplan || (!p.lines[Treadling].isEmpty() && haveTieup);
     const Section source = fromTreadling ? Treadling : Liftplan;
     const auto tooHigh = [this](int line, int shaft) {
-        return refuse(line, QStringLiteral("regel %1 heft schacht %2; +Zelk heeft hoogstens %3 "
-                                           "schachten.")
+        return refuse(line, QCoreApplication::translate(
+                                "WifReader", "regel %1 heft schacht %2; +Zelk heeft hoogstens %3 "
+                                             "schachten.")
                                 .arg(line)
                                 .arg(shaft)
                                 .arg(maxShafts));
@@ -104,8 +108,9 @@ int Fitter::fitShafts() {
     const int shafts = std::clamp(std::max(highestShaft, std::min(declaredShafts, maxShafts)),
                                   minShafts, maxShafts);
     if (declaredShafts > maxShafts)
-        notices << QStringLiteral("Het bestand noemt %1 schachten, maar het patroon gebruikt er "
-                                  "niet meer dan %2; de overige zijn weggelaten.")
+        notices << QCoreApplication::translate(
+                       "WifReader", "Het bestand noemt %1 schachten, maar het patroon gebruikt er "
+                                    "niet meer dan %2; de overige zijn weggelaten.")
                        .arg(declaredShafts)
                        .arg(maxShafts);
     return shafts;
@@ -147,8 +152,9 @@ int Fitter::keepTreadles(WifDraft &draft, const Shed &shed, int highestTreadle) 
     const auto declared = countKey(Weaving, "treadles");
     int treadles = std::max(highestTreadle, declared ? std::min(*declared, maxTreadles) : tied);
     if (declared && *declared > maxTreadles)
-        notices << QStringLiteral("Het bestand noemt %1 trappers, maar het patroon gebruikt "
-                                  "er niet meer dan %2; de overige zijn weggelaten.")
+        notices << QCoreApplication::translate(
+                       "WifReader", "Het bestand noemt %1 trappers, maar het patroon gebruikt "
+                                    "er niet meer dan %2; de overige zijn weggelaten.")
                        .arg(*declared)
                        .arg(maxTreadles);
     treadles = std::clamp(treadles, minTreadles, maxTreadles);
@@ -186,15 +192,17 @@ std::vector<quint32> Fitter::liftsInUse(WifDraft &draft, const Shed &shed) const
 std::optional<int> Fitter::treadlePerLift(WifDraft &draft, const Shed &shed) {
     const std::vector<quint32> lifts = liftsInUse(draft, shed);
     if (lifts.size() > std::size_t(maxTreadles)) {
-        notices << QStringLiteral("Het patroon heft %1 verschillende combinaties van schachten; "
-                                  "+Zelk heeft hoogstens %2 trappers, dus het is ingelezen als "
-                                  "liftplan.")
+        notices << QCoreApplication::translate(
+                       "WifReader", "Het patroon heft %1 verschillende combinaties van schachten; "
+                                    "+Zelk heeft hoogstens %2 trappers, dus het is ingelezen als "
+                                    "liftplan.")
                        .arg(lifts.size())
                        .arg(maxTreadles);
         return std::nullopt;
     }
-    notices << QStringLiteral("De trapping is omgezet in één trapper per combinatie van "
-                              "schachten: %1 trappers.")
+    notices << QCoreApplication::translate(
+                   "WifReader", "De trapping is omgezet in één trapper per combinatie van "
+                                "schachten: %1 trappers.")
                    .arg(lifts.size());
     for (std::size_t t = 0; t < lifts.size(); ++t)
         for (int s = 1; s <= maxShafts; ++s)

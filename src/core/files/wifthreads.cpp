@@ -1,4 +1,5 @@
 #include "core/files/wiffitter.h"
+#include <QCoreApplication>
 
 namespace zelk::wif {
 
@@ -126,8 +127,9 @@ void Fitter::makeThreads(WifDraft &draft) {
         if (pickOf[k].woven)
             threadOfPick[k] = nearestThread(keyOf(yarns[next++].second), kept, threadOf);
     if (madeUpColour)
-        notices << QStringLiteral("Draden zonder bruikbare kleur in het bestand zijn wit "
-                                  "(schering) of zwart (inslag) gemaakt.");
+        notices << QCoreApplication::translate(
+            "WifReader", "Draden zonder bruikbare kleur in het bestand zijn wit "
+                         "(schering) of zwart (inslag) gemaakt.");
 }
 
 // The yarn of every threaded end, then of every woven pick; true for the warp.
@@ -162,9 +164,11 @@ std::vector<ThreadKey> Fitter::keptThreads(const std::map<ThreadKey, int> &uses)
     for (const auto &[k, count] : uses)
         kept.push_back(k);
     if (kept.size() > std::size_t(maxThreads)) {
-        notices << QStringLiteral("Het patroon gebruikt %1 verschillende draden (kleur en dikte); "
-                                  "+Zelk heeft er %2, dus de overige zijn samengevoegd met de "
-                                  "draad die er het meest op lijkt.")
+        notices << QCoreApplication::translate(
+                       "WifReader",
+                       "Het patroon gebruikt %1 verschillende draden (kleur en dikte); "
+                       "+Zelk heeft er %2, dus de overige zijn samengevoegd met de "
+                       "draad die er het meest op lijkt.")
                        .arg(kept.size())
                        .arg(maxThreads);
         std::stable_sort(kept.begin(), kept.end(), [&uses](const ThreadKey &a, const ThreadKey &b) {

@@ -4,13 +4,15 @@
 #include "core/files/regularfile.h"
 #include "core/model/loomlimits.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace zelk {
 
 namespace {
 
-const ForeignKind wpoKind{QStringLiteral("Het WeavePoint bestand"), wpoExtension};
+const ForeignKind wpoKind{QT_TRANSLATE_NOOP("ForeignDraft", "Het WeavePoint bestand"),
+                          wpoExtension};
 
 // The first byte of every WeavePoint draft.
 constexpr int wpoId = 123;
@@ -28,13 +30,15 @@ class WpoParser {
 
   private:
     bool fail(qint64 offset, const QString &why) {
-        reason = QStringLiteral("byte %1 %2").arg(offset).arg(why);
+        reason = QCoreApplication::translate("WpoReader", "byte %1 %2").arg(offset).arg(why);
         return false;
     }
     bool need(qint64 count) {
         if (pos_ + count <= bytes_.size())
             return true;
-        reason = QStringLiteral("het houdt op bij byte %1 en is afgebroken.").arg(bytes_.size());
+        reason =
+            QCoreApplication::translate("WpoReader", "het houdt op bij byte %1 en is afgebroken.")
+                .arg(bytes_.size());
         return false;
     }
     int at(qint64 offset) const { return quint8(bytes_[offset]); }
@@ -63,23 +67,28 @@ bool WpoParser::readHeading(ForeignDraft &d) {
     if (!need(headingSize))
         return false;
     if (at(0) != wpoId)
-        return fail(0, QStringLiteral("is %1, geen %2: dit is geen WeavePoint bestand.")
+        return fail(0, QCoreApplication::translate(
+                           "WpoReader", "is %1, geen %2: dit is geen WeavePoint bestand.")
                            .arg(at(0))
                            .arg(wpoId));
     if (at(2) < Liftplan || at(2) > MultipleTreadling)
-        return fail(2,
-                    QStringLiteral("noemt soort %1; WeavePoint kent 100, 101 en 102.").arg(at(2)));
+        return fail(2, QCoreApplication::translate(
+                           "WpoReader", "noemt soort %1; WeavePoint kent 100, 101 en 102.")
+                           .arg(at(2)));
     d.shafts = at(4);
     d.treadles = at(5);
     if (d.shafts < 1 || d.shafts > maxShafts)
-        return fail(4, QStringLiteral("noemt %1 schachten; het moeten er 1 tot %2 zijn.")
+        return fail(4, QCoreApplication::translate(
+                           "WpoReader", "noemt %1 schachten; het moeten er 1 tot %2 zijn.")
                            .arg(d.shafts)
                            .arg(maxShafts));
     if (at(2) != Liftplan && d.treadles < 1)
-        return fail(5, QStringLiteral("noemt 0 trappers bij een opbinding."));
+        return fail(
+            5, QCoreApplication::translate("WpoReader", "noemt 0 trappers bij een opbinding."));
     d.rising = at(7) == 0;
     if (at(9) != 0 || at(10) != 0)
-        d.notKept << QStringLiteral("de dichtheid van schering en inslag");
+        d.notKept << QCoreApplication::translate("WpoReader",
+                                                 "de dichtheid van schering en inslag");
     d.ends = at(13) * 256 + at(14);
     d.picks = at(15) * 256 + at(16);
     pos_ = headingSize;
@@ -94,9 +103,10 @@ bool WpoParser::byteList(int highest, const char *what, std::vector<int> &out, q
         *offset = pos_;
     for (int i = 0; i < *length; ++i, ++pos_) {
         if (at(pos_) > highest)
-            return fail(pos_, QStringLiteral("noemt %1 %2; het bestand heeft er %3.")
+            return fail(pos_, QCoreApplication::translate("WpoReader",
+                                                          "noemt %1 %2; het bestand heeft er %3.")
                                   .arg(at(pos_))
-                                  .arg(QLatin1String(what))
+                                  .arg(QCoreApplication::translate("WpoReader", what))
                                   .arg(highest));
         out.push_back(at(pos_));
     }
@@ -113,11 +123,13 @@ bool WpoParser::masks(int howMany, int width, const char *what,
         for (int b = 0; b < bytesEach * 8; ++b)
             if ((at(pos_ + b / 8) >> (b % 8)) & 1) {
                 if (b >= width)
-                    return fail(pos_ + b / 8, QStringLiteral("noemt %1 %2; het bestand heeft er "
-                                                             "%3.")
-                                                  .arg(b + 1)
-                                                  .arg(QLatin1String(what))
-                                                  .arg(width));
+                    return fail(pos_ + b / 8,
+                                QCoreApplication::translate("WpoReader",
+                                                            "noemt %1 %2; het bestand heeft er "
+                                                            "%3.")
+                                    .arg(b + 1)
+                                    .arg(QCoreApplication::translate("WpoReader", what))
+                                    .arg(width));
                 bits.push_back(b + 1);
             }
     }
@@ -128,16 +140,18 @@ bool WpoParser::readPicks(ForeignDraft &d, int type) {
     if (type == Liftplan) {
         d.liftplan = true;
         const std::optional<int> picks = count();
-        return picks && masks(*picks, d.shafts, "als schacht", d.picksPressed);
+        return picks && masks(*picks, d.shafts, QT_TRANSLATE_NOOP("WpoReader", "als schacht"),
+                              d.picksPressed);
     }
-    if (!masks(d.treadles, d.shafts, "als schacht", d.tieUp))
+    if (!masks(d.treadles, d.shafts, QT_TRANSLATE_NOOP("WpoReader", "als schacht"), d.tieUp))
         return false;
     if (type == MultipleTreadling) {
         const std::optional<int> picks = count();
-        return picks && masks(*picks, d.treadles, "als trapper", d.picksPressed);
+        return picks && masks(*picks, d.treadles, QT_TRANSLATE_NOOP("WpoReader", "als trapper"),
+                              d.picksPressed);
     }
     std::vector<int> treadles;
-    if (!byteList(d.treadles, "als trapper", treadles))
+    if (!byteList(d.treadles, QT_TRANSLATE_NOOP("WpoReader", "als trapper"), treadles))
         return false;
     for (int t : treadles)
         d.picksPressed.push_back(t > 0 ? std::vector<int>{t} : std::vector<int>{});
@@ -163,8 +177,9 @@ bool WpoParser::readColourTable(ForeignDraft &d, int version) {
 bool WpoParser::checkColours(const std::vector<int> &colours, qint64 offset, int tableSize) {
     for (std::size_t i = 0; i < colours.size(); ++i)
         if (colours[i] >= tableSize)
-            return fail(offset + qint64(i), QStringLiteral("noemt kleur %1; het kleurpalet heeft "
-                                                           "er %2.")
+            return fail(offset + qint64(i), QCoreApplication::translate(
+                                                "WpoReader", "noemt kleur %1; het kleurpalet heeft "
+                                                             "er %2.")
                                                 .arg(colours[i] + 1)
                                                 .arg(tableSize));
     return true;
@@ -172,10 +187,11 @@ bool WpoParser::checkColours(const std::vector<int> &colours, qint64 offset, int
 
 bool WpoParser::fill(ForeignDraft &d) {
     qint64 warpAt = 0, weftAt = 0;
-    if (!readHeading(d) || !byteList(d.shafts, "als schacht", d.threading) ||
-        !byteList(255, "als kleur", d.warpColours, &warpAt) ||
-        !byteList(255, "als kleur", d.weftColours, &weftAt) || !readPicks(d, at(2)) ||
-        !readColourTable(d, at(1)))
+    if (!readHeading(d) ||
+        !byteList(d.shafts, QT_TRANSLATE_NOOP("WpoReader", "als schacht"), d.threading) ||
+        !byteList(255, QT_TRANSLATE_NOOP("WpoReader", "als kleur"), d.warpColours, &warpAt) ||
+        !byteList(255, QT_TRANSLATE_NOOP("WpoReader", "als kleur"), d.weftColours, &weftAt) ||
+        !readPicks(d, at(2)) || !readColourTable(d, at(1)))
         return false;
     const int tableSize = int(d.colours.size());
     if (!checkColours(d.warpColours, warpAt, tableSize) ||
@@ -205,7 +221,8 @@ ReadResult<WifDraft> WpoReader::read(const QByteArray &bytes, const QString &fil
 
 ReadResult<WifDraft> WpoReader::readFile(const QString &fileName) {
     UnreadableReasons reasons;
-    reasons.tooLarge = QStringLiteral("het is groter dan een WeavePoint bestand ooit wordt.");
+    reasons.tooLarge = QCoreApplication::translate(
+        "WpoReader", "het is groter dan een WeavePoint bestand ooit wordt.");
     const ReadResult<QByteArray> file = RegularFile(reasons).read(fileName, maxFileSize);
     if (!file.ok())
         return refuseForeign(wpoKind, fileName, file.errorString());

@@ -4,6 +4,7 @@
 #include "core/files/savefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -14,7 +15,8 @@ namespace zelk {
 
 namespace {
 
-const auto notMade = QStringLiteral(
+const char *const notMade = QT_TRANSLATE_NOOP(
+    "LoomSheet",
     "\"%1\" kon niet gemaakt worden. Een bestaand bestand met die naam is niet veranderd.");
 
 QFont sheetFont(int pointSize) {
@@ -113,10 +115,10 @@ bool LoomSheetWriter::write(const QString &fileName, const LoomSheet &sheet) {
                              : fileName.endsWith(rtfExtension) ? sheetRtf(sheet)
                                                                : sheetText(sheet);
     if (bytes.isEmpty()) {
-        error_ = notMade.arg(fileName);
+        error_ = QCoreApplication::translate("LoomSheet", notMade).arg(fileName);
         return false;
     }
-    SaveFile file(QStringLiteral("Het blad"));
+    SaveFile file(QCoreApplication::translate("LoomSheet", "Het blad"));
     const bool saved = file.write(fileName, bytes);
     error_ = file.errorString();
     return saved;

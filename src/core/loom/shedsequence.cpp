@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -72,7 +73,8 @@ int ShedSequence::stepOfPick(int number) const {
 
 QString ShedSequence::pickText(int step) const {
     const Shed shed = at(step);
-    return (shed.tabby ? QStringLiteral("binding %1 van %2") : QStringLiteral("inslag %1 van %2"))
+    return (shed.tabby ? QCoreApplication::translate("ShedSequence", "binding %1 van %2")
+                       : QCoreApplication::translate("ShedSequence", "inslag %1 van %2"))
         .arg(shed.number)
         .arg(shed.of);
 }
@@ -80,13 +82,13 @@ QString ShedSequence::pickText(int step) const {
 QString ShedSequence::columnsText(int step) const {
     const std::vector<int> columns = numbers(at(step).columns);
     if (columns.empty())
-        return QStringLiteral("geen");
+        return QCoreApplication::translate("ShedSequence", "geen");
     QStringList names;
     for (const int column : columns)
         names << QString::number(column);
     // Feet press together, shafts are a list.
     const bool several = columns.size() > 1;
-    const QString word = several ? mode_.columnsWord() : mode_.columnWord();
+    const QString word = several ? mode_.shownColumnsWord() : mode_.shownColumnWord();
     const auto separator = mode_.picksLiftShafts() ? QStringLiteral(", ") : QStringLiteral(" + ");
     return word + QLatin1Char(' ') + names.join(separator);
 }

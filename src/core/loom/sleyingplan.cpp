@@ -2,6 +2,7 @@
 
 #include "core/model/yarncalculation.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -64,32 +65,40 @@ QString SleyingPlan::orderText() const {
 }
 
 QStringList SleyingPlan::lines() const {
-    QStringList lines{QStringLiteral("Rietplan"), QString(),
-                      QStringLiteral("Kettingdichtheid %1 draden per cm, riet %2 tanden per 10 cm")
-                          .arg(yarnNumber(sett, 1))
-                          .arg(reed),
-                      QStringLiteral("Per tand: %1 (%2 draden in %3 tanden, steeds herhaald)")
-                          .arg(orderText())
-                          .arg(endsInOrder)
-                          .arg(order.size())};
+    QStringList lines{
+        QCoreApplication::translate("SleyingPlan", "Rietplan"), QString(),
+        QCoreApplication::translate("SleyingPlan",
+                                    "Kettingdichtheid %1 draden per cm, riet %2 tanden per 10 cm")
+            .arg(yarnNumber(sett, 1))
+            .arg(reed),
+        QCoreApplication::translate("SleyingPlan",
+                                    "Per tand: %1 (%2 draden in %3 tanden, steeds herhaald)")
+            .arg(orderText())
+            .arg(endsInOrder)
+            .arg(order.size())};
     if (!even()) {
         const int most = *std::max_element(order.begin(), order.end());
         const auto full = std::count(order.begin(), order.end(), most);
-        lines << QStringLiteral("Gemiddeld %1 draden per tand: dat komt niet gelijk uit. %2 van de "
-                                "%3 tanden krijgen %4 draden, de andere %5, zo gelijk mogelijk "
-                                "verdeeld.")
+        lines << QCoreApplication::translate(
+                     "SleyingPlan",
+                     "Gemiddeld %1 draden per tand: dat komt niet gelijk uit. %2 van de "
+                     "%3 tanden krijgen %4 draden, de andere %5, zo gelijk mogelijk "
+                     "verdeeld.")
                      .arg(yarnNumber(double(endsInOrder) / double(order.size()), 2))
                      .arg(full)
                      .arg(order.size())
                      .arg(most)
                      .arg(most - 1);
     }
-    lines << QStringLiteral("Breedte in het riet: %1 cm, %2 tanden voor %3 draden")
+    lines << QCoreApplication::translate("SleyingPlan",
+                                         "Breedte in het riet: %1 cm, %2 tanden voor %3 draden")
                  .arg(yarnNumber(widthCm, 1))
                  .arg(dents)
                  .arg(ends);
     if (!lastDents.empty())
-        lines << QStringLiteral("De laatste herhaling is niet vol: de laatste tanden krijgen %1")
+        lines << QCoreApplication::translate(
+                     "SleyingPlan",
+                     "De laatste herhaling is niet vol: de laatste tanden krijgen %1")
                      .arg(joined(lastDents));
     return lines;
 }

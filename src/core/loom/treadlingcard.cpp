@@ -1,5 +1,6 @@
 #include "treadlingcard.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zelk {
@@ -14,9 +15,12 @@ constexpr int cardPointSize = 18;
 QString shedLine(const ShedSequence &sequence, int step) {
     const Shed shed = sequence.at(step);
     const QString thread =
-        shed.thread == 0 ? QString() : QStringLiteral("draad %1").arg(shed.thread);
+        shed.thread == 0
+            ? QString()
+            : QCoreApplication::translate("TreadlingCard", "draad %1").arg(shed.thread);
     if (shed.tabby)
-        return QStringLiteral("     binding  %1  %2").arg(sequence.columnsText(step), thread);
+        return QCoreApplication::translate("TreadlingCard", "     binding  %1  %2")
+            .arg(sequence.columnsText(step), thread);
     return QStringLiteral("%1  %2  %3")
         .arg(shed.number, 4)
         .arg(sequence.columnsText(step).leftJustified(24))
@@ -51,8 +55,8 @@ LoomSheet treadlingCard(const DraftModel &model, const Settings &settings, Weavi
     if (group == picks && picks > largestUngrouped)
         group = plainGroup;
     LoomSheet card{model.projnaam, {}, cardPointSize};
-    card.lines << QStringLiteral("Trapkaart  %1").arg(model.projnaam)
-               << QStringLiteral("%1 inslagen, herhaling van %2")
+    card.lines << QCoreApplication::translate("TreadlingCard", "Trapkaart  %1").arg(model.projnaam)
+               << QCoreApplication::translate("TreadlingCard", "%1 inslagen, herhaling van %2")
                       .arg(sequence.isEmpty() ? 0 : sequence.at(0).of)
                       .arg(std::max(group, 0))
                << QString();

@@ -1,5 +1,6 @@
 #include "warpingplan.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zelk {
@@ -35,7 +36,9 @@ int repeatsAt(const std::vector<ColourGroup> &runs, std::size_t start, std::size
 }
 
 QString runText(const ColourGroup &run) {
-    return QStringLiteral("%1 × draad %2").arg(run.count).arg(run.thread);
+    return QCoreApplication::translate("WarpingPlan", "%1 × draad %2")
+        .arg(run.count)
+        .arg(run.thread);
 }
 
 QString metresText(double metres) {
@@ -100,18 +103,23 @@ QString WarpingPlan::orderText() const {
 }
 
 QStringList WarpingPlan::lines() const {
-    QStringList lines{QStringLiteral("Scheerbrief"),
+    QStringList lines{QCoreApplication::translate("WarpingPlan", "Scheerbrief"),
                       QString(),
-                      QStringLiteral("Kleurvolgorde:"),
-                      orderText().isEmpty() ? QStringLiteral("geen kettingdraden") : orderText(),
+                      QCoreApplication::translate("WarpingPlan", "Kleurvolgorde:"),
+                      orderText().isEmpty()
+                          ? QCoreApplication::translate("WarpingPlan", "geen kettingdraden")
+                          : orderText(),
                       QString(),
-                      QStringLiteral("Per kettingdraad %1").arg(metresText(metresPerEnd))};
+                      QCoreApplication::translate("WarpingPlan", "Per kettingdraad %1")
+                          .arg(metresText(metresPerEnd))};
     for (const WarpThread &thread : threads)
-        lines << QStringLiteral("draad %1: %2 draden, %3")
+        lines << QCoreApplication::translate("WarpingPlan", "draad %1: %2 draden, %3")
                      .arg(thread.thread)
                      .arg(thread.ends)
                      .arg(metresText(thread.metres));
-    lines << QStringLiteral("totaal: %1 draden, %2").arg(totalEnds).arg(metresText(totalMetres));
+    lines << QCoreApplication::translate("WarpingPlan", "totaal: %1 draden, %2")
+                 .arg(totalEnds)
+                 .arg(metresText(totalMetres));
     return lines;
 }
 

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zelk {
@@ -141,7 +142,7 @@ bool WeavingAssistant::save() {
     kept.insert(QStringLiteral("stap"), step_);
     kept.insert(QStringLiteral("vingerafdruk"), QString::fromLatin1(fingerprint_.toHex()));
     QDir().mkpath(QFileInfo(placeFile_).absolutePath());
-    SaveFile file(QStringLiteral("De plaats in de weefhulp"));
+    SaveFile file(QCoreApplication::translate("WeavingAssistant", "De plaats in de weefhulp"));
     const bool saved = file.write(placeFile_, QJsonDocument(kept).toJson());
     error_ = file.errorString();
     return saved;

@@ -1,27 +1,42 @@
 #include "blockweave.h"
 
+#include <QCoreApplication>
+
 namespace zelk {
 
-QString blockWeaveName(BlockWeave weave) {
+namespace {
+
+// Also the names the pattern file stores.
+const char *dutchName(BlockWeave weave) {
     switch (weave) {
     case BlockWeave::ZomerEnWinter:
-        return QStringLiteral("Zomer en winter");
+        return QT_TRANSLATE_NOOP("BlockWeave", "Zomer en winter");
     case BlockWeave::MsEnOs:
-        return QStringLiteral("M's en O's");
+        return QT_TRANSLATE_NOOP("BlockWeave", "M's en O's");
     case BlockWeave::Huck:
-        return QStringLiteral("Huck");
+        return QT_TRANSLATE_NOOP("BlockWeave", "Huck");
     case BlockWeave::Bronson:
-        return QStringLiteral("Bronson");
+        return QT_TRANSLATE_NOOP("BlockWeave", "Bronson");
     case BlockWeave::GekeerdeKeper:
-        return QStringLiteral("Gekeerde keper");
+        return QT_TRANSLATE_NOOP("BlockWeave", "Gekeerde keper");
     case BlockWeave::Dubbelweefsel:
-        return QStringLiteral("Dubbelweefsel");
+        return QT_TRANSLATE_NOOP("BlockWeave", "Dubbelweefsel");
     case BlockWeave::Overshot:
-        return QStringLiteral("Overshot");
+        return QT_TRANSLATE_NOOP("BlockWeave", "Overshot");
     case BlockWeave::Crackle:
-        return QStringLiteral("Crackle");
+        return QT_TRANSLATE_NOOP("BlockWeave", "Crackle");
     }
-    return {};
+    return "";
+}
+
+} // namespace
+
+QString blockWeaveName(BlockWeave weave) {
+    return QString::fromUtf8(dutchName(weave));
+}
+
+QString shownBlockWeaveName(BlockWeave weave) {
+    return QCoreApplication::translate("BlockWeave", dutchName(weave));
 }
 
 bool blockWeaveNamed(const QString &name, BlockWeave &weave) {

@@ -26,6 +26,8 @@ inline constexpr std::array allBlockWeaves = {BlockWeave::ZomerEnWinter, BlockWe
 
 // The name the dialog lists: "Zomer en winter".
 QString blockWeaveName(BlockWeave weave);
+// The same in the weaver's language; blockWeaveName is also what the pattern file stores.
+QString shownBlockWeaveName(BlockWeave weave);
 // The weave a stored name gives, as the pattern file keeps it; false when it names none.
 bool blockWeaveNamed(const QString &name, BlockWeave &weave);
 

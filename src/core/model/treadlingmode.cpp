@@ -2,6 +2,7 @@
 
 #include "core/model/loomlimits.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace zelk {
@@ -24,11 +25,17 @@ struct Meaning {
 };
 
 constexpr std::array<Meaning, 2> meanings{{
-    {false, "trapper", "trappers", false, true, true, true, false, "inslag %1 trapper %2 erbij",
-     "inslag %1 trapper %2 eraf", "%1 trappers"},
+    {false, QT_TRANSLATE_NOOP("TreadlingMode", "trapper"),
+     QT_TRANSLATE_NOOP("TreadlingMode", "trappers"), false, true, true, true, false,
+     QT_TRANSLATE_NOOP("TreadlingMode", "inslag %1 trapper %2 erbij"),
+     QT_TRANSLATE_NOOP("TreadlingMode", "inslag %1 trapper %2 eraf"),
+     QT_TRANSLATE_NOOP("TreadlingMode", "%1 trappers")},
     // A liftplan's tie-up is the direct one, and stays so.
-    {true, "schacht", "schachten", true, false, false, false, true, "inslag %1 schacht %2 omhoog",
-     "inslag %1 schacht %2 omlaag", "liftplan"},
+    {true, QT_TRANSLATE_NOOP("TreadlingMode", "schacht"),
+     QT_TRANSLATE_NOOP("TreadlingMode", "schachten"), true, false, false, false, true,
+     QT_TRANSLATE_NOOP("TreadlingMode", "inslag %1 schacht %2 omhoog"),
+     QT_TRANSLATE_NOOP("TreadlingMode", "inslag %1 schacht %2 omlaag"),
+     QT_TRANSLATE_NOOP("TreadlingMode", "liftplan")},
 }};
 
 const Meaning &meaningOf(TreadlingMode::Kind kind) {
@@ -61,6 +68,14 @@ QString TreadlingMode::columnsWord() const {
     return QString::fromUtf8(meaningOf(kind_).columnsWord);
 }
 
+QString TreadlingMode::shownColumnWord() const {
+    return QCoreApplication::translate("TreadlingMode", meaningOf(kind_).columnWord);
+}
+
+QString TreadlingMode::shownColumnsWord() const {
+    return QCoreApplication::translate("TreadlingMode", meaningOf(kind_).columnsWord);
+}
+
 bool TreadlingMode::picksLiftShafts() const {
     return meaningOf(kind_).picksLiftShafts;
 }
@@ -83,11 +98,11 @@ bool TreadlingMode::clickToggles() const {
 
 QString TreadlingMode::toggleStepName(bool adding) const {
     const Meaning &m = meaningOf(kind_);
-    return QString::fromUtf8(adding ? m.adding : m.removing);
+    return QCoreApplication::translate("TreadlingMode", adding ? m.adding : m.removing);
 }
 
 QString TreadlingMode::loomWords(int treadles) const {
-    const QString words = QString::fromUtf8(meaningOf(kind_).loomWords);
+    const QString words = QCoreApplication::translate("TreadlingMode", meaningOf(kind_).loomWords);
     return words.contains(QLatin1String("%1")) ? words.arg(treadles) : words;
 }
 

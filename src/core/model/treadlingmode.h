@@ -31,6 +31,9 @@ class TreadlingMode {
     // What a column is called, one and several: "trapper", "trappers" or "schacht", "schachten".
     QString columnWord() const;
     QString columnsWord() const;
+    // The same in the weaver's language; the plain ones are also words of the clipboard text.
+    QString shownColumnWord() const;
+    QString shownColumnsWord() const;
 
     // A pick's columns are the shafts it lifts, written into the pick as they are.
     bool picksLiftShafts() const;

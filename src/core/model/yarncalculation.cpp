@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -150,36 +151,48 @@ std::optional<YarnPlan> planForFinishedSize(const FinishedSize &size, const Yarn
 
 QStringList yarnAssumptions() {
     return {
-        QStringLiteral("Breedte in het riet = kettingdraden ÷ kettingdichtheid."),
-        QStringLiteral("Per kettingdraad: kettinglengte × (1 + inweving) + verlies."),
-        QStringLiteral("Inslagen: inslagdichtheid × kettinglengte; de getekende inslagen worden in "
-                       "volgorde herhaald."),
-        QStringLiteral("Per inslag: breedte in het riet × (1 + inweving inslag) × (1 + "
-                       "inslagafval)."),
-        QStringLiteral("Lege draden en inslagen tellen niet mee. Krimp verandert het "
-                       "garenverbruik niet, alleen de maten na het wassen: lengte × (1 − krimp), "
-                       "breedte × (1 − inweving in de breedte) × (1 − krimp in de breedte)."),
+        QCoreApplication::translate("YarnCalculation",
+                                    "Breedte in het riet = kettingdraden ÷ kettingdichtheid."),
+        QCoreApplication::translate("YarnCalculation",
+                                    "Per kettingdraad: kettinglengte × (1 + inweving) + verlies."),
+        QCoreApplication::translate(
+            "YarnCalculation",
+            "Inslagen: inslagdichtheid × kettinglengte; de getekende inslagen worden in "
+            "volgorde herhaald."),
+        QCoreApplication::translate(
+            "YarnCalculation", "Per inslag: breedte in het riet × (1 + inweving inslag) × (1 + "
+                               "inslagafval)."),
+        QCoreApplication::translate(
+            "YarnCalculation",
+            "Lege draden en inslagen tellen niet mee. Krimp verandert het "
+            "garenverbruik niet, alleen de maten na het wassen: lengte × (1 − krimp), "
+            "breedte × (1 − inweving in de breedte) × (1 − krimp in de breedte)."),
     };
 }
 
 QStringList yarnColumnTitles() {
-    return {QStringLiteral("Draad"),         QStringLiteral("Kleur"),
-            QStringLiteral("Kettingdraden"), QStringLiteral("Inslagen"),
-            QStringLiteral("Ketting (m)"),   QStringLiteral("Inslag (m)"),
-            QStringLiteral("Totaal (m)")};
+    return {QCoreApplication::translate("YarnCalculation", "Draad"),
+            QCoreApplication::translate("YarnCalculation", "Kleur"),
+            QCoreApplication::translate("YarnCalculation", "Kettingdraden"),
+            QCoreApplication::translate("YarnCalculation", "Inslagen"),
+            QCoreApplication::translate("YarnCalculation", "Ketting (m)"),
+            QCoreApplication::translate("YarnCalculation", "Inslag (m)"),
+            QCoreApplication::translate("YarnCalculation", "Totaal (m)")};
 }
 
 QStringList yarnCountTitles(CountUnit unit) {
-    return {unit == CountUnit::Nm ? QStringLiteral("Garennummer (Nm)")
-                                  : QStringLiteral("Garennummer (m per kg)"),
-            QStringLiteral("Gewicht (g)")};
+    return {unit == CountUnit::Nm
+                ? QCoreApplication::translate("YarnCalculation", "Garennummer (Nm)")
+                : QCoreApplication::translate("YarnCalculation", "Garennummer (m per kg)"),
+            QCoreApplication::translate("YarnCalculation", "Gewicht (g)")};
 }
 
 QString yarnWeight(const YarnRow &row, bool incomplete) {
     if (!row.grams)
         return QString();
     const QString grams = yarnNumber(*row.grams, 0);
-    return incomplete ? grams + QStringLiteral(" (onvolledig)") : grams;
+    return incomplete ? grams + QCoreApplication::translate("YarnCalculation", " (onvolledig)")
+                      : grams;
 }
 
 QString yarnCount(const YarnRow &row, CountUnit unit) {
@@ -195,23 +208,31 @@ QString yarnNumber(double value, int decimals) {
 QString yarnText(const YarnCalculation &result, const YarnInputs &inputs) {
     const QChar tab = QLatin1Char('\t');
     QStringList lines;
-    lines << QStringLiteral("Garenverbruik voor ") + result.project;
-    lines << QStringLiteral("Kettinglengte\t%1 m").arg(yarnNumber(inputs.kettinglengte, 2));
-    lines << QStringLiteral("Verlies\t%1 m").arg(yarnNumber(inputs.verlies, 2));
-    lines << QStringLiteral("Inweving\t%1 %").arg(yarnNumber(inputs.inweving, 1));
-    lines << QStringLiteral("Krimp\t%1 %").arg(yarnNumber(inputs.krimp, 1));
-    lines << QStringLiteral("Inweving inslag\t%1 %").arg(yarnNumber(inputs.weftTakeUp(), 1));
-    lines
-        << QStringLiteral("Krimp in de breedte\t%1 %").arg(yarnNumber(inputs.widthShrinkage(), 1));
-    lines << QStringLiteral("Inweving in de breedte\t%1 %")
+    lines << QCoreApplication::translate("YarnCalculation", "Garenverbruik voor %1")
+                 .arg(result.project);
+    lines << QCoreApplication::translate("YarnCalculation", "Kettinglengte\t%1 m")
+                 .arg(yarnNumber(inputs.kettinglengte, 2));
+    lines << QCoreApplication::translate("YarnCalculation", "Verlies\t%1 m")
+                 .arg(yarnNumber(inputs.verlies, 2));
+    lines << QCoreApplication::translate("YarnCalculation", "Inweving\t%1 %")
+                 .arg(yarnNumber(inputs.inweving, 1));
+    lines << QCoreApplication::translate("YarnCalculation", "Krimp\t%1 %")
+                 .arg(yarnNumber(inputs.krimp, 1));
+    lines << QCoreApplication::translate("YarnCalculation", "Inweving inslag\t%1 %")
+                 .arg(yarnNumber(inputs.weftTakeUp(), 1));
+    lines << QCoreApplication::translate("YarnCalculation", "Krimp in de breedte\t%1 %")
+                 .arg(yarnNumber(inputs.widthShrinkage(), 1));
+    lines << QCoreApplication::translate("YarnCalculation", "Inweving in de breedte\t%1 %")
                  .arg(yarnNumber(inputs.inwevingBreedte, 1));
-    lines << QStringLiteral("Inslagafval\t%1 %").arg(yarnNumber(inputs.inslagafval, 1));
-    lines << QStringLiteral("Kettingdichtheid\t%1 draden per cm")
+    lines << QCoreApplication::translate("YarnCalculation", "Inslagafval\t%1 %")
+                 .arg(yarnNumber(inputs.inslagafval, 1));
+    lines << QCoreApplication::translate("YarnCalculation", "Kettingdichtheid\t%1 draden per cm")
                  .arg(yarnNumber(inputs.kettingdichtheid, 1));
-    lines << QStringLiteral("Inslagdichtheid\t%1 inslagen per cm")
+    lines << QCoreApplication::translate("YarnCalculation", "Inslagdichtheid\t%1 inslagen per cm")
                  .arg(yarnNumber(inputs.inslagdichtheid, 1));
-    lines << QStringLiteral("Breedte in het riet\t%1 cm").arg(yarnNumber(result.widthCm, 1));
-    lines << QStringLiteral("Na krimp\t%1 m × %2 cm")
+    lines << QCoreApplication::translate("YarnCalculation", "Breedte in het riet\t%1 cm")
+                 .arg(yarnNumber(result.widthCm, 1));
+    lines << QCoreApplication::translate("YarnCalculation", "Na krimp\t%1 m × %2 cm")
                  .arg(yarnNumber(result.finishedLength, 2), yarnNumber(result.finishedWidthCm, 1));
     lines << QString();
     const bool weighed = result.total.grams.has_value();
@@ -231,7 +252,8 @@ QString yarnText(const YarnCalculation &result, const YarnInputs &inputs) {
     };
     for (const YarnRow &r : result.rows)
         lines << row(QString::number(r.thread), r.colour, r, false);
-    lines << row(QStringLiteral("Totaal"), QString(), result.total, true);
+    lines << row(QCoreApplication::translate("YarnCalculation", "Totaal"), QString(), result.total,
+                 true);
     lines << QString();
     lines << yarnAssumptions();
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -5,6 +5,7 @@
 #include "core/model/draftmodel.h"
 #include "core/views/drawdownpainter.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -45,13 +46,17 @@ std::optional<FloatRun> longest(const std::vector<FloatRun> &runs) {
 }
 
 QString place(const char *one, int first, int last) {
-    const QString name = QString::fromLatin1(one);
+    const QString name = QCoreApplication::translate("FloatCheck", one);
     return first == last ? QStringLiteral("%1 %2").arg(name).arg(first)
-                         : QStringLiteral("%1 %2 tot en met %3").arg(name).arg(first).arg(last);
+                         : QCoreApplication::translate("FloatCheck", "%1 %2 tot en met %3")
+                               .arg(name)
+                               .arg(first)
+                               .arg(last);
 }
 
 QString count(int n, const char *one, const char *more) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : more));
+    return QStringLiteral("%1 %2").arg(n).arg(
+        QCoreApplication::translate("FloatCheck", n == 1 ? one : more));
 }
 
 } // namespace
@@ -146,24 +151,32 @@ QString floatSummary(const FloatReport &report, int limit) {
                                  [limit](const FloatRun &run) { return run.length > limit; }));
     };
     QStringList lines;
-    lines << QStringLiteral("Langer dan %1: %2 in de ketting (rood), %3 in de inslag (blauw).")
+    lines << QCoreApplication::translate(
+                 "FloatCheck", "Langer dan %1: %2 in de ketting (rood), %3 in de inslag (blauw).")
                  .arg(limit)
                  .arg(longer(report.warp))
                  .arg(longer(report.weft));
     if (const auto run = report.longestWarp())
-        lines << QStringLiteral("Langste kettingflottering: over %1, %2, %3.")
-                     .arg(count(run->length, "inslag", "inslagen"),
-                          place("kettingdraad", run->thread + 1, run->thread + 1),
-                          place("inslag", run->first, run->last));
+        lines << QCoreApplication::translate("FloatCheck",
+                                             "Langste kettingflottering: over %1, %2, %3.")
+                     .arg(count(run->length, QT_TRANSLATE_NOOP("FloatCheck", "inslag"),
+                                QT_TRANSLATE_NOOP("FloatCheck", "inslagen")),
+                          place(QT_TRANSLATE_NOOP("FloatCheck", "kettingdraad"), run->thread + 1,
+                                run->thread + 1),
+                          place(QT_TRANSLATE_NOOP("FloatCheck", "inslag"), run->first, run->last));
     else
-        lines << QStringLiteral("Langste kettingflottering: geen.");
+        lines << QCoreApplication::translate("FloatCheck", "Langste kettingflottering: geen.");
     if (const auto run = report.longestWeft())
-        lines << QStringLiteral("Langste inslagflottering: over %1, %2, %3.")
-                     .arg(count(run->length, "kettingdraad", "kettingdraden"),
-                          place("inslag", run->thread, run->thread),
-                          place("kettingdraad", run->first + 1, run->last + 1));
+        lines << QCoreApplication::translate("FloatCheck",
+                                             "Langste inslagflottering: over %1, %2, %3.")
+                     .arg(
+                         count(run->length, QT_TRANSLATE_NOOP("FloatCheck", "kettingdraad"),
+                               QT_TRANSLATE_NOOP("FloatCheck", "kettingdraden")),
+                         place(QT_TRANSLATE_NOOP("FloatCheck", "inslag"), run->thread, run->thread),
+                         place(QT_TRANSLATE_NOOP("FloatCheck", "kettingdraad"), run->first + 1,
+                               run->last + 1));
     else
-        lines << QStringLiteral("Langste inslagflottering: geen.");
+        lines << QCoreApplication::translate("FloatCheck", "Langste inslagflottering: geen.");
     return lines.join(QLatin1Char('\n'));
 }
 
