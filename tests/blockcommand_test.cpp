@@ -1,9 +1,11 @@
 // "Blokken vervangen…": the dialog and the one step it makes.
 #include "core/blocks/blocksubstitution.h"
+#include "core/canvas/letterpicture.h"
 #include "core/designer/blockordercommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfilereader.h"
 #include "core/files/draftfilewriter.h"
+#include "core/views/draftgrid.h"
 #include "scripteddialogs.h"
 #include "testsupport.h"
 #include "ui/designer/blocksdialog.h"
@@ -145,6 +147,45 @@ TEST_F(BlockCommand, ProfielIsGreyUntilAProfileIsKeptAndTickedWhileShown) {
     EXPECT_FALSE(profiel.how.checked(designer));
     designer.switchProfile();
     EXPECT_TRUE(profiel.how.checked(designer));
+}
+
+// Whether the canvas shows the block's letter, pixel for pixel, where the layout puts it.
+bool showsLetter(Patroonvormer &designer, const LetterPlace &place) {
+    const QImage &letter = letterPicture(blockLetter(place.block), 0xff404040);
+    for (int y = 0; y < letter.height(); ++y)
+        for (int x = 0; x < letter.width(); ++x)
+            if (qAlpha(letter.pixel(x, y)) != 0 &&
+                designer.resultaat1().pixel(place.at.x() + x, place.at.y() + y) !=
+                    letter.pixel(x, y))
+                return false;
+    return true;
+}
+
+// With "Profiel" the blocks are named A to D beside the threading, in every view that shows the
+// grids and at every cell size; the full draft shows no letters.
+TEST_F(BlockCommand, ProfielNamesTheBlocksBesideTheThreading) {
+    ASSERT_TRUE(designer.replaceBlocks(BlockChoices{}));
+    designer.kiesaantallen();
+    const auto lettersShown = [&] {
+        const std::vector<LetterPlace> places = blockLetterPlaces(designer.geometry());
+        int shown = 0;
+        for (const LetterPlace &place : places)
+            shown += showsLetter(designer, place);
+        return shown;
+    };
+    EXPECT_EQ(lettersShown(), 0);
+    designer.switchProfile();
+    ASSERT_EQ(designer.settings().aantalschachten, 4);
+    EXPECT_EQ(lettersShown(), 4);
+    for (int cell : {smallestCellSize, 7, largestCellSize}) {
+        designer.sliders().vakgr = cell;
+        designer.kiesaantallen();
+        EXPECT_EQ(lettersShown(), 4) << "cell " << cell;
+    }
+    designer.TekenZwW();
+    EXPECT_EQ(lettersShown(), 4);
+    designer.switchProfile();
+    EXPECT_EQ(lettersShown(), 0);
 }
 
 // The pattern file keeps the profile and its choices after the full draft, whichever of the two
