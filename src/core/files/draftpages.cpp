@@ -292,6 +292,8 @@ void DraftPages::paintHeader(QPainter &painter) const {
 // "Profiel van" the draft's name, then the profile's lines in a monospaced font, which keeps
 // the columns of its tie-up.
 void DraftPages::paintProfileHeader(QPainter &painter) const {
+    // The closing lines before it leave a monospaced font behind.
+    painter.setFont(QFont());
     setPixels(painter, titlePixels, true);
     painter.drawText(
         QRect(0, 0, width_, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
