@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -244,6 +245,15 @@ TEST_F(BlockCommand, PrintoutClosesWithTheProfileKept) {
     EXPECT_EQ(rtf[rtfAt + 13],
               QStringLiteral("\\line trapvolgorde (A is bloktrapper 1): A2 B2 C2 D4 C2 B2 A2"));
     EXPECT_EQ(rtf.last(), QStringLiteral("  } "));
+
+    // "print binding" writes it, as the command line's export does.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("loper.txt"));
+    dialogs.fileNames = {file};
+    designer.printbinding();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().endsWith(runnerPart.join(QLatin1Char('\n')).toUtf8() + '\n'));
 }
 
 // Each structure names the choices it asks and no others; a long order goes on over lines of
