@@ -274,8 +274,18 @@ QList<DraftPages::Place> DraftPages::cellCentres(Grid grid, int column, int row)
     return places;
 }
 
+QStringList DraftPages::profileLinesShown() const {
+    // A page holds the lines of any profile a weaver draws by hand; the lines of a longer one
+    // end in "…" above the footer, and the printout has them all.
+    const int room =
+        std::max(1, (height_ - titleHeight - headerBottomGap - footerHeight) / profileLineHeight);
+    if (info_.profileLines.size() <= room)
+        return info_.profileLines;
+    return info_.profileLines.mid(0, room - 1) << QStringLiteral("…");
+}
+
 int DraftPages::profileHeaderHeight() const {
-    return titleHeight + int(info_.profileLines.size()) * profileLineHeight + headerBottomGap;
+    return titleHeight + int(profileLinesShown().size()) * profileLineHeight + headerBottomGap;
 }
 
 void DraftPages::paintHeader(QPainter &painter) const {
@@ -303,7 +313,7 @@ void DraftPages::paintProfileHeader(QPainter &painter) const {
     font.setPixelSize(profilePixels);
     painter.setFont(font);
     int y = titleHeight;
-    for (const QString &line : info_.profileLines) {
+    for (const QString &line : profileLinesShown()) {
         painter.drawText(QRect(0, y, width_, profileLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          line);
         y += profileLineHeight;

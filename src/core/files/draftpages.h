@@ -104,6 +104,7 @@ class DraftPages {
 
     QStringList infoLines() const;
     bool profile() const { return !info_.profileLines.isEmpty(); }
+    QStringList profileLinesShown() const;
     int profileHeaderHeight() const;
     void paintHeader(QPainter &painter) const;
     void paintProfileHeader(QPainter &painter) const;
