@@ -1,9 +1,14 @@
 // "Blokken vervangen…": the dialog and the one step it makes.
 #include "core/blocks/blocksubstitution.h"
+#include "core/blocks/profilepart.h"
+#include "core/canvas/letterpicture.h"
 #include "core/designer/blockordercommand.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftfilereader.h"
 #include "core/files/draftfilewriter.h"
+#include "core/files/draftpdf.h"
+#include "core/files/draftprintout.h"
+#include "core/views/draftgrid.h"
 #include "scripteddialogs.h"
 #include "testsupport.h"
 #include "ui/designer/blocksdialog.h"
@@ -11,9 +16,11 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -145,6 +152,183 @@ TEST_F(BlockCommand, ProfielIsGreyUntilAProfileIsKeptAndTickedWhileShown) {
     EXPECT_FALSE(profiel.how.checked(designer));
     designer.switchProfile();
     EXPECT_TRUE(profiel.how.checked(designer));
+}
+
+// Whether the canvas shows the block's letter, pixel for pixel, where the layout puts it.
+bool showsLetter(Patroonvormer &designer, const LetterPlace &place) {
+    const QImage &letter = letterPicture(blockLetter(place.block), 0xff404040);
+    for (int y = 0; y < letter.height(); ++y)
+        for (int x = 0; x < letter.width(); ++x)
+            if (qAlpha(letter.pixel(x, y)) != 0 &&
+                designer.resultaat1().pixel(place.at.x() + x, place.at.y() + y) !=
+                    letter.pixel(x, y))
+                return false;
+    return true;
+}
+
+// With "Profiel" the blocks are named A to D beside the threading, in every view that shows the
+// grids and at every cell size; the full draft shows no letters.
+TEST_F(BlockCommand, ProfielNamesTheBlocksBesideTheThreading) {
+    ASSERT_TRUE(designer.replaceBlocks(BlockChoices{}));
+    designer.kiesaantallen();
+    const auto lettersShown = [&] {
+        const std::vector<LetterPlace> places = blockLetterPlaces(designer.geometry());
+        int shown = 0;
+        for (const LetterPlace &place : places)
+            shown += showsLetter(designer, place);
+        return shown;
+    };
+    EXPECT_EQ(lettersShown(), 0);
+    designer.switchProfile();
+    ASSERT_EQ(designer.settings().aantalschachten, 4);
+    EXPECT_EQ(lettersShown(), 4);
+    for (int cell : {smallestCellSize, 7, largestCellSize}) {
+        designer.sliders().vakgr = cell;
+        designer.kiesaantallen();
+        EXPECT_EQ(lettersShown(), 4) << "cell " << cell;
+    }
+    designer.TekenZwW();
+    EXPECT_EQ(lettersShown(), 4);
+    designer.switchProfile();
+    EXPECT_EQ(lettersShown(), 0);
+}
+
+// The runner's part, in plain text.
+const QStringList runnerPart{
+    QStringLiteral("Profiel:"),
+    QStringLiteral("structuur: Zomer en winter"),
+    QStringLiteral("eenheid trappen: x y y x"),
+    QStringLiteral("tabby na elke patrooninslag"),
+    QStringLiteral("patrooninslag: draad 1, tabby-inslag: draad 2"),
+    QStringLiteral("16 draden en 16 inslagen in het profiel"),
+    QStringLiteral("blokvolgorde van de inrijging: A2 B2 C2 D4 C2 B2 A2"),
+    QStringLiteral("opbinding (x: het blok weeft patroon, .: achtergrond):"),
+    QStringLiteral("bloktrapper  1  2  3  4 "),
+    QStringLiteral("blok A       x  .  .  . "),
+    QStringLiteral("blok B       .  x  .  . "),
+    QStringLiteral("blok C       .  .  x  . "),
+    QStringLiteral("blok D       .  .  .  x "),
+    QStringLiteral("trapvolgorde (A is bloktrapper 1): A2 B2 C2 D4 C2 B2 A2"),
+};
+
+QStringList printout(const Patroonvormer &designer, DraftPrintout::Form form) {
+    return DraftPrintout(designer.model(), designer.settings().aantalschachten,
+                         designer.settings().aantaltrappers, TreadlingMode::of(designer.settings()),
+                         designer.loomPlans())
+        .tekstregel(form);
+}
+
+// The printout closes with the profile kept with the draft, on a part of its own, whichever of
+// the two the grids show; a draft without a profile has no such part.
+TEST_F(BlockCommand, PrintoutClosesWithTheProfileKept) {
+    EXPECT_FALSE(designer.loomPlans().profile);
+    const QStringList before = printout(designer, DraftPrintout::Form::PlainText);
+    EXPECT_FALSE(before.contains(QStringLiteral("Profiel:")));
+    EXPECT_EQ(before.last(), QStringLiteral("totaal: 16 draden"));
+
+    ASSERT_TRUE(designer.replaceBlocks(BlockChoices{}));
+    const QStringList text = printout(designer, DraftPrintout::Form::PlainText);
+    const qsizetype at = text.indexOf(QStringLiteral("Profiel:"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(text[at - 1], QStringLiteral("\n"));
+    EXPECT_EQ(text.mid(at), runnerPart);
+    designer.switchProfile();
+    const QStringList shown = printout(designer, DraftPrintout::Form::PlainText);
+    EXPECT_EQ(shown.mid(shown.size() - runnerPart.size()), runnerPart);
+
+    const QStringList rtf = printout(designer, DraftPrintout::Form::Rtf);
+    const qsizetype rtfAt = rtf.indexOf(QStringLiteral("\\line Profiel:"));
+    ASSERT_GT(rtfAt, 0);
+    EXPECT_EQ(rtf[rtfAt - 1], QStringLiteral("\\page"));
+    EXPECT_EQ(rtf[rtfAt + 6],
+              QStringLiteral("\\line blokvolgorde van de inrijging: A2 B2 C2 D4 C2 B2 A2"));
+    EXPECT_EQ(rtf[rtfAt + 13],
+              QStringLiteral("\\line trapvolgorde (A is bloktrapper 1): A2 B2 C2 D4 C2 B2 A2"));
+    EXPECT_EQ(rtf.last(), QStringLiteral("  } "));
+
+    // "print binding" writes it, as the command line's export does.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("loper.txt"));
+    dialogs.fileNames = {file};
+    designer.printbinding();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().endsWith(runnerPart.join(QLatin1Char('\n')).toUtf8() + '\n'));
+}
+
+// Each structure names the choices it asks and no others; a long order goes on over lines of
+// at most 72 characters, and a pick on two block treadles or none says so.
+TEST(ProfilePart, NamesTheChoicesAndWrapsLongOrders) {
+    struct Case {
+        const char *name;
+        BlockChoices choices;
+        QStringList structure;
+    };
+    BlockChoices plain;
+    plain.order = UnitOrder::Alternating;
+    plain.tabby = false;
+    BlockChoices huck;
+    huck.weave = BlockWeave::Huck;
+    huck.patternThread = 5;
+    BlockChoices crackle;
+    crackle.weave = BlockWeave::Crackle;
+    crackle.runs = {1, 2, 3, 4};
+    const Case cases[] = {
+        {"summer and winter",
+         plain,
+         {QStringLiteral("structuur: Zomer en winter"), QStringLiteral("eenheid trappen: x y x y"),
+          QStringLiteral("geen tabby"),
+          QStringLiteral("patrooninslag: draad 1, tabby-inslag: draad 2")}},
+        {"huck",
+         huck,
+         {QStringLiteral("structuur: Huck"),
+          QStringLiteral("patrooninslag: draad 5, tabby-inslag: draad 2")}},
+        {"crackle",
+         crackle,
+         {QStringLiteral("structuur: Crackle"), QStringLiteral("tabby na elke patrooninslag"),
+          QStringLiteral("patrooninslag: draad 1, tabby-inslag: draad 2"),
+          QStringLiteral("eenheden per profieldraad: A 1, B 2, C 3, D 4")}},
+    };
+    const DraftState runner = runnerProfile();
+    for (const Case &c : cases) {
+        const QStringList part = profilePart(runner.model, runner.settings, c.choices);
+        EXPECT_EQ(part.mid(1, c.structure.size()), c.structure) << c.name;
+    }
+
+    DraftState zigzag = runner;
+    zigzag.settings.aantaldraden = 60;
+    for (int end = 0; end < 60; ++end)
+        zigzag.model.draad[end] = {1, end % 2};
+    zigzag.model.inslag[2].treadles = treadleBit(0) | treadleBit(2);
+    zigzag.model.inslag[3].treadles = 0;
+    const QStringList part = profilePart(zigzag.model, zigzag.settings, BlockChoices{});
+    const qsizetype order = part.indexOf(QRegularExpression(QStringLiteral("^blokvolgorde.*")));
+    ASSERT_GT(order, 0);
+    QString joined = part[order].mid(part[order].indexOf(QLatin1Char(':')) + 1);
+    for (qsizetype line = order + 1; part[line].startsWith(QLatin1Char(' ')); ++line)
+        joined += part[line];
+    EXPECT_EQ(joined.simplified(), QStringList(30, QStringLiteral("A B")).join(QLatin1Char(' ')));
+    for (const QString &line : part)
+        EXPECT_LE(line.size(), 72) << qPrintable(line);
+    EXPECT_TRUE(part.last().endsWith(QStringLiteral(": A A+C - B C2 D4 C2 B2 A2")))
+        << qPrintable(part.last());
+}
+
+// The PDF of a profile draft has one page more, the profile's; without one it is as before.
+TEST_F(BlockCommand, PdfHasAPageMoreForTheProfile) {
+    const auto pageCount = [&] {
+        DraftPageInfo info{QStringLiteral("loper"), QString(), QDate(2026, 1, 1)};
+        info.loom = designer.loomPlans();
+        const QByteArray pdf = draftPdf(designer.model(), designer.settings(), info);
+        return QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type /Page\\b")));
+    };
+    ASSERT_TRUE(designer.replaceBlocks(BlockChoices{}));
+    const int withProfile = pageCount();
+    // The same full draft without a profile kept.
+    const DraftState full = designer.document().state();
+    designer.document().replace(full.model, full.settings);
+    ASSERT_FALSE(designer.profileKept());
+    EXPECT_EQ(withProfile, pageCount() + 1);
 }
 
 // The pattern file keeps the profile and its choices after the full draft, whichever of the two

@@ -1,5 +1,7 @@
+#include "core/canvas/letterpicture.h"
 #include "core/designer/patroonvormer.h"
 #include "core/files/draftprintout.h"
+#include "core/views/draftgrid.h"
 #include "core/views/floatcheck.h"
 #include "core/views/impressionview.h"
 #include "draftcells.h"
@@ -625,6 +627,37 @@ TEST_F(ViewsTest, RulersNumberEveryTenth) {
     designer.TekenZwW();
     EXPECT_TRUE(endNumber(10));
     EXPECT_TRUE(pickNumber(10));
+}
+
+// A profile's block letters stand between the threading and the tie-up, each within reach of
+// its shaft's row, none over another, on every cell size and loom: every block named up to Z,
+// and at least every other one past it.
+TEST(BlockLetters, StandBesideTheirRowsApartAtEveryCellSize) {
+    for (int cell = smallestCellSize; cell <= largestCellSize; ++cell)
+        for (int shafts : {2, 4, 12, 26, 32}) {
+            Settings settings;
+            settings.vakgr = cell;
+            settings.aantalschachten = shafts;
+            const DraftGeometry g = DraftGeometry::of(settings, {1920, 1080});
+            const std::vector<LetterPlace> places = blockLetterPlaces(g);
+            const std::string where =
+                "cell " + std::to_string(cell) + ", " + std::to_string(shafts) + " shafts";
+            ASSERT_GE(int(places.size()), shafts <= 26 ? shafts : (shafts + 1) / 2) << where;
+            std::vector<QRect> boxes;
+            for (const LetterPlace &place : places) {
+                const QRect box(place.at,
+                                letterPicture(blockLetter(place.block), 0xff000000).size());
+                EXPECT_GT(box.left(), g.XmaxSchacht + 1) << where << ", block " << place.block;
+                EXPECT_LT(box.right(), g.XminTrap - 1) << where << ", block " << place.block;
+                const int rowTop = g.YminSchacht + place.block * cell;
+                const int middle = box.top() + box.height() / 2;
+                EXPECT_TRUE(middle >= rowTop - 1 && middle <= rowTop + cell)
+                    << where << ", block " << place.block;
+                for (const QRect &other : boxes)
+                    EXPECT_FALSE(box.intersects(other)) << where << ", block " << place.block;
+                boxes.push_back(box);
+            }
+        }
 }
 
 } // namespace

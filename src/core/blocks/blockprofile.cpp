@@ -68,12 +68,4 @@ Outcome<BlockProfile> readBlockProfile(const DraftModel &model, const Settings &
     return Outcome<BlockProfile>::done(std::move(profile));
 }
 
-QString blockLetter(int block) {
-    QString letter;
-    // Past Z the letters go on as in a spreadsheet: AA, AB, …
-    for (int n = block + 1; n > 0; n = (n - 1) / 26)
-        letter.prepend(QChar(u'A' + (n - 1) % 26));
-    return letter;
-}
-
 } // namespace zelk

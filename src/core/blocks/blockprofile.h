@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/outcome.h"
+#include "core/model/blockweave.h"
 #include "core/model/draftmodel.h"
 #include "core/model/settings.h"
 
@@ -43,8 +44,5 @@ struct BlockProfile {
 // weaves no pick, or a pick presses two block treadles at once: a substituted pick weaves the
 // blocks of one block treadle.
 Outcome<BlockProfile> readBlockProfile(const DraftModel &model, const Settings &settings);
-
-// A block's letter: A for block 0.
-QString blockLetter(int block);
 
 } // namespace zelk

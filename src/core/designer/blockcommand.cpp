@@ -1,4 +1,5 @@
 #include "core/blocks/blocksubstitution.h"
+#include "core/blocks/profilepart.h"
 #include "core/designer/dialogs.h"
 #include "core/designer/patroonvormer.h"
 
@@ -32,6 +33,17 @@ DraftState Patroonvormer::blockProfile() const {
 
 BlockChoices Patroonvormer::blockChoices(const BlockChoices &fallback) const {
     return profileKept() ? document_.state().blocks->choices : fallback;
+}
+
+LoomPlanInfo Patroonvormer::loomPlans() const {
+    LoomPlanInfo info = loomPlans_ ? loomPlans_() : LoomPlanInfo{};
+    if (profileKept()) {
+        const DraftState profile = blockProfile();
+        info.profile = std::make_shared<const ProfileSheet>(
+            ProfileSheet{profilePart(profile.model, profile.settings, blockChoices({})),
+                         profile.model, profile.settings});
+    }
+    return info;
 }
 
 bool Patroonvormer::replaceBlocks(const BlockChoices &choices) {

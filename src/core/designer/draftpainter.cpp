@@ -47,6 +47,16 @@ DraftGeometry DraftPainter::geometry() const {
     return DraftGeometry::of(document_.settings(), screen_());
 }
 
+bool DraftPainter::profileShown() const {
+    const DraftState &state = document_.state();
+    return state.blocks && state.blocks->profileShown;
+}
+
+void DraftPainter::paintBlockLetters() {
+    if (profileShown())
+        DraftGrid(geometry(), resultaat1_).blockLetters();
+}
+
 QRgb DraftPainter::threadColour(int thread) const {
     return canvasColour(model().draadEigensch[thread].colour);
 }
@@ -157,6 +167,7 @@ void DraftPainter::paintShown() {
         break;
     case ShownView::BlackWhite:
         BlackWhiteView(model(), geometry(), resultaat1_, blackMarks_).TekenZwW();
+        paintBlockLetters();
         break;
     case ShownView::Impression:
         ImpressionView(model(), resultaat1_).impressie();
@@ -166,6 +177,7 @@ void DraftPainter::paintShown() {
         break;
     case ShownView::Floats:
         BlackWhiteView(model(), geometry(), resultaat1_, blackMarks_).TekenZwW();
+        paintBlockLetters();
         markFloats(floats_, geometry(), resultaat1_, floatLimit_);
         break;
     }
@@ -245,6 +257,8 @@ void DraftPainter::paintStandard(bool entries) {
     DraftGrid grid(g, resultaat1_, tieUpMark());
     DraftGrid::background(resultaat1_);
     grid.gridLines();
+    if (profileShown())
+        grid.blockLetters();
     if (entries)
         Herteken();
     else

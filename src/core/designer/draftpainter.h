@@ -99,6 +99,9 @@ class DraftPainter : public QObject {
 
     const DraftModel &model() const;
     DraftGeometry geometry() const;
+    // Whether the grids hold the profile kept with the draft: then its blocks are named.
+    bool profileShown() const;
+    void paintBlockLetters();
     std::array<QRgb, threadCount> threadColours() const;
     QRgb threadColour(int thread) const;
     // What marks an end or pick of each thread in the grids, and a tied cell of the tie-up.

@@ -212,9 +212,10 @@ class Patroonvormer {
     void savefile() { files_.savefile(); }
     void printbinding() { files_.printbinding(); }
     // What the printout and the PDF carry for the loom beyond the draft: the yarn window's values
-    // and the sleying plan, where the window around keeps them; none without it.
+    // and the sleying plan, where the window around keeps them; none without it. And the profile
+    // kept with the draft, as its part, where there is one.
     void setLoomPlans(std::function<LoomPlanInfo()> plans) { loomPlans_ = std::move(plans); }
-    LoomPlanInfo loomPlans() const { return loomPlans_ ? loomPlans_() : LoomPlanInfo{}; }
+    LoomPlanInfo loomPlans() const;
     void saveLiftplanText() { files_.saveLiftplanText(); }
     // Exchange with other weaving programs and loom controllers.
     void wifimporteren() { files_.wifimporteren(); }

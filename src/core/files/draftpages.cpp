@@ -2,6 +2,7 @@
 
 #include "core/canvas/canvascolour.h"
 #include "core/files/workprogress.h"
+#include "core/model/blockweave.h"
 #include "core/model/threadusage.h"
 #include "core/model/treadlingmode.h"
 
@@ -44,6 +45,8 @@ constexpr int sectionGap = 30;
 constexpr int headingHeight = 50;
 constexpr int rowHeight = 40;
 constexpr int headerBottomGap = 50;
+// A profile's lines, in a monospaced font.
+constexpr int profileLineHeight = 36;
 
 constexpr int titlePixels = 55;
 constexpr int infoPixels = 28;
@@ -52,6 +55,7 @@ constexpr int tablePixels = 26;
 constexpr int numberPixels = 20;
 constexpr int smallNumberPixels = 18;
 constexpr int footerPixels = 22;
+constexpr int profilePixels = 26;
 
 // On paper every mark is black, whatever the thread's colour: a near-white weft must show. The
 // grid lines are grey, as on the screen.
@@ -134,6 +138,8 @@ DraftPages::DraftPages(const DraftModel &model, const Settings &settings, DraftP
     headerHeight_ = titleHeight + lineCount * infoLineHeight + sectionGap + headingHeight +
                     rowHeight * (1 + std::max(usedThreads_, 1)) + sectionGap + headingHeight +
                     heddleRows * 2 * rowHeight + (heddleRows - 1) * heddleRowGap + headerBottomGap;
+    if (profile())
+        headerHeight_ = profileHeaderHeight();
 
     const int S = settings_.aantalschachten;
     const int T = settings_.aantaltrappers;
@@ -270,11 +276,50 @@ QList<DraftPages::Place> DraftPages::cellCentres(Grid grid, int column, int row)
     return places;
 }
 
+QStringList DraftPages::profileLinesShown() const {
+    // A page holds the lines of any profile a weaver draws by hand; the lines of a longer one
+    // end in "…" above the footer, and the printout has them all.
+    const int room =
+        std::max(1, (height_ - titleHeight - headerBottomGap - footerHeight) / profileLineHeight);
+    if (info_.profileLines.size() <= room)
+        return info_.profileLines;
+    return info_.profileLines.mid(0, room - 1) << QStringLiteral("…");
+}
+
+int DraftPages::profileHeaderHeight() const {
+    return titleHeight + int(profileLinesShown().size()) * profileLineHeight + headerBottomGap;
+}
+
 void DraftPages::paintHeader(QPainter &painter) const {
     painter.setPen(QColor(namedBlack));
+    if (profile()) {
+        paintProfileHeader(painter);
+        return;
+    }
     int y = paintTitle(painter);
     y = paintLegend(painter, y);
     paintHeddles(painter, y);
+}
+
+// "Profiel van" the draft's name, then the profile's lines in a monospaced font, which keeps
+// the columns of its tie-up.
+void DraftPages::paintProfileHeader(QPainter &painter) const {
+    // The closing lines before it leave a monospaced font behind.
+    painter.setFont(QFont());
+    setPixels(painter, titlePixels, true);
+    painter.drawText(
+        QRect(0, 0, width_, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        QCoreApplication::translate("ProfilePart", "Profiel van %1").arg(info_.projectName));
+    QFont font(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(profilePixels);
+    painter.setFont(font);
+    int y = titleHeight;
+    for (const QString &line : profileLinesShown()) {
+        painter.drawText(QRect(0, y, width_, profileLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         line);
+        y += profileLineHeight;
+    }
 }
 
 // The draft's name, then the file, the date and the sizes; gives the top of the next part.
@@ -534,7 +579,8 @@ void DraftPages::paintNumbers(QPainter &painter, const Tile &t, const TileFrame 
     setPixels(painter, smallNumberPixels);
     for (int s = 0; s < S; ++s)
         painter.drawText(QRect(0, f.threadingTop + s * cell_, shaftLabelWidth - 8, cell_),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(s + 1));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         profile() ? blockLetter(s) : QString::number(s + 1));
     // Two digits fill a cell's width: from treadle 10 on, every other number stands higher, so
     // that neighbours do not run together.
     for (int k = 0; k < T; ++k) {
@@ -550,9 +596,12 @@ void DraftPages::paintFooter(QPainter &painter, int page) const {
     setPixels(painter, footerPixels);
     const QRect line(0, height_ - footerHeight + 20, width_, footerHeight - 20);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, info_.projectName);
-    painter.drawText(
-        line, Qt::AlignRight | Qt::AlignBottom,
-        QCoreApplication::translate("DraftPages", "blad %1 van %2").arg(page + 1).arg(pageCount()));
+    // A profile's pages come after the draft's and are counted apart.
+    const QString pageText =
+        profile() ? QCoreApplication::translate("ProfilePart", "profiel, blad %1 van %2")
+                  : QCoreApplication::translate("DraftPages", "blad %1 van %2");
+    painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
+                     pageText.arg(page + 1).arg(pageCount()));
     if (tileOfPage(page) < 0)
         return;
     const Tile t = tile(tileOfPage(page));
@@ -594,7 +643,8 @@ bool paintClosingLines(QPainter &painter, QPagedPaintDevice &device, const QStri
 } // namespace
 
 bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage, int toPage,
-                     WorkProgress *progress, const QStringList &closingLines) {
+                     WorkProgress *progress, const QStringList &closingLines,
+                     const DraftPages *profile) {
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? std::min(toPage, pages.pageCount()) - 1 : pages.pageCount() - 1;
     if (pages.pageCount() == 0)
@@ -613,6 +663,13 @@ bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fro
     if (!closingLines.isEmpty() && !paintClosingLines(painter, device, closingLines)) {
         painter.end();
         return false;
+    }
+    for (int page = 0; profile && page < profile->pageCount(); ++page) {
+        if (!device.newPage()) {
+            painter.end();
+            return false;
+        }
+        profile->paintPage(painter, page, device.logicalDpiX());
     }
     return painter.end();
 }

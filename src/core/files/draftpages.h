@@ -31,6 +31,9 @@ struct DraftPageInfo {
     bool oneRepeat = false;
     // The yarn and the sleying plan for the warping plan that closes a PDF, where at hand.
     LoomPlanInfo loom{};
+    // Given, the pages are those of a profile: headed "Profiel" and these lines in place of the
+    // draft's details, legend and heddles, with the shafts named by their blocks, A for shaft 1.
+    QStringList profileLines{};
 };
 
 // The draft on paper: threading, tie-up and treadling in black, the threads' colours in a strip
@@ -100,7 +103,11 @@ class DraftPages {
     int tileHeight(int pickCount) const;
 
     QStringList infoLines() const;
+    bool profile() const { return !info_.profileLines.isEmpty(); }
+    QStringList profileLinesShown() const;
+    int profileHeaderHeight() const;
     void paintHeader(QPainter &painter) const;
+    void paintProfileHeader(QPainter &painter) const;
     int paintTitle(QPainter &painter) const;
     int paintLegend(QPainter &painter, int y) const;
     void paintHeddles(QPainter &painter, int y) const;
@@ -135,9 +142,9 @@ class DraftPages {
 // The pages first to last (1-based, as a print dialog gives them; 0 for all) on a printer or
 // PDF writer whose page layout the pages were laid out for. False when the device cannot be
 // painted on or its page holds no draft, or when the progress, given, was stopped. Lines given
-// follow on pages of their own, in a monospaced font.
+// follow on pages of their own, in a monospaced font; then the profile's pages, where given.
 bool paintDraftPages(QPagedPaintDevice &device, const DraftPages &pages, int fromPage = 0,
                      int toPage = 0, WorkProgress *progress = nullptr,
-                     const QStringList &closingLines = {});
+                     const QStringList &closingLines = {}, const DraftPages *profile = nullptr);
 
 } // namespace zelk

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 
+#include <optional>
+
 namespace zelk {
 
 namespace {
@@ -50,9 +52,18 @@ QByteArray draftPdf(const DraftModel &model, const Settings &settings, const Dra
     const DraftPdfLayout layout = draftPdfLayout(model, settings, info);
     if (!writer.setPageLayout(layout.page))
         return {};
+    std::optional<DraftPages> profile;
+    if (const auto &sheet = info.loom.profile) {
+        DraftPageInfo profileInfo{info.projectName, info.fileName, info.date};
+        // The title names the part; the lines after the part's heading go below it.
+        profileInfo.profileLines = sheet->lines.mid(1);
+        profile.emplace(DraftPages::fitted(sheet->model, sheet->settings, profileInfo,
+                                           layout.page.paintRect(QPageLayout::Millimeter).size()));
+    }
     // The painter's end writes the document's last bytes.
     return paintDraftPages(writer, layout.pages, 0, 0, progress,
-                           loomPlanPart(model, settings.aantaldraden, info.loom))
+                           loomPlanPart(model, settings.aantaldraden, info.loom),
+                           profile ? &*profile : nullptr)
                ? bytes
                : QByteArray();
 }

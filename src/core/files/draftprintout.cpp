@@ -426,7 +426,11 @@ struct PrintoutItems {
 
     // The warping plan and the sleying plan, after all the draft's own parts.
     void loomPlans(int warpLast, const LoomPlanInfo &loom) {
-        const QStringList lines = loomPlanPart(model, warpLast + 1, loom);
+        part(loomPlanPart(model, warpLast + 1, loom));
+    }
+
+    // A part of its own: on a new page in RTF, after an empty line in plain text.
+    void part(const QStringList &lines) {
         if (rtf) {
             items << QStringLiteral("\\page");
             for (const QString &line : lines)
@@ -487,6 +491,8 @@ QStringList DraftPrintout::tekstregel(Form form) const {
         printout.liftplan(weftLast);
     }
     printout.loomPlans(warpLast, loom_);
+    if (loom_.profile)
+        printout.part(loom_.profile->lines);
     if (printout.rtf)
         printout.items << QStringLiteral("  } ");
     return printout.items;

@@ -25,7 +25,8 @@ class DraftPrintout {
 
     // Where the mode shows no tie-up, the tie-up, the treadling and the lift list give way to
     // the liftplan: per pick the shafts that rise. After it all comes the warping plan of the
-    // ends shown, and the sleying plan where `loom` has one.
+    // ends shown, and the sleying plan where `loom` has one; last the profile kept with the
+    // draft, where `loom` has one.
     DraftPrintout(const DraftModel &model, int aantalschachten, int aantaltrappers,
                   TreadlingMode mode = {}, LoomPlanInfo loom = {});
 

@@ -48,6 +48,14 @@ bool blockWeaveNamed(const QString &name, BlockWeave &weave) {
     return false;
 }
 
+QString blockLetter(int block) {
+    QString letter;
+    // Past Z the letters go on as in a spreadsheet: AA, AB, …
+    for (int n = block + 1; n > 0; n = (n - 1) / 26)
+        letter.prepend(QChar(u'A' + (n - 1) % 26));
+    return letter;
+}
+
 bool weavesInRuns(BlockWeave weave) {
     return weave == BlockWeave::Overshot || weave == BlockWeave::Crackle;
 }

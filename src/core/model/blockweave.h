@@ -31,6 +31,9 @@ QString shownBlockWeaveName(BlockWeave weave);
 // The weave a stored name gives, as the pattern file keeps it; false when it names none.
 bool blockWeaveNamed(const QString &name, BlockWeave &weave);
 
+// A block's letter: A for block 0 (shaft 1 of a profile), and past Z on as AA, AB, …
+QString blockLetter(int block);
+
 // The order of a summer and winter unit's pattern picks on its two tie-down treadles.
 enum class UnitOrder {
     Mirrored,   // x y y x

@@ -4,7 +4,9 @@
 #include "core/canvas/draftstyle.h"
 #include "core/canvas/rastercanvas.h"
 
+#include "core/canvas/letterpicture.h"
 #include "core/canvas/numberpicture.h"
+#include "core/model/blockweave.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,6 +61,38 @@ void DraftGrid::rulerNumbers() {
         const QImage &n = numberPicture(k);
         canvas_.picture(g.XminTrap + k * v - n.width(), g.YmaxTrap + 2, n);
     }
+}
+
+std::vector<LetterPlace> blockLetterPlaces(const DraftGeometry &g) {
+    const int v = g.cell;
+    // Clear of the threading's last line and a chosen block's frame beside it, and of the
+    // tie-up's first line.
+    const int left = g.XmaxSchacht + 2, room = g.XminTrap - 2 - left + 1;
+    int widest = 0;
+    for (int block = 0; block < g.shafts; ++block)
+        widest = std::max(widest, lettersWidth(int(blockLetter(block).size())));
+    // Letters in neighbouring columns may overlap in height; in one column they keep a pixel
+    // apart.
+    int columns = (letterHeight + v) / v;
+    int every = 1;
+    if (columns * (widest + 1) - 1 > room) {
+        every = columns;
+        columns = 1;
+    }
+    std::vector<LetterPlace> places;
+    for (int block = 0; block < g.shafts; block += every) {
+        const int column = block / every % columns;
+        places.push_back(
+            {block, QPoint(left + column * (widest + 1),
+                           g.YminSchacht + block * v + floorDiv(v - letterHeight, 2))});
+    }
+    return places;
+}
+
+void DraftGrid::blockLetters() {
+    for (const LetterPlace &place : blockLetterPlaces(g_))
+        canvas_.picture(place.at.x(), place.at.y(),
+                        letterPicture(blockLetter(place.block), numberColour));
 }
 
 void DraftGrid::background(RasterCanvas &canvas) {
