@@ -27,9 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -579,21 +576,34 @@ void peakSession(int screen, int draft) {
 
 const char peakArgument[] = "--peak-session";
 
+// The peak resident size of this process in bytes: of its own memory since it started, which a
+// count gathered over the processes before it (as getrusage gives a child) would not be.
+double peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmHWM:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024.0;
+        }
+    return 0;
+}
+
 // The peak resident size, in bytes, of a process of this program that runs peakSession.
 double peakBytes(int screen, int draft) {
-    std::string self = "/proc/self/exe";
-    const std::string screenText = std::to_string(screen), draftText = std::to_string(draft);
-    char *const argv[] = {self.data(), const_cast<char *>(peakArgument),
-                          const_cast<char *>(screenText.c_str()),
-                          const_cast<char *>(draftText.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ) != 0)
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return 0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const std::string command = std::string("'") + self + "' " + peakArgument + ' ' +
+                                std::to_string(screen) + ' ' + std::to_string(draft);
+    FILE *child = popen(command.c_str(), "r");
+    if (!child)
         return 0;
-    return double(usage.ru_maxrss) * 1024.0; // ru_maxrss counts kilobytes
+    double bytes = 0;
+    if (std::fscanf(child, "%lf", &bytes) != 1)
+        bytes = 0;
+    return pclose(child) == 0 ? bytes : 0;
 }
 
 // The peak resident size of a session on the start-up draft, on the largest draft of the first
@@ -695,6 +705,7 @@ int main(int argc, char **argv) {
     // A session for BM_DraftPeakSize, in a process of its own: screen and draft follow.
     if (argc == 4 && std::strcmp(argv[1], zelk::peakArgument) == 0) {
         zelk::peakSession(std::atoi(argv[2]), std::atoi(argv[3]));
+        std::printf("%.0f\n", zelk::peakResidentBytes());
         return 0;
     }
     benchmark::Initialize(&argc, argv);

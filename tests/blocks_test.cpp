@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <set>
 #include <string>
 #include <vector>
