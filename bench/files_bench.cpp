@@ -1,6 +1,6 @@
 // Opening and saving a pattern file, beside plain reading and writing of the same lines: the
-// start-up-sized draft in the first layout (1413 lines), and the biggest loom's draft, 4,000
-// ends and 4,000 picks on 32 shafts, in the second. For the big one the references are both
+// start-up-sized draft in the first layout (1413 lines), and the biggest loom's draft, 16,000
+// ends and 16,000 picks on 32 shafts, in the second. For the big one the references are both
 // the lines streamed and the bytes read and written whole. Run: build/default/bench/files_bench
 #include "benchsupport.h"
 #include "core/designer/dialogs.h"

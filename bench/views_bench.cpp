@@ -94,8 +94,8 @@ void BM_flotteringen(benchmark::State &state) {
     });
 }
 
-// The float check of the largest draft, 4,000 ends by 4,000 picks on 32 shafts, two treadles a
-// pick, beside one plain pass over its 16 million crossings that reads the end's shaft and the
+// The float check of the largest draft, 16,000 ends by 16,000 picks on 32 shafts, two treadles a
+// pick, beside one plain pass over its 256 million crossings that reads the end's shaft and the
 // pick's treadles.
 void BM_findFloatsLargest(benchmark::State &state) {
     DraftModel model = filledDraft(maxShafts, maxTreadles);

@@ -3,8 +3,9 @@
 // the core's full draw without a window and a fill of every pixel of the canvas, all on the same
 // draft and screen, and reports its ratio to each. The Draft rows show what "Ok", a view, a scroll
 // of the panes by one screen or one cell and a click cost the start-up draft, the largest draft
-// of the first looms and a 4,000 by 4,000 draft on 32 shafts against a fill of what the window
-// shows, and what resident size each needs. Run: build/default/bench/window_bench
+// of the first looms and the largest loom's draft, 16,000 by 16,000 on 32 shafts, against a fill
+// of what the window shows, and what resident size and peak resident size each needs.
+// Run: build/default/bench/window_bench
 #include "benchsupport.h"
 #include "core/designer/patroonvormer.h"
 #include "ui/canvas/canvaswidget.h"
@@ -29,10 +30,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <time.h>
 
@@ -349,7 +353,7 @@ void BM_ResidentSize(benchmark::State &state) {
 }
 
 // The draft the program starts with; the largest of the first looms: 400 ends, 12 shafts and
-// 10 treadles at cell size 14; and the largest loom: 4,000 ends and 4,000 picks on 32 shafts
+// 10 treadles at cell size 14; and the largest loom: 16,000 ends and 16,000 picks on 32 shafts
 // and 32 treadles at the start-up cell size, woven in twill; and, for drawing in the cloth, that
 // draft woven on 31 of them. Every end and pick entered.
 std::unique_ptr<Scene> draftScene(ScreenSize screen, int draft, bool withReference = false) {
@@ -541,11 +545,83 @@ void BM_DraftResidentSize(benchmark::State &state) {
         state.counters["heap_largest_x_startup"] = heap[1] / heap[0];
         state.counters["canvas_startup_MB"] = image[0] / 1e6;
         state.counters["canvas_largest_MB"] = image[1] / 1e6;
-        state.counters["rss_4000_MB"] = rss[2] / 1e6;
-        state.counters["rss_4000_x_startup"] = rss[2] / rss[0];
-        state.counters["heap_4000_MB"] = heap[2] / 1e6;
-        state.counters["heap_4000_x_startup"] = heap[2] / heap[0];
-        state.counters["canvas_4000_MB"] = image[2] / 1e6;
+        state.counters["rss_largest_loom_MB"] = rss[2] / 1e6;
+        state.counters["rss_largest_loom_x_startup"] = rss[2] / rss[0];
+        state.counters["heap_largest_loom_MB"] = heap[2] / 1e6;
+        state.counters["heap_largest_loom_x_startup"] = heap[2] / heap[0];
+        state.counters["canvas_largest_loom_MB"] = image[2] / 1e6;
+    }
+}
+
+// What a weaver's session on one draft costs at its peak: the window on the draft, "Ok", a click
+// in the threading and the treadling, and a scroll by one screen each way. Each draft is run in
+// a process of its own, which peakRun carries out, so that one draft's peak hides no other's.
+void peakSession(int screen, int draft) {
+    const std::unique_ptr<Scene> scene = draftScene(screens[screen], draft);
+    scene->ok();
+    for (int i = 0; i < 2; ++i) {
+        const DraftGeometry g = scene->designer().geometry();
+        DraftView *view = scene->window().draftView();
+        const QPoint end = view->viewPointOf(
+            QPoint(10 + 7 * g.cell + g.cell / 2, 20 + (2 + i) * g.cell + g.cell / 2));
+        scene->click(end.x(), end.y());
+        const QPoint pick = view->viewPointOf(QPoint(g.XminInslag + (2 + i) * g.cell + g.cell / 2,
+                                                     g.YminInslag + 6 * g.cell + g.cell / 2));
+        scene->click(pick.x(), pick.y());
+        for (const int axis : {0, 1})
+            scrollOnce(*scene, axis, true, i);
+    }
+    scene->ok();
+}
+
+const char peakArgument[] = "--peak-session";
+
+// The peak resident size of this process in bytes: of its own memory since it started, which a
+// count gathered over the processes before it (as getrusage gives a child) would not be.
+double peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmHWM:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024.0;
+        }
+    return 0;
+}
+
+// The peak resident size, in bytes, of a process of this program that runs peakSession.
+double peakBytes(int screen, int draft) {
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return 0;
+    const std::string command = std::string("'") + self + "' " + peakArgument + ' ' +
+                                std::to_string(screen) + ' ' + std::to_string(draft);
+    FILE *child = popen(command.c_str(), "r");
+    if (!child)
+        return 0;
+    double bytes = 0;
+    if (std::fscanf(child, "%lf", &bytes) != 1)
+        bytes = 0;
+    return pclose(child) == 0 ? bytes : 0;
+}
+
+// The peak resident size of a session on the start-up draft, on the largest draft of the first
+// looms and on the largest loom's draft, each in a process of its own.
+void BM_DraftPeakSize(benchmark::State &state) {
+    for (auto _ : state) {
+        double peak[3] = {};
+        for (const int draft : {0, 1, 2})
+            peak[draft] = peakBytes(int(state.range(0)), draft);
+        if (peak[0] <= 0 || peak[1] <= 0 || peak[2] <= 0) {
+            state.SkipWithError("a session did not run to its end");
+            return;
+        }
+        state.counters["peak_startup_MB"] = peak[0] / 1e6;
+        state.counters["peak_largest_MB"] = peak[1] / 1e6;
+        state.counters["peak_largest_x_startup"] = peak[1] / peak[0];
+        state.counters["peak_largest_loom_MB"] = peak[2] / 1e6;
+        state.counters["peak_largest_loom_x_startup"] = peak[2] / peak[0];
     }
 }
 
@@ -560,7 +636,7 @@ BENCHMARK(BM_Achterzijde)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Flotteringen)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockInsert)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentSize)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
-// Screen 0 or 1, draft 0 (start-up), 1 (400 ends, 12 shafts) or 2 (4,000 ends and picks, 32
+// Screen 0 or 1, draft 0 (start-up), 1 (400 ends, 12 shafts) or 2 (16,000 ends and picks, 32
 // shafts), axis 0 (sideways) or 1 (up and down).
 BENCHMARK(BM_DraftOk)
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
@@ -583,7 +659,7 @@ BENCHMARK(BM_DraftFloatsScrollScreen)
     ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftScrollCell)
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 1}})
     ->ArgNames({"screen", "draft", "axis"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftThreadingClick)
@@ -599,6 +675,11 @@ BENCHMARK(BM_DraftClothClick)
     ->ArgNames({"screen", "draft"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DraftResidentSize)
+    ->DenseRange(0, 1)
+    ->ArgName("screen")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftPeakSize)
     ->DenseRange(0, 1)
     ->ArgName("screen")
     ->Iterations(1)
@@ -621,6 +702,12 @@ int main(int argc, char **argv) {
     // The float view remembers its limit: in a folder of this run, never the user's own.
     const QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    // A session for BM_DraftPeakSize, in a process of its own: screen and draft follow.
+    if (argc == 4 && std::strcmp(argv[1], zelk::peakArgument) == 0) {
+        zelk::peakSession(std::atoi(argv[2]), std::atoi(argv[3]));
+        std::printf("%.0f\n", zelk::peakResidentBytes());
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

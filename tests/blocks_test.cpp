@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -258,7 +259,8 @@ TEST(RunWeaves, FloatsStayWithinTheStructure) {
 
 struct RefusalRow {
     const char *name;
-    DraftState profile;
+    // Made when the test runs: a draft is too large to keep a row of them on the stack.
+    std::function<DraftState()> profile;
     BlockWeave weave;
     const char *says;
 };
@@ -293,8 +295,8 @@ class Refusals : public ::testing::TestWithParam<RefusalRow> {};
 
 TEST_P(Refusals, SayWhatTheDraftWouldNeed) {
     BlockChoices choices = choose(GetParam().weave);
-    const Outcome<BlockDraft> draft =
-        substituteBlocks(GetParam().profile.model, GetParam().profile.settings, choices);
+    const DraftState profile = GetParam().profile();
+    const Outcome<BlockDraft> draft = substituteBlocks(profile.model, profile.settings, choices);
     ASSERT_FALSE(draft.ok());
     EXPECT_TRUE(draft.refusal().contains(QString::fromUtf8(GetParam().says)))
         << draft.refusal().toStdString();
@@ -303,20 +305,39 @@ TEST_P(Refusals, SayWhatTheDraftWouldNeed) {
 INSTANTIATE_TEST_SUITE_P(
     Blocks, Refusals,
     ::testing::Values(
-        RefusalRow{"NoEnds", nothingThreaded(), BlockWeave::Huck, "geen ingeregen draden"},
-        RefusalRow{"NoPicks", profileDraft({0, 1}, {}, {{0}}), BlockWeave::Huck, "geen inslagen"},
-        RefusalRow{"TwoFeet", twoFeet(), BlockWeave::ZomerEnWinter,
+        RefusalRow{"NoEnds", nothingThreaded, BlockWeave::Huck, "geen ingeregen draden"},
+        RefusalRow{"NoPicks",
+                   [] {
+                       return profileDraft({0, 1}, {}, {{0}});
+                   },
+                   BlockWeave::Huck, "geen inslagen"},
+        RefusalRow{"TwoFeet", twoFeet, BlockWeave::ZomerEnWinter,
                    "Inslag 2 van het profiel trapt 2"},
-        RefusalRow{"TooManyShafts", profileDraft(upTo(31), {0}, {{0}}), BlockWeave::ZomerEnWinter,
+        RefusalRow{"TooManyShafts", [] { return profileDraft(upTo(31), {0}, {{0}}); },
+                   BlockWeave::ZomerEnWinter,
                    "Zomer en winter met 31 blokken vraagt 33 schachten; het getouw heeft er ten "
                    "hoogste 32."},
-        RefusalRow{"TooManyTreadles", profileDraft({0, 1}, upTo(16), {{0}}),
+        RefusalRow{"TooManyTreadles",
+                   [] {
+                       return profileDraft({0, 1}, upTo(16), {{0}});
+                   },
                    BlockWeave::ZomerEnWinter, "vraagt 34 trappers"},
-        RefusalRow{"TooManyEnds", withEnds({0, 1}, 350), BlockWeave::Huck,
-                   "Huck maakt van dit profiel 4200 draden; een patroon telt er ten hoogste 4000."},
-        RefusalRow{"FiveOvershotBlocks", withEnds({0, 4}, 1), BlockWeave::Overshot,
-                   "het profiel rijgt blok E in"},
-        RefusalRow{"OvershotAcrossEveryShaft", profileDraft({0, 2}, {0}, {{0, 2}}),
+        RefusalRow{"TooManyEnds",
+                   [] {
+                       return withEnds({0, 1}, 1400);
+                   },
+                   BlockWeave::Huck,
+                   "Huck maakt van dit profiel 16800 draden; een patroon telt er ten hoogste "
+                   "16000."},
+        RefusalRow{"FiveOvershotBlocks",
+                   [] {
+                       return withEnds({0, 4}, 1);
+                   },
+                   BlockWeave::Overshot, "het profiel rijgt blok E in"},
+        RefusalRow{"OvershotAcrossEveryShaft",
+                   [] {
+                       return profileDraft({0, 2}, {0}, {{0, 2}});
+                   },
                    BlockWeave::Overshot, "Bloktrapper 1 laat blok A, C patroon weven"}),
     [](const auto &info) { return std::string(info.param.name); });
 

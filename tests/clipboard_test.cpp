@@ -101,8 +101,8 @@ TEST(ColourOrder, LaidOverTheChosenEndsOrPicksOrRefused) {
         {"no count", "x3", Choice::None, "", "", "", "In \"x3\" ontbreekt het aantal vóór ×."},
         {"count 0", "0×3", Choice::None, "", "", "",
          "In \"0×3\" is het aantal 0; een groep telt minstens één draad."},
-        {"count past the widest warp", "4001×3", Choice::None, "", "", "",
-         "In \"4001×3\" is het aantal groter dan 4000."},
+        {"count past the widest warp", "16001×3", Choice::None, "", "", "",
+         "In \"16001×3\" is het aantal groter dan 16000."},
         {"empty", "  ", Choice::None, "", "", "",
          "Er is geen kleurvolgorde getypt. Schrijf groepen als 4×3 2×7: vier draden van draad 3, "
          "dan twee van draad 7."},

@@ -454,13 +454,13 @@ std::vector<Shafts> twillSheds(int n, int lifted) {
 }
 
 const ClickedDraft clickedDrafts[] = {
-    // 32 shafts straight over 4000 ends, eight picks of a 16/16 twill: end 101 weaves as the
+    // 32 shafts straight over the widest warp, eight picks of a 16/16 twill: end 101 weaves as the
     // ends of shaft 6 once its pick 6 rises, and moves there alone.
-    {"32-shaft straight draw, 4000 ends", loomOf(32, 32), range(32), twillSheds(32, 16), range(8),
-     4000, 100, 6, false, 1, 0, 0},
+    {"32-shaft straight draw, the widest warp", loomOf(32, 32), range(32), twillSheds(32, 16),
+     range(8), maxEnds, 100, 6, false, 1, 0, 0},
     // With all 32 picks every shaft weaves differently: a 33rd would be needed.
     {"32-shaft straight draw, every shed", loomOf(32, 32), range(32), twillSheds(32, 16), range(32),
-     4000, 100, 6, false, -1, -1, -1},
+     maxEnds, 100, 6, false, -1, -1, -1},
     // Pick 1 rises as treadle 5 lifts: only its treadle changes.
     {"another treadle",
      loomOf(4, 6),

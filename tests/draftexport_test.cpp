@@ -33,14 +33,15 @@ DraftModel sampleDraft() {
     return m;
 }
 
-// The largest loom's draft, 4,000 ends by 4,000 picks, at a cell size.
-QByteArray largestDraft(int cellSize) {
+// A draft of 4,000 ends by 4,000 picks on every shaft and treadle, at a cell size: too large a
+// picture at the start-up cell size, and one that fits at the smallest.
+QByteArray bigDraft(int cellSize) {
     return DraftFileWriter::text(DraftFileKind::Pattern,
                                  Settings{.aantalschachten = maxShafts,
                                           .aantaltrappers = maxTreadles,
-                                          .aantaldraden = maxEnds,
+                                          .aantaldraden = 4000,
                                           .vakgr = cellSize,
-                                          .aantalinslagen = maxPicks},
+                                          .aantalinslagen = 4000},
                                  startupModel());
 }
 
@@ -227,7 +228,7 @@ TEST_F(DraftExportTest, RefusalsNameWhatItReadsAndWrites) {
 // A picture larger than a picture can be is never painted: the weaver may make it at a smaller
 // cell size, for the picture alone; without a window it is refused. The old file stays.
 TEST_F(DraftExportTest, TooLargeAPictureOffersASmallerCellSize) {
-    writeBytes(path("groot.kzpp"), largestDraft(10));
+    writeBytes(path("groot.kzpp"), bigDraft(10));
     const QByteArray old("oud plaatje\n");
     for (const char *name : {"groot.png", "groot.jpg"}) {
         SCOPED_TRACE(name);
@@ -406,13 +407,13 @@ TEST_F(ZelkWithoutDisplay, WritesTheNamedFileOrNone) {
 
 // Where memory is short, a picture is refused, never painted into nothing: the run says so and
 // ends in 1, and the old file stays. A gigabyte of address space holds the program and a picture
-// of the sample, not a picture of the largest draft even at the smallest cell size.
+// of the sample, not a picture of a big draft even at the smallest cell size.
 TEST_F(ZelkWithoutDisplay, PictureWithoutMemoryForIt) {
 #ifdef ZELK_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
 #endif
-    writeBytes(path("groot.kzpp"), largestDraft(10));
-    writeBytes(path("klein.kzpp"), largestDraft(smallestCellSize));
+    writeBytes(path("groot.kzpp"), bigDraft(10));
+    writeBytes(path("klein.kzpp"), bigDraft(smallestCellSize));
     struct Row {
         const char *name;
         const char *in, *out;
@@ -421,8 +422,8 @@ TEST_F(ZelkWithoutDisplay, PictureWithoutMemoryForIt) {
     };
     const Row rows[] = {
         {"the sample", "keper.kzpp", "keper.png", 0, nullptr},
-        {"the largest draft", "groot.kzpp", "groot.png", 1, "40.388 × 40.415 beeldpunten"},
-        {"the largest draft at the smallest cell size", "klein.kzpp", "klein.png", 1,
+        {"a big draft", "groot.kzpp", "groot.png", 1, "40.388 × 40.415 beeldpunten"},
+        {"a big draft at the smallest cell size", "klein.kzpp", "klein.png", 1,
          "16.196 × 16.223 beeldpunten, meer dan er nu geheugen voor is"},
     };
     const QByteArray old("oud plaatje\n");

@@ -550,7 +550,7 @@ TEST_F(DraftPdfTest, PageAndCellAreChosenToKeepARepeatOnAPage) {
     }
 }
 
-// A 4,000 × 4,000 draft asks before it makes thousands of pages: one repeat takes a page, and
+// A 16,000 × 16,000 draft asks before it makes thousands of pages: one repeat takes a page, and
 // the whole draft shows its work going on, where "Annuleren" leaves the old file as it was.
 TEST_F(DraftPdfTest, ManyPagesAskFirstAndTheWorkCanBeStopped) {
     const DraftModel model = straightDraw(maxEnds, maxPicks, maxShafts, 4);
@@ -587,7 +587,7 @@ TEST_F(DraftPdfTest, ManyPagesAskFirstAndTheWorkCanBeStopped) {
     EXPECT_TRUE(text.contains(QStringLiteral("Eén herhaling: kettingdraden 1–32, inslagen 1–32")))
         << text.toStdString();
     EXPECT_TRUE(
-        text.contains(QStringLiteral("kettingdraden 1–32 van 4000, inslagen 1–32 van 4000")))
+        text.contains(QStringLiteral("kettingdraden 1–32 van 16000, inslagen 1–32 van 16000")))
         << text.toStdString();
     EXPECT_EQ(dialogs.works, QStringList{QStringLiteral(
                                  "+Zelk   PDF maken|De PDF van één bladzijde wordt gemaakt…")});

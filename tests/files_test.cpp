@@ -194,7 +194,7 @@ class FilesTest : public testing::Test {
                 QRegularExpression(QStringLiteral("regel %1\\b(?!\\d)").arg(badLine))))
                 << message.toStdString();
         }
-        if (bytes.size() <= 1024 * 1024) {
+        if (bytes.size() <= version2::largestFile) {
             const ReadResult<DraftFileContent> direct = DraftFileReader::parse(bytes, name);
             EXPECT_FALSE(direct.ok());
             EXPECT_EQ(direct.badLine(), badLine);
@@ -701,7 +701,7 @@ TEST_F(FilesTest, PaletteOfABigLoomKeepsTheFirstLayout) {
     QList<QByteArray> expected = linesOf(richPaletteText());
     expected[12 - 1] = "32";
     expected[13 - 1] = "20";
-    expected[14 - 1] = "4000";
+    expected[14 - 1] = "16000";
     expected[15 - 1] = "6";
     EXPECT_EQ(palette, joined(expected));
 
@@ -785,14 +785,15 @@ TEST_F(FilesTest, DamagedSecondLayoutFileLoadsNothingAndNamesTheFirstBadLine) {
         {"a size without its number", withLine(6, "trappers"), 6},
         {"33 shafts", withLine(5, "schachten 33"), 5},
         {"33 treadles", withLine(6, "trappers 33"), 6},
-        {"4001 ends", withLine(7, "draden 4001"), 7},
+        {"16001 ends", withLine(7, "draden 16001"), 7},
         {"one pick", withLine(8, "inslagen 1"), 8},
-        {"4001 picks", withLine(8, "inslagen 4001"), 8},
+        {"16001 picks", withLine(8, "inslagen 16001"), 8},
         {"cell size 15", withLine(9, "vakgrootte 15"), 9},
         {"a colour that is none", withLine(12, "#12345G"), 12},
-        {"threading count past the last position", withLine(threading, "inrijging 4002"),
+        {"threading count past the last position", withLine(threading, "inrijging 16002"),
          threading},
-        {"treadling count past the last slot", withLine(treadling, "trapvolgorde 4002"), treadling},
+        {"treadling count past the last slot", withLine(treadling, "trapvolgorde 16002"),
+         treadling},
         {"tie-up count past the last row", withLine(tieUp, "opbinding 34"), tieUp},
         {"threading count without its name", withLine(threading, "421"), threading},
         {"thread 21 in the threading", withLine(threading + 5, "21 4"), threading + 5},
@@ -833,7 +834,7 @@ TEST_F(FilesTest, DamagedSecondLayoutFileLoadsNothingAndNamesTheFirstBadLine) {
     EXPECT_TRUE(blanks.ok()) << blanks.errorString().toStdString();
     // A file larger than any draft is refused before it is read.
     QByteArray huge = good;
-    while (huge.size() <= 1024 * 1024)
+    while (huge.size() <= version2::largestFile)
         huge += QByteArray(64 * 1024, '\n');
     SCOPED_TRACE("too large");
     expectRefused(path("groot.kzpp"), huge, 0);
@@ -845,7 +846,7 @@ TEST_F(FilesTest, DamagedSecondLayoutFileLoadsNothingAndNamesTheFirstBadLine) {
 
 TEST_F(FilesTest, FileThatCannotBeReadIsReported) {
     QDir(dir.path()).mkdir(QStringLiteral("map.kzpp"));
-    writeBytes(path("groot.kzpp"), QByteArray(2 * 1024 * 1024, '1'));
+    writeBytes(path("groot.kzpp"), QByteArray(version2::largestFile + 1, '1'));
     for (const char *name : {"ontbreekt.kzpp", "map.kzpp", "groot.kzpp"}) {
         SCOPED_TRACE(name);
         dialogs.errors.clear();

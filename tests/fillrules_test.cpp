@@ -142,7 +142,7 @@ TEST(FillRules, ThreadingRulesFillTheChosenEndsOrAll) {
         {"point on 12", FillRule::PointThreading, loom(12, 4, 24), nothing, 0,
          "123456789ABCBA9876543212"},
         {"point on 32, the last ends of the longest warp", FillRule::PointThreading,
-         loom(32, 4, maxEnds), ends(3991, 4000), 3988, "..123456789A."},
+         loom(32, 4, maxEnds), ends(maxEnds - 9, maxEnds), maxEnds - 12, "..123456789A."},
     };
     for (const ThreadingCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +224,7 @@ TEST(FillRules, TreadleAsThreadedFollowsTheEndsPickForEnd) {
         {"on 32 shafts", loom(32, 32, 4, 4), "1W2V", "", nothing, 1, "1W2V"},
         {"a liftplan lifts the end's shaft", liftplan, "18273645", "", nothing, 1, "1827364518"},
         {"a weft block at the last pick of the longest weft", loom(4, 4, 3, maxPicks), "123", "",
-         picks(3998, 4000), 3996, "..123"},
+         picks(maxPicks - 2, maxPicks), maxPicks - 4, "..123"},
     };
     for (const TreadlingCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,8 +260,8 @@ TEST(FillRules, RepeatToEndCopiesTheBlockUpToTheLastEndOrPick) {
          0, "43.12.", "43.1212121.."},
         {"an empty end repeats as empty", loom(4, 4, 9), Strand::Warp, ends(1, 3), 0, "1.2",
          "1.21.21.2."},
-        {"the last ends of the longest warp", loom(4, 4, maxEnds), Strand::Warp, ends(3995, 3997),
-         3993, ".123", ".123123."},
+        {"the last ends of the longest warp", loom(4, 4, maxEnds), Strand::Warp,
+         ends(maxEnds - 5, maxEnds - 3), maxEnds - 7, ".123", ".123123."},
         {"picks to the last pick", loom(4, 4, 150, 7), Strand::Weft, picks(2, 3), 1, ".12",
          ".121212.."},
         {"one pick", loom(4, 4, 150, 5), Strand::Weft, picks(1, 1), 1, "3", "33333."},

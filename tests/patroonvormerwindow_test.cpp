@@ -46,8 +46,8 @@ TEST_F(WindowTest, TitleSlidersAndLayout) {
     const Expected expected[] = {{928, 4, 14, 10},
                                  {1038, 2, 32, 4},
                                  {1148, 2, 32, 4},
-                                 {1418, 2, 4000, 150},
-                                 {1258, 2, 4000, 150}};
+                                 {1418, 2, 16000, 150},
+                                 {1258, 2, 16000, 150}};
     for (int i = 0; i < 5; ++i) {
         const LabeledSlider *s = window.sliders()[i];
         EXPECT_EQ(s->pos(), QPoint(expected[i].x, 4)) << i;
@@ -188,10 +188,10 @@ TEST_F(WindowTest, CountsAreTypedExactlyAndApplyOnlyThroughOk) {
                             {"aantal inslagen", 4, &Settings::aantalinslagen}};
     struct Case {
         const char *typed;
-        int long_, short_; // where the range ends at 4000, and where at 32 (which refuses "40")
+        int long_, short_; // where the range ends at 16000, and where at 32 (which refuses "160")
     };
     const Case cases[] = {
-        {"27", 27, 27}, {"2", 2, 2}, {"4000", 4000, 4}, {"40000", 4000, 4}, {"12", 12, 12}};
+        {"27", 27, 27}, {"2", 2, 2}, {"16000", 16000, 16}, {"160000", 16000, 16}, {"12", 12, 12}};
     for (const Field &f : fields) {
         SCOPED_TRACE(f.name);
         LabeledSlider *slider = window.sliders()[f.slider];

@@ -338,7 +338,7 @@ TEST(PrintoutTest, PicksWithSeveralTreadlesOrNoneAreMarkedAndListed) {
 
 // The largest loom: shaft and treadle numbers take their two columns, and end and pick numbers
 // past 999 keep the groups of five and the lift list in line.
-TEST(PrintoutTest, ThirtyTwoShaftsAndFourThousandEndsAndPicksKeepTheirColumns) {
+TEST(PrintoutTest, ThirtyTwoShaftsAndTheMostEndsAndPicksKeepTheirColumns) {
     DraftModel model = startupModel();
     model.trapper = {};
     model.trapper[32][31] = model.trapper[1][31] = true;
@@ -351,8 +351,9 @@ TEST(PrintoutTest, ThirtyTwoShaftsAndFourThousandEndsAndPicksKeepTheirColumns) {
     const QStringList items = draftParts(DraftPrintout(model, 32, 32).tekstregel(Form::PlainText));
 
     const QStringList warp = section(items, warpHeading, QStringLiteral("Trapper binding:"));
-    ASSERT_EQ(warp.size(), 160 * 4 + 1);
-    for (int b = 0; b < 160; ++b) {
+    constexpr int blocks = maxEnds / 25;
+    ASSERT_EQ(warp.size(), blocks * 4 + 1);
+    for (int b = 0; b < blocks; ++b) {
         SCOPED_TRACE(b);
         // Every group of five, four-digit numbers included, starts 16 columns after the last.
         const QString numbers = warp[4 * b + 1];
@@ -362,8 +363,8 @@ TEST(PrintoutTest, ThirtyTwoShaftsAndFourThousandEndsAndPicksKeepTheirColumns) {
         EXPECT_EQ(warp[4 * b + 2].size(), 3 + 16 * 5 - 1);
     }
     EXPECT_EQ(warp[4 * 40 + 1].left(21), QStringLiteral("    1001            1"));
-    EXPECT_TRUE(warp[4 * 159 + 2].endsWith(QStringLiteral("27  28 29 30 31 32")));
-    EXPECT_TRUE(warp[4 * 159 + 3].endsWith(QStringLiteral("   Q  R  S  T  U")));
+    EXPECT_TRUE(warp[4 * (blocks - 1) + 2].endsWith(QStringLiteral("27  28 29 30 31 32")));
+    EXPECT_TRUE(warp[4 * (blocks - 1) + 3].endsWith(QStringLiteral("   Q  R  S  T  U")));
 
     // The tie-up in two parts, treadles 1 to 20 and 21 to 32, so that no row is wider than a
     // block.
@@ -386,8 +387,8 @@ TEST(PrintoutTest, ThirtyTwoShaftsAndFourThousandEndsAndPicksKeepTheirColumns) {
         section(items, weftHeading, QStringLiteral("Inslag met optillen schachten "));
     EXPECT_EQ(weft[4 * 40 + 1].left(21), QStringLiteral("    1001            1"));
     EXPECT_EQ(weft[4 * 40 + 2].left(7), QStringLiteral("    +  "));
-    EXPECT_EQ(weft[4 * 159 + 2].size(), 3 + 16 * 5 - 1);
-    EXPECT_TRUE(weft[4 * 159 + 2].endsWith(QStringLiteral(" _  32")));
+    EXPECT_EQ(weft[4 * (maxPicks / 25 - 1) + 2].size(), 3 + 16 * 5 - 1);
+    EXPECT_TRUE(weft[4 * (maxPicks / 25 - 1) + 2].endsWith(QStringLiteral(" _  32")));
     EXPECT_TRUE(weft.contains(QStringLiteral("inslag 1001: trappers 1+32")));
 
     const QStringList lifts = items.mid(items.indexOf(liftHeading) + 2);

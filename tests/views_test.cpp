@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -400,13 +401,34 @@ TEST_F(ViewsTest, ImpressionBandsAndTheBandsLeftUnpainted) {
     EXPECT_EQ(at(14, 911), startShade);
 }
 
-// A screen on which every warp position and weft slot fits when each thread takes one pixel.
+// A virtual screen on which every warp position and weft slot fits when each thread takes one
+// pixel, in a room the size of a real screen: the window shows a part of it, scrolled to where a
+// check looks, so that the largest draft costs no picture of its own size.
 class WholeDraftViewsTest : public ViewsTest {
   protected:
-    WholeDraftViewsTest() : ViewsTest({4300, 4200}) {}
+    WholeDraftViewsTest() {
+        designer.setRoom({1920, 1080});
+        designer.sliders() = {.aantalschachten = 2,
+                              .aantaltrappers = 2,
+                              .aantaldraden = maxEnds,
+                              .vakgr = smallestCellSize,
+                              .aantalinslagen = maxPicks};
+        designer.kiesaantallen();
+    }
+    // The pixel as the panes show it, scrolled into view first.
+    QRgb shownAt(int x, int y) {
+        designer.scrollTo(QPoint(x - 100, y - 100));
+        const RasterCanvas &canvas = designer.resultaat1();
+        const bool shown =
+            std::any_of(canvas.panes().begin(), canvas.panes().end(),
+                        [&](const auto &pane) { return pane.source.contains(x, y); });
+        EXPECT_TRUE(shown) << x << ", " << y;
+        return at(x, y);
+    }
 };
 
 TEST_F(WholeDraftViewsTest, WhenEverythingFitsTheLastTwoEndsAndTheLastPickStayUnpainted) {
+    ASSERT_FALSE(designer.resultaat1().whole());
     model().draadEigensch[1].thickness = 0; // bands of 1 pixel: cells share both edges
     for (int c = 0; c < warpPositions; ++c)
         model().draad[c] = {1, 0};
@@ -421,12 +443,12 @@ TEST_F(WholeDraftViewsTest, WhenEverythingFitsTheLastTwoEndsAndTheLastPickStayUn
         (designer.*view)();
         // End i spans x = 10 + i to 11 + i, slot j spans y = 10 + j to 11 + j.
         const auto edge = [](int i) { return 10 + i; };
-        EXPECT_NE(at(edge(maxEnds - 2), edge(lastPick - 1)), emptyColour);
-        EXPECT_NE(at(edge(maxEnds - 1), edge(1)), emptyColour); // end 3998's right edge
-        EXPECT_EQ(at(edge(maxEnds), edge(1)), emptyColour);     // ends 3999 and 4000 alone
-        EXPECT_EQ(at(edge(maxEnds + 1), edge(1)), emptyColour);
-        EXPECT_EQ(at(edge(0), edge(lastPick + 1)), emptyColour); // the last pick alone
-        EXPECT_EQ(at(edge(0), 10), emptyColour);                 // slot 0 holds no thread
+        EXPECT_NE(shownAt(edge(maxEnds - 2), edge(lastPick - 1)), emptyColour);
+        EXPECT_NE(shownAt(edge(maxEnds - 1), edge(1)), emptyColour); // the third last end's edge
+        EXPECT_EQ(shownAt(edge(maxEnds), edge(1)), emptyColour);     // the last two ends alone
+        EXPECT_EQ(shownAt(edge(maxEnds + 1), edge(1)), emptyColour);
+        EXPECT_EQ(shownAt(edge(0), edge(lastPick + 1)), emptyColour); // the last pick alone
+        EXPECT_EQ(shownAt(edge(0), 10), emptyColour);                 // slot 0 holds no thread
     }
 }
 

@@ -160,8 +160,8 @@ TEST(ShedSequence, ManyRepeatsOfTheLongestTreadling) {
     const int last = sequence.stepOfPick(pattern);
     EXPECT_EQ(sequence.pickText(last), QStringLiteral("inslag %1 van %1").arg(pattern));
     EXPECT_EQ(sequence.at(last).draftPick, 1);
-    // Halfway back in the first round: the draft's pick 3000 again.
-    EXPECT_EQ(sequence.at(sequence.stepOfPick(maxPicks + 1000)).draftPick, 3000);
+    // On the way back in the first round: 1000 picks before the draft's last again.
+    EXPECT_EQ(sequence.at(sequence.stepOfPick(maxPicks + 1000)).draftPick, maxPicks - 1000);
 }
 
 class WeavingAssistantTest : public ::testing::Test {

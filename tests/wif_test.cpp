@@ -562,7 +562,7 @@ TEST(WifReader, TheNumberOfPicksFollowsALongTreadling) {
         {151, 151, ""},
         {maxPicks, maxPicks, ""},
         {maxPicks + 1, maxPicks,
-         "Het patroon heeft 4001 inslagen; alleen de eerste 4000 zijn ingelezen."},
+         "Het patroon heeft 16001 inslagen; alleen de eerste 16000 zijn ingelezen."},
     };
     for (const auto &row : rows) {
         QString text = QStringLiteral("[WIF]\n[WEAVING]\nShafts=2\nTreadles=2\n[WARP]\nThreads=2\n"
@@ -580,22 +580,22 @@ TEST(WifReader, TheNumberOfPicksFollowsALongTreadling) {
     }
 }
 
-// A file too large for our loom: ends and picks past 4000 are cut off, and 25 yarns become 20
+// A file too large for our loom: ends and picks past 16,000 are cut off, and 25 yarns become 20
 // threads, the rarest merged into the nearest kept.
 TEST(WifReader, CutsOffAndMergesWhatDoesNotFit) {
     QString text = QStringLiteral("[WIF]\nVersion=1.1\n[WEAVING]\nShafts=2\nTreadles=2\n"
-                                  "[WARP]\nThreads=4500\nColor=1\n[WEFT]\nThreads=4200\nColor=1\n"
+                                  "[WARP]\nThreads=16500\nColor=1\n[WEFT]\nThreads=16200\nColor=1\n"
                                   "[TIEUP]\n1=1\n2=2\n[COLOR TABLE]\n");
     for (int i = 1; i <= 25; ++i) // 21 to 25 lie just off 1 to 5
         text += QStringLiteral("%1=%2,0,0\n").arg(i).arg(i <= 20 ? 10 * i : 10 * (i - 20) + 1);
     text += QStringLiteral("[THREADING]\n");
-    for (int e = 1; e <= 4500; ++e)
+    for (int e = 1; e <= 16500; ++e)
         text += QStringLiteral("%1=%2\n").arg(e).arg(1 + e % 2);
     text += QStringLiteral("[WARP COLORS]\n");
-    for (int e = 1; e <= 4000; ++e) // colours 21 to 25 on one end each, the others on many
+    for (int e = 1; e <= 16000; ++e) // colours 21 to 25 on one end each, the others on many
         text += QStringLiteral("%1=%2\n").arg(e).arg(e <= 5 ? 20 + e : 1 + e % 20);
     text += QStringLiteral("[TREADLING]\n");
-    for (int p = 1; p <= 4200; ++p)
+    for (int p = 1; p <= 16200; ++p)
         text += QStringLiteral("%1=%2\n").arg(p).arg(1 + p % 2);
 
     const ReadResult<WifDraft> r = WifReader::read(text.toUtf8(), QStringLiteral("/a/groot.WIF"));
@@ -603,20 +603,20 @@ TEST(WifReader, CutsOffAndMergesWhatDoesNotFit) {
     const WifDraft &d = r.value();
     EXPECT_EQ(d.settings, (Settings{.aantalschachten = 2,
                                     .aantaltrappers = 2,
-                                    .aantaldraden = 4000,
+                                    .aantaldraden = 16000,
                                     .vakgr = 10,
-                                    .aantalinslagen = 4000}));
+                                    .aantalinslagen = 16000}));
     EXPECT_EQ(d.projnaam, QStringLiteral("groot"));
     EXPECT_EQ(noticesOf(d),
-              "De schering heeft 4500 draden; alleen de eerste 4000 zijn ingelezen.\n"
-              "Het patroon heeft 4200 inslagen; alleen de eerste 4000 zijn ingelezen.\n"
+              "De schering heeft 16500 draden; alleen de eerste 16000 zijn ingelezen.\n"
+              "Het patroon heeft 16200 inslagen; alleen de eerste 16000 zijn ingelezen.\n"
               "Het patroon gebruikt 25 verschillende draden (kleur en dikte); +Zelk heeft er 20, "
               "dus de overige zijn samengevoegd met de draad die er het meest op lijkt.");
     for (int e = 1; e <= 5; ++e) // colour 20 + e (10e - 9 red) is nearest to colour e (10e red)
         EXPECT_EQ(d.draad[e - 1], (WarpEnd{e, (1 + e % 2) - 1})) << e;
-    EXPECT_EQ(d.draad[3999], (WarpEnd{1, 0}));
-    EXPECT_EQ(d.draad[4000], WarpEnd{});
-    EXPECT_EQ(d.inslag[4000], (WeftPick{1, treadleBit(0)}));
+    EXPECT_EQ(d.draad[15999], (WarpEnd{1, 0}));
+    EXPECT_EQ(d.draad[16000], WarpEnd{});
+    EXPECT_EQ(d.inslag[16000], (WeftPick{1, treadleBit(0)}));
     EXPECT_EQ(d.threads[20].colour, QStringLiteral("#c80000"));
 }
 
@@ -1018,14 +1018,14 @@ TEST_F(WifCommands, ExportThenImportLoadsLikeAPatternFile) {
 TEST_F(WifCommands, NoticesFollowTheImport) {
     QFile file(path("breed.wif"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[WIF]\n[WEAVING]\nShafts=2\n[WARP]\nThreads=4050\n[THREADING]\n1=1\n");
+    file.write("[WIF]\n[WEAVING]\nShafts=2\n[WARP]\nThreads=16050\n[THREADING]\n1=1\n");
     file.close();
     dialogs.fileNames = {path("breed.wif")};
     designer.wifimporteren();
     EXPECT_EQ(
         dialogs.errors,
         QStringList{QStringLiteral("Het WIF bestand %1 is ingelezen, met deze aanpassingen:\n"
-                                   "De schering heeft 4050 draden; alleen de eerste 4000 zijn "
+                                   "De schering heeft 16050 draden; alleen de eerste 16000 zijn "
                                    "ingelezen.\nDraden zonder bruikbare kleur in het "
                                    "bestand zijn wit (schering) of zwart (inslag) gemaakt.")
                         .arg(path("breed.wif"))});

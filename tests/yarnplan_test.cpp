@@ -116,8 +116,8 @@ TEST(YarnPlan, FromFinishedSizeWorkedByHand) {
          1.0},
         {"more than the loom",
          {4.8, 300},
-         {0, 1, 5, 4, 16, 8},
-         "5.000000 m, 5000.0000 -> 5000 ends, 300.0000 cm",
+         {0, 1, 5, 4, 64, 8},
+         "5.000000 m, 20000.0000 -> 20000 ends, 300.0000 cm",
          5.25 + 1},
         {"krimp leaves nothing", {2, 50}, {0, 0.7, 10, 100, 8, 8}, "geen", 0},
         {"no sett", {2, 50}, {0, 0.7, 10, 5, 0, 8}, "geen", 0},
@@ -353,9 +353,9 @@ TEST_F(YarnPlanWindowTest, EndsTheDraftCannotHoldAreRefused) {
     const Case cases[] = {
         {"above the loom",
          {4.8, 300},
-         16,
-         5000,
-         " Dat is meer dan de 4000 draden die een patroon kan hebben."},
+         64,
+         20000,
+         " Dat is meer dan de 16000 draden die een patroon kan hebben."},
         {"below the least", {1, 0.1}, 5, 1, " Een patroon heeft minstens 2 draden."},
     };
     for (const Case &c : cases) {
@@ -370,7 +370,7 @@ TEST_F(YarnPlanWindowTest, EndsTheDraftCannotHoldAreRefused) {
         EXPECT_EQ(designer.settings(), before) << c.name;
         EXPECT_EQ(designer.document().history().count(), steps) << c.name;
         EXPECT_EQ(dialogs.errors,
-                  QStringList{QStringLiteral("Een patroon heeft 2 tot 4000 draden, geen %1. Het "
+                  QStringList{QStringLiteral("Een patroon heeft 2 tot 16000 draden, geen %1. Het "
                                              "aantal draden blijft 150.")
                                   .arg(c.ends)})
             << c.name;

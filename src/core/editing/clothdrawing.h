@@ -13,8 +13,8 @@ namespace zelk {
 
 // The cloth of the ends and picks the grid offers: at each crossing of an end and a pick that
 // both carry a thread, whether the end lies on top. Ends on one shaft weave alike and share one
-// column, so a cloth of 4000 × 4000 holds a column per shaft and per end drawn on rather than
-// 16 million crossings.
+// column, so a cloth of 16,000 × 16,000 holds a column per shaft and per end drawn on rather than
+// 256 million crossings.
 class Cloth {
   public:
     // Ends 0 to ends - 1 and picks 1 to picks, none of them weaving yet.

@@ -95,6 +95,18 @@ inline constexpr int profileHeaderLines = 5 + int(std::size(runNames)) + 4;
 inline constexpr int mostLines = fewestLines + warpPositions + weftSlots + tieUpRows + 1 +
                                  profileHeaderLines + 3 + warpPositions + weftSlots + tieUpRows + 1;
 
+// The longest line: a pick of the last thread pressing every treadle ("20 0+1+…+31"), with a
+// CR LF. No line is longer in a file this program writes.
+inline constexpr int longestLine = [] {
+    int length = 2 + 1 + (maxTreadles - 1) + 2;
+    for (int t = 0; t < maxTreadles; ++t)
+        length += t < 10 ? 1 : 2;
+    return length;
+}();
+// Every line of the biggest draft and its profile as long as the longest: anything larger is
+// no pattern file and is not read into memory.
+inline constexpr qint64 largestFile = qint64(mostLines) * longestLine;
+
 static_assert(firstThreadLine == firstSizeLine + int(std::size(sizeNames)),
               "the second layout's line numbers no longer add up");
 

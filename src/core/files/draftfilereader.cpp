@@ -13,11 +13,6 @@ namespace zelk {
 
 namespace {
 
-// A pattern file of the first layout is some 8 KB, one of the second at most some 400 KB (the
-// biggest draft, every pick pressing all treadles); anything far larger is no draft file and
-// is not read into memory.
-constexpr qint64 largestFile = 1024 * 1024;
-
 const auto patternTag = QByteArrayView("KZPP");
 const auto paletteTag = QByteArrayView("KZPK");
 const auto trueLine = QByteArrayView("True");
@@ -483,7 +478,7 @@ Result DraftFileReader::read(const QString &fileName) {
     reasons.cannotOpen = reasons.cannotRead;
     reasons.tooLarge = QCoreApplication::translate(
         "DraftFileReader", "het is te groot voor een patroonfile of kleurpalet.");
-    const ReadResult<QByteArray> file = RegularFile(reasons).read(fileName, largestFile);
+    const ReadResult<QByteArray> file = RegularFile(reasons).read(fileName, version2::largestFile);
     if (!file.ok())
         return failure(fileName, file.errorString());
     Result result = parse(file.value(), fileName);

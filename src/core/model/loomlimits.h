@@ -9,9 +9,9 @@ inline constexpr int maxShafts = 32;
 inline constexpr int minTreadles = 2;
 inline constexpr int maxTreadles = 32;
 inline constexpr int minEnds = 2;
-inline constexpr int maxEnds = 4000;
+inline constexpr int maxEnds = 16000;
 inline constexpr int minPicks = 2;
-inline constexpr int maxPicks = 4000;
+inline constexpr int maxPicks = 16000;
 
 // Palette threads 1 to 20; thread 0 is the empty thread and comes on top of these.
 inline constexpr int maxThreads = 20;
