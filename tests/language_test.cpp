@@ -2,6 +2,8 @@
 // the questions asked after, is remembered, and leaves the draft in hand as it was.
 #include "core/designer/draftdocument.h"
 #include "core/designer/patroonvormer.h"
+#include "core/files/draftfilereader.h"
+#include "core/help/helptexts.h"
 #include "core/help/language.h"
 #include "core/loom/weavingassistant.h"
 #include "draftcells.h"
@@ -163,6 +165,25 @@ TEST_F(LanguageTest, MenusWindowsAndQuestionsSpeakTheLanguageChosen) {
         // Qt's own dialogs match.
         QMessageBox box;
         EXPECT_EQ(box.addButton(QMessageBox::Cancel)->text(), QString::fromUtf8(row->qtCancel));
+    }
+}
+
+// A file's fault and a help page come in the language chosen; the file is read the same.
+TEST_F(LanguageTest, FileFaultsAndHelpPagesSpeakTheLanguageChosen) {
+    const struct {
+        const char *language, *fault, *pageStart;
+    } rows[] = {
+        {"en", "The file \"kapot.kzpp\" has not been opened: ", "        Blocks and profiles"},
+        {"nl", "Het bestand \"kapot.kzpp\" is niet geopend: ", "        Blokken en profielen"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        choose(QString::fromLatin1(row.language));
+        const auto read = DraftFileReader::parse("geen patroon\n", QStringLiteral("kapot.kzpp"));
+        ASSERT_FALSE(read.ok());
+        EXPECT_TRUE(read.errorString().startsWith(QString::fromUtf8(row.fault)))
+            << read.errorString().toStdString();
+        const QString page = helpPageText(HelpPage::blokken, currentLanguage());
+        EXPECT_TRUE(page.contains(QString::fromUtf8(row.pageStart))) << page.left(80).toStdString();
     }
 }
 

@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>Trappen zoals ingeregen</source>
-        <translation>Treadle as threaded</translation>
+        <translation>Tromp as writ</translation>
     </message>
     <message>
         <source>Herhalen tot het einde</source>
@@ -1229,11 +1229,11 @@
     </message>
     <message>
         <source>Voortschrijdende inrijging</source>
-        <translation>Advancing threading</translation>
+        <translation>Advancing draw</translation>
     </message>
     <message>
         <source>Gebroken inrijging</source>
-        <translation>Broken threading</translation>
+        <translation>Broken draw</translation>
     </message>
     <message>
         <source>Rozenpad</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>Voortschrijdende inrijging</source>
-        <translation>Advancing threading</translation>
+        <translation>Advancing draw</translation>
     </message>
     <message>
         <source>Over hoeveel schachten loopt elke loop omhoog?</source>
@@ -1692,6 +1692,73 @@
     <message>
         <source>Achterzijde: een klik in het weefsel tekent niet; teken in Standaard of Zwart-Wit.</source>
         <translation>Back side: a click in the cloth does not draw; draw in Standard or Black and white.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePart</name>
+    <message>
+        <source>structuur: %1</source>
+        <translation>structure: %1</translation>
+    </message>
+    <message>
+        <source>eenheid trappen: %1</source>
+        <translation>unit treadling: %1</translation>
+    </message>
+    <message>
+        <source>tabby na elke patrooninslag</source>
+        <translation>tabby after every pattern pick</translation>
+    </message>
+    <message>
+        <source>geen tabby</source>
+        <translation>no tabby</translation>
+    </message>
+    <message>
+        <source>patrooninslag: draad %1, tabby-inslag: draad %2</source>
+        <translation>pattern pick: thread %1, tabby pick: thread %2</translation>
+    </message>
+    <message>
+        <source>eenheden per profieldraad: %1</source>
+        <translation>units per profile end: %1</translation>
+    </message>
+    <message>
+        <source>draden per profieldraad: %1</source>
+        <translation>ends per profile end: %1</translation>
+    </message>
+    <message>
+        <source>opbinding (x: het blok weeft patroon, .: achtergrond):</source>
+        <translation>tie-up (x: the block weaves pattern, .: background):</translation>
+    </message>
+    <message>
+        <source>bloktrapper</source>
+        <translation>block treadle</translation>
+    </message>
+    <message>
+        <source>blok %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>Profiel:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>%1 draden en %2 inslagen in het profiel</source>
+        <translation>%1 ends and %2 picks in the profile</translation>
+    </message>
+    <message>
+        <source>blokvolgorde van de inrijging:</source>
+        <translation>block order of the threading:</translation>
+    </message>
+    <message>
+        <source>trapvolgorde (A is bloktrapper 1):</source>
+        <translation>treadling order (A is block treadle 1):</translation>
+    </message>
+    <message>
+        <source>Profiel van %1</source>
+        <translation>Profile of %1</translation>
+    </message>
+    <message>
+        <source>profiel, blad %1 van %2</source>
+        <translation>profile, page %1 of %2</translation>
     </message>
 </context>
 <context>

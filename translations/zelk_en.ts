@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Keuze opheffen</source>
-        <translation>Clear choice</translation>
+        <translation>Clear selection</translation>
     </message>
     <message>
         <source>Heft de keuze van draden of inslagen op: de regels en bewerkingen gelden dan weer voor het hele patroon</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Voortschrijdende inrijging</source>
-        <translation>Advancing threading</translation>
+        <translation>Advancing draw</translation>
     </message>
     <message>
         <source>Rijgt de gekozen draden, of alle draden, in lopen omhoog in, elke loop een vast aantal schachten verder: 1234 3456 5678 …</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Gebroken inrijging</source>
-        <translation>Broken threading</translation>
+        <translation>Broken draw</translation>
     </message>
     <message>
         <source>Rijgt de gekozen draden, of alle draden, in voor gebroken keper: omhoog over alle schachten en dan gebroken terug, 1234 2143 op vier</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Trappen zoals ingeregen</source>
-        <translation>Treadle as threaded</translation>
+        <translation>Tromp as writ</translation>
     </message>
     <message>
         <source>Vult de trapping zoals de inrijging: elke inslag trapt de trapper van de schacht van de draad die hij volgt, na de laatste draad weer vanaf draad 1, tot de laatste inslag</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Blokken vervangen…</source>
-        <translation>Replace blocks…</translation>
+        <translation>Substitute blocks…</translation>
     </message>
     <message>
         <source>Leest het patroon als profiel (schachten zijn blokken, trappers bloktrappers) en vervangt elk blok door de eenheid van een structuur zoals zomer en winter of overshot</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Inrijging vast</source>
-        <translation>Threading fixed</translation>
+        <translation>Fixed threading</translation>
     </message>
     <message>
         <source>Tekenen in het weefsel houdt de inrijging zoals ze is en past alleen opbinding en trapping aan</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Zwart-Wit</source>
-        <translation>Black-White</translation>
+        <translation>Black and white</translation>
     </message>
     <message>
         <source>Toont de binding in zwart en wit, zonder kleuren of dikten</source>

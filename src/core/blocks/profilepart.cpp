@@ -34,8 +34,8 @@ QStringList runsText(const QString &label, const QStringList &names) {
 
 // The structure and, one to a line, the choices it asks.
 QStringList structureLines(const BlockChoices &c) {
-    QStringList lines{
-        QCoreApplication::translate("ProfilePart", "structuur: %1").arg(blockWeaveName(c.weave))};
+    QStringList lines{QCoreApplication::translate("ProfilePart", "structuur: %1")
+                          .arg(shownBlockWeaveName(c.weave))};
     if (asksUnitOrder(c.weave))
         lines << QCoreApplication::translate("ProfilePart", "eenheid trappen: %1")
                      .arg(c.order == UnitOrder::Mirrored ? QStringLiteral("x y y x")

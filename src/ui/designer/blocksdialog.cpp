@@ -42,7 +42,7 @@ BlocksDialog::BlocksDialog(const DraftModel &profile, const Settings &settings,
 void BlocksDialog::build(const BlockChoices &start) {
     structures_ = new QListWidget;
     for (BlockWeave weave : allBlockWeaves)
-        structures_->addItem(blockWeaveName(weave));
+        structures_->addItem(shownBlockWeaveName(weave));
     structures_->setCurrentRow(int(start.weave));
     unitOrder_ = new QComboBox;
     unitOrder_->addItems({QStringLiteral("x y y x"), QStringLiteral("x y x y")});

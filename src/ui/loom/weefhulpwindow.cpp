@@ -226,7 +226,7 @@ void WeefhulpWindow::showOptions() {
     tabbyA_->setText(ShedSequence::columnList(options.tabbyA));
     tabbyB_->setText(ShedSequence::columnList(options.tabbyB));
     tabbyThread_->setValue(options.tabbyThread);
-    const QString word = assistant_->sequence().mode().columnsWord();
+    const QString word = assistant_->sequence().mode().shownColumnsWord();
     tabbyA_->setPlaceholderText(word);
     tabbyB_->setPlaceholderText(word);
 }
