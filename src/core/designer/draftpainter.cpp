@@ -145,6 +145,13 @@ void DraftPainter::paintParts(const QRect *area, Paint &&paint) {
         for (const RasterCanvas::Pane &pane : canvas.panes())
             pass(panes, reach & pane.source);
     }
+    // A paint of everything leaves nothing in the strips that the panes cannot give again: the
+    // markers are painted over. Their pixels are let go, and painting them would cost as much as
+    // the draft is long.
+    if (!area) {
+        canvas.forgetKept(all);
+        return;
+    }
     RasterCanvas::Limit kept(canvas, RasterCanvas::Reach::Kept);
     for (const QRect &strip : canvas.keptStrips())
         pass(kept, reach & strip);
@@ -208,6 +215,8 @@ QImage DraftPainter::wholePicture() {
     for (std::size_t i = 0; i < whole.keptStrips().size(); ++i) {
         const QRect &strip = whole.keptStrips()[i];
         const QImage &kept = whole.keptPixels(i);
+        if (kept.isNull())
+            continue;
         const RasterCanvas::Span span{strip.left(), strip.right()};
         for (int y = 0; y < strip.height(); ++y)
             resultaat1_.rows(strip.top() + y, strip.top() + y, strip.left(),
