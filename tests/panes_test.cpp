@@ -424,6 +424,41 @@ TEST(DraftPanes, TheSelectionStripsSelectInScrolledPanesAndKeepTheirMarkers) {
     }
 }
 
+// "Ok" paints the markers away, also where no pane shows them, and markers made after it come
+// back with their panes as before.
+TEST(DraftPanes, OkPaintsTheMarkersAwayInEveryScrollPosition) {
+    OnScreen on({1366, 768}, largestDraft);
+    WholeCanvas whole(on.designer);
+    const DraftGeometry g = on.designer.geometry();
+    const QPoint most = on.layout().maxScroll();
+    const auto clickBoth = [&](QPoint scroll, QPoint p) {
+        on.scrollTo(scroll);
+        ASSERT_TRUE(on.shows(p)) << at(p);
+        on.click(p);
+        whole.designer.maakpatroon(p.x(), p.y());
+    };
+    const auto sameEverywhere = [&] {
+        for (const Position &p : positions(on.layout(), g.cell)) {
+            SCOPED_TRACE(p.name);
+            on.scrollTo(p.scroll);
+            EXPECT_EQ(paneDifference(on, whole.image()), "");
+        }
+    };
+    clickBoth(most / 2, {threadingCentre(g, 199, 0).x(), 12});
+    clickBoth(most / 2, {threadingCentre(g, 205, 0).x(), 12});
+    on.scrollTo(most);
+    QTest::mouseClick(on.window.okButton(), Qt::LeftButton);
+    whole.designer.kiesaantallen();
+    sameEverywhere();
+    // A pick in the middle of the treadling's pane, marked in the strip beside it.
+    on.scrollTo(most / 2);
+    const int middle = on.layout().pane(3).source.center().y();
+    clickBoth(most / 2,
+              {g.XmaxInslag + 10,
+               g.YminInslag + floorDiv(middle - g.YminInslag, g.cell) * g.cell + g.cell / 2});
+    sameEverywhere();
+}
+
 // The pointer stays put while the panes scroll under it: the status line names what has come
 // under it, and in the tie-up, which never scrolls, the same cell.
 TEST(DraftPanes, TheStatusLineNamesTheCellUnderThePointerAfterAScroll) {

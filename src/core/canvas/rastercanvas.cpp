@@ -75,8 +75,8 @@ void RasterCanvas::findWindows() {
     bounds_ = QRect();
     const auto add = [&](const QRect &source, QPoint offset, int kept) {
         // Pixels that could not be had (too little memory for so large a picture) are never
-        // painted.
-        if ((kept < 0 ? image_ : keptImages_[kept]).isNull())
+        // painted. A kept strip's pixels are had when something is first drawn into it.
+        if (kept < 0 && image_.isNull())
             return;
         const QRect area = clip_.isNull() ? source : source & clip_;
         if (area.isEmpty())
@@ -136,8 +136,25 @@ void RasterCanvas::eachWindow(int x0, int y0, int x1, int y1, Draw &&draw) {
         if (x1 < a.left() || x0 > a.right() || y1 < a.top() || y0 > a.bottom())
             continue;
         window_ = windows_[i];
+        if (!window_.shown() && !holdKept(std::size_t(window_.kept)))
+            continue;
         draw();
     }
+}
+
+bool RasterCanvas::holdKept(std::size_t i) {
+    QImage &kept = keptImages_[i];
+    if (kept.isNull()) {
+        kept = QImage(keptAreas_[i].size(), QImage::Format_RGB32);
+        kept.fill(keptGround_);
+    }
+    return !kept.isNull();
+}
+
+void RasterCanvas::forgetKept(const QRect &area) {
+    for (std::size_t i = 0; i < keptCount_; ++i)
+        if (area.contains(keptAreas_[i]))
+            keptImages_[i] = QImage();
 }
 
 QRgb RasterCanvas::pixel(int x, int y) const {
@@ -147,7 +164,8 @@ QRgb RasterCanvas::pixel(int x, int y) const {
             return image_.pixel(p + panes_[i].at - panes_[i].source.topLeft());
     for (std::size_t i = 0; i < keptCount_; ++i)
         if (keptAreas_[i].contains(p))
-            return keptImages_[i].pixel(p - keptAreas_[i].topLeft());
+            return keptImages_[i].isNull() ? keptGround_
+                                           : keptImages_[i].pixel(p - keptAreas_[i].topLeft());
     return background_;
 }
 
@@ -159,8 +177,7 @@ void RasterCanvas::setPanes(QSize size, QSize imageSize, std::span<const Pane> p
     keptCount_ = std::min(kept.size(), keptAreas_.size());
     for (std::size_t i = 0; i < keptCount_; ++i) {
         keptAreas_[i] = kept[i];
-        keptImages_[i] = QImage(kept[i].size(), QImage::Format_RGB32);
-        keptImages_[i].fill(background_);
+        keptImages_[i] = QImage();
     }
     clip_ = QRect();
     if (image_.size() != imageSize)
@@ -206,6 +223,9 @@ QRegion RasterCanvas::movePane(std::size_t i, QPoint sourceTopLeft) {
 
 void RasterCanvas::restoreKept(const QRect &area) {
     for (std::size_t k = 0; k < keptCount_; ++k) {
+        // A strip never drawn into since it was let go holds what the panes were painted with.
+        if (keptImages_[k].isNull())
+            continue;
         const QRect strip = area & keptAreas_[k];
         for (std::size_t i = 0; i < paneCount_ && !strip.isEmpty(); ++i) {
             const QRect part = strip & panes_[i].source;
@@ -263,8 +283,7 @@ void RasterCanvas::groundAll(QRgb colour) {
     changed_.set(image_.rect());
     inked_.clear();
     ground_ = colour;
-    for (std::size_t i = 0; i < keptCount_; ++i)
-        keptImages_[i].fill(colour);
+    groundKept(colour);
 }
 
 void RasterCanvas::ground(QRgb colour) {
@@ -281,8 +300,15 @@ void RasterCanvas::ground(QRgb colour) {
         changed_.add(r);
     }
     inked_.clear();
+    groundKept(colour);
+}
+
+void RasterCanvas::groundKept(QRgb colour) {
+    // Strips whose pixels are not had are one colour: they stay so until drawn into.
+    keptGround_ = colour;
     for (std::size_t i = 0; i < keptCount_; ++i)
-        keptImages_[i].fill(colour);
+        if (!keptImages_[i].isNull())
+            keptImages_[i].fill(colour);
 }
 
 void RasterCanvas::fillSpan(int x0, int y0, int x1, int y1, QRgb colour) {

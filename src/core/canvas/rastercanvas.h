@@ -51,10 +51,15 @@ class RasterCanvas {
     QRegion movePane(std::size_t i, QPoint sourceTopLeft);
     // After painting `area` into the panes again, puts back what the kept strips hold there.
     void restoreKept(const QRect &area);
+    // The panes were painted over all of `area`, and every kept strip inside it holds nothing
+    // that painting again would not give: its pixels are let go until something is drawn into it.
+    // A strip the length of a large draft then costs nothing until a mark is made in it.
+    void forgetKept(const QRect &area);
     // Which pixels drawing reaches: panes and kept strips (the default), or one kind alone.
     enum class Reach { All, Panes, Kept };
     std::span<const QRect> keptStrips() const { return {keptAreas_.data(), keptCount_}; }
-    // The pixels kept of strip i, its top left at the strip's.
+    // The pixels kept of strip i, its top left at the strip's; null while nothing was drawn
+    // into it since it was made or let go.
     const QImage &keptPixels(std::size_t i) const { return keptImages_[i]; }
 
     // Outline on x0, x1, y0 and y1 (so neighbouring cells share an edge and the later one
@@ -183,6 +188,11 @@ class RasterCanvas {
     void groundAll(QRgb colour);
     // The same as ground(), inside one pane of the image alone.
     void groundPane(const QRect &inImage);
+    // Every kept strip `colour`, the strips whose pixels are not had too.
+    void groundKept(QRgb colour);
+    // Has the pixels of kept strip i, one colour as the strip reads, before it is drawn into;
+    // false when there is no memory for them.
+    bool holdKept(std::size_t i);
     // The pane whose source the clip is, when drawing reaches only the panes; else null.
     const Pane *paneClipped() const;
     void singlePane(int width, int height);
@@ -194,6 +204,7 @@ class RasterCanvas {
     std::array<QRect, 2> keptAreas_{};
     std::array<QImage, 2> keptImages_{};
     std::size_t keptCount_ = 0;
+    QRgb keptGround_ = 0; // what the kept strips whose pixels are not had read as
     Reach reach_ = Reach::All;
     std::array<Window, 6> windows_{};
     std::size_t windowCount_ = 0;

@@ -155,6 +155,13 @@ void DraftPainter::paintParts(const QRect *area, Paint &&paint) {
         for (const RasterCanvas::Pane &pane : canvas.panes())
             pass(panes, reach & pane.source);
     }
+    // A paint of everything leaves nothing in the strips that the panes cannot give again: the
+    // markers are painted over. Their pixels are let go, and painting them would cost as much as
+    // the draft is long.
+    if (!area) {
+        canvas.forgetKept(all);
+        return;
+    }
     RasterCanvas::Limit kept(canvas, RasterCanvas::Reach::Kept);
     for (const QRect &strip : canvas.keptStrips())
         pass(kept, reach & strip);
@@ -220,6 +227,8 @@ QImage DraftPainter::wholePicture() {
     for (std::size_t i = 0; i < whole.keptStrips().size(); ++i) {
         const QRect &strip = whole.keptStrips()[i];
         const QImage &kept = whole.keptPixels(i);
+        if (kept.isNull())
+            continue;
         const RasterCanvas::Span span{strip.left(), strip.right()};
         for (int y = 0; y < strip.height(); ++y)
             resultaat1_.rows(strip.top() + y, strip.top() + y, strip.left(),
@@ -359,12 +368,21 @@ void DraftPainter::Herteken() {
 DrawdownFills DraftPainter::drawdownFills(bool acrossEmptyEnds) const {
     const auto colours = threadColours();
     const DraftModel &m = model();
+    const DraftGeometry g = geometry();
+    // Only the ends and picks drawing can reach: the drawdown paints no others, and a long
+    // draft has many more than a pane shows.
+    const QRect reach = resultaat1_.bounds();
+    const auto [firstEnd, lastEnd] = cellsWithin(g.XminSchacht, g.cell, reach.left() - g.cell,
+                                                 reach.right() + g.cell, 0, warpPositions - 1);
+    const auto [firstPick, lastPick] =
+        cellsWithin(g.YminInslag - g.cell, g.cell, reach.top() - g.cell, reach.bottom() + g.cell, 0,
+                    weftSlots - 1);
     DrawdownFills fills;
-    for (int c = 0; c < warpPositions; ++c) {
+    for (int c = firstEnd; c <= lastEnd; ++c) {
         const int thread = m.draad[c].thread;
         fills.ends[c] = thread != 0 || acrossEmptyEnds ? colours[thread] : DrawdownFills::noCell;
     }
-    for (int p = 0; p < weftSlots; ++p) {
+    for (int p = firstPick; p <= lastPick; ++p) {
         const int thread = m.inslag[p].thread;
         fills.picks[p] = thread != 0 || acrossEmptyEnds ? colours[thread] : DrawdownFills::noCell;
     }
@@ -377,13 +395,12 @@ void DraftPainter::TekenKolom(int c) {
     if (model().draad[c].thread == 0)
         return;
     const DraftGeometry g = geometry();
-    const DrawdownFills fills = drawdownFills(false);
     // Pane by pane: the panes together reach from one corner of a large draft to the other.
     const int x = g.XminSchacht + c * g.cell;
     const QRect column(QPoint(x, g.YminInslag),
                        QPoint(x + g.cell, g.YminInslag + g.shownPicks * g.cell));
     paintParts(&column, [&] {
-        drawdown_.paint(model(), g, resultaat1_, fills, c, c, 1, g.shownPicks);
+        drawdown_.paint(model(), g, resultaat1_, drawdownFills(false), c, c, 1, g.shownPicks);
         paintChosen();
     });
 }
@@ -393,12 +410,11 @@ void DraftPainter::TekenRij(int p) {
     // No test for empty ends: across them the row shows the pick, or thread 0 where the end
     // is on top.
     const DraftGeometry g = geometry();
-    const DrawdownFills fills = drawdownFills(true);
     const int ends = document_.settings().aantaldraden;
     const int y = g.YminInslag + (p - 1) * g.cell;
     const QRect row(QPoint(g.XminSchacht, y), QPoint(g.XminSchacht + ends * g.cell, y + g.cell));
     paintParts(&row, [&] {
-        drawdown_.paint(model(), g, resultaat1_, fills, 0, ends - 1, p, p);
+        drawdown_.paint(model(), g, resultaat1_, drawdownFills(true), 0, ends - 1, p, p);
         paintChosen();
     });
 }

@@ -112,7 +112,8 @@ class DraftPainter : public QObject {
     void paintEndStrip(int c);
     void paintPickStrip(int p);
     // The threads' colours in the drawdown; with acrossEmptyEnds, empty ends and picks show
-    // thread 0's colour instead of being left out.
+    // thread 0's colour instead of being left out. Only for the ends and picks that drawing
+    // reaches as the canvas is limited now.
     DrawdownFills drawdownFills(bool acrossEmptyEnds) const;
     // A canvas of the size of the screen the formulas are fed, held whole or in panes.
     void fitCanvas();
