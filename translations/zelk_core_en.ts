@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>Linnen</source>
-        <translation>Plain weave</translation>
+        <translation>Tabby</translation>
     </message>
     <message>
         <source>Keper 2/2</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>Omkeren</source>
-        <translation>Reverse</translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <source>Verschuiven</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Rechte inrijging</source>
-        <translation>Straight threading</translation>
+        <translation>Straight draw</translation>
     </message>
     <message>
         <source>Rijgt de gekozen draden, of alle draden, in op schacht 1, 2, 3, … en weer vanaf 1</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Puntinrijging</source>
-        <translation>Point threading</translation>
+        <translation>Point draw</translation>
     </message>
     <message>
         <source>Rijgt de gekozen draden, of alle draden, heen en terug in: van schacht 1 tot de laatste en terug tot 2</source>
@@ -723,7 +723,7 @@ See: zelk --help
     <name>zelk::BlocksDialog</name>
     <message>
         <source>Blokken vervangen</source>
-        <translation>Replace blocks</translation>
+        <translation>Substitute blocks</translation>
     </message>
     <message>
         <source>Tabby na elke patrooninslag</source>
