@@ -63,6 +63,26 @@ LineShape shapeOf(const QStringList &lines) {
     return shape;
 }
 
+// A page as the help window shows it: its first line, its first text, its sections whole and in
+// order, and lines that fit the window without tabs.
+void expectLaidOut(const QStringList &lines, const char *firstLine, const char *heading,
+                   const std::vector<const char *> &sections) {
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QString::fromUtf8(firstLine));
+    const auto firstText = std::find_if_not(lines.begin(), lines.end(), isBlank);
+    ASSERT_NE(firstText, lines.end());
+    EXPECT_EQ(*firstText, QString::fromUtf8(heading));
+    qsizetype from = 0;
+    for (const char *section : sections) {
+        const qsizetype at = lines.indexOf(QString::fromUtf8(section), from);
+        EXPECT_GE(at, 0) << "missing or out of order: " << section;
+        from = at + 1;
+    }
+    const LineShape shape = shapeOf(lines);
+    EXPECT_LE(shape.longest, helpLineLimit);
+    EXPECT_FALSE(shape.tabs);
+}
+
 struct PageCase {
     HelpPage page;
     const char *menuLabel;
@@ -173,23 +193,8 @@ TEST(HelpPages, LayoutOfEveryPage) {
         EXPECT_EQ(helpMenuLabel(c.page), QString::fromUtf8(c.menuLabel));
 
         const QStringList lines = linesOf(helpPageText(c.page));
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstLine));
-        const auto firstText = std::find_if_not(lines.begin(), lines.end(), isBlank);
-        ASSERT_NE(firstText, lines.end());
-        EXPECT_EQ(*firstText, QString::fromUtf8(c.heading));
-
-        qsizetype from = 0;
-        for (const char *section : c.sections) {
-            const qsizetype at = lines.indexOf(QString::fromUtf8(section), from);
-            EXPECT_GE(at, 0) << "missing or out of order: " << section;
-            from = at + 1;
-        }
-
-        const LineShape shape = shapeOf(lines);
-        EXPECT_EQ(shape.indents, c.indents);
-        EXPECT_LE(shape.longest, helpLineLimit);
-        EXPECT_FALSE(shape.tabs);
+        expectLaidOut(lines, c.firstLine, c.heading, c.sections);
+        EXPECT_EQ(shapeOf(lines).indents, c.indents);
         EXPECT_EQ(lines.size() > helpAreaLines, c.longerThanArea) << lines.size() << " lines";
     }
 }
@@ -399,23 +404,8 @@ TEST(HelpPages, EveryPageHasItsOwnEnglishPage) {
         const QString english = helpPageText(c.page, QStringLiteral("en"));
         EXPECT_NE(english, helpPageText(c.page));
         const QStringList lines = linesOf(english);
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstLine));
-        const auto firstText = std::find_if_not(lines.begin(), lines.end(), isBlank);
-        ASSERT_NE(firstText, lines.end());
-        EXPECT_EQ(*firstText, QString::fromUtf8(c.heading));
-
-        qsizetype from = 0;
-        for (const char *section : c.sections) {
-            const qsizetype at = lines.indexOf(QString::fromUtf8(section), from);
-            EXPECT_GE(at, 0) << "missing or out of order: " << section;
-            from = at + 1;
-        }
-
-        const LineShape shape = shapeOf(lines);
-        EXPECT_EQ(shape.indents, shapeOf(linesOf(helpPageText(c.page))).indents);
-        EXPECT_LE(shape.longest, helpLineLimit);
-        EXPECT_FALSE(shape.tabs);
+        expectLaidOut(lines, c.firstLine, c.heading, c.sections);
+        EXPECT_EQ(shapeOf(lines).indents, shapeOf(linesOf(helpPageText(c.page))).indents);
     }
 }
 
